@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#include "app_setup.h"
+
+#include "clipboard.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace common {
+
+void prefer_xcb_platform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void setup_application(QApplication &app, const QString &desktop_name, const QString &icon)
+{
+    QGuiApplication::setDesktopFileName(desktop_name);
+    if (!icon.isEmpty())
+        app.setWindowIcon(QIcon(icon));
+}
+
+int exec_application(QApplication &app)
+{
+    int status = app.exec();
+    keep_clipboard_after_exit();
+    return status;
+}
+
+QFont ui_font(const QString &family, double point_size, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(point_size);
+    font.setBold(bold);
+    bool monospace = family.compare(QStringLiteral("Fixedsys"), Qt::CaseInsensitive) == 0;
+    font.setStyleHint(monospace ? QFont::Monospace : QFont::SansSerif);
+    if (monospace)
+        font.setFixedPitch(true);
+    return font;
+}
+
+}

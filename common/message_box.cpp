@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "message_box.h"
+
+#include <QMessageBox>
+
+namespace common {
+
+QtMessageBackend::QtMessageBackend(QWidget *parent)
+    : parent(parent)
+{
+}
+
+MessageAnswer QtMessageBackend::show(const MessageRequest &request)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    switch (request.icon) {
+    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    if (request.buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(request.default_button == MessageAnswer::No ? QMessageBox::No
+                                                                         : QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageAnswer::Ok;
+}
+
+MessageBoxes::MessageBoxes(MessageBackend &backend, QString tool_title)
+    : backend(backend)
+    , tool_title(std::move(tool_title))
+{
+}
+
+MessageAnswer MessageBoxes::show(const QString &text, MessageButtons buttons, MessageIcon icon,
+                                 MessageAnswer default_button, const QString &title)
+{
+    return backend.show({ text, title.isEmpty() ? tool_title : title, icon, buttons,
+                          default_button });
+}
+
+}

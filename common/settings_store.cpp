@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "settings_store.h"
+
+#include "setting_values.h"
+
+#include <QSettings>
+#include <QStringList>
+
+namespace common {
+
+namespace {
+
+std::unique_ptr<QSettings> open_settings(const QString &folder, const QString &application)
+{
+    if (folder.isEmpty())
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                           QStringLiteral("handtools"), application);
+    return std::make_unique<QSettings>(folder + QLatin1Char('/') + application
+                                           + QStringLiteral(".ini"),
+                                       QSettings::IniFormat);
+}
+
+}
+
+SettingsStore::SettingsStore(QString folder)
+    : folder(std::move(folder))
+{
+}
+
+QString SettingsStore::file_path(const QString &application) const
+{
+    return open_settings(folder, application)->fileName();
+}
+
+QString SettingsStore::read_setting(const QString &application, const QString &section,
+                                    const QString &key, int default_value) const
+{
+    auto settings = open_settings(folder, application);
+    QVariant value = settings->value(section + QLatin1Char('/') + key);
+    if (!value.isValid())
+        return QString::number(default_value);
+    // An INI value holding a comma comes back as a list; the store holds plain texts.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+void SettingsStore::write_setting(const QString &application, const QString &section,
+                                  const QString &key, const QString &value)
+{
+    auto settings = open_settings(folder, application);
+    settings->setValue(section + QLatin1Char('/') + key, value);
+    settings->sync();
+}
+
+bool SettingsStore::read_boolean(const QString &application, const QString &section,
+                                 const QString &key, int default_value) const
+{
+    auto text = read_setting(application, section, key, default_value).toStdString();
+    return to_boolean(text).value_or(default_value != 0);
+}
+
+int SettingsStore::read_small_integer(const QString &application, const QString &section,
+                                      const QString &key, int default_value) const
+{
+    auto text = read_setting(application, section, key, default_value).toStdString();
+    return to_small_integer(text).value_or(default_value);
+}
+
+double SettingsStore::read_number(const QString &application, const QString &section,
+                                  const QString &key, int default_value) const
+{
+    auto text = read_setting(application, section, key, default_value).toStdString();
+    return to_number(text).value_or(default_value);
+}
+
+}

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The per-user settings store: text values under (application, section, key), one INI file per
+// application. Readers get the decimal text of their default when nothing is stored, and the
+// typed readers fall back to that default when the stored text does not convert.
+#pragma once
+
+#include <QString>
+
+namespace common {
+
+class SettingsStore {
+public:
+    // An empty folder means the user's own configuration folder ($XDG_CONFIG_HOME/handtools).
+    explicit SettingsStore(QString folder = {});
+
+    QString read_setting(const QString &application, const QString &section, const QString &key,
+                         int default_value) const;
+    void write_setting(const QString &application, const QString &section, const QString &key,
+                       const QString &value);
+
+    bool read_boolean(const QString &application, const QString &section, const QString &key,
+                      int default_value) const;
+    int read_small_integer(const QString &application, const QString &section,
+                           const QString &key, int default_value) const;
+    double read_number(const QString &application, const QString &section, const QString &key,
+                       int default_value) const;
+
+    // The file that holds an application's settings.
+    QString file_path(const QString &application) const;
+
+private:
+    QString folder;
+};
+
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#include "main_window.h"
+
+#include "common/app_paths.h"
+#include "common/app_setup.h"
+#include "common/settings_store.h"
+#include "common/twips.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    common::prefer_xcb_platform();
+    QApplication app(argc, argv);
+    common::setup_application(app, QStringLiteral("launcher"), QStringLiteral(":/icons/launcher.svg"));
+    common::SettingsStore settings;
+    launcher::Form1 bar(settings, common::application_folder(), common::screen_twips_per_pixel());
+    // A tool window does not end the program when it closes; the bar's unload does.
+    QObject::connect(&bar, &launcher::Form1::unloaded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    bar.show();
+    return common::exec_application(app);
+}

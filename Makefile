@@ -24,6 +24,7 @@ test: build
 
 bench: build
 	bash scripts/bench $(BUILD)
+	bash scripts/bench-startup $(BUILD)
 
 fuzz: deps
 	bash scripts/fuzz

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 namespace common {
 
@@ -18,8 +19,9 @@ void prefer_xcb_platform()
 void setup_application(QApplication &app, const QString &desktop_name, const QString &icon)
 {
     QGuiApplication::setDesktopFileName(desktop_name);
+    // The icon's picture plug-in can wait until the first window is on the screen.
     if (!icon.isEmpty())
-        app.setWindowIcon(QIcon(icon));
+        QTimer::singleShot(0, &app, [&app, icon] { app.setWindowIcon(QIcon(icon)); });
 }
 
 int exec_application(QApplication &app)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "icon_label.h"
 
-#include <QIcon>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
 
 namespace launcher {
 
@@ -13,7 +14,15 @@ IconLabel::IconLabel(const QString &name, const QString &picture, const QString 
     setObjectName(name);
     setToolTip(tip);
     setAlignment(Qt::AlignCenter);
-    setPixmap(QIcon(picture).pixmap(QSize(32, 32), devicePixelRatioF()));
+    // Rendered straight from the SVG: no image plug-in to look up before the bar shows.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap(QSize(32, 32) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QSvgRenderer(picture).render(&painter, QRectF(0, 0, 32, 32));
+    painter.end();
+    setPixmap(pixmap);
 }
 
 void IconLabel::mousePressEvent(QMouseEvent *event)

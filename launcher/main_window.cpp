@@ -75,7 +75,6 @@ Form1::Form1(common::SettingsStore &settings, QString program_folder, double twi
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Launcher"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/launcher.svg")));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     for (const IconPlace &place : icons) {

@@ -181,10 +181,11 @@ void Form1::mouseMoveEvent(QMouseEvent *event)
 {
     if (!dragging)
         return;
-    double x = event->position().x() * twips_per_pixel;
-    double y = event->position().y() * twips_per_pixel;
-    double left = Left() + x - drag_x;
-    double top = Top() + y - drag_y;
+    // Left + X is the pointer's place on the screen. Taken from the event's global position, it
+    // stays right while the display server has not yet caught up with the last move, where the
+    // position relative to the bar would be stale and the bar would overshoot.
+    double left = event->globalPosition().x() * twips_per_pixel - drag_x;
+    double top = event->globalPosition().y() * twips_per_pixel - drag_y;
     move(common::twips_to_pixels(left, twips_per_pixel),
          common::twips_to_pixels(top, twips_per_pixel));
 }

@@ -27,6 +27,12 @@ QString stored(TempSettings &s, const QString &key)
 // A point on the background: the gap between the first two icons.
 const QPoint gap(49, 21);
 
+void send_move(QWidget &bar, QPoint local, QPoint global, Qt::MouseButtons buttons)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, buttons, {});
+    QApplication::sendEvent(&bar, &move);
+}
+
 }
 
 class TestLauncher : public QObject {
@@ -169,19 +175,22 @@ void TestLauncher::drag_by_background_with_any_button()
     Form1 bar(s.store, QString(), tpp);
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const QPoint start = bar.pos(); // (100, 200)
 
     QTest::mousePress(&bar, button, {}, gap);
-    QMouseEvent move(QEvent::MouseMove, QPointF(gap + QPoint(30, -10)), QPointF(),
-                     Qt::NoButton, button, {});
-    QApplication::sendEvent(&bar, &move);
+    QPoint pointer = start + gap + QPoint(30, -10);
+    send_move(bar, pointer - start, pointer, button);
     QCOMPARE(bar.pos(), QPoint(130, 190));
+    // The display server may report a move against the bar's old place: the bar still
+    // follows the pointer and does not overshoot.
+    pointer += QPoint(5, 5);
+    send_move(bar, pointer - start, pointer, button);
+    QCOMPARE(bar.pos(), QPoint(135, 195));
     QTest::mouseRelease(&bar, button, {}, gap);
 
     // Released: moving no longer drags, and nothing was stored.
-    QMouseEvent after(QEvent::MouseMove, QPointF(gap + QPoint(50, 50)), QPointF(), Qt::NoButton,
-                      Qt::NoButton, {});
-    QApplication::sendEvent(&bar, &after);
-    QCOMPARE(bar.pos(), QPoint(130, 190));
+    send_move(bar, gap + QPoint(50, 50), bar.pos() + gap + QPoint(50, 50), Qt::NoButton);
+    QCOMPARE(bar.pos(), QPoint(135, 195));
     QCOMPARE(stored(s, "Left"), QString("1500"));
 }
 
@@ -197,9 +206,7 @@ void TestLauncher::icon_takes_press_and_double_click()
 
     // A press on an icon is the icon's: a move over the background does not drag.
     QTest::mousePress(bar.imgTintwell, Qt::LeftButton, {}, QPoint(16, 16));
-    QMouseEvent move(QEvent::MouseMove, QPointF(gap + QPoint(30, 0)), QPointF(), Qt::NoButton,
-                     Qt::LeftButton, {});
-    QApplication::sendEvent(&bar, &move);
+    send_move(bar, gap + QPoint(30, 0), bar.pos() + gap + QPoint(30, 0), Qt::LeftButton);
     QTest::mouseRelease(bar.imgTintwell, Qt::LeftButton, {}, QPoint(16, 16));
     QCOMPARE(bar.pos(), QPoint(100, 200));
 

@@ -38,4 +38,17 @@ void place(QWidget *widget, double left, double top, double width, double height
     widget->setGeometry(twips_rect(left, top, width, height, screen_twips_per_pixel()));
 }
 
+void place_controls(QWidget *window, std::span<const ControlPlace> places, double width,
+                    double height)
+{
+    const double per_pixel = screen_twips_per_pixel();
+    for (const ControlPlace &p : places) {
+        auto *control = window->findChild<QWidget *>(QLatin1String(p.name));
+        Q_ASSERT_X(control, "place_controls", p.name);
+        if (control)
+            control->setGeometry(twips_rect(p.left, p.top, p.width, p.height, per_pixel));
+    }
+    window->setFixedSize(twips_to_pixels(width, per_pixel), twips_to_pixels(height, per_pixel));
+}
+
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRect>
+#include <span>
 
 class QWidget;
 
@@ -20,5 +21,15 @@ QRect twips_rect(double left, double top, double width, double height, double tw
 
 // Puts a control at its design place, in twips relative to its parent.
 void place(QWidget *widget, double left, double top, double width, double height);
+
+// A window's design places, one row a control: its objectName and its place in twips.
+struct ControlPlace {
+    const char *name;
+    double left, top, width, height;
+};
+
+// Puts each named child of the window at its place, and gives the window its fixed client size.
+void place_controls(QWidget *window, std::span<const ControlPlace> places, double width,
+                    double height);
 
 }

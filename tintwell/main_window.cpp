@@ -31,12 +31,8 @@ namespace {
 constexpr double window_width = 4590;
 constexpr double window_height = 4650;
 
-struct Place {
-    const char *name;
-    double left, top, width, height; // twips, inside a frame relative to the frame
-};
-
-constexpr Place places[] = {
+// Twips, inside a frame relative to the frame.
+constexpr common::ControlPlace places[] = {
     { "Label4", 120, 120, 735, 375 },
     { "Slider3", 840, 120, 1575, 375 },
     { "Label2", 120, 600, 735, 375 },
@@ -188,13 +184,7 @@ Form1::Form1(common::SettingsStore &settings, common::DialogBackend &dialogs,
                                      QStringLiteral("Advanced replacement (#E6E6FA = lavender)"));
     optAdvanced->setFont(control_font());
 
-    for (const Place &place : places) {
-        auto *widget = findChild<QWidget *>(QString::fromLatin1(place.name));
-        common::place(widget, place.left, place.top, place.width, place.height);
-    }
-    double tpp = common::screen_twips_per_pixel();
-    setFixedSize(common::twips_to_pixels(window_width, tpp),
-                 common::twips_to_pixels(window_height, tpp));
+    common::place_controls(this, places, window_width, window_height);
 
     connect(Slider3, &QSlider::valueChanged, this, &Form1::Slider3_scroll);
     connect(Slider1, &QSlider::valueChanged, this, &Form1::Slider1_scroll);

@@ -9,6 +9,35 @@
 
 namespace common {
 
+namespace {
+
+// The icon's picture plug-in can wait until the first window is on the screen: the icon is set
+// once a window has been exposed, not before the first paint.
+class FirstExposeIcon : public QObject {
+public:
+    FirstExposeIcon(QString icon, QObject *parent)
+        : QObject(parent)
+        , icon(std::move(icon))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            QTimer::singleShot(0, qApp, [icon = icon] { QApplication::setWindowIcon(QIcon(icon)); });
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString icon;
+};
+
+}
+
 void prefer_xcb_platform()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -19,9 +48,8 @@ void prefer_xcb_platform()
 void setup_application(QApplication &app, const QString &desktop_name, const QString &icon)
 {
     QGuiApplication::setDesktopFileName(desktop_name);
-    // The icon's picture plug-in can wait until the first window is on the screen.
     if (!icon.isEmpty())
-        QTimer::singleShot(0, &app, [&app, icon] { app.setWindowIcon(QIcon(icon)); });
+        app.installEventFilter(new FirstExposeIcon(icon, &app));
 }
 
 int exec_application(QApplication &app)

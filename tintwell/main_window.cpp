@@ -132,7 +132,6 @@ Form1::Form1(common::SettingsStore &settings, common::DialogBackend &dialogs,
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tintwell"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tintwell.svg")));
 
     Label4 = make_caption(this, "Label4", "Red");
     Slider3 = make_slider(this, "Slider3");

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: MIT
+#include "batch.h"
+
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <string_view>
+#include <system_error>
+
+namespace slimtag {
+
+namespace {
+
+    constexpr char program[] = "slimtag";
+    constexpr char version[] = "1.0.0";
+    constexpr char standard_stream[] = "-";
+
+    // Usage errors, as opposed to a file that failed.
+    constexpr int status_failed = 1;
+    constexpr int status_usage = 2;
+
+    void print_help(std::ostream &out)
+    {
+        out << "Usage: slimtag [options] [--] FILE...\n"
+               "Compacts the whitespace of HTML and CSS files and leaves every <pre> block as it "
+               "is.\n"
+               "Each FILE is rewritten in place; - reads standard input and writes standard "
+               "output.\n"
+               "\n"
+               "  -o OUT                         write the result to OUT (one FILE only;\n"
+               "                                 - is standard output)\n"
+               "  --line-breaks=space|none|keep  replace each line break (CR LF) by a space,\n"
+               "                                 by nothing, or keep it\n"
+               "  --pair-spaces=yes|no           shrink every run of spaces to one space\n"
+               "  --tag-spaces=yes|no            remove the single space in \"> <\"\n"
+               "  --help                         show this help and exit\n"
+               "  --version                      show the version and exit\n"
+               "\n"
+               "Options not given take the values the slimtag window has stored.\n"
+               "Every written file ends with one CR LF. The exit status is 0 only when every\n"
+               "file was written; a file that failed is left as it was.\n";
+    }
+
+    struct UsageError {
+        std::string message;
+    };
+
+    struct Request {
+        Options options;
+        std::optional<std::string> output;
+        std::vector<std::string> files;
+        bool help = false;
+        bool version = false;
+    };
+
+    bool parse_yes_no(std::string_view value, bool &flag)
+    {
+        if (value == "yes")
+            flag = true;
+        else if (value == "no")
+            flag = false;
+        else
+            return false;
+        return true;
+    }
+
+    bool parse_line_breaks(std::string_view value, Options &options)
+    {
+        if (value == "space") {
+            options.RemoveLineBreaks = true;
+            options.InsertSpace = true;
+        } else if (value == "none") {
+            options.RemoveLineBreaks = true;
+            options.InsertSpace = false;
+        } else if (value == "keep") {
+            options.RemoveLineBreaks = false;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // GNU style: options may stand before and after the files, up to a "--".
+    std::optional<UsageError> parse(const std::vector<std::string> &arguments, Request &request)
+    {
+        for (std::size_t k = 0; k < arguments.size(); ++k) {
+            const std::string &argument = arguments[k];
+            if (argument == "--") {
+                request.files.insert(
+                    request.files.end(), arguments.begin() + k + 1, arguments.end());
+                break;
+            }
+            if (argument.size() < 2 || argument[0] != '-') { // a file, "-" included
+                request.files.push_back(argument);
+                continue;
+            }
+            if (argument == "--help") {
+                request.help = true;
+                continue;
+            }
+            if (argument == "--version") {
+                request.version = true;
+                continue;
+            }
+            if (argument.starts_with("-o")) {
+                std::string value = argument.substr(2);
+                if (value.empty()) {
+                    if (k + 1 == arguments.size())
+                        return UsageError { "option -o needs a file name" };
+                    value = arguments[++k];
+                }
+                if (request.output)
+                    return UsageError { "option -o given twice" };
+                request.output = value;
+                continue;
+            }
+            // Long options take their value after "=" or as the next argument.
+            const std::string_view text = argument;
+            const auto equals = text.find('=');
+            const std::string_view name = text.substr(0, equals);
+            if (name != "--line-breaks" && name != "--pair-spaces" && name != "--tag-spaces")
+                return UsageError { "unknown option '" + argument + "'" };
+            std::string_view value;
+            if (equals != std::string_view::npos)
+                value = text.substr(equals + 1);
+            else if (k + 1 < arguments.size())
+                value = arguments[++k];
+            else
+                return UsageError { "option " + std::string(name) + " needs a value" };
+            bool understood = name == "--line-breaks"
+                ? parse_line_breaks(value, request.options)
+                : parse_yes_no(value,
+                    name == "--pair-spaces" ? request.options.Remove2Spaces
+                                            : request.options.RemoveSpacesBeetweenTags);
+            if (!understood)
+                return UsageError { "invalid value '" + std::string(value) + "' for "
+                    + std::string(name) };
+        }
+        if (request.help || request.version)
+            return std::nullopt;
+        if (request.files.empty())
+            return UsageError { "no FILE given (- stands for standard input)" };
+        if (request.output && request.files.size() != 1)
+            return UsageError { "option -o takes exactly one FILE" };
+        return std::nullopt;
+    }
+
+    std::optional<FileError> read_stream(std::istream &in, std::string &text)
+    {
+        char chunk[1 << 16];
+        while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+            text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (in.bad())
+            return FileError { standard_stream, "Input/output error" };
+        return std::nullopt;
+    }
+
+    std::optional<FileError> write_stream(std::ostream &out, std::string_view text)
+    {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out)
+            return FileError { standard_stream, "Input/output error" };
+        return std::nullopt;
+    }
+
+    // One FILE to its target: itself, OUT, or standard output.
+    std::optional<FileError> compact_one(const std::string &file,
+        const std::optional<std::string> &output, const Options &options, std::istream &in,
+        std::ostream &out)
+    {
+        const std::string target = output.value_or(file);
+        if (file != standard_stream && target != standard_stream)
+            return optimize_file(file, target, options);
+
+        std::string text;
+        if (auto failure
+            = file == standard_stream ? read_stream(in, text) : read_input_file(file, text))
+            return failure;
+        std::string result = optimize_text(text, options);
+        result += "\r\n";
+        if (target == standard_stream)
+            return write_stream(out, result);
+        return write_output_file(target, result);
+    }
+
+}
+
+bool is_batch_command_line(const std::vector<std::string> &arguments)
+{
+    if (arguments.empty() || !arguments.front().starts_with('-'))
+        return false;
+    std::string text = arguments.front();
+    for (std::size_t k = 1; k < arguments.size(); ++k)
+        text += ' ' + arguments[k];
+    // A command line that names a file keeps the window's run on that file, whatever its name.
+    std::error_code error;
+    return !std::filesystem::exists(text, error);
+}
+
+int run_batch(const std::vector<std::string> &arguments, const Options &stored, std::istream &in,
+    std::ostream &out, std::ostream &err)
+{
+    Request request;
+    request.options = stored;
+    if (auto usage = parse(arguments, request)) {
+        err << program << ": " << usage->message << "\n"
+            << "Try 'slimtag --help' for more information.\n";
+        return status_usage;
+    }
+    if (request.help) {
+        print_help(out);
+        return 0;
+    }
+    if (request.version) {
+        out << program << ' ' << version << '\n';
+        return 0;
+    }
+    int status = 0;
+    for (const std::string &file : request.files) {
+        if (auto failure = compact_one(file, request.output, request.options, in, out)) {
+            err << program << ": " << failure->file << ": " << failure->reason << '\n';
+            status = status_failed;
+        }
+    }
+    return status;
+}
+
+}

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// libFuzzer target: the compaction against the plain repeat-until-unchanged steps. The first
+// byte picks the four flags; the rest is the text, each byte mapped onto the characters the
+// passes look at (and "x"), so that blocks, CR LF pairs and "> <" come up all the time.
+//   built and run by scripts/fuzz
+#include "../tests/pipeline_oracle.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr char alphabet[] = { ' ', '\r', '\n', '<', '>', '/', 'p', 'r', 'e', 'P', 'R', 'E', 'x' };
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    slimtag::Options options;
+    options.RemoveLineBreaks = data[0] & 1;
+    options.InsertSpace = data[0] & 2;
+    options.Remove2Spaces = data[0] & 4;
+    options.RemoveSpacesBeetweenTags = data[0] & 8;
+    // With bit 4 set the bytes are taken as they stand, to reach every byte value too; the
+    // oracle's marker holds letters beyond the small alphabet, so it is never met by chance.
+    const bool raw = data[0] & 16;
+    std::string text;
+    text.reserve(size - 1);
+    for (std::size_t i = 1; i < size; ++i)
+        text += raw ? static_cast<char>(data[i]) : alphabet[data[i] % sizeof alphabet];
+
+    const std::string real = slimtag::optimize_text(text, options);
+    const auto expected
+        = slimtag::oracle::optimize_text(text, options, slimtag::oracle::Rules::mended);
+    if (real != *expected) {
+        std::fprintf(stderr, "compaction differs from the plain steps (flags %d)\n", data[0] & 15);
+        std::abort();
+    }
+    return 0;
+}

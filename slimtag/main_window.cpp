@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: MIT
+#include "main_window.h"
+
+#include "pipeline.h"
+#include "stored_options.h"
+
+#include "common/app_setup.h"
+#include "common/settings_store.h"
+#include "common/twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace slimtag {
+
+namespace {
+
+// Places within each control's container, in twips.
+
+constexpr double client_width = 2715;
+constexpr double client_height = 4185;
+
+constexpr common::ControlPlace places[] = {
+    { "fraOptions", 45, 90, 2625, 2355 },
+    { "fraIIO", 60, 270, 2520, 1050 },
+    { "optSpace", 150, 225, 2235, 315 },
+    { "optNone", 150, 645, 2085, 285 },
+    { "fraSave", 60, 1335, 2520, 960 },
+    { "optTheSame", 120, 240, 2280, 315 },
+    { "optNew", 120, 600, 1605, 315 },
+    { "cmdBrowse", 1980, 600, 375, 285 },
+    { "fraMisc", 45, 2445, 2625, 1170 },
+    { "chkRemoveLineBreaks", 105, 240, 2190, 255 },
+    { "chkRemoveTwoSpaces", 105, 510, 2280, 285 },
+    { "chkRemoveSpacesBeetweenTags", 105, 795, 2430, 285 },
+    { "cmdOptimize", 52, 3660, 2610, 525 },
+};
+
+// Only an existing file may be chosen, also as the output target, and no read-only box.
+constexpr int dialog_flags
+    = common::CommonDialog::cdlOFNFileMustExist + common::CommonDialog::cdlOFNHideReadOnly;
+const QString dialog_filter = QStringLiteral(
+    "HTML files (*.htm, *.html)|*.htm;*.html|CSS files (*.css)|*.css|All files (*.*)|*.*");
+
+const QString application = QString::fromLatin1(settings_application);
+const QString section = QString::fromLatin1(settings_section);
+
+// A path handed over in quotes, as a shell or a file manager may give it, names the file
+// inside them; everything else of the text is the path as it stands.
+QString without_enclosing_quotes(const QString &text)
+{
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        return text.mid(1, text.size() - 2);
+    return text;
+}
+
+QString check_box_state(const QCheckBox *box)
+{
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString boolean_text(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+}
+
+frmMain::frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs,
+                 common::MessageBackend &messages, QString command_line, QWidget *parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                  | Qt::WindowCloseButtonHint)
+    , cdl(dialogs)
+    , cdlSave(dialogs)
+    , settings(settings)
+    , messages(messages, QStringLiteral("Slimtag"))
+    , command_line(std::move(command_line))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Slimtag"));
+
+    const QFont bold = common::ui_font(QStringLiteral("Tahoma"), 8.25, true);
+    // The option buttons and check boxes keep the window's own font, though their frames
+    // are bold: every property set, so nothing is taken over from the frame.
+    QFont plain = font();
+    plain.setResolveMask(QFont::AllPropertiesResolved);
+
+    auto frame = [&bold](QGroupBox *&member, const char *name, const QString &caption,
+                         QWidget *container) {
+        member = new QGroupBox(caption, container);
+        member->setObjectName(QLatin1String(name));
+        member->setFont(bold);
+    };
+    auto option = [&plain](QRadioButton *&member, const char *name, const QString &caption,
+                           QWidget *container) {
+        member = new QRadioButton(caption, container);
+        member->setObjectName(QLatin1String(name));
+        member->setFont(plain);
+    };
+    auto check = [&plain](QCheckBox *&member, const char *name, const QString &caption,
+                          QWidget *container) {
+        member = new QCheckBox(caption, container);
+        member->setObjectName(QLatin1String(name));
+        member->setFont(plain);
+        member->setChecked(true);
+    };
+    auto button = [&bold](QPushButton *&member, const char *name, const QString &caption,
+                          QWidget *container) {
+        member = new QPushButton(caption, container);
+        member->setObjectName(QLatin1String(name));
+        member->setFont(bold);
+        member->setAutoDefault(false);
+    };
+
+    // Made first, so it heads the focus chain and holds the focus when the window opens.
+    button(cmdOptimize, "cmdOptimize", QStringLiteral("&Optimize"), this);
+    frame(fraOptions, "fraOptions", QStringLiteral("Options"), this);
+    frame(fraIIO, "fraIIO", QStringLiteral("Instead of line breaks:"), fraOptions);
+    option(optSpace, "optSpace", QStringLiteral("Insert space"), fraIIO);
+    option(optNone, "optNone", QStringLiteral("Insert none"), fraIIO);
+    frame(fraSave, "fraSave", QStringLiteral("Write optimized code:"), fraOptions);
+    option(optTheSame, "optTheSame", QStringLiteral("To the same file"), fraSave);
+    option(optNew, "optNew", QStringLiteral("To another file"), fraSave);
+    button(cmdBrowse, "cmdBrowse", QStringLiteral("..."), fraSave);
+    frame(fraMisc, "fraMisc", QStringLiteral("Remove:"), this);
+    check(chkRemoveLineBreaks, "chkRemoveLineBreaks", QStringLiteral("Line Breaks"), fraMisc);
+    check(chkRemoveTwoSpaces, "chkRemoveTwoSpaces", QStringLiteral("Pair spaces"), fraMisc);
+    check(chkRemoveSpacesBeetweenTags, "chkRemoveSpacesBeetweenTags",
+          QStringLiteral("Spaces beetween tags"), fraMisc);
+
+    common::place_controls(this, places, client_width, client_height);
+
+    QWidget *tab_order[] = { cmdOptimize, optSpace, optNone, optTheSame, optNew,
+                             cmdBrowse, chkRemoveTwoSpaces, chkRemoveSpacesBeetweenTags,
+                             chkRemoveLineBreaks };
+    for (size_t i = 1; i < std::size(tab_order); ++i)
+        setTabOrder(tab_order[i - 1], tab_order[i]);
+    cmdOptimize->setFocus();
+
+    connect(optTheSame, &QRadioButton::clicked, this, &frmMain::optTheSame_click);
+    connect(optNew, &QRadioButton::clicked, this, &frmMain::optNew_click);
+    connect(cmdBrowse, &QPushButton::clicked, this, &frmMain::cmdBrowse_click);
+    connect(cmdOptimize, &QPushButton::clicked, this, &frmMain::cmdOptimize_click);
+}
+
+bool frmMain::Form_Load()
+{
+    if (settings.read_boolean(application, section, QStringLiteral("InsertSpace"), 1))
+        optSpace->setChecked(true);
+    else
+        optNone->setChecked(true);
+
+    // Selecting from code emits no click, so the click behaviour runs here.
+    if (settings.read_boolean(application, section, QStringLiteral("ReplaceSource"), 1)) {
+        optTheSame->setChecked(true);
+        optTheSame_click();
+    } else {
+        optNew->setChecked(true);
+        optNew_click();
+    }
+
+    // A box is clear at 0 and ticked at any other state, as its flag would be; a text that is
+    // no number reads as the default.
+    const std::pair<const char *, QCheckBox *> boxes[] = {
+        { "Remove2Spaces", chkRemoveTwoSpaces },
+        { "RemoveSpacesBeetweenTags", chkRemoveSpacesBeetweenTags },
+        { "RemoveLineBreaks", chkRemoveLineBreaks },
+    };
+    for (const auto &[key, box] : boxes)
+        box->setChecked(
+            settings.read_small_integer(application, section, QLatin1String(key), 1) != 0);
+
+    cdl.Flags = dialog_flags;
+    cdl.Filter = dialog_filter;
+    cdlSave.Flags = cdl.Flags;
+    cdlSave.Filter = cdl.Filter;
+
+    bool go_on = true;
+    if (!command_line.trimmed().isEmpty())
+        go_on = run(RunKind::CommandLine);
+
+    cdlSave.FileName.clear();
+    cdl.FileName.clear();
+    return go_on;
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::Form_Unload()
+{
+    settings.write_setting(application, section, QStringLiteral("InsertSpace"),
+                           boolean_text(optSpace->isChecked()));
+    settings.write_setting(application, section, QStringLiteral("ReplaceSource"),
+                           boolean_text(optTheSame->isChecked()));
+    settings.write_setting(application, section, QStringLiteral("Remove2Spaces"),
+                           check_box_state(chkRemoveTwoSpaces));
+    settings.write_setting(application, section, QStringLiteral("RemoveSpacesBeetweenTags"),
+                           check_box_state(chkRemoveSpacesBeetweenTags));
+    settings.write_setting(application, section, QStringLiteral("RemoveLineBreaks"),
+                           check_box_state(chkRemoveLineBreaks));
+}
+
+void frmMain::optTheSame_click()
+{
+    cmdBrowse->setEnabled(false);
+}
+
+void frmMain::optNew_click()
+{
+    cmdBrowse->setEnabled(true);
+}
+
+void frmMain::cmdBrowse_click()
+{
+    cdlSave.ShowSave();
+}
+
+void frmMain::cmdOptimize_click()
+{
+    run(RunKind::Interactive);
+}
+
+Options frmMain::options_from_controls() const
+{
+    Options options;
+    options.RemoveLineBreaks = chkRemoveLineBreaks->isChecked();
+    options.InsertSpace = optSpace->isChecked();
+    options.Remove2Spaces = chkRemoveTwoSpaces->isChecked();
+    options.RemoveSpacesBeetweenTags = chkRemoveSpacesBeetweenTags->isChecked();
+    return options;
+}
+
+bool frmMain::run(RunKind kind)
+{
+    const bool command_line_run = kind == RunKind::CommandLine;
+
+    if (command_line_run) {
+        cdl.FileName = without_enclosing_quotes(command_line);
+        cdlSave.FileName = cdl.FileName;
+    } else {
+        // A cancel keeps the previous input, and the run goes on with it.
+        cdl.ShowOpen();
+        if (optTheSame->isChecked())
+            cdlSave.FileName = cdl.FileName;
+    }
+    if (cdl.FileName.isEmpty())
+        return true;
+
+    if (!command_line_run && optNew->isChecked() && cdlSave.FileName.isEmpty()) {
+        last_answer = messages.show(
+            QStringLiteral("You didn't define output file. Do you want to do it it now?"),
+            common::MessageButtons::YesNo, common::MessageIcon::Information,
+            common::MessageAnswer::Yes, QStringLiteral("Output file not set"));
+        if (last_answer == common::MessageAnswer::No)
+            return true;
+    }
+    // Only a Yes opens the Save dialog; a No held from an earlier run's question has answered
+    // that run only and stops nothing here.
+    if (last_answer == common::MessageAnswer::Yes)
+        cdlSave.ShowSave();
+    if (cdlSave.FileName.isEmpty())
+        return true;
+
+    auto failure = optimize_file(QFile::encodeName(cdl.FileName).toStdString(),
+                                 QFile::encodeName(cdlSave.FileName).toStdString(),
+                                 options_from_controls());
+    if (failure) {
+        messages.show(QStringLiteral("Optimization failed.\n%1: %2")
+                          .arg(QFile::decodeName(QByteArray::fromStdString(failure->file)),
+                               QString::fromLocal8Bit(failure->reason)),
+                      common::MessageButtons::Ok, common::MessageIcon::Warning);
+        return true;
+    }
+
+    if (command_line_run)
+        close();
+
+    last_answer = messages.show(
+        QStringLiteral("Optimization succesful. Optimize another file?"),
+        common::MessageButtons::YesNo, common::MessageIcon::Question, common::MessageAnswer::No);
+    if (last_answer == common::MessageAnswer::No) {
+        // The command-line run has closed the window already.
+        if (!command_line_run)
+            close();
+        return false;
+    }
+    return true;
+}
+
+}

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program on a real display, started with the path of a file (spaces in it, "To another
+# file" stored): the file is compacted in place with the stored options before anything shows,
+# the window stays hidden and the success question comes. Return takes its default, No, which
+# ends the program with the settings written; "y" opens the window for interactive use.
+set -euo pipefail
+slimtag=${1:-${HANDTOOLS_BIN:?}/slimtag}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+mkdir -p "$work/config/handtools" "$work/my pages"
+# InsertSpace as "0" comes back as "False" only when the window's close has written it.
+printf '[Settings]\r\nInsertSpace=0\r\nReplaceSource=False\r\nRemove2Spaces=1\r\nRemoveSpacesBeetweenTags=0\r\nRemoveLineBreaks=1\r\n' \
+    >"$work/config/handtools/Slimtag.ini"
+for name in a b; do
+    printf '<b>%s</b> \r\n <i>%s</i>' $name $name >"$work/my pages/page $name.html"
+    # No line break in place of CR LF, runs of spaces as one, the space between tags kept.
+    printf '<b>%s</b> <i>%s</i>\r\n' $name $name >"$work/expected $name"
+done
+
+XDG_CONFIG_HOME=$work/config xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -eu
+    slimtag=$1 work=$2
+    # The visible top-level windows titled "Slimtag", as "id widthxheight" lines.
+    slimtag_windows() {
+        for id in $(xdotool search --onlyvisible --name "^Slimtag\$" 2>/dev/null); do
+            echo "$id $(xwininfo -id "$id" | awk "/Width:/ {w=\$2} /Height:/ {h=\$2} END {print w \"x\" h}")"
+        done
+    }
+    wait_for() { # a window of the given size, or any other size with "!size"
+        for i in $(seq 100); do
+            found=$(slimtag_windows | awk -v want="$1" "(want ~ /^!/ && \$2 != substr(want, 2)) || \$2 == want {print \$1; exit}")
+            [ -n "$found" ] && { echo "$found"; return 0; }
+            sleep 0.1
+        done
+        return 1
+    }
+    fail() { echo "$1" >&2; slimtag_windows >&2; kill "$pid" 2>/dev/null; exit 1; }
+
+    # No: Return answers with the default button.
+    QT_QPA_PLATFORM=xcb "$slimtag" "$work/my pages/page a.html" & pid=$!
+    box=$(wait_for "!181x279") || fail "no success question"
+    cmp "$work/my pages/page a.html" "$work/expected a" || fail "not compacted in place before the question"
+    [ "$(slimtag_windows | grep -c " 181x279$")" = 0 ] || fail "the window showed in a command-line run"
+    xdotool windowfocus --sync "$box" key Return
+    for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    kill -0 $pid 2>/dev/null && fail "still running after No"
+    wait $pid || fail "exit status $? after No"
+
+    # Yes: the window opens and the program goes on.
+    QT_QPA_PLATFORM=xcb "$slimtag" "$work/my pages/page b.html" & pid=$!
+    box=$(wait_for "!181x279") || fail "no success question"
+    cmp "$work/my pages/page b.html" "$work/expected b" || fail "not compacted in place before the question"
+    xdotool windowfocus --sync "$box" key y
+    wait_for "181x279" >/dev/null || fail "no window after Yes"
+    sleep 0.5
+    kill -0 $pid 2>/dev/null || fail "ended after Yes"
+    kill $pid
+' _ "$slimtag" "$work"
+
+grep -qx 'InsertSpace=False' "$work/config/handtools/Slimtag.ini" \
+    || { echo "settings not written at the close:" >&2; cat "$work/config/handtools/Slimtag.ini" >&2; exit 1; }

@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: MIT
+// The batch command line: which command lines it takes, what it writes, what it reports, and
+// the real program run that way without any display.
+#include "slimtag/batch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace slimtag;
+
+namespace {
+
+std::string read_file(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return f.readAll().toStdString();
+}
+
+void write_file(const QString &path, const std::string &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+QString shown(const std::string &text)
+{
+    return QString::fromStdString(text).replace("\r", "\\r").replace("\n", "\\n");
+}
+
+Options all_on() { return Options {}; }
+
+Options all_off() { return Options { false, false, false, false }; }
+
+struct Run {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Run batch(
+    const std::vector<std::string> &arguments, const Options &stored, const std::string &input = {})
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = run_batch(arguments, stored, in, out, err);
+    return { status, out.str(), err.str() };
+}
+
+const std::string page = "<p>\r\n    a  b\r\n</p> <i>c</i>";
+const std::string page_compacted = "<p> a b </p><i>c</i>\r\n";
+
+}
+
+Q_DECLARE_METATYPE(std::vector<std::string>)
+
+class TestBatch : public QObject {
+    Q_OBJECT
+private slots:
+    void recognises_batch_command_lines_data();
+    void recognises_batch_command_lines();
+    void a_file_named_like_an_option_keeps_the_window_run();
+
+    void compacts_files_in_place();
+    void writes_output_file();
+    void standard_input_to_standard_output();
+    void options_override_stored_ones_data();
+    void options_override_stored_ones();
+    void failures_report_and_leave_files();
+    void usage_errors_data();
+    void usage_errors();
+    void help_and_version();
+
+    void real_program_runs_without_display();
+};
+
+void TestBatch::recognises_batch_command_lines_data()
+{
+    QTest::addColumn<std::vector<std::string>>("arguments");
+    QTest::addColumn<bool>("batch");
+    using v = std::vector<std::string>;
+    QTest::newRow("no arguments: the window") << v {} << false;
+    QTest::newRow("a file name: the window's run") << v { "page.html" } << false;
+    QTest::newRow("-- and files") << v { "--", "a.html", "b.html" } << true;
+    QTest::newRow("- for standard input") << v { "-" } << true;
+    QTest::newRow("an option first") << v { "--pair-spaces=no", "a.html" } << true;
+    QTest::newRow("--help") << v { "--help" } << true;
+    QTest::newRow("a space before the dash") << v { " -x" } << false;
+    QTest::newRow("an option later only") << v { "a.html", "-o", "b.html" } << false;
+}
+
+void TestBatch::recognises_batch_command_lines()
+{
+    QFETCH(std::vector<std::string>, arguments);
+    QFETCH(bool, batch);
+    QTemporaryDir dir; // an empty folder, so that no argument names a file
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const bool got = is_batch_command_line(arguments);
+    QDir::setCurrent(previous);
+    QCOMPARE(got, batch);
+}
+
+void TestBatch::a_file_named_like_an_option_keeps_the_window_run()
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    write_file("--help", "x");
+    write_file("-my page.html", "x");
+    // The whole command-line text is what names the file.
+    const bool help = is_batch_command_line({ "--help" });
+    const bool joined = is_batch_command_line({ "-my", "page.html" });
+    const bool other = is_batch_command_line({ "-my", "other.html" });
+    QDir::setCurrent(previous);
+    QVERIFY(!help);
+    QVERIFY(!joined);
+    QVERIFY(other);
+}
+
+void TestBatch::compacts_files_in_place()
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.html"), b = dir.filePath("-b.html");
+    write_file(a, page);
+    write_file(b, "x  y");
+    const Run run = batch({ "--", a.toStdString(), b.toStdString() }, all_on());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QString::fromStdString(run.err), QString());
+    QCOMPARE(run.out, std::string());
+    QCOMPARE(shown(read_file(a)), shown(page_compacted));
+    QCOMPARE(shown(read_file(b)), shown("x y\r\n"));
+}
+
+void TestBatch::writes_output_file()
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.html"), out = dir.filePath("out.html");
+    write_file(in, page);
+    // Options may follow the file.
+    Run run = batch({ in.toStdString(), "-o", out.toStdString() }, all_on());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(shown(read_file(in)), shown(page));
+    QCOMPARE(shown(read_file(out)), shown(page_compacted));
+    // "-o -" is standard output; "-" with -o reads standard input into the file.
+    run = batch({ "-o", "-", in.toStdString() }, all_on());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(shown(run.out), shown(page_compacted));
+    run = batch({ "-", "-o", out.toStdString() }, all_on(), "q  r");
+    QCOMPARE(run.status, 0);
+    QCOMPARE(shown(read_file(out)), shown("q r\r\n"));
+}
+
+void TestBatch::standard_input_to_standard_output()
+{
+    const Run run = batch({ "-" }, all_on(), page);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(shown(run.out), shown(page_compacted));
+    QCOMPARE(run.err, std::string());
+}
+
+void TestBatch::options_override_stored_ones_data()
+{
+    QTest::addColumn<std::vector<std::string>>("arguments");
+    QTest::addColumn<bool>("stored_on");
+    QTest::addColumn<std::string>("expected");
+    using v = std::vector<std::string>;
+    // The input is "a  \r\n>  <" followed by CR LF from the batch run itself.
+    QTest::newRow("stored options alone") << v { "-" } << true << std::string("a ><");
+    QTest::newRow("stored options off") << v { "-" } << false << std::string("a  \r\n>  <");
+    QTest::newRow("--line-breaks=keep")
+        << v { "--line-breaks=keep", "-" } << true << std::string("a \r\n><");
+    QTest::newRow("--line-breaks=none")
+        << v { "--line-breaks=none", "-" } << false << std::string("a  >  <");
+    QTest::newRow("--line-breaks space, value apart")
+        << v { "--line-breaks", "space", "-" } << false << std::string("a   >  <");
+    QTest::newRow("--pair-spaces=no")
+        << v { "--pair-spaces=no", "-" } << true << std::string("a   >  <");
+    QTest::newRow("--pair-spaces=yes")
+        << v { "--pair-spaces=yes", "-" } << false << std::string("a \r\n> <");
+    QTest::newRow("--tag-spaces=no")
+        << v { "--tag-spaces=no", "-" } << true << std::string("a > <");
+    QTest::newRow("--tag-spaces=yes with pair spaces")
+        << v { "--tag-spaces=yes", "--pair-spaces=yes", "-" } << false << std::string("a \r\n><");
+}
+
+void TestBatch::options_override_stored_ones()
+{
+    QFETCH(std::vector<std::string>, arguments);
+    QFETCH(bool, stored_on);
+    QFETCH(std::string, expected);
+    const Run run = batch(arguments, stored_on ? all_on() : all_off(), "a  \r\n>  <");
+    QCOMPARE(QString::fromStdString(run.err), QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(shown(run.out), shown(expected + "\r\n"));
+}
+
+void TestBatch::failures_report_and_leave_files()
+{
+    QTemporaryDir dir;
+    const std::string good1 = dir.filePath("1.html").toStdString();
+    const std::string missing = dir.filePath("missing.html").toStdString();
+    const std::string good2 = dir.filePath("2.html").toStdString();
+    write_file(dir.filePath("1.html"), "a  b");
+    write_file(dir.filePath("2.html"), "c  d");
+
+    // Several files, one failing: the others are written, the status says it.
+    Run run = batch({ "--", good1, missing, good2 }, all_on());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromStdString(run.err),
+        QString::fromStdString("slimtag: " + missing + ": No such file or directory\n"));
+    QCOMPARE(shown(read_file(dir.filePath("1.html"))), shown("a b\r\n"));
+    QCOMPARE(shown(read_file(dir.filePath("2.html"))), shown("c d\r\n"));
+
+    // An input that cannot be read: a folder.
+    run = batch({ "--", dir.path().toStdString() }, all_on());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromStdString(run.err),
+        QString::fromStdString("slimtag: " + dir.path().toStdString() + ": Is a directory\n"));
+
+    // An output folder that cannot be written: the input stays as it was.
+    write_file(dir.filePath("1.html"), "a  b");
+    const std::string beneath_a_file = good2 + "/out.html";
+    run = batch({ good1, "-o", beneath_a_file }, all_on());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromStdString(run.err),
+        QString::fromStdString("slimtag: " + beneath_a_file + ": Not a directory\n"));
+    QCOMPARE(shown(read_file(dir.filePath("1.html"))), shown("a  b"));
+
+    if (::geteuid() == 0)
+        QSKIP("permissions do not bind the superuser");
+    const QString locked = dir.filePath("locked");
+    QVERIFY(QDir().mkdir(locked));
+    QVERIFY(::chmod(locked.toStdString().c_str(), 0555) == 0);
+    const std::string into_locked = (locked + "/out.html").toStdString();
+    run = batch({ good1, "-o", into_locked }, all_on());
+    ::chmod(locked.toStdString().c_str(), 0755);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromStdString(run.err),
+        QString::fromStdString("slimtag: " + into_locked + ": Permission denied\n"));
+    QCOMPARE(shown(read_file(dir.filePath("1.html"))), shown("a  b"));
+    QVERIFY(!QFile::exists(locked + "/out.html"));
+}
+
+void TestBatch::usage_errors_data()
+{
+    QTest::addColumn<std::vector<std::string>>("arguments");
+    QTest::addColumn<QString>("message");
+    using v = std::vector<std::string>;
+    QTest::newRow("unknown option") << v { "--bogus", "FILE" } << "unknown option '--bogus'";
+    QTest::newRow("bad value") << v { "--pair-spaces=maybe", "FILE" }
+                               << "invalid value 'maybe' for --pair-spaces";
+    QTest::newRow("value missing")
+        << v { "FILE", "--tag-spaces" } << "option --tag-spaces needs a value";
+    QTest::newRow("no file") << v { "--pair-spaces=no" }
+                             << "no FILE given (- stands for standard input)";
+    QTest::newRow("-o with two files")
+        << v { "-o", "out.html", "FILE", "FILE" } << "option -o takes exactly one FILE";
+    QTest::newRow("-o twice") << v { "-o", "x", "-o", "y", "FILE" } << "option -o given twice";
+    QTest::newRow("-o without its file") << v { "FILE", "-o" } << "option -o needs a file name";
+}
+
+void TestBatch::usage_errors()
+{
+    QFETCH(std::vector<std::string>, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("page.html");
+    write_file(file, "a  b");
+    for (std::string &argument : arguments)
+        if (argument == "FILE")
+            argument = file.toStdString();
+    const Run run = batch(arguments, all_on());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(QString::fromStdString(run.err),
+        "slimtag: " + message + "\nTry 'slimtag --help' for more information.\n");
+    QCOMPARE(shown(read_file(file)), shown("a  b")); // nothing is written
+}
+
+void TestBatch::help_and_version()
+{
+    Run run = batch({ "--help" }, all_on());
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.starts_with("Usage: slimtag [options] [--] FILE...\n"));
+    for (const char *option : { "-o OUT", "--line-breaks=space|none|keep", "--pair-spaces=yes|no",
+             "--tag-spaces=yes|no", "--version" })
+        QVERIFY2(run.out.find(option) != std::string::npos, option);
+    run = batch({ "--version" }, all_on());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QString::fromStdString(run.out), QString("slimtag 1.0.0\n"));
+}
+
+void TestBatch::real_program_runs_without_display()
+{
+    const QString program = qEnvironmentVariable("HANDTOOLS_BIN") + "/slimtag";
+    if (!QFile::exists(program))
+        QSKIP("bin/slimtag is not built");
+    QTemporaryDir dir;
+    // The window's stored options are the defaults: here pair spaces are kept.
+    QVERIFY(QDir().mkpath(dir.filePath("config/handtools")));
+    write_file(dir.filePath("config/handtools/Slimtag.ini"), "[Settings]\nRemove2Spaces=0\n");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(name);
+    environment.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+
+    auto run = [&](const QStringList &arguments, const QByteArray &input, QByteArray *out,
+                   QByteArray *err) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(20000))
+            return -1;
+        *out = process.readAllStandardOutput();
+        *err = process.readAllStandardError();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    };
+
+    QByteArray out, err;
+    const QString file = dir.filePath("page.html");
+    write_file(file, "<p>\r\n  a  b</p> <i>");
+    QCOMPARE(run({ "--", file }, {}, &out, &err), 0);
+    QCOMPARE(err, QByteArray());
+    QCOMPARE(shown(read_file(file)), shown("<p>   a  b</p><i>\r\n"));
+
+    QCOMPARE(run({ "--pair-spaces=yes", "-" }, "x  \r\n  y", &out, &err), 0);
+    QCOMPARE(shown(out.toStdString()), shown("x y\r\n"));
+
+    const QString missing = dir.filePath("missing.html");
+    QCOMPARE(run({ "--", missing }, {}, &out, &err), 1);
+    QCOMPARE(QString::fromUtf8(err), "slimtag: " + missing + ": No such file or directory\n");
+}
+
+QTEST_APPLESS_MAIN(TestBatch)
+#include "test_batch.moc"

@@ -37,6 +37,8 @@ public:
 class QtDialogBackend : public DialogBackend {
 public:
     explicit QtDialogBackend(QWidget *parent = nullptr);
+    // The window the dialogs belong to, for one made after its back-end.
+    void set_parent(QWidget *window) { parent = window; }
     std::optional<FileAnswer> open_file(const FileRequest &request) override;
     std::optional<FileAnswer> save_file(const FileRequest &request) override;
     std::optional<int> choose_color(int color, int flags) override;

@@ -30,6 +30,8 @@ public:
 class QtMessageBackend : public MessageBackend {
 public:
     explicit QtMessageBackend(QWidget *parent = nullptr);
+    // The window the boxes belong to, for one made after its back-end.
+    void set_parent(QWidget *window) { parent = window; }
     MessageAnswer show(const MessageRequest &request) override;
 
 private:

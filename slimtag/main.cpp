@@ -31,6 +31,8 @@ int main(int argc, char *argv[])
     common::QtMessageBackend messages;
     slimtag::frmMain window(settings, dialogs, messages,
                             QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    dialogs.set_parent(&window);
+    messages.set_parent(&window);
     // The command-line run happens here, before the event loop runs: its window closes before
     // the last question, and only the answer decides whether the program goes on.
     if (!window.Form_Load())

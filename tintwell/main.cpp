@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     tintwell::Form1 window(settings, dialogs, common::application_folder());
+    dialogs.set_parent(&window);
     // Leaves the event loop without the window's closing steps; the copied text is kept alive
     // once the loop has ended.
     QObject::connect(&window, &tintwell::Form1::ended, &app, [] { QCoreApplication::exit(0); });

@@ -22,6 +22,16 @@ std::unique_ptr<QSettings> open_settings(const QString &folder, const QString &a
 
 }
 
+QString boolean_text(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString check_box_text(bool ticked)
+{
+    return ticked ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 SettingsStore::SettingsStore(QString folder)
     : folder(std::move(folder))
 {

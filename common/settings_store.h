@@ -8,6 +8,11 @@
 
 namespace common {
 
+// The forms in which values are written: a Boolean as "True" or "False", a check box's state
+// as "1" (ticked) or "0" (clear).
+QString boolean_text(bool value);
+QString check_box_text(bool ticked);
+
 class SettingsStore {
 public:
     // An empty folder means the user's own configuration folder ($XDG_CONFIG_HOME/handtools).

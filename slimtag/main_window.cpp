@@ -58,16 +58,6 @@ QString without_enclosing_quotes(const QString &text)
     return text;
 }
 
-QString check_box_state(const QCheckBox *box)
-{
-    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-QString boolean_text(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 }
 
 frmMain::frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs,
@@ -199,15 +189,15 @@ void frmMain::closeEvent(QCloseEvent *event)
 void frmMain::Form_Unload()
 {
     settings.write_setting(application, section, QStringLiteral("InsertSpace"),
-                           boolean_text(optSpace->isChecked()));
+                           common::boolean_text(optSpace->isChecked()));
     settings.write_setting(application, section, QStringLiteral("ReplaceSource"),
-                           boolean_text(optTheSame->isChecked()));
+                           common::boolean_text(optTheSame->isChecked()));
     settings.write_setting(application, section, QStringLiteral("Remove2Spaces"),
-                           check_box_state(chkRemoveTwoSpaces));
+                           common::check_box_text(chkRemoveTwoSpaces->isChecked()));
     settings.write_setting(application, section, QStringLiteral("RemoveSpacesBeetweenTags"),
-                           check_box_state(chkRemoveSpacesBeetweenTags));
+                           common::check_box_text(chkRemoveSpacesBeetweenTags->isChecked()));
     settings.write_setting(application, section, QStringLiteral("RemoveLineBreaks"),
-                           check_box_state(chkRemoveLineBreaks));
+                           common::check_box_text(chkRemoveLineBreaks->isChecked()));
 }
 
 void frmMain::optTheSame_click()

@@ -71,11 +71,6 @@ QString key_name(const Key &key)
     return QString::fromLatin1(key.name);
 }
 
-QString boolean_text(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 QFont control_font()
 {
     return common::ui_font(QStringLiteral("Tahoma"), 8.25);
@@ -265,11 +260,11 @@ void Form1::Form_QueryUnload()
     if (picture_window)
         picture_window->close();
     settings.write_setting(application, section, key_name(key_check1),
-                           Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+                           common::check_box_text(Check1->isChecked()));
     settings.write_setting(application, section, key_name(key_simple),
-                           boolean_text(optSimple->isChecked()));
+                           common::boolean_text(optSimple->isChecked()));
     settings.write_setting(application, section, key_name(key_advanced),
-                           boolean_text(optAdvanced->isChecked()));
+                           common::boolean_text(optAdvanced->isChecked()));
 }
 
 void Form1::set_swatch_color(int color)

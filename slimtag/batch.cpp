@@ -12,7 +12,8 @@ namespace slimtag {
 namespace {
 
     constexpr char program[] = "slimtag";
-    constexpr char version[] = "1.0.0";
+    // The project's version, from the build.
+    constexpr char version[] = HANDTOOLS_VERSION;
     constexpr char standard_stream[] = "-";
 
     // Usage errors, as opposed to a file that failed.

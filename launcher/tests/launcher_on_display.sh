@@ -8,17 +8,14 @@ config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 XDG_CONFIG_HOME=$config xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     set -e
+    source "$2"
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
-    for i in $(seq 50); do
-        geometry=$(xwininfo -root -tree | grep "\"Launcher\": (\"launcher\"" || true)
-        [ -n "$geometry" ] && break
-        sleep 0.1
-    done
+    geometry=$(wait_for_window Launcher launcher) || { echo "no bar" >&2; kill $pid; exit 1; }
     echo "$geometry"
     case "$geometry" in *" 288x43+0+0 "*) ;; *) echo "bar not at 288x43+0+0" >&2; kill $pid; exit 1;; esac
     xdotool mousemove 254 21 click 1
-    for i in $(seq 50); do kill -0 $pid 2>/dev/null || exit 0; sleep 0.1; done
+    wait_for_exit $pid && exit 0
     echo "launcher still running after the exit icon" >&2; kill $pid; exit 1
-' _ "$launcher"
+' _ "$launcher" "$(dirname "$0")/../../common/testing/display.sh"
 ini=$config/handtools/Launcher.ini
 grep -qx 'Left=0' "$ini" && grep -qx 'Top=0' "$ini" || { echo "unexpected $ini:" >&2; cat "$ini" >&2; exit 1; }

@@ -22,6 +22,7 @@ done
 XDG_CONFIG_HOME=$work/config xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -eu
     slimtag=$1 work=$2
+    source "$3"
     # The visible top-level windows titled "Slimtag", as "id widthxheight" lines.
     slimtag_windows() {
         for id in $(xdotool search --onlyvisible --name "^Slimtag\$" 2>/dev/null); do
@@ -44,8 +45,7 @@ XDG_CONFIG_HOME=$work/config xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     cmp "$work/my pages/page a.html" "$work/expected a" || fail "not compacted in place before the question"
     [ "$(slimtag_windows | grep -c " 181x279$")" = 0 ] || fail "the window showed in a command-line run"
     xdotool windowfocus --sync "$box" key Return
-    for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-    kill -0 $pid 2>/dev/null && fail "still running after No"
+    wait_for_exit $pid || fail "still running after No"
     wait $pid || fail "exit status $? after No"
 
     # Yes: the window opens and the program goes on.
@@ -57,7 +57,7 @@ XDG_CONFIG_HOME=$work/config xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     sleep 0.5
     kill -0 $pid 2>/dev/null || fail "ended after Yes"
     kill $pid
-' _ "$slimtag" "$work"
+' _ "$slimtag" "$work" "$(dirname "$0")/../../common/testing/display.sh"
 
 grep -qx 'InsertSpace=False' "$work/config/handtools/Slimtag.ini" \
     || { echo "settings not written at the close:" >&2; cat "$work/config/handtools/Slimtag.ini" >&2; exit 1; }

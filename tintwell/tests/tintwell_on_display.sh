@@ -9,12 +9,9 @@ config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 XDG_CONFIG_HOME=$config xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     set -e
+    source "$2"
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
-    for i in $(seq 50); do
-        geometry=$(xwininfo -root -tree | grep "\"Tintwell\": (\"tintwell\"" || true)
-        [ -n "$geometry" ] && break
-        sleep 0.1
-    done
+    geometry=$(wait_for_window Tintwell tintwell) || { echo "no window" >&2; kill $pid; exit 1; }
     case "$geometry" in *" 306x310+"*) ;; *) echo "window not 306x310: $geometry" >&2; kill $pid; exit 1;; esac
     sleep 0.3
     clip() { timeout 2 xclip -o -selection clipboard 2>/dev/null || true; }
@@ -22,11 +19,10 @@ XDG_CONFIG_HOME=$config xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     sleep 0.3
     [ "$(clip)" = black ] || { echo "after Copy Color the clipboard holds \"$(clip)\"" >&2; kill $pid; exit 1; }
     xdotool mousemove 209 194 click 1      # Copy && Exit
-    for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-    kill -0 $pid 2>/dev/null && { echo "still running after Copy && Exit" >&2; kill $pid; exit 1; }
+    wait_for_exit $pid || { echo "still running after Copy && Exit" >&2; kill $pid; exit 1; }
     for i in $(seq 30); do [ "$(clip)" = black ] && exit 0; sleep 0.1; done
     echo "after the program ended the clipboard holds \"$(clip)\"" >&2; exit 1
-' _ "$tintwell"
+' _ "$tintwell" "$(dirname "$0")/../../common/testing/display.sh"
 if [ -e "$config/handtools/Tintwell.ini" ]; then
     echo "Copy && Exit wrote settings:" >&2; cat "$config/handtools/Tintwell.ini" >&2; exit 1
 fi

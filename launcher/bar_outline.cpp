@@ -26,24 +26,19 @@ QRegion rounded_rect_region(QSize size, int ellipse_width, int ellipse_height)
     if (rx <= 0 || ry <= 0)
         return QRegion(0, 0, w, h);
 
-    // Row by row: a row inside a corner band is inset by the ellipse at the row's middle.
-    QRegion region;
-    const int band = int(std::ceil(ry));
-    for (int y = 0; y < h; ++y) {
-        double distance = 0; // from the ellipse's centre line, in rows
-        if (y < band)
-            distance = ry - (y + 0.5);
-        else if (y >= h - band)
-            distance = (y + 0.5) - (h - ry);
-        else {
-            region += QRect(0, band, w, std::max(0, h - 2 * band));
-            y = h - band - 1;
-            continue;
-        }
-        double reach = distance <= 0 ? 1.0 : std::sqrt(std::max(0.0, 1.0 - (distance * distance) / (ry * ry)));
+    // The rows between the corner bands are whole; a row inside a band is inset on both sides
+    // by the ellipse at the row's middle.
+    const int band = std::min(int(std::ceil(ry)), h / 2);
+    QRegion region(0, band, w, h - 2 * band);
+    auto add_corner_row = [&](int y, double distance) {
+        double reach = std::sqrt(std::max(0.0, 1.0 - (distance * distance) / (ry * ry)));
         int inset = int(std::lround(rx - rx * reach));
         if (w - 2 * inset > 0)
             region += QRect(inset, y, w - 2 * inset, 1);
+    };
+    for (int y = 0; y < band; ++y) {
+        add_corner_row(y, ry - (y + 0.5));
+        add_corner_row(h - 1 - y, ry - (y + 0.5));
     }
     return region;
 }

@@ -27,6 +27,13 @@ QString stored(TempSettings &s, const QString &key)
 // A point on the background: the gap between the first two icons.
 const QPoint gap(49, 21);
 
+// A stored place of (1500, 3000) twips: (100, 200) pixels.
+void store_place_100_200(TempSettings &s)
+{
+    s.store.write_setting(app, section, "Left", "1500");
+    s.store.write_setting(app, section, "Top", "3000");
+}
+
 void send_move(QWidget &bar, QPoint local, QPoint global, Qt::MouseButtons buttons)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, buttons, {});
@@ -134,8 +141,7 @@ void TestLauncher::load_and_unload()
 void TestLauncher::double_click_toggles_twice()
 {
     TempSettings s;
-    s.store.write_setting(app, section, "Left", "1500");
-    s.store.write_setting(app, section, "Top", "3000");
+    store_place_100_200(s);
     Form1 bar(s.store, QString(), tpp);
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
@@ -170,8 +176,7 @@ void TestLauncher::drag_by_background_with_any_button()
 {
     QFETCH(Qt::MouseButton, button);
     TempSettings s;
-    s.store.write_setting(app, section, "Left", "1500");
-    s.store.write_setting(app, section, "Top", "3000");
+    store_place_100_200(s);
     Form1 bar(s.store, QString(), tpp);
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
@@ -197,8 +202,7 @@ void TestLauncher::drag_by_background_with_any_button()
 void TestLauncher::icon_takes_press_and_double_click()
 {
     TempSettings s;
-    s.store.write_setting(app, section, "Left", "1500");
-    s.store.write_setting(app, section, "Top", "3000");
+    store_place_100_200(s);
     QTemporaryDir empty_folder;
     Form1 bar(s.store, empty_folder.path(), tpp);
     bar.show();

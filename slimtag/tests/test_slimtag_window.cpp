@@ -346,7 +346,7 @@ void TestSlimtagWindow::runs()
 
     QTemporaryDir dir;
     auto path = [&dir](const QString &name) { return dir.filePath(name + ".html"); };
-    for (const QString &name : { "a", "b", "t" }) {
+    for (const char *name : { "a", "b", "t" }) {
         QFile file(path(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(original(name));
@@ -431,7 +431,7 @@ void TestSlimtagWindow::runs()
     QCOMPARE(messages.unexpected, 0);
     QVERIFY(messages.script_used_up());
 
-    for (const QString &name : { "a", "b", "t" }) {
+    for (const char *name : { "a", "b", "t" }) {
         QByteArray expected = original(name);
         for (const QString &change : written)
             if (change.section('=', 0, 0) == name)

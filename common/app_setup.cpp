@@ -4,8 +4,14 @@
 #include "clipboard.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace common {
 
@@ -36,6 +42,64 @@ private:
     QString icon;
 };
 
+// Return and keypad Enter press a focused push button, as Space does. Qt's dialogs and message
+// boxes handle Return themselves (their default button), so they are left alone.
+class ReturnPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || key->isAutoRepeat())
+            return false;
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || !button->hasFocus() || !button->isEnabled())
+            return false;
+        if (qobject_cast<QDialog *>(button->window()))
+            return false;
+        button->animateClick();
+        return true;
+    }
+};
+
+// Qt reports a platform that cannot reach its display with warnings and then a fatal message
+// that aborts. While the application is being made, messages are held back; a fatal one gives
+// the program's own line and status 1, and the rest are passed on once the platform is up.
+struct StartMessages {
+    const char *program = "";
+    const char *hint = "";
+    std::vector<std::pair<QtMsgType, QString>> held;
+    QtMessageHandler previous = nullptr;
+};
+StartMessages start_messages;
+
+void hold_start_message(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: cannot open a display (set DISPLAY, or %s)\n",
+                     start_messages.program, start_messages.hint);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    (void)context;
+    start_messages.held.emplace_back(type, text);
+}
+
+void release_start_messages()
+{
+    qInstallMessageHandler(start_messages.previous);
+    for (const auto &[type, text] : start_messages.held) {
+        // The default handler prints each the way Qt would have.
+        QMessageLogContext context;
+        qt_message_output(type, context, text);
+    }
+    start_messages.held.clear();
 }
 
 void prefer_xcb_platform()
@@ -45,11 +109,35 @@ void prefer_xcb_platform()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-void setup_application(QApplication &app, const QString &desktop_name, const QString &icon)
+// The families that stand in for the design's fonts, narrowest first of those a stock desktop
+// has, so that captions sized for the classic fonts are not clipped.
+void add_font_substitutes()
 {
-    QGuiApplication::setDesktopFileName(desktop_name);
-    if (!icon.isEmpty())
-        app.installEventFilter(new FirstExposeIcon(icon, &app));
+    const QStringList sans = { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                               QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans") };
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Fixedsys"),
+                               { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
+}
+
+}
+
+std::unique_ptr<QApplication> open_application(int &argc, char **argv, const char *program,
+                                               const char *no_display_hint)
+{
+    prefer_xcb_platform();
+    start_messages.program = program;
+    start_messages.hint = no_display_hint;
+    start_messages.previous = qInstallMessageHandler(hold_start_message);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    release_start_messages();
+
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(program));
+    app->installEventFilter(
+        new FirstExposeIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(program)), app.get()));
+    app->installEventFilter(new ReturnPressesButton(app.get()));
+    return app;
 }
 
 int exec_application(QApplication &app)
@@ -59,8 +147,15 @@ int exec_application(QApplication &app)
     return status;
 }
 
+void setup_window(QWidget &window)
+{
+    window.setAttribute(Qt::WA_AlwaysShowToolTips);
+}
+
 QFont ui_font(const QString &family, double point_size, bool bold)
 {
+    static const bool substitutes_added = (add_font_substitutes(), true);
+    (void)substitutes_added;
     QFont font(family);
     font.setPointSizeF(point_size);
     font.setBold(bold);
@@ -69,6 +164,11 @@ QFont ui_font(const QString &family, double point_size, bool bold)
     if (monospace)
         font.setFixedPitch(true);
     return font;
+}
+
+QFont window_font()
+{
+    return ui_font(QStringLiteral("MS Sans Serif"), 8.25);
 }
 
 }

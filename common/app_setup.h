@@ -4,22 +4,32 @@
 
 #include <QFont>
 #include <QString>
+#include <memory>
 
 class QApplication;
+class QWidget;
 
 namespace common {
 
-// Before the QApplication: Wayland lets no program place its own windows, so where a Wayland
-// session offers XWayland and no platform was asked for, the tools ask for xcb.
-void prefer_xcb_platform();
-
-// Desktop identity and window icon.
-void setup_application(QApplication &app, const QString &desktop_name, const QString &icon);
+// Makes the program's QApplication: on Wayland with XWayland and no platform asked for, the
+// xcb platform (Wayland lets no program place its own windows); desktop identity and the
+// window icon ":/icons/<program>.svg"; Return on a focused button. When the platform cannot
+// reach its display, prints "PROGRAM: cannot open a display (set DISPLAY, or HINT)" and exits
+// with status 1 instead of Qt's abort.
+std::unique_ptr<QApplication> open_application(int &argc, char **argv, const char *program,
+                                               const char *no_display_hint);
 
 // Runs the event loop, then keeps the last copied text alive once the program has ended.
 int exec_application(QApplication &app);
 
+// What every top-level window of the suite gets: tooltips also while the window is not the
+// active one (the launcher bar almost never is).
+void setup_window(QWidget &window);
+
 // A font named by the design, with a style hint so that a close installed font stands in.
 QFont ui_font(const QString &family, double point_size, bool bold = false);
+
+// The classic window default, for every control of a window whose design names no font.
+QFont window_font();
 
 }

@@ -34,14 +34,15 @@ int color_value_of(int red, int green, int blue)
     return red + 256 * green + 65536 * blue;
 }
 
-CommonDialog::CommonDialog(DialogBackend &backend)
+CommonDialog::CommonDialog(DialogBackend &backend, QWidget *owner)
     : backend(backend)
+    , owner(owner)
 {
 }
 
 FileRequest CommonDialog::request() const
 {
-    return { FileName, Filter, FilterIndex, Flags };
+    return { owner, FileName, Filter, FilterIndex, Flags };
 }
 
 bool CommonDialog::take(const std::optional<FileAnswer> &answer)
@@ -65,22 +66,19 @@ bool CommonDialog::ShowSave()
 
 bool CommonDialog::ShowColor()
 {
-    auto answer = backend.choose_color(Color, Flags);
+    auto answer = backend.choose_color({ owner, Color, Flags });
     if (!answer)
         return false;
     Color = *answer;
     return true;
 }
 
-QtDialogBackend::QtDialogBackend(QWidget *parent)
-    : parent(parent)
-{
-}
+namespace {
 
-std::optional<FileAnswer> QtDialogBackend::show_file_dialog(const FileRequest &request, bool save)
+std::optional<FileAnswer> show_file_dialog(const FileRequest &request, bool save)
 {
     const bool must_exist = request.flags & CommonDialog::cdlOFNFileMustExist;
-    QFileDialog dialog(parent);
+    QFileDialog dialog(request.owner);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save && !must_exist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save && !(request.flags & CommonDialog::cdlOFNOverwritePrompt))
@@ -114,6 +112,8 @@ std::optional<FileAnswer> QtDialogBackend::show_file_dialog(const FileRequest &r
     }
 }
 
+}
+
 std::optional<FileAnswer> QtDialogBackend::open_file(const FileRequest &request)
 {
     return show_file_dialog(request, false);
@@ -124,10 +124,11 @@ std::optional<FileAnswer> QtDialogBackend::save_file(const FileRequest &request)
     return show_file_dialog(request, true);
 }
 
-std::optional<int> QtDialogBackend::choose_color(int color, int)
+std::optional<int> QtDialogBackend::choose_color(const ColorRequest &request)
 {
+    int color = request.color;
     QColor start(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-    QColorDialog dialog(start, parent);
+    QColorDialog dialog(start, request.owner);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     QColor chosen = dialog.selectedColor();

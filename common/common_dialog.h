@@ -12,10 +12,18 @@ class QWidget;
 
 namespace common {
 
+// Each request names the window it belongs to: the dialog opens over it and is modal to it.
 struct FileRequest {
+    QWidget *owner = nullptr;
     QString file_name; // the preset path
     QString filter; // "desc|patterns|desc|patterns"
     int filter_index = 0;
+    int flags = 0;
+};
+
+struct ColorRequest {
+    QWidget *owner = nullptr;
+    int color = 0; // a colour value, 0x00BBGGRR
     int flags = 0;
 };
 
@@ -30,22 +38,15 @@ public:
     virtual std::optional<FileAnswer> open_file(const FileRequest &request) = 0;
     virtual std::optional<FileAnswer> save_file(const FileRequest &request) = 0;
     // Colours are colour values, 0x00BBGGRR.
-    virtual std::optional<int> choose_color(int color, int flags) = 0;
+    virtual std::optional<int> choose_color(const ColorRequest &request) = 0;
 };
 
 // The platform's own dialogs.
 class QtDialogBackend : public DialogBackend {
 public:
-    explicit QtDialogBackend(QWidget *parent = nullptr);
-    // The window the dialogs belong to, for one made after its back-end.
-    void set_parent(QWidget *window) { parent = window; }
     std::optional<FileAnswer> open_file(const FileRequest &request) override;
     std::optional<FileAnswer> save_file(const FileRequest &request) override;
-    std::optional<int> choose_color(int color, int flags) override;
-
-private:
-    std::optional<FileAnswer> show_file_dialog(const FileRequest &request, bool save);
-    QWidget *parent;
+    std::optional<int> choose_color(const ColorRequest &request) override;
 };
 
 class CommonDialog {
@@ -55,7 +56,8 @@ public:
     static constexpr int cdlOFNHideReadOnly = 4;
     static constexpr int cdlOFNFileMustExist = 4096;
 
-    explicit CommonDialog(DialogBackend &backend);
+    // `owner` is the window the object belongs to; its dialogs open over it.
+    CommonDialog(DialogBackend &backend, QWidget *owner);
 
     QString FileName;
     QString Filter;
@@ -72,6 +74,7 @@ private:
     bool take(const std::optional<FileAnswer> &answer);
     FileRequest request() const;
     DialogBackend &backend;
+    QWidget *owner;
 };
 
 // "desc|patterns|..." as Qt's name filters: "HTML files (*.htm *.html)". The Windows pattern

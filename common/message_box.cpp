@@ -5,14 +5,9 @@
 
 namespace common {
 
-QtMessageBackend::QtMessageBackend(QWidget *parent)
-    : parent(parent)
-{
-}
-
 MessageAnswer QtMessageBackend::show(const MessageRequest &request)
 {
-    QMessageBox box(parent);
+    QMessageBox box(request.owner);
     box.setWindowTitle(request.title);
     box.setText(request.text);
     switch (request.icon) {
@@ -34,16 +29,17 @@ MessageAnswer QtMessageBackend::show(const MessageRequest &request)
     return MessageAnswer::Ok;
 }
 
-MessageBoxes::MessageBoxes(MessageBackend &backend, QString tool_title)
+MessageBoxes::MessageBoxes(MessageBackend &backend, QString tool_title, QWidget *owner)
     : backend(backend)
     , tool_title(std::move(tool_title))
+    , owner(owner)
 {
 }
 
 MessageAnswer MessageBoxes::show(const QString &text, MessageButtons buttons, MessageIcon icon,
                                  MessageAnswer default_button, const QString &title)
 {
-    return backend.show({ text, title.isEmpty() ? tool_title : title, icon, buttons,
+    return backend.show({ owner, text, title.isEmpty() ? tool_title : title, icon, buttons,
                           default_button });
 }
 

@@ -14,6 +14,7 @@ enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 struct MessageRequest {
+    QWidget *owner = nullptr; // the window the box opens over
     QString text;
     QString title;
     MessageIcon icon = MessageIcon::None;
@@ -29,18 +30,13 @@ public:
 
 class QtMessageBackend : public MessageBackend {
 public:
-    explicit QtMessageBackend(QWidget *parent = nullptr);
-    // The window the boxes belong to, for one made after its back-end.
-    void set_parent(QWidget *window) { parent = window; }
     MessageAnswer show(const MessageRequest &request) override;
-
-private:
-    QWidget *parent;
 };
 
 class MessageBoxes {
 public:
-    MessageBoxes(MessageBackend &backend, QString tool_title);
+    // `owner` is the window that asks; its boxes open over it.
+    MessageBoxes(MessageBackend &backend, QString tool_title, QWidget *owner);
 
     // An empty title gives the tool's title.
     MessageAnswer show(const QString &text, MessageButtons buttons = MessageButtons::Ok,
@@ -51,6 +47,7 @@ public:
 private:
     MessageBackend &backend;
     QString tool_title;
+    QWidget *owner;
 };
 
 }

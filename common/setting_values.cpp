@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "setting_values.h"
 
+#include "text_file.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -15,18 +17,6 @@ std::string_view trimmed(std::string_view text)
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
     return text;
-}
-
-bool equals_ignoring_case(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 }
@@ -59,9 +49,9 @@ std::optional<int> to_small_integer(std::string_view text)
 
 std::optional<bool> to_boolean(std::string_view text)
 {
-    if (equals_ignoring_case(trimmed(text), "true"))
+    if (text_file::equals_ignoring_ascii_case(trimmed(text), "true"))
         return true;
-    if (equals_ignoring_case(trimmed(text), "false"))
+    if (text_file::equals_ignoring_ascii_case(trimmed(text), "false"))
         return false;
     auto number = to_number(text);
     if (!number)

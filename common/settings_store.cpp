@@ -84,4 +84,34 @@ double SettingsStore::read_number(const QString &application, const QString &sec
     return to_number(text).value_or(default_value);
 }
 
+QString SettingsStore::read_setting(const SettingKey &key) const
+{
+    return read_setting(QLatin1String(key.application), QLatin1String(key.section),
+                        QLatin1String(key.key), key.default_value);
+}
+
+void SettingsStore::write_setting(const SettingKey &key, const QString &value)
+{
+    write_setting(QLatin1String(key.application), QLatin1String(key.section),
+                  QLatin1String(key.key), value);
+}
+
+bool SettingsStore::read_boolean(const SettingKey &key) const
+{
+    return read_boolean(QLatin1String(key.application), QLatin1String(key.section),
+                        QLatin1String(key.key), key.default_value);
+}
+
+int SettingsStore::read_small_integer(const SettingKey &key) const
+{
+    return read_small_integer(QLatin1String(key.application), QLatin1String(key.section),
+                              QLatin1String(key.key), key.default_value);
+}
+
+double SettingsStore::read_number(const SettingKey &key) const
+{
+    return read_number(QLatin1String(key.application), QLatin1String(key.section),
+                       QLatin1String(key.key), key.default_value);
+}
+
 }

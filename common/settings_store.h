@@ -4,6 +4,8 @@
 // typed readers fall back to that default when the stored text does not convert.
 #pragma once
 
+#include "setting_key.h"
+
 #include <QString>
 
 namespace common {
@@ -22,6 +24,13 @@ public:
                          int default_value) const;
     void write_setting(const QString &application, const QString &section, const QString &key,
                        const QString &value);
+
+    // Through a tool's key table: the address and the default come from the row.
+    QString read_setting(const SettingKey &key) const;
+    void write_setting(const SettingKey &key, const QString &value);
+    bool read_boolean(const SettingKey &key) const;
+    int read_small_integer(const SettingKey &key) const;
+    double read_number(const SettingKey &key) const;
 
     bool read_boolean(const QString &application, const QString &section, const QString &key,
                       int default_value) const;

@@ -3,7 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace common {
@@ -17,8 +17,13 @@ double screen_twips_per_pixel()
 
 int twips_to_pixels(double twips, double twips_per_pixel)
 {
-    // nearbyint rounds half to even in the default rounding mode.
-    return int(std::nearbyint(twips / twips_per_pixel));
+    // nearbyint rounds half to even in the default rounding mode. A damaged stored place can be
+    // any size: it is clamped to what an X11 window coordinate holds (16 bits), since a wider
+    // value would wrap there, and a double beyond int's range cannot be converted at all.
+    double pixels = std::nearbyint(twips / twips_per_pixel);
+    if (std::isnan(pixels))
+        return 0;
+    return int(std::clamp(pixels, double(min_pixel), double(max_pixel)));
 }
 
 double pixels_to_twips(double pixels, double twips_per_pixel)
@@ -31,24 +36,6 @@ QRect twips_rect(double left, double top, double width, double height, double tw
     return QRect(twips_to_pixels(left, twips_per_pixel), twips_to_pixels(top, twips_per_pixel),
                  twips_to_pixels(width, twips_per_pixel),
                  twips_to_pixels(height, twips_per_pixel));
-}
-
-void place(QWidget *widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(twips_rect(left, top, width, height, screen_twips_per_pixel()));
-}
-
-void place_controls(QWidget *window, std::span<const ControlPlace> places, double width,
-                    double height)
-{
-    const double per_pixel = screen_twips_per_pixel();
-    for (const ControlPlace &p : places) {
-        auto *control = window->findChild<QWidget *>(QLatin1String(p.name));
-        Q_ASSERT_X(control, "place_controls", p.name);
-        if (control)
-            control->setGeometry(twips_rect(p.left, p.top, p.width, p.height, per_pixel));
-    }
-    window->setFixedSize(twips_to_pixels(width, per_pixel), twips_to_pixels(height, per_pixel));
 }
 
 }

@@ -7,13 +7,14 @@
 
 namespace launcher {
 
-IconLabel::IconLabel(const QString &name, const QString &picture, const QString &tip,
-                     QWidget *parent)
+IconLabel::IconLabel(QWidget *parent)
     : QLabel(parent)
 {
-    setObjectName(name);
-    setToolTip(tip);
     setAlignment(Qt::AlignCenter);
+}
+
+void IconLabel::set_picture(const QString &picture)
+{
     // Rendered straight from the SVG: no image plug-in to look up before the bar shows.
     const qreal ratio = devicePixelRatioF();
     QPixmap pixmap(QSize(32, 32) * ratio);

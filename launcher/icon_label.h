@@ -10,7 +10,10 @@ namespace launcher {
 class IconLabel : public QLabel {
     Q_OBJECT
 public:
-    IconLabel(const QString &name, const QString &picture, const QString &tip, QWidget *parent);
+    explicit IconLabel(QWidget *parent);
+
+    // Draws the picture, an SVG resource, at the bar's icon size.
+    void set_picture(const QString &picture);
 
 signals:
     void clicked();

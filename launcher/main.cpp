@@ -10,14 +10,13 @@
 
 int main(int argc, char *argv[])
 {
-    common::prefer_xcb_platform();
-    QApplication app(argc, argv);
-    common::setup_application(app, QStringLiteral("launcher"), QStringLiteral(":/icons/launcher.svg"));
+    auto app = common::open_application(argc, argv, "launcher",
+                                        "start it from a desktop session: it is an icon bar");
     common::SettingsStore settings;
     launcher::Form1 bar(settings, common::application_folder(), common::screen_twips_per_pixel());
     // A tool window does not end the program when it closes; the bar's unload does.
-    QObject::connect(&bar, &launcher::Form1::unloaded, &app, &QCoreApplication::quit,
+    QObject::connect(&bar, &launcher::Form1::unloaded, app.get(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     bar.show();
-    return common::exec_application(app);
+    return common::exec_application(*app);
 }

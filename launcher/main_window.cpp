@@ -3,8 +3,11 @@
 
 #include "bar_outline.h"
 #include "icon_label.h"
+#include "settings_keys.h"
 
 #include "common/app_paths.h"
+#include "common/app_setup.h"
+#include "common/controls.h"
 #include "common/settings_store.h"
 #include "common/twips.h"
 
@@ -13,14 +16,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
+#include <QWindow>
 #include <cmath>
 
 namespace launcher {
 
 namespace {
-
-const QString application = QStringLiteral("Launcher");
-const QString section = QStringLiteral("WindowPos");
 
 // Twips.
 constexpr double design_left = 7440;
@@ -31,30 +32,31 @@ constexpr double icon_top = 75;
 constexpr double icon_size = 480;
 constexpr int outline_ellipse = 10; // pixels
 
-// A stored position of exactly this stands for "no position stored".
-constexpr int no_position = 5326;
-
-struct IconPlace {
-    IconLabel *Form1::*member;
-    const char *name;
+struct Icon {
+    common::Control<Form1> control;
     const char *program; // nullptr: the exit icon
-    double left;
     const char *tip;
 };
 
-constexpr IconPlace icons[] = {
-    { &Form1::imgPagequill, "imgPagequill", "pagequill", 225,
+template <auto Member>
+constexpr common::Control<Form1> icon_at(const char *name, double left)
+{
+    return { common::member<Member>, name, left, icon_top, icon_size, icon_size };
+}
+
+constexpr Icon icons[] = {
+    { icon_at<&Form1::imgPagequill>("imgPagequill", 225), "pagequill",
       "Creates and edits your text and HTML files, converts them to another charset, and so on." },
-    { &Form1::imgTintwell, "imgTintwell", "tintwell", 782,
+    { icon_at<&Form1::imgTintwell>("imgTintwell", 782), "tintwell",
       "Converts a color selected by you into the format needed for webpages." },
-    { &Form1::imgStylarc, "imgStylarc", "stylarc", 1339, "Creates cascaded style sheets." },
-    { &Form1::imgSnipdeck, "imgSnipdeck", "snipdeck", 1896,
+    { icon_at<&Form1::imgStylarc>("imgStylarc", 1339), "stylarc", "Creates cascaded style sheets." },
+    { icon_at<&Form1::imgSnipdeck>("imgSnipdeck", 1896), "snipdeck",
       "Contains a lot of various snippets to use on your webpage." },
-    { &Form1::imgSlimtag, "imgSlimtag", "slimtag", 2453,
+    { icon_at<&Form1::imgSlimtag>("imgSlimtag", 2453), "slimtag",
       "Decreases the size of your .html and .css files." },
-    { &Form1::imgGlyphory, "imgGlyphory", "glyphory", 3010,
+    { icon_at<&Form1::imgGlyphory>("imgGlyphory", 3010), "glyphory",
       "Contains the escape sequences used for displaying various special symbols on your webpage." },
-    { &Form1::imgExit, "imgExit", nullptr, 3570, "Exit the Launcher." },
+    { icon_at<&Form1::imgExit>("imgExit", 3570), nullptr, "Exit the Launcher." },
 };
 
 // The press point as the 16-bit field holds it: rounded to the nearest twip, halves to even.
@@ -76,16 +78,15 @@ Form1::Form1(common::SettingsStore &settings, QString program_folder, double twi
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Launcher"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The bar is almost never the active window; its tooltips show all the same.
+    common::setup_window(*this);
 
-    for (const IconPlace &place : icons) {
-        QString name = QString::fromLatin1(place.name);
-        QString picture = QStringLiteral(":/icons/%1.svg")
+    for (const Icon &place : icons) {
+        auto *icon = static_cast<IconLabel *>(common::make_control(*this, place.control, twips_per_pixel));
+        icon->set_picture(QStringLiteral(":/icons/%1.svg")
                               .arg(place.program ? QString::fromLatin1(place.program)
-                                                 : QStringLiteral("exit"));
-        auto *icon = new IconLabel(name, picture, QString::fromUtf8(place.tip), this);
-        icon->setGeometry(common::twips_rect(place.left, icon_top, icon_size, icon_size,
-                                             twips_per_pixel));
-        this->*place.member = icon;
+                                                 : QStringLiteral("exit")));
+        icon->setToolTip(QString::fromUtf8(place.tip));
         if (place.program) {
             QString program = QString::fromLatin1(place.program);
             // A missing or refused program does nothing and says nothing.
@@ -95,8 +96,7 @@ Form1::Form1(common::SettingsStore &settings, QString program_folder, double twi
         }
     }
 
-    setFixedSize(common::twips_to_pixels(bar_width, twips_per_pixel),
-                 common::twips_to_pixels(bar_height, twips_per_pixel));
+    common::set_client_size(*this, bar_width, bar_height, twips_per_pixel);
     move(common::twips_to_pixels(design_left, twips_per_pixel),
          common::twips_to_pixels(design_top, twips_per_pixel));
     Form_Load();
@@ -132,42 +132,39 @@ bool Form1::is_topmost() const
     return topmost;
 }
 
-double Form1::read_number(const QString &key, int default_value) const
-{
-    return settings.read_number(application, section, key, default_value);
-}
-
-void Form1::write(const QString &key, const QString &value)
-{
-    settings.write_setting(application, section, key, value);
-}
-
 void Form1::Form_Load()
 {
     QSize size = outline_size(bar_width, bar_height, twips_per_pixel, twips_per_pixel);
     window_region = rounded_rect_region(size, outline_ellipse, outline_ellipse);
     setMask(window_region);
 
-    if (read_number(QStringLiteral("AlwaysOnTop"), 1) == 1)
+    // Like the platform call the bar was designed for, making it topmost also moves it to the
+    // screen's top-left corner.
+    if (settings.read_number(keys::AlwaysOnTop) == 1) {
         stack(true);
+        move(0, 0);
+    }
 
-    if (read_number(QStringLiteral("Left"), no_position) != no_position)
-        set_left(read_number(QStringLiteral("Left"), 0));
-    if (read_number(QStringLiteral("Top"), no_position) != no_position)
-        set_top(read_number(QStringLiteral("Top"), 0));
+    // A damaged value reads as the default, which is no position.
+    double left = settings.read_number(keys::Left);
+    if (left != keys::no_position)
+        set_left(left);
+    double top = settings.read_number(keys::Top);
+    if (top != keys::no_position)
+        set_top(top);
 }
 
-// Into or out of the band of topmost windows; like the platform call the bar was designed
-// for, this also moves the bar to the screen's top-left corner.
+// Into or out of the band of topmost windows. The native window is kept: rebuilding it (what
+// QWidget::setWindowFlags does) would show it at the screen's corner before it moves back.
 void Form1::stack(bool on)
 {
     topmost = on;
-    bool shown = isVisible();
-    // Changing the hint makes a new native window and hides it: show it again.
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    move(0, 0);
-    if (shown)
-        show();
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    overrideWindowFlags(flags);
+    // On X11 this sets _NET_WM_STATE_ABOVE on the mapped window, or before it is mapped.
+    if (QWindow *native = windowHandle())
+        native->setFlags(flags);
 }
 
 void Form1::mousePressEvent(QMouseEvent *event)
@@ -199,13 +196,14 @@ void Form1::mouseDoubleClickEvent(QMouseEvent *)
 {
     double left = Left();
     double top = Top();
-    // The choice follows the stored state, not the window's own.
-    if (read_number(QStringLiteral("AlwaysOnTop"), 1) == 1) {
+    // The choice follows the stored state, not the window's own. The bar keeps its place: the
+    // move to the corner and back would only make it flash.
+    if (settings.read_number(keys::AlwaysOnTop) == 1) {
         stack(false);
-        write(QStringLiteral("AlwaysOnTop"), QStringLiteral("0"));
+        settings.write_setting(keys::AlwaysOnTop, QStringLiteral("0"));
     } else {
         stack(true);
-        write(QStringLiteral("AlwaysOnTop"), QStringLiteral("1"));
+        settings.write_setting(keys::AlwaysOnTop, QStringLiteral("1"));
     }
     set_left(left);
     set_top(top);
@@ -220,8 +218,8 @@ void Form1::closeEvent(QCloseEvent *event)
 
 void Form1::Form_Unload()
 {
-    write(QStringLiteral("Left"), QString::number(Left()));
-    write(QStringLiteral("Top"), QString::number(Top()));
+    settings.write_setting(keys::Left, QString::number(Left()));
+    settings.write_setting(keys::Top, QString::number(Top()));
 }
 
 void Form1::paintEvent(QPaintEvent *)

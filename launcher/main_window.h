@@ -59,8 +59,6 @@ private:
     void Form_Load();
     void Form_Unload();
     void stack(bool topmost);
-    double read_number(const QString &key, int default_value) const;
-    void write(const QString &key, const QString &value);
 
     common::SettingsStore &settings;
     QString program_folder;

@@ -7,6 +7,7 @@
 #include "common/common_dialog.h"
 #include "common/message_box.h"
 #include "common/settings_store.h"
+#include "common/twips.h"
 
 #include <QApplication>
 #include <iostream>
@@ -22,21 +23,19 @@ int main(int argc, char *argv[])
                                   slimtag::read_stored_options(common::SettingsStore()),
                                   std::cin, std::cout, std::cerr);
 
-    common::prefer_xcb_platform();
-    QApplication app(argc, argv);
-    common::setup_application(app, QStringLiteral("slimtag"), QStringLiteral(":/icons/slimtag.svg"));
+    auto app = common::open_application(argc, argv, "slimtag",
+                                        "use the batch command line: slimtag --help");
 
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
     slimtag::frmMain window(settings, dialogs, messages,
-                            QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
-    dialogs.set_parent(&window);
-    messages.set_parent(&window);
+                            QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')),
+                            common::screen_twips_per_pixel());
     // The command-line run happens here, before the event loop runs: its window closes before
     // the last question, and only the answer decides whether the program goes on.
     if (!window.Form_Load())
         return 0;
     window.show();
-    return common::exec_application(app);
+    return common::exec_application(*app);
 }

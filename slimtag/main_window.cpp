@@ -6,12 +6,12 @@
 
 #include "common/app_setup.h"
 #include "common/settings_store.h"
-#include "common/twips.h"
+#include "common/controls.h"
+#include "common/frame.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,20 +24,25 @@ namespace {
 constexpr double client_width = 2715;
 constexpr double client_height = 4185;
 
-constexpr common::ControlPlace places[] = {
-    { "fraOptions", 45, 90, 2625, 2355 },
-    { "fraIIO", 60, 270, 2520, 1050 },
-    { "optSpace", 150, 225, 2235, 315 },
-    { "optNone", 150, 645, 2085, 285 },
-    { "fraSave", 60, 1335, 2520, 960 },
-    { "optTheSame", 120, 240, 2280, 315 },
-    { "optNew", 120, 600, 1605, 315 },
-    { "cmdBrowse", 1980, 600, 375, 285 },
-    { "fraMisc", 45, 2445, 2625, 1170 },
-    { "chkRemoveLineBreaks", 105, 240, 2190, 255 },
-    { "chkRemoveTwoSpaces", 105, 510, 2280, 285 },
-    { "chkRemoveSpacesBeetweenTags", 105, 795, 2430, 285 },
-    { "cmdOptimize", 52, 3660, 2610, 525 },
+// Made in this order: cmdOptimize heads the focus chain and holds the focus when the window
+// opens.
+constexpr common::Control<frmMain> controls[] = {
+    { common::member<&frmMain::cmdOptimize>, "cmdOptimize", 52, 3660, 2610, 525 },
+    { common::member<&frmMain::fraOptions>, "fraOptions", 45, 90, 2625, 2355 },
+    { common::member<&frmMain::fraIIO>, "fraIIO", 60, 270, 2520, 1050, "fraOptions" },
+    { common::member<&frmMain::optSpace>, "optSpace", 150, 225, 2235, 315, "fraIIO" },
+    { common::member<&frmMain::optNone>, "optNone", 150, 645, 2085, 285, "fraIIO" },
+    { common::member<&frmMain::fraSave>, "fraSave", 60, 1335, 2520, 960, "fraOptions" },
+    { common::member<&frmMain::optTheSame>, "optTheSame", 120, 240, 2280, 315, "fraSave" },
+    { common::member<&frmMain::optNew>, "optNew", 120, 600, 1605, 315, "fraSave" },
+    { common::member<&frmMain::cmdBrowse>, "cmdBrowse", 1980, 600, 375, 285, "fraSave" },
+    { common::member<&frmMain::fraMisc>, "fraMisc", 45, 2445, 2625, 1170 },
+    { common::member<&frmMain::chkRemoveLineBreaks>, "chkRemoveLineBreaks", 105, 240, 2190, 255,
+      "fraMisc" },
+    { common::member<&frmMain::chkRemoveTwoSpaces>, "chkRemoveTwoSpaces", 105, 510, 2280, 285,
+      "fraMisc" },
+    { common::member<&frmMain::chkRemoveSpacesBeetweenTags>, "chkRemoveSpacesBeetweenTags", 105,
+      795, 2430, 285, "fraMisc" },
 };
 
 // Only an existing file may be chosen, also as the output target, and no read-only box.
@@ -61,70 +66,57 @@ QString without_enclosing_quotes(const QString &text)
 }
 
 frmMain::frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs,
-                 common::MessageBackend &messages, QString command_line, QWidget *parent)
+                 common::MessageBackend &messages, QString command_line, double twips_per_pixel,
+                 QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                   | Qt::WindowCloseButtonHint)
-    , cdl(dialogs)
-    , cdlSave(dialogs)
+    , cdl(dialogs, this)
+    , cdlSave(dialogs, this)
     , settings(settings)
-    , messages(messages, QStringLiteral("Slimtag"))
+    , messages(messages, QStringLiteral("Slimtag"), this)
     , command_line(std::move(command_line))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Slimtag"));
 
+    setFont(common::window_font());
+    common::setup_window(*this);
+    common::make_controls(*this, controls, twips_per_pixel);
+    common::set_client_size(*this, client_width, client_height, twips_per_pixel);
+
+    // The option buttons and check boxes keep the window's own font, though their frames are
+    // bold: every property set, so nothing is taken over from the frame.
     const QFont bold = common::ui_font(QStringLiteral("Tahoma"), 8.25, true);
-    // The option buttons and check boxes keep the window's own font, though their frames
-    // are bold: every property set, so nothing is taken over from the frame.
     QFont plain = font();
     plain.setResolveMask(QFont::AllPropertiesResolved);
-
-    auto frame = [&bold](QGroupBox *&member, const char *name, const QString &caption,
-                         QWidget *container) {
-        member = new QGroupBox(caption, container);
-        member->setObjectName(QLatin1String(name));
-        member->setFont(bold);
-    };
-    auto option = [&plain](QRadioButton *&member, const char *name, const QString &caption,
-                           QWidget *container) {
-        member = new QRadioButton(caption, container);
-        member->setObjectName(QLatin1String(name));
-        member->setFont(plain);
-    };
-    auto check = [&plain](QCheckBox *&member, const char *name, const QString &caption,
-                          QWidget *container) {
-        member = new QCheckBox(caption, container);
-        member->setObjectName(QLatin1String(name));
-        member->setFont(plain);
-        member->setChecked(true);
-    };
-    auto button = [&bold](QPushButton *&member, const char *name, const QString &caption,
-                          QWidget *container) {
-        member = new QPushButton(caption, container);
-        member->setObjectName(QLatin1String(name));
-        member->setFont(bold);
-        member->setAutoDefault(false);
-    };
-
-    // Made first, so it heads the focus chain and holds the focus when the window opens.
-    button(cmdOptimize, "cmdOptimize", QStringLiteral("&Optimize"), this);
-    frame(fraOptions, "fraOptions", QStringLiteral("Options"), this);
-    frame(fraIIO, "fraIIO", QStringLiteral("Instead of line breaks:"), fraOptions);
-    option(optSpace, "optSpace", QStringLiteral("Insert space"), fraIIO);
-    option(optNone, "optNone", QStringLiteral("Insert none"), fraIIO);
-    frame(fraSave, "fraSave", QStringLiteral("Write optimized code:"), fraOptions);
-    option(optTheSame, "optTheSame", QStringLiteral("To the same file"), fraSave);
-    option(optNew, "optNew", QStringLiteral("To another file"), fraSave);
-    button(cmdBrowse, "cmdBrowse", QStringLiteral("..."), fraSave);
-    frame(fraMisc, "fraMisc", QStringLiteral("Remove:"), this);
-    check(chkRemoveLineBreaks, "chkRemoveLineBreaks", QStringLiteral("Line Breaks"), fraMisc);
-    check(chkRemoveTwoSpaces, "chkRemoveTwoSpaces", QStringLiteral("Pair spaces"), fraMisc);
-    check(chkRemoveSpacesBeetweenTags, "chkRemoveSpacesBeetweenTags",
-          QStringLiteral("Spaces beetween tags"), fraMisc);
-
-    common::place_controls(this, places, client_width, client_height);
+    for (auto [frame, caption] : { std::pair { fraOptions, "Options" },
+                                   { fraIIO, "Instead of line breaks:" },
+                                   { fraSave, "Write optimized code:" },
+                                   { fraMisc, "Remove:" } }) {
+        frame->setTitle(QString::fromLatin1(caption));
+        frame->setFont(bold);
+    }
+    for (auto [option, caption] : { std::pair { optSpace, "Insert space" },
+                                    { optNone, "Insert none" },
+                                    { optTheSame, "To the same file" },
+                                    { optNew, "To another file" } }) {
+        option->setText(QString::fromLatin1(caption));
+        option->setFont(plain);
+    }
+    for (auto [check, caption] : { std::pair { chkRemoveLineBreaks, "Line Breaks" },
+                                   { chkRemoveTwoSpaces, "Pair spaces" },
+                                   { chkRemoveSpacesBeetweenTags, "Spaces beetween tags" } }) {
+        check->setText(QString::fromLatin1(caption));
+        check->setFont(plain);
+        check->setChecked(true);
+    }
+    for (auto [button, caption] : { std::pair { cmdOptimize, "&Optimize" }, { cmdBrowse, "..." } }) {
+        button->setText(QString::fromLatin1(caption));
+        button->setFont(bold);
+        button->setAutoDefault(false);
+    }
 
     QWidget *tab_order[] = { cmdOptimize, optSpace, optNone, optTheSame, optNew,
                              cmdBrowse, chkRemoveTwoSpaces, chkRemoveSpacesBeetweenTags,

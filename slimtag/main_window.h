@@ -11,11 +11,11 @@
 #include <optional>
 
 class QCheckBox;
-class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
 namespace common {
+class Frame;
 class SettingsStore;
 }
 
@@ -26,23 +26,25 @@ struct Options;
 class frmMain : public QWidget {
     Q_OBJECT
 public:
-    // `command_line` is the text after the program's name, the arguments joined by spaces.
+    // `command_line` is the text after the program's name, the arguments joined by spaces; the
+    // window is laid out at `twips_per_pixel`.
     frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs,
-            common::MessageBackend &messages, QString command_line, QWidget *parent = nullptr);
+            common::MessageBackend &messages, QString command_line, double twips_per_pixel,
+            QWidget *parent = nullptr);
 
     // The start-up steps, the command-line run among them. True when the window is to be shown
     // for interactive use; false when a command-line run has ended the program.
     bool Form_Load();
 
-    QGroupBox *fraOptions;
-    QGroupBox *fraIIO;
+    common::Frame *fraOptions;
+    common::Frame *fraIIO;
     QRadioButton *optSpace;
     QRadioButton *optNone;
-    QGroupBox *fraSave;
+    common::Frame *fraSave;
     QRadioButton *optTheSame;
     QRadioButton *optNew;
     QPushButton *cmdBrowse;
-    QGroupBox *fraMisc;
+    common::Frame *fraMisc;
     QCheckBox *chkRemoveLineBreaks;
     QCheckBox *chkRemoveTwoSpaces;
     QCheckBox *chkRemoveSpacesBeetweenTags;

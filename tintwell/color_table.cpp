@@ -3,81 +3,14 @@
 
 #include "color_codes.h"
 
+#include "common/text_file.h"
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace tintwell {
 
 namespace {
-
-bool valid_utf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        auto c = static_cast<unsigned char>(text[i]);
-        std::size_t extra;
-        if (c < 0x80)
-            extra = 0;
-        else if (c >= 0xC2 && c <= 0xDF)
-            extra = 1;
-        else if (c >= 0xE0 && c <= 0xEF)
-            extra = 2;
-        else if (c >= 0xF0 && c <= 0xF4)
-            extra = 3;
-        else
-            return false;
-        if (text.size() - i <= extra)
-            return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        }
-        if (extra >= 2) {
-            auto next = static_cast<unsigned char>(text[i + 1]);
-            // Overlong forms, surrogates and code points past U+10FFFF.
-            if ((c == 0xE0 && next < 0xA0) || (c == 0xED && next > 0x9F)
-                || (c == 0xF0 && next < 0x90) || (c == 0xF4 && next > 0x8F))
-                return false;
-        }
-        i += extra + 1;
-    }
-    return true;
-}
-
-std::string latin1_to_utf8(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-// Line ends are CR LF, or LF in a file edited here; a last line may lack its line end.
-std::vector<std::string_view> split_lines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
 
 // The fields of a line split at every "=". An empty line has no fields at all, so both its
 // stores are skipped; a line without "=" has a code and no name.
@@ -104,17 +37,8 @@ Fields fields_of(std::string_view line)
 
 ColorTable parse_color_table(std::string_view contents)
 {
-    std::string text;
-    if (valid_utf8(contents)) {
-        // A byte order mark from an editor would otherwise become part of the first code.
-        constexpr std::string_view bom = "\xEF\xBB\xBF";
-        if (contents.substr(0, bom.size()) == bom)
-            contents.remove_prefix(bom.size());
-        text = std::string(contents);
-    } else {
-        text = latin1_to_utf8(contents);
-    }
-    std::vector<std::string_view> lines = split_lines(text);
+    const std::string text = common::text_file::decode(contents).text;
+    std::vector<std::string_view> lines = common::text_file::split_lines(text);
 
     ColorTable table;
     std::size_t next = 0;
@@ -145,13 +69,10 @@ ColorTable parse_color_table(std::string_view contents)
 
 ColorTable load_color_table(const std::filesystem::path &file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::optional<std::string> contents = common::text_file::read_bytes(file.string());
+    if (!contents)
         return {};
-    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return {};
-    return parse_color_table(contents);
+    return parse_color_table(*contents);
 }
 
 ChangeHandling::ChangeHandling(const ColorTable &table)

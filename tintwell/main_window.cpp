@@ -3,19 +3,20 @@
 
 #include "color_codes.h"
 #include "picture_window.h"
+#include "settings_keys.h"
 #include "wizard_window.h"
 
 #include "common/app_setup.h"
 #include "common/clipboard.h"
 #include "common/common_dialog.h"
+#include "common/controls.h"
+#include "common/frame.h"
 #include "common/settings_store.h"
-#include "common/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,153 +33,118 @@ constexpr double window_width = 4590;
 constexpr double window_height = 4650;
 
 // Twips, inside a frame relative to the frame.
-constexpr common::ControlPlace places[] = {
-    { "Label4", 120, 120, 735, 375 },
-    { "Slider3", 840, 120, 1575, 375 },
-    { "Label2", 120, 600, 735, 375 },
-    { "Slider1", 840, 600, 1575, 375 },
-    { "Label3", 120, 1080, 735, 375 },
-    { "Slider2", 840, 1080, 1575, 375 },
-    { "Text1", 2640, 120, 1815, 495 },
-    { "Label5", 2640, 720, 1815, 495 },
-    { "fraButtons", 120, 1545, 4368, 1740 },
-    { "Command3", 300, 225, 1815, 375 },
-    { "Command4", 2115, 225, 1815, 375 },
-    { "cmdFromFile", 300, 690, 3630, 390 },
-    { "Command1", 300, 1185, 1815, 375 },
-    { "Command2", 2115, 1185, 1815, 375 },
-    { "Frame1", 120, 3360, 4368, 1200 },
-    { "Check1", 128, 0, 3856, 272 },
-    { "optSimple", 120, 384, 4112, 272 },
-    { "optAdvanced", 120, 768, 4112, 272 },
+constexpr common::Control<Form1> controls[] = {
+    { common::member<&Form1::Label4>, "Label4", 120, 120, 735, 375 },
+    { common::member<&Form1::Slider3>, "Slider3", 840, 120, 1575, 375 },
+    { common::member<&Form1::Label2>, "Label2", 120, 600, 735, 375 },
+    { common::member<&Form1::Slider1>, "Slider1", 840, 600, 1575, 375 },
+    { common::member<&Form1::Label3>, "Label3", 120, 1080, 735, 375 },
+    { common::member<&Form1::Slider2>, "Slider2", 840, 1080, 1575, 375 },
+    { common::member<&Form1::Text1>, "Text1", 2640, 120, 1815, 495 },
+    { common::member<&Form1::Label5>, "Label5", 2640, 720, 1815, 495 },
+    { common::member<&Form1::fraButtons>, "fraButtons", 120, 1545, 4368, 1740 },
+    { common::member<&Form1::Command3>, "Command3", 300, 225, 1815, 375, "fraButtons" },
+    { common::member<&Form1::Command4>, "Command4", 2115, 225, 1815, 375, "fraButtons" },
+    { common::member<&Form1::cmdFromFile>, "cmdFromFile", 300, 690, 3630, 390, "fraButtons" },
+    { common::member<&Form1::Command1>, "Command1", 300, 1185, 1815, 375, "fraButtons" },
+    { common::member<&Form1::Command2>, "Command2", 2115, 1185, 1815, 375, "fraButtons" },
+    { common::member<&Form1::Frame1>, "Frame1", 120, 3360, 4368, 1200 },
+    { common::member<&Form1::Check1>, "Check1", 128, 0, 3856, 272, "Frame1" },
+    { common::member<&Form1::optSimple>, "optSimple", 120, 384, 4112, 272, "Frame1" },
+    { common::member<&Form1::optAdvanced>, "optAdvanced", 120, 768, 4112, 272, "Frame1" },
 };
-
-const QString application = QStringLiteral("Tintwell");
-const QString section = QStringLiteral("Replacement");
-
-struct Key {
-    const char *name;
-    int default_value;
-};
-constexpr Key key_check1 { "Check1", 1 };
-constexpr Key key_simple { "optSimple", 1 };
-constexpr Key key_advanced { "optAdvanced", 0 };
 
 constexpr int flags_custom_colors_open = 2;
-
-QString key_name(const Key &key)
-{
-    return QString::fromLatin1(key.name);
-}
 
 QFont control_font()
 {
     return common::ui_font(QStringLiteral("Tahoma"), 8.25);
 }
 
-template <typename W, typename... Args>
-W *make(QWidget *parent, const char *name, Args &&...args)
+void set_caption(QAbstractButton *control, const char *caption, const char *tip = nullptr)
 {
-    auto *widget = new W(std::forward<Args>(args)..., parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
+    control->setText(QString::fromLatin1(caption));
+    control->setFont(control_font());
+    if (tip)
+        control->setToolTip(QString::fromLatin1(tip));
 }
 
-QLabel *make_caption(QWidget *parent, const char *name, const char *caption)
+void set_caption(QLabel *label, const char *caption)
 {
-    auto *label = make<QLabel>(parent, name, QString::fromLatin1(caption));
+    label->setText(QString::fromLatin1(caption));
     label->setFont(control_font());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
 }
 
-QSlider *make_slider(QWidget *parent, const char *name)
+void set_steps(QSlider *slider)
 {
-    auto *slider = make<QSlider>(parent, name, Qt::Horizontal);
+    slider->setOrientation(Qt::Horizontal);
     slider->setRange(0, 5);
     slider->setSingleStep(1);
     // A click on the track moves one step towards it.
     slider->setPageStep(1);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(1);
-    return slider;
-}
-
-QPushButton *make_button(QWidget *parent, const char *name, const char *caption, const char *tip)
-{
-    auto *button = make<QPushButton>(parent, name, QString::fromLatin1(caption));
-    button->setFont(control_font());
-    if (tip)
-        button->setToolTip(QString::fromLatin1(tip));
-    return button;
 }
 
 }
 
 Form1::Form1(common::SettingsStore &settings, common::DialogBackend &dialogs,
-             QString application_folder, QWidget *parent)
+             QString application_folder, double twips_per_pixel, QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint)
-    , CommonDialog1(std::make_unique<common::CommonDialog>(dialogs))
+    , CommonDialog1(std::make_unique<common::CommonDialog>(dialogs, this))
     , settings(settings)
     , application_folder(std::move(application_folder))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tintwell"));
+    setFont(common::window_font());
+    common::setup_window(*this);
+    common::make_controls(*this, controls, twips_per_pixel);
+    common::set_client_size(*this, window_width, window_height, twips_per_pixel);
 
-    Label4 = make_caption(this, "Label4", "Red");
-    Slider3 = make_slider(this, "Slider3");
-    Label2 = make_caption(this, "Label2", "Green");
-    Slider1 = make_slider(this, "Slider1");
-    Label3 = make_caption(this, "Label3", "Blue");
-    Slider2 = make_slider(this, "Slider2");
+    set_caption(Label4, "Red");
+    set_steps(Slider3);
+    set_caption(Label2, "Green");
+    set_steps(Slider1);
+    set_caption(Label3, "Blue");
+    set_steps(Slider2);
 
-    Text1 = make<QLineEdit>(this, "Text1", QStringLiteral("Text1"));
+    Text1->setText(QStringLiteral("Text1"));
     Text1->setFont(common::ui_font(QStringLiteral("Fixedsys"), 9.75));
     Text1->setToolTip(QStringLiteral("Here's your color code."));
     QPalette field_palette = Text1->palette();
     field_palette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
     Text1->setPalette(field_palette);
 
-    Label5 = make<QLabel>(this, "Label5");
     Label5->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label5->setLineWidth(1);
     Label5->setAutoFillBackground(true);
     Label5->setToolTip(QStringLiteral("Here's your color."));
     set_swatch_color(0);
 
-    fraButtons = make<QGroupBox>(this, "fraButtons");
-    Command3 = make_button(fraButtons, "Command3", "Palette...", "Choose a color from palette.");
-    Command4 = make_button(fraButtons, "Command4", "Wizard...",
-                           "Choose background color, text and links color and save the result "
-                           "to a file or copy to clipboard.");
+    set_caption(Command3, "Palette...", "Choose a color from palette.");
+    set_caption(Command4, "Wizard...",
+                "Choose background color, text and links color and save the result to a file "
+                "or copy to clipboard.");
     // This one keeps the window's own font.
     Command4->setFont(font());
-    cmdFromFile = make_button(fraButtons, "cmdFromFile", "Get color from file or clipboard...",
-                              nullptr);
-    Command1 = make_button(fraButtons, "Command1", "Copy Color",
-                           "Copy the selected color to clipboard.");
-    Command2 = make_button(fraButtons, "Command2", "Copy && Exit",
-                           "Copy the selected color to clipboard and exit the program.");
+    set_caption(cmdFromFile, "Get color from file or clipboard...");
+    set_caption(Command1, "Copy Color", "Copy the selected color to clipboard.");
+    set_caption(Command2, "Copy && Exit",
+                "Copy the selected color to clipboard and exit the program.");
 
-    Frame1 = make<QGroupBox>(this, "Frame1");
-    Check1 = make<QCheckBox>(Frame1, "Check1",
-                             QStringLiteral("Replace colors with symbolic analogues"));
-    Check1->setFont(control_font());
-    // It lies on the frame's top edge in the place of a caption, hiding the line behind it.
-    Check1->setAutoFillBackground(true);
+    set_caption(Check1, "Replace colors with symbolic analogues");
+    // It stands on the frame's top edge in the place of a caption: the line is left out behind
+    // its box and text only.
+    Frame1->set_caption_control(Check1);
     Check1->setChecked(true);
-    optSimple = make<QRadioButton>(Frame1, "optSimple",
-                                   QStringLiteral("Simple replacement (#FF0000 = red)"));
-    optSimple->setFont(control_font());
+    set_caption(optSimple, "Simple replacement (#FF0000 = red)");
     optSimple->setChecked(true);
-    optAdvanced = make<QRadioButton>(Frame1, "optAdvanced",
-                                     QStringLiteral("Advanced replacement (#E6E6FA = lavender)"));
-    optAdvanced->setFont(control_font());
-
-    common::place_controls(this, places, window_width, window_height);
+    set_caption(optAdvanced, "Advanced replacement (#E6E6FA = lavender)");
 
     connect(Slider3, &QSlider::valueChanged, this, &Form1::Slider3_scroll);
     connect(Slider1, &QSlider::valueChanged, this, &Form1::Slider1_scroll);
@@ -211,14 +177,9 @@ void Form1::Form_Load()
 
     // A stored value that does not convert leaves its control as it starts; the store's
     // readers fall back to the defaults, which are the start states.
-    set_option(optSimple,
-               settings.read_boolean(application, section, key_name(key_simple),
-                                     key_simple.default_value));
-    set_option(optAdvanced,
-               settings.read_boolean(application, section, key_name(key_advanced),
-                                     key_advanced.default_value));
-    int check = settings.read_small_integer(application, section, key_name(key_check1),
-                                            key_check1.default_value);
+    set_option(optSimple, settings.read_boolean(keys::optSimple));
+    set_option(optAdvanced, settings.read_boolean(keys::optAdvanced));
+    int check = settings.read_small_integer(keys::Check1);
     // Only clear and ticked are states a user can give the box.
     if ((check == 0 || check == 1) && (check == 1) != Check1->isChecked()) {
         Check1->setChecked(check == 1);
@@ -259,12 +220,9 @@ void Form1::Form_QueryUnload()
         wizard->close();
     if (picture_window)
         picture_window->close();
-    settings.write_setting(application, section, key_name(key_check1),
-                           common::check_box_text(Check1->isChecked()));
-    settings.write_setting(application, section, key_name(key_simple),
-                           common::boolean_text(optSimple->isChecked()));
-    settings.write_setting(application, section, key_name(key_advanced),
-                           common::boolean_text(optAdvanced->isChecked()));
+    settings.write_setting(keys::Check1, common::check_box_text(Check1->isChecked()));
+    settings.write_setting(keys::optSimple, common::boolean_text(optSimple->isChecked()));
+    settings.write_setting(keys::optAdvanced, common::boolean_text(optAdvanced->isChecked()));
 }
 
 void Form1::set_swatch_color(int color)

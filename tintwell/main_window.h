@@ -12,7 +12,6 @@
 #include <string>
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +20,7 @@ class QSlider;
 
 namespace common {
 class CommonDialog;
+class Frame;
 class DialogBackend;
 class SettingsStore;
 }
@@ -33,9 +33,9 @@ class frmGetFromFile;
 class Form1 : public QWidget, private CodeField {
     Q_OBJECT
 public:
-    // `application_folder` holds colors.txt.
+    // `application_folder` holds colors.txt; the window is laid out at `twips_per_pixel`.
     Form1(common::SettingsStore &settings, common::DialogBackend &dialogs,
-          QString application_folder, QWidget *parent = nullptr);
+          QString application_folder, double twips_per_pixel, QWidget *parent = nullptr);
     ~Form1() override;
 
     // The back colour of the swatch Label5, a colour value 0x00BBGGRR.
@@ -52,13 +52,13 @@ public:
     QSlider *Slider2;
     QLineEdit *Text1;
     QLabel *Label5;
-    QGroupBox *fraButtons;
+    common::Frame *fraButtons;
     QPushButton *Command3;
     QPushButton *Command4;
     QPushButton *cmdFromFile;
     QPushButton *Command1;
     QPushButton *Command2;
-    QGroupBox *Frame1;
+    common::Frame *Frame1;
     QCheckBox *Check1;
     QRadioButton *optSimple;
     QRadioButton *optAdvanced;

@@ -47,9 +47,10 @@ std::optional<FileAnswer> ScriptedDialogs::save_file(const FileRequest &request)
     return FileAnswer { answer->path, answer->filter_index };
 }
 
-std::optional<int> ScriptedDialogs::choose_color(int color, int flags)
+std::optional<int> ScriptedDialogs::choose_color(const ColorRequest &request)
 {
-    shown.append({ Kind::Color, FileRequest { {}, {}, 0, flags }, color });
+    shown.append({ Kind::Color, FileRequest { request.owner, {}, {}, 0, request.flags },
+                   request.color });
     auto answer = next();
     if (!answer || !answer->accepted)
         return std::nullopt;

@@ -16,7 +16,7 @@ public:
     enum class Kind { Open, Save, Color };
     struct Shown {
         Kind kind;
-        FileRequest request; // for a colour dialog: flags only
+        FileRequest request; // for a colour dialog: owner and flags only
         int color = 0;
     };
 
@@ -27,7 +27,7 @@ public:
 
     std::optional<FileAnswer> open_file(const FileRequest &request) override;
     std::optional<FileAnswer> save_file(const FileRequest &request) override;
-    std::optional<int> choose_color(int color, int flags) override;
+    std::optional<int> choose_color(const ColorRequest &request) override;
 
     QList<Shown> shown;
     int unexpected = 0;

@@ -18,12 +18,14 @@ private slots:
     void preset_and_settings_reach_the_dialog();
     void name_filters_data();
     void name_filters();
+    void color_value_data();
+    void color_value();
 };
 
 void TestCommonDialog::first_cancel_leaves_file_name_empty()
 {
     ScriptedDialogs dialogs;
-    CommonDialog cdl(dialogs);
+    CommonDialog cdl(dialogs, nullptr);
     dialogs.cancel();
     QCOMPARE(cdl.ShowOpen(), false);
     QCOMPARE(cdl.FileName, QString());
@@ -33,7 +35,7 @@ void TestCommonDialog::first_cancel_leaves_file_name_empty()
 void TestCommonDialog::cancel_after_accept_keeps_the_path()
 {
     ScriptedDialogs dialogs;
-    CommonDialog cdl(dialogs);
+    CommonDialog cdl(dialogs, nullptr);
     dialogs.accept("/tmp/a.html");
     dialogs.cancel();
     QCOMPARE(cdl.ShowOpen(), true);
@@ -44,7 +46,7 @@ void TestCommonDialog::cancel_after_accept_keeps_the_path()
 void TestCommonDialog::color_stays_black_after_a_first_cancel()
 {
     ScriptedDialogs dialogs;
-    CommonDialog cdl(dialogs);
+    CommonDialog cdl(dialogs, nullptr);
     dialogs.cancel();
     QCOMPARE(cdl.ShowColor(), false);
     QCOMPARE(cdl.Color, 0);
@@ -53,7 +55,7 @@ void TestCommonDialog::color_stays_black_after_a_first_cancel()
 void TestCommonDialog::color_keeps_the_last_accepted_after_a_cancel()
 {
     ScriptedDialogs dialogs;
-    CommonDialog cdl(dialogs);
+    CommonDialog cdl(dialogs, nullptr);
     cdl.Flags = 2;
     dialogs.accept_color(0xFA'E6E6);
     dialogs.cancel();
@@ -68,7 +70,7 @@ void TestCommonDialog::color_keeps_the_last_accepted_after_a_cancel()
 void TestCommonDialog::filter_index_after_a_save()
 {
     ScriptedDialogs dialogs;
-    CommonDialog cdl(dialogs);
+    CommonDialog cdl(dialogs, nullptr);
     cdl.Filter = "HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*";
     dialogs.accept("/tmp/page.txt", 2);
     dialogs.cancel();
@@ -81,7 +83,7 @@ void TestCommonDialog::filter_index_after_a_save()
 void TestCommonDialog::preset_and_settings_reach_the_dialog()
 {
     ScriptedDialogs dialogs;
-    CommonDialog cdl(dialogs);
+    CommonDialog cdl(dialogs, nullptr);
     cdl.Flags = 4100;
     cdl.Filter = "CSS files|*.css|All files|*.*";
     cdl.FileName = "/tmp/in.css";
@@ -117,6 +119,27 @@ void TestCommonDialog::name_filters()
     QFETCH(QString, filter);
     QFETCH(QStringList, qt);
     QCOMPARE(qt_name_filters(filter), qt);
+}
+
+void TestCommonDialog::color_value_data()
+{
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<int>("value");
+    // Red is the low byte: a swapped order would turn orange into a blue.
+    QTest::newRow("orange") << 255 << 128 << 0 << 33023;
+    QTest::newRow("blue in the high byte") << 0 << 0 << 255 << 0xFF0000;
+    QTest::newRow("white") << 255 << 255 << 255 << 0xFFFFFF;
+}
+
+void TestCommonDialog::color_value()
+{
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(int, value);
+    QCOMPARE(color_value_of(red, green, blue), value);
 }
 
 QTEST_GUILESS_MAIN(TestCommonDialog)

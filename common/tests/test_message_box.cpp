@@ -18,7 +18,7 @@ private slots:
 void TestMessageBox::title_defaults_to_the_tool()
 {
     ScriptedMessages backend;
-    MessageBoxes boxes(backend, "Slimtag");
+    MessageBoxes boxes(backend, "Slimtag", nullptr);
     backend.answer(MessageAnswer::Ok);
     backend.answer(MessageAnswer::Ok);
     boxes.show("Done.");
@@ -30,7 +30,7 @@ void TestMessageBox::title_defaults_to_the_tool()
 void TestMessageBox::request_reaches_the_back_end()
 {
     ScriptedMessages backend;
-    MessageBoxes boxes(backend, "Slimtag");
+    MessageBoxes boxes(backend, "Slimtag", nullptr);
     backend.answer(MessageAnswer::Yes);
     QCOMPARE(boxes.show("Go on?", MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No),
              MessageAnswer::Yes);
@@ -45,7 +45,7 @@ void TestMessageBox::request_reaches_the_back_end()
 void TestMessageBox::unscripted_question_counts_and_answers_no()
 {
     ScriptedMessages backend;
-    MessageBoxes boxes(backend, "Slimtag");
+    MessageBoxes boxes(backend, "Slimtag", nullptr);
     QCOMPARE(boxes.show("Go on?", MessageButtons::YesNo), MessageAnswer::No);
     QCOMPARE(backend.unexpected, 1);
 }

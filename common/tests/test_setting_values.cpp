@@ -37,6 +37,12 @@ void TestSettingValues::conversions_data()
     QTest::newRow("fraction rounds half to even") << "2.5" << nb(true) << ni(2) << nd(2.5);
     QTest::newRow("spaces around") << " 1 " << nb(true) << ni(1) << nd(1);
     QTest::newRow("beyond 16 bits") << "40000" << nb(true) << ni() << nd(40000);
+    QTest::newRow("16-bit top, 32767") << "32767" << nb(true) << ni(32767) << nd(32767);
+    QTest::newRow("16-bit bottom, -32768") << "-32768" << nb(true) << ni(-32768) << nd(-32768);
+    QTest::newRow("one past the top, 32768") << "32768" << nb(true) << ni() << nd(32768);
+    QTest::newRow("1e9") << "1e9" << nb(true) << ni() << nd(1e9);
+    QTest::newRow("-1e9") << "-1e9" << nb(true) << ni() << nd(-1e9);
+    QTest::newRow("1e300") << "1e300" << nb(true) << ni() << nd(1e300);
     QTest::newRow("damaged") << "1x" << nb() << ni() << nd();
     QTest::newRow("word") << "yes" << nb() << ni() << nd();
     QTest::newRow("empty") << "" << nb() << ni() << nd();

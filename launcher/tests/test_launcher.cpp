@@ -109,6 +109,11 @@ void TestLauncher::load_and_unload_data()
     QTest::newRow("off-screen position applied unchanged")
         << QStringList { "Left=-30000", "Top=90000" } << QPoint(-2000, 6000) << true << "-30000"
         << "90000";
+    QTest::newRow("huge places clamp to an X11 coordinate")
+        << QStringList { "Left=1e9", "Top=1e300" } << QPoint(32767, 32767) << true << "491505"
+        << "491505";
+    QTest::newRow("huge negative place clamps")
+        << QStringList { "Left=-1e9", "Top=0" } << QPoint(-32768, 0) << true << "-491520" << "0";
     QTest::newRow("damaged values read as their defaults")
         << QStringList { "AlwaysOnTop=x", "Left=12ab", "Top=" } << QPoint(0, 0) << true << "0" << "0";
     QTest::newRow("AlwaysOnTop other than 1 is off")

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "slimtag/main_window.h"
 
+#include "common/app_setup.h"
+#include "common/frame.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/temp_settings.h"
 
@@ -8,7 +10,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -107,7 +108,7 @@ void TestSlimtagWindow::layout()
     TempSettings s;
     ScriptedDialogs dialogs;
     ScriptedMessages messages;
-    frmMain w(s.store, dialogs, messages, QString());
+    frmMain w(s.store, dialogs, messages, QString(), 15.0);
     QVERIFY(w.Form_Load());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -141,13 +142,13 @@ void TestSlimtagWindow::layout()
         // 52 twips are 3.47 pixels.
         { "cmdOptimize", "frmMain", "&Optimize", { 3, 244, 174, 35 }, true },
     };
-    const QFont plain = QApplication::font();
+    const QFont plain = common::window_font();
     for (const Expected &c : controls) {
         auto *widget = w.findChild<QWidget *>(c.name);
         QVERIFY2(widget, c.name);
         QCOMPARE(widget->parentWidget()->objectName(), QString(c.container));
         QCOMPARE(widget->geometry(), c.pixels);
-        auto *frame = qobject_cast<QGroupBox *>(widget);
+        auto *frame = qobject_cast<common::Frame *>(widget);
         auto *button = qobject_cast<QAbstractButton *>(widget);
         QCOMPARE(frame ? frame->title() : button->text(), QString(c.caption));
         if (c.bold) {
@@ -169,7 +170,7 @@ void TestSlimtagWindow::tab_order_focus_and_access_key()
     ScriptedDialogs dialogs;
     ScriptedMessages messages;
     s.store.write_setting(app, section, "ReplaceSource", "False"); // "..." enabled, in the chain
-    frmMain w(s.store, dialogs, messages, QString());
+    frmMain w(s.store, dialogs, messages, QString(), 15.0);
     QVERIFY(w.Form_Load());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -192,6 +193,7 @@ void TestSlimtagWindow::tab_order_focus_and_access_key()
     QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
     QTRY_COMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Open);
+    QCOMPARE(dialogs.shown[0].request.owner, static_cast<QWidget *>(&w));
 }
 
 void TestSlimtagWindow::runs_data()
@@ -370,7 +372,7 @@ void TestSlimtagWindow::runs()
                             : answer == "No" ? MessageAnswer::No
                                              : MessageAnswer::Ok);
 
-    frmMain w(s.store, script, messages, QString(command_line).replace("{dir}", dir.path()));
+    frmMain w(s.store, script, messages, QString(command_line).replace("{dir}", dir.path()), 15.0);
     w.installEventFilter(&counter);
     QCOMPARE(w.Form_Load(), shown);
     if (shown)
@@ -392,6 +394,7 @@ void TestSlimtagWindow::runs()
 
     QStringList seen;
     for (const auto &d : script.shown) {
+        QCOMPARE(d.request.owner, static_cast<QWidget *>(&w));
         QCOMPARE(d.request.flags, 4100);
         QCOMPARE(d.request.filter, filter);
         seen << QString(d.kind == ScriptedDialogs::Kind::Open ? "Open:" : "Save:")
@@ -404,6 +407,7 @@ void TestSlimtagWindow::runs()
     QStringList asked;
     for (int i = 0; i < messages.shown.size(); ++i) {
         const common::MessageRequest &m = messages.shown[i];
+        QCOMPARE(m.owner, static_cast<QWidget *>(&w));
         if (m.text == "You didn't define output file. Do you want to do it it now?") {
             asked << "output";
             QCOMPARE(m.title, QString("Output file not set"));
@@ -446,7 +450,7 @@ void TestSlimtagWindow::runs()
         // The next start shows the same choices.
         ScriptedDialogs no_dialogs;
         ScriptedMessages no_messages;
-        frmMain next(s.store, no_dialogs, no_messages, QString());
+        frmMain next(s.store, no_dialogs, no_messages, QString(), 15.0);
         QVERIFY(next.Form_Load());
         QCOMPARE(state_of(next), state);
     }

@@ -173,6 +173,22 @@ void TestColorTable::line_ends_and_encodings()
 
     ColorTable latin1 = parse_color_table("FF0000=rouge \xE9\r\n");
     QCOMPARE(q(latin1.simple_names[0]), QString::fromUtf8("rouge \xC3\xA9"));
+
+    // Files on disk with each line end: LF, CR LF, a CR before CR LF (part of the line) and a
+    // lone CR (an ordinary character).
+    QTemporaryDir folder;
+    const std::string path = (folder.path() + "/colors.txt").toStdString();
+    auto read = [&path](const char *bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+        return load_color_table(path);
+    };
+    QCOMPARE(q(read("FF0000=red\n00FF00=lime\n").simple_names[1]), QString("lime"));
+    QCOMPARE(q(read("FF0000=red\r\n00FF00=lime\r\n").simple_names[1]), QString("lime"));
+    ColorTable cr_cr_lf = read("FF0000=red\r\r\n00FF00=lime\r\r\n");
+    QCOMPARE(q(cr_cr_lf.simple_names[0]), QString("red\r"));
+    QCOMPARE(q(cr_cr_lf.simple_codes[1]), QString("#00FF00"));
+    ColorTable lone_cr = read("FF0000=red\r00FF00=lime\r\n");
+    QCOMPARE(q(lone_cr.simple_names[0]), QString("red\r00FF00"));
 }
 
 void TestColorTable::missing_or_empty_file()

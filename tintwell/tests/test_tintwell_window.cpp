@@ -45,7 +45,7 @@ struct Tool {
     {
         for (auto it = stored.begin(); it != stored.end(); ++it)
             settings.store.write_setting(application, section, it.key(), it.value());
-        window = std::make_unique<Form1>(settings.store, dialogs, folder);
+        window = std::make_unique<Form1>(settings.store, dialogs, folder, 15.0);
     }
     QString stored(const QString &key) const
     {
@@ -178,6 +178,7 @@ void TestTintwellWindow::palette()
     w.Command3->click();
     QCOMPARE(tool.dialogs.shown.size(), 1);
     QCOMPARE(tool.dialogs.shown[0].request.flags, 2);
+    QCOMPARE(tool.dialogs.shown[0].request.owner, static_cast<QWidget *>(&w));
     QCOMPARE(tool.text(), QString("black"));
     QCOMPARE(tool.swatch(), 0);
 
@@ -339,7 +340,7 @@ void TestTintwellWindow::closing_writes_the_three_settings()
     QCOMPARE(tool.stored("optSimple"), QString("False"));
     QCOMPARE(tool.stored("optAdvanced"), QString("True"));
 
-    Form1 again(tool.settings.store, tool.dialogs, program_folder());
+    Form1 again(tool.settings.store, tool.dialogs, program_folder(), 15.0);
     QVERIFY(!again.Check1->isChecked());
     QVERIFY(again.optAdvanced->isChecked() && !again.optSimple->isChecked());
     QVERIFY(!again.optAdvanced->isEnabled());

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// A window's controls from one table: each row names the member that holds the control, its
+// objectName, its container and its place in twips, so a name is written once and a window can
+// be laid out at any scale. A row that finds nothing stops the program in every build.
+//
+//   constexpr common::Control<Form1> controls[] = {
+//       { common::member<&Form1::fraButtons>, "fraButtons", 120, 1545, 4368, 1740 },
+//       { common::member<&Form1::Command3>, "Command3", 300, 225, 1815, 375, "fraButtons" },
+//   };
+//   common::make_controls(*this, controls, twips_per_pixel);
+#pragma once
+
+#include <QWidget>
+#include <span>
+#include <type_traits>
+
+namespace common {
+
+template <typename Window>
+struct Control {
+    // Makes the control inside its container and stores it in its member.
+    QWidget *(*make)(Window &window, QWidget *container);
+    const char *name;
+    double left, top, width, height; // twips, relative to the container
+    // The objectName of a container made by an earlier row; none: the window itself.
+    const char *container = nullptr;
+};
+
+namespace detail {
+
+template <typename T>
+struct member_pointer;
+template <typename Window, typename Widget>
+struct member_pointer<Widget *Window::*> {
+    using window = Window;
+    using widget = Widget;
+};
+
+// What every row does once its control exists: the container lookup, the name and the place.
+QWidget *container_of(QWidget &window, const char *row, const char *container);
+void name_and_place(QWidget *control, const char *name, double left, double top, double width,
+                    double height, double twips_per_pixel);
+
+}
+
+// The `make` of a row: a control of the member's own type.
+template <auto Member>
+QWidget *member(typename detail::member_pointer<decltype(Member)>::window &window,
+                QWidget *container)
+{
+    using Widget = typename detail::member_pointer<decltype(Member)>::widget;
+    auto *control = new Widget(container);
+    window.*Member = control;
+    return control;
+}
+
+// One row: the control, made, named and placed.
+template <typename Window>
+QWidget *make_control(Window &window, const Control<Window> &row, double twips_per_pixel)
+{
+    QWidget *container = detail::container_of(window, row.name, row.container);
+    QWidget *control = row.make(window, container);
+    detail::name_and_place(control, row.name, row.left, row.top, row.width, row.height,
+                           twips_per_pixel);
+    return control;
+}
+
+template <typename Window>
+void make_controls(Window &window, std::span<const Control<Window>> rows, double twips_per_pixel)
+{
+    for (const Control<Window> &row : rows)
+        make_control(window, row, twips_per_pixel);
+}
+
+template <typename Window, std::size_t N>
+void make_controls(Window &window, const Control<Window> (&rows)[N], double twips_per_pixel)
+{
+    make_controls(window, std::span<const Control<Window>>(rows, N), twips_per_pixel);
+}
+
+// Puts an existing child, found by its objectName, at a place in twips; stops the program when
+// there is none.
+void place_child(QWidget &window, const char *name, double left, double top, double width,
+                 double height, double twips_per_pixel);
+
+// The client area's size in twips, fixed or as the starting size.
+void set_client_size(QWidget &window, double width, double height, double twips_per_pixel,
+                     bool fixed = true);
+
+}

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#include "common/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace common::text_file;
+
+namespace {
+
+QStringList as_list(const std::vector<std::string_view> &lines)
+{
+    QStringList list;
+    for (std::string_view line : lines)
+        list << QString::fromUtf8(line.data(), qsizetype(line.size()));
+    return list;
+}
+
+}
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+private slots:
+    void split_data();
+    void split();
+    void decode_data();
+    void decode();
+    void encode_data();
+    void encode();
+    void line_ends_written();
+    void disk_edge();
+};
+
+void TestTextFile::split_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList { "a", "b" };
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList { "a", "b" };
+    QTest::newRow("last line without its end") << QByteArray("a\r\nb") << QStringList { "a", "b" };
+    QTest::newRow("CR before CR LF belongs to the line")
+        << QByteArray("a\r\r\nb") << QStringList { "a\r", "b" };
+    QTest::newRow("lone CR is a character") << QByteArray("a\rb\r\n") << QStringList { "a\rb" };
+    QTest::newRow("CR at the very end is a character") << QByteArray("a\r") << QStringList { "a\r" };
+    QTest::newRow("empty lines kept") << QByteArray("\r\n\na\r\n") << QStringList { "", "", "a" };
+    QTest::newRow("empty text") << QByteArray() << QStringList {};
+}
+
+void TestTextFile::split()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(as_list(split_lines(text.toStdString())), lines);
+}
+
+void TestTextFile::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("latin1");
+    QTest::newRow("ASCII") << QByteArray("lt") << "lt" << false;
+    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9") << QString::fromUtf8("caf\xC3\xA9") << false;
+    QTest::newRow("byte order mark dropped")
+        << QByteArray("\xEF\xBB\xBFx") << "x" << false;
+    QTest::newRow("Latin-1") << QByteArray("caf\xE9") << QString::fromUtf8("caf\xC3\xA9") << true;
+    QTest::newRow("overlong form is not UTF-8")
+        << QByteArray("\xC0\xAF") << QString::fromUtf8("\xC3\x80\xC2\xAF") << true;
+    QTest::newRow("cut sequence at the end is not UTF-8")
+        << QByteArray("a\xE2\x82") << QString::fromUtf8("a\xC3\xA2\xC2\x82") << true;
+}
+
+void TestTextFile::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, latin1);
+    Decoded decoded = common::text_file::decode(bytes.toStdString());
+    QCOMPARE(QString::fromStdString(decoded.text), text);
+    QCOMPARE(decoded.encoding == Encoding::Latin1, latin1);
+}
+
+void TestTextFile::encode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("latin1");
+    QTest::newRow("ASCII") << "a <b>" << QByteArray("a <b>");
+    QTest::newRow("Latin-1 letter") << QString::fromUtf8("caf\xC3\xA9") << QByteArray("caf\xE9");
+    QTest::newRow("euro sign as a reference") << QString::fromUtf8("\xE2\x82\xAC 5") << QByteArray("&#8364; 5");
+    QTest::newRow("beyond the BMP") << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray("&#128512;");
+}
+
+void TestTextFile::encode()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, latin1);
+    const std::string utf8 = text.toStdString();
+    QCOMPARE(QByteArray::fromStdString(common::text_file::encode(utf8, Encoding::Latin1)), latin1);
+    QCOMPARE(common::text_file::encode(utf8, Encoding::Utf8), utf8);
+}
+
+void TestTextFile::line_ends_written()
+{
+    QCOMPARE(with_crlf("a\nb\r\nc\n"), std::string("a\r\nb\r\nc\r\n"));
+    QCOMPARE(with_crlf("\n"), std::string("\r\n"));
+    QCOMPARE(join_crlf({ "a", "", "b" }), std::string("a\r\n\r\nb"));
+    QCOMPARE(join_crlf({}), std::string());
+    QVERIFY(ends_inside_line("a\r\nb"));
+    QVERIFY(ends_inside_line("a\r"));
+    QVERIFY(!ends_inside_line("a\n"));
+    QVERIFY(!ends_inside_line(""));
+}
+
+void TestTextFile::disk_edge()
+{
+    QTemporaryDir folder;
+    const std::string path = QDir(folder.path()).filePath("t.txt").toStdString();
+    QVERIFY(!read_bytes(path));
+    QVERIFY(!read_lines(path).found);
+
+    QVERIFY(write_bytes(path, "one\r\n").ok);
+    QVERIFY(append_bytes(path, "caf\xE9").ok);
+    QCOMPARE(read_bytes(path).value(), std::string("one\r\ncaf\xE9"));
+    Lines lines = read_lines(path);
+    QVERIFY(lines.found);
+    QCOMPARE(lines.encoding, Encoding::Latin1);
+    QCOMPARE(lines.lines, (std::vector<std::string> { "one", "caf\xC3\xA9" }));
+    QVERIFY(write_bytes(path, "x").ok);
+    QCOMPARE(read_bytes(path).value(), std::string("x"));
+
+    Result missing_folder = write_bytes(path + ".d/none", "x");
+    QVERIFY(!missing_folder.ok);
+    QCOMPARE(QString::fromStdString(missing_folder.reason), QString("No such file or directory"));
+    // A folder is no file to append to.
+    Result folder_append = append_bytes(folder.path().toStdString(), "x");
+    QVERIFY(!folder_append.ok);
+    QCOMPARE(QString::fromStdString(folder_append.reason), QString("Is a directory"));
+}
+
+QTEST_APPLESS_MAIN(TestTextFile)
+#include "test_text_file.moc"

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// The colour tool's settings keys, with their defaults.
+#pragma once
+
+#include "common/setting_key.h"
+
+namespace tintwell::keys {
+
+inline constexpr common::SettingKey Check1 { "Tintwell", "Replacement", "Check1", 1 };
+inline constexpr common::SettingKey optSimple { "Tintwell", "Replacement", "optSimple", 1 };
+inline constexpr common::SettingKey optAdvanced { "Tintwell", "Replacement", "optAdvanced", 0 };
+
+inline constexpr common::SettingKey all[] = { Check1, optSimple, optAdvanced };
+
+}

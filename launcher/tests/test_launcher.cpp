@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 using common::testing::TempSettings;
 using launcher::Form1;
@@ -152,7 +153,13 @@ void TestLauncher::double_click_toggles_twice()
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QCOMPARE(bar.pos(), QPoint(100, 200));
 
+    // The switch keeps the native window: a new one would show at the screen's corner first.
+    const WId native = bar.winId();
+    QWindow *handle = bar.windowHandle();
     QTest::mouseDClick(&bar, Qt::LeftButton, {}, gap);
+    QCOMPARE(bar.winId(), native);
+    QCOMPARE(bar.windowHandle(), handle);
+    QVERIFY(!(handle->flags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(bar.pos(), QPoint(100, 200));
     QVERIFY(!bar.is_topmost());
     QVERIFY(!(bar.windowFlags() & Qt::WindowStaysOnTopHint));
@@ -160,6 +167,8 @@ void TestLauncher::double_click_toggles_twice()
     QCOMPARE(stored(s, "AlwaysOnTop"), QString("0"));
 
     QTest::mouseDClick(&bar, Qt::LeftButton, {}, gap);
+    QCOMPARE(bar.winId(), native);
+    QVERIFY(handle->flags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(bar.pos(), QPoint(100, 200));
     QVERIFY(bar.is_topmost());
     QVERIFY(bar.isVisible());
@@ -198,8 +207,9 @@ void TestLauncher::drag_by_background_with_any_button()
     QCOMPARE(bar.pos(), QPoint(135, 195));
     QTest::mouseRelease(&bar, button, {}, gap);
 
-    // Released: moving no longer drags, and nothing was stored.
-    send_move(bar, gap + QPoint(50, 50), bar.pos() + gap + QPoint(50, 50), Qt::NoButton);
+    // Released: moving no longer drags, and nothing was stored. The move claims a held button,
+    // since Qt drops a button-less move for a widget without mouse tracking.
+    send_move(bar, gap + QPoint(50, 50), bar.pos() + gap + QPoint(50, 50), button);
     QCOMPARE(bar.pos(), QPoint(135, 195));
     QCOMPARE(stored(s, "Left"), QString("1500"));
 }
@@ -250,6 +260,8 @@ void TestLauncher::icons_in_place()
     }
     QVERIFY(bar.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(bar.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    // The bar is almost never active: its tooltips must show all the same.
+    QVERIFY(bar.testAttribute(Qt::WA_AlwaysShowToolTips));
 }
 
 void TestLauncher::click_on_missing_program_does_nothing()

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include "common/app_setup.h"
+#include "common/controls.h"
+#include "common/frame.h"
+#include "common/twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+struct Window : QWidget {
+    common::Frame *fraOuter = nullptr;
+    QPushButton *cmdInside = nullptr;
+    QLabel *lblTop = nullptr;
+};
+
+constexpr common::Control<Window> rows[] = {
+    { common::member<&Window::lblTop>, "lblTop", 120, 120, 1500, 300 },
+    { common::member<&Window::fraOuter>, "fraOuter", 120, 600, 3000, 1800 },
+    { common::member<&Window::cmdInside>, "cmdInside", 240, 240, 1200, 375, "fraOuter" },
+};
+
+// The container's name misspelt: the program must stop, naming the row.
+constexpr common::Control<Window> misspelt[] = {
+    { common::member<&Window::fraOuter>, "fraOuter", 120, 600, 3000, 1800 },
+    { common::member<&Window::cmdInside>, "cmdInside", 240, 240, 1200, 375, "fraOutre" },
+};
+
+const char *program_path = nullptr;
+
+}
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void rows_make_name_and_place_data();
+    void rows_make_name_and_place();
+    void misspelt_container_stops_the_program();
+    void frame_line_runs_through_the_caption();
+    void return_presses_a_focused_button();
+};
+
+void TestControls::rows_make_name_and_place_data()
+{
+    QTest::addColumn<double>("per_pixel");
+    QTest::addColumn<QRect>("label");
+    QTest::addColumn<QRect>("button");
+    QTest::newRow("96 dpi") << 15.0 << QRect(8, 8, 100, 20) << QRect(16, 16, 80, 25);
+    QTest::newRow("120 dpi") << 12.0 << QRect(10, 10, 125, 25) << QRect(20, 20, 100, 31);
+}
+
+void TestControls::rows_make_name_and_place()
+{
+    QFETCH(double, per_pixel);
+    QFETCH(QRect, label);
+    QFETCH(QRect, button);
+    Window window;
+    window.setObjectName("Window");
+    common::make_controls(window, rows, per_pixel);
+    common::set_client_size(window, 4500, 3000, per_pixel);
+    QVERIFY(window.lblTop && window.fraOuter && window.cmdInside);
+    QCOMPARE(window.findChild<QLabel *>("lblTop"), window.lblTop);
+    QCOMPARE(window.cmdInside->parentWidget(), window.fraOuter);
+    QCOMPARE(window.lblTop->geometry(), label);
+    QCOMPARE(window.cmdInside->geometry(), button);
+    QCOMPARE(window.size(), QSize(common::twips_to_pixels(4500, per_pixel),
+                                  common::twips_to_pixels(3000, per_pixel)));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+}
+
+void TestControls::misspelt_container_stops_the_program()
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QString::fromLocal8Bit(program_path), { "--misspelt-row" });
+    QVERIFY(child.waitForFinished(10000));
+    QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+    const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(err.contains("row \"cmdInside\"") && err.contains("\"fraOutre\""), qPrintable(err));
+}
+
+void TestControls::frame_line_runs_through_the_caption()
+{
+    QWidget window;
+    common::Frame frame(&window);
+    frame.setGeometry(10, 10, 200, 100);
+    frame.setTitle("&Remove:");
+    QLabel child("x", &frame);
+    child.move(7, 16);
+    // Children stay in the frame's own coordinates.
+    QCOMPARE(child.mapTo(&window, QPoint(0, 0)), QPoint(17, 26));
+    // The line runs through the caption's middle, left out where the caption stands.
+    QCOMPARE(frame.line_y(), frame.fontMetrics().height() / 2);
+    const QRect gap = frame.caption_gap();
+    QVERIFY(gap.left() > 0);
+    QCOMPARE(gap.width(), frame.fontMetrics().horizontalAdvance("Remove:") + 4);
+
+    QImage picture(frame.size(), QImage::Format_RGB32);
+    frame.render(&picture);
+    const QRgb line = frame.palette().color(QPalette::Mid).rgb();
+    const int y = frame.line_y();
+    QCOMPARE(picture.pixel(2, y), line);
+    QCOMPARE(picture.pixel(gap.right() + 3, y), line);
+    QCOMPARE(picture.pixel(199 - 3, y), line);
+    // Nothing of the line behind the caption; above the line, no line at all.
+    for (int x = gap.left() + 1; x < gap.right(); ++x)
+        QVERIFY2(picture.pixel(x, y) != line, qPrintable(QString::number(x)));
+    QVERIFY(picture.pixel(2, y - 2) != line);
+
+    // A check box standing on the edge hides the line only where its box and text are.
+    QCheckBox check("Replace", &frame);
+    check.setGeometry(8, 0, 180, 18);
+    frame.set_caption_control(&check);
+    QCOMPARE(frame.caption_gap().left(), 8);
+    QCOMPARE(frame.caption_gap().width(), std::min(180, check.sizeHint().width()));
+    QVERIFY(frame.caption_gap().width() < 180);
+}
+
+void TestControls::return_presses_a_focused_button()
+{
+    QWidget window;
+    QPushButton first("First", &window);
+    QPushButton second("Second", &window);
+    second.move(0, 40);
+    QSignalSpy clicked_first(&first, &QPushButton::clicked);
+    QSignalSpy clicked_second(&second, &QPushButton::clicked);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    second.setFocus();
+    QTest::keyClick(&second, Qt::Key_Return);
+    QTRY_COMPARE(clicked_second.count(), 1);
+    QTest::keyClick(&second, Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_COMPARE(clicked_second.count(), 2);
+    QTest::qWait(300);
+    QCOMPARE(clicked_second.count(), 2);
+    QCOMPARE(clicked_first.count(), 0);
+
+    // A dialog handles Return itself, through its default button: pressed once, not twice.
+    QDialog dialog;
+    QPushButton ok("OK", &dialog);
+    QSignalSpy clicked_ok(&ok, &QPushButton::clicked);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    ok.setFocus();
+    QTest::keyClick(&ok, Qt::Key_Return);
+    QTRY_COMPARE(clicked_ok.count(), 1);
+    QTest::qWait(300);
+    QCOMPARE(clicked_ok.count(), 1);
+}
+
+int main(int argc, char *argv[])
+{
+    program_path = argv[0];
+    auto app = common::open_application(argc, argv, "launcher", "run it under the offscreen platform");
+    if (argc > 1 && QByteArray(argv[1]) == "--misspelt-row") {
+        Window window;
+        window.setObjectName("Window");
+        common::make_controls(window, misspelt, 15.0);
+        return 0;
+    }
+    TestControls test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_controls.moc"

@@ -2,6 +2,8 @@
 # Thin wrapper over CMake. `make run` and `make test` each do all set-up on a fresh Debian machine.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Extra CMake options, such as -DHANDTOOLS_WERROR=ON in CI.
+CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test bench fuzz format clean
 
@@ -11,7 +13,7 @@ deps:
 	bash scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

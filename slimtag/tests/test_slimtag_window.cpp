@@ -3,6 +3,7 @@
 
 #include "common/app_setup.h"
 #include "common/frame.h"
+#include "common/testing/clipping.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/temp_settings.h"
 
@@ -97,6 +98,7 @@ public:
 class TestSlimtagWindow : public QObject {
     Q_OBJECT
 private slots:
+    void layout_at_another_scale();
     void layout();
     void tab_order_focus_and_access_key();
     void runs_data();
@@ -454,6 +456,22 @@ void TestSlimtagWindow::runs()
         QVERIFY(next.Form_Load());
         QCOMPARE(state_of(next), state);
     }
+}
+
+void TestSlimtagWindow::layout_at_another_scale()
+{
+    TempSettings s;
+    ScriptedDialogs dialogs;
+    ScriptedMessages messages;
+    frmMain w(s.store, dialogs, messages, QString(), 12.0);
+    // 2715 x 4185 twips at 12 per pixel: 226.25 and 348.75.
+    QCOMPARE(w.size(), QSize(226, 349));
+    QCOMPARE(w.cmdOptimize->geometry(), QRect(4, 305, 218, 44));
+    QCOMPARE(w.optNew->parentWidget(), w.fraSave);
+    QCOMPARE(w.optNew->geometry(), QRect(10, 50, 134, 26));
+    // The captions fit at the usual scale.
+    frmMain usual(s.store, dialogs, messages, QString(), 15.0);
+    QCOMPARE(common::testing::clipped_captions(usual), QStringList());
 }
 
 QTEST_MAIN(TestSlimtagWindow)

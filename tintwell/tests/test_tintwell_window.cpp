@@ -3,6 +3,8 @@
 #include "tintwell/picture_window.h"
 #include "tintwell/wizard_window.h"
 
+#include "common/frame.h"
+#include "common/testing/clipping.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/temp_settings.h"
 
@@ -86,6 +88,8 @@ private slots:
     void other_windows_data();
     void other_windows();
     void without_a_colour_table();
+    void layout_at_another_scale();
+    void captions_fit();
 };
 
 void TestTintwellWindow::first_start_on_an_empty_store()
@@ -427,6 +431,24 @@ void TestTintwellWindow::without_a_colour_table()
     QCOMPARE(tool.text(), QString("#FF0000"));
     w.Text1->setText("lavender");
     QCOMPARE(tool.swatch(), 0x0000FF);
+}
+
+void TestTintwellWindow::layout_at_another_scale()
+{
+    common::testing::TempSettings settings;
+    common::testing::ScriptedDialogs dialogs;
+    Form1 w(settings.store, dialogs, program_folder(), 12.0);
+    // 4590 x 4650 twips at 12 per pixel: 382.5 and 387.5 round half to even.
+    QCOMPARE(w.size(), QSize(382, 388));
+    QCOMPARE(w.Text1->geometry(), QRect(220, 10, 151, 41));
+    QCOMPARE(w.Command3->geometry(), QRect(25, 19, 151, 31));
+    QCOMPARE(w.Command3->parentWidget(), w.fraButtons);
+}
+
+void TestTintwellWindow::captions_fit()
+{
+    Tool tool;
+    QCOMPARE(common::testing::clipped_captions(*tool.window), QStringList());
 }
 
 QTEST_MAIN(TestTintwellWindow)

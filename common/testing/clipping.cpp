@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "clipping.h"
+
+#include "../frame.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace common::testing {
+
+namespace {
+
+QString shown(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return caption;
+}
+
+}
+
+QStringList clipped_captions(const QWidget &window)
+{
+    QStringList clipped;
+    auto check = [&clipped](const QWidget *control, int needed, int has) {
+        if (needed > has)
+            clipped << QStringLiteral("%1: needs %2 px, has %3 px")
+                           .arg(control->objectName())
+                           .arg(needed)
+                           .arg(has);
+    };
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (auto *button = qobject_cast<const QPushButton *>(control)) {
+            // The text and the bevel's margins; a push button's own size hint adds a minimum
+            // width that has nothing to do with its caption.
+            const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+            check(button, button->fontMetrics().horizontalAdvance(shown(button->text())) + margin,
+                  button->width());
+        } else if (qobject_cast<const QCheckBox *>(control) || qobject_cast<const QRadioButton *>(control)) {
+            check(control, control->sizeHint().width(), control->width());
+        } else if (auto *label = qobject_cast<const QLabel *>(control)) {
+            if (!label->wordWrap() && !label->text().isEmpty() && label->pixmap().isNull())
+                check(label, label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        } else if (auto *frame = qobject_cast<const Frame *>(control)) {
+            if (!frame->title().isEmpty())
+                check(frame, frame->caption_gap().right() + 1, frame->width());
+        }
+    }
+    return clipped;
+}
+
+}

@@ -5,7 +5,10 @@ JOBS ?= $(shell nproc)
 # Extra CMake options, such as -DHANDTOOLS_WERROR=ON in CI.
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench fuzz format clean
+# Where make install lays the suite: the user's own folder, so the snippet file can be added to.
+PREFIX ?= $(HOME)/.local
+
+.PHONY: all deps configure build run test bench fuzz format clean install uninstall
 
 all: build
 
@@ -23,6 +26,12 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	bash scripts/uninstall $(BUILD)
 
 bench: build
 	bash scripts/bench $(BUILD)

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -133,7 +135,8 @@ std::unique_ptr<QApplication> open_application(int &argc, char **argv, const cha
     auto app = std::make_unique<QApplication>(argc, argv);
     release_start_messages();
 
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(program));
+    // The installed desktop entry is handtools-<program>.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("handtools-") + QLatin1String(program));
     app->installEventFilter(
         new FirstExposeIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(program)), app.get()));
     app->installEventFilter(new ReturnPressesButton(app.get()));
@@ -142,9 +145,36 @@ std::unique_ptr<QApplication> open_application(int &argc, char **argv, const cha
 
 int exec_application(QApplication &app)
 {
+    // The install check starts each installed program and asks it what its windows show, once
+    // they are up: that proves the program found its application folder and its data.
+    if (qEnvironmentVariableIsSet("HANDTOOLS_REPORT_AND_QUIT")) {
+        QTimer::singleShot(0, &app, [] {
+            report_windows(stdout);
+            QCoreApplication::exit(0);
+        });
+        return app.exec();
+    }
     int status = app.exec();
     keep_clipboard_after_exit();
     return status;
+}
+
+void report_windows(std::FILE *out)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        std::fprintf(out, "window %s: %s\n", qPrintable(window->objectName()),
+                     qPrintable(window->windowTitle()));
+        for (auto *list : window->findChildren<QListWidget *>())
+            std::fprintf(out, "  list %s: %d\n", qPrintable(list->objectName()), list->count());
+        for (auto *field : window->findChildren<QLineEdit *>()) {
+            if (!field->objectName().isEmpty() && !field->objectName().startsWith(QLatin1String("qt_")))
+                std::fprintf(out, "  text %s: %s\n", qPrintable(field->objectName()),
+                             qPrintable(field->text()));
+        }
+    }
+    std::fflush(out);
 }
 
 void setup_window(QWidget &window)

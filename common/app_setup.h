@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <cstdio>
 #include <memory>
 
 class QApplication;
@@ -19,8 +20,14 @@ namespace common {
 std::unique_ptr<QApplication> open_application(int &argc, char **argv, const char *program,
                                                const char *no_display_hint);
 
-// Runs the event loop, then keeps the last copied text alive once the program has ended.
+// Runs the event loop, then keeps the last copied text alive once the program has ended. With
+// HANDTOOLS_REPORT_AND_QUIT set (the install check), it reports the windows instead, once they
+// are shown, and ends.
 int exec_application(QApplication &app);
+
+// Each visible window's name and title, the entry count of its lists and the text of its
+// one-line boxes.
+void report_windows(std::FILE *out);
 
 // What every top-level window of the suite gets: tooltips also while the window is not the
 // active one (the launcher bar almost never is).

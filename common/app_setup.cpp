@@ -116,7 +116,8 @@ void prefer_xcb_platform()
 void add_font_substitutes()
 {
     const QStringList sans = { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                               QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans") };
+                               QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed"),
+                               QStringLiteral("DejaVu Sans") };
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), sans);
     QFont::insertSubstitutions(QStringLiteral("Fixedsys"),

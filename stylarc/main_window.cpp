@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace stylarc {
 
@@ -178,7 +179,13 @@ void Form1::Form_Load()
 
 std::string Form1::rules_text() const
 {
-    return common::text_file::with_crlf(txtMain->toPlainText().toStdString());
+    // The raw text, since the plain text would turn the user's non-breaking spaces into spaces.
+    QString text = txtMain->document()->toRawText();
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return common::text_file::with_crlf(text.toStdString());
 }
 
 void Form1::Command5_click()

@@ -149,6 +149,9 @@ Form1::Form1(common::DialogBackend &dialogs, common::MessageBackend &messages,
     // With the black line above it, the grey one draws an etched rule over the buttons.
     set_line(Line1, Qt::black);
     set_line(Line2, QColor(224, 224, 224));
+    // 20 twips below is the next pixel row at 15 twips per pixel; at other scales rounding could
+    // leave a gap or lay one line over the other, so the grey line keeps to the row under.
+    Line2->move(Line2->x(), Line1->y() + 1);
 
     Command5->setText(QStringLiteral("Add style"));
     Command4->setText(QStringLiteral("Tip"));

@@ -176,6 +176,9 @@ void TestStylarcWindow::layout_at_another_scale()
     QCOMPARE(w.Combo2->geometry(), QRect(120, 40, 171, 26));
     QCOMPARE(tool.check(6)->geometry(), QRect(10, 215, 131, 16));
     QCOMPARE(w.Command2->geometry(), QRect(460, 260, 91, 31));
+    // The etched rule stays two adjacent lines.
+    QCOMPARE(w.Line1->geometry(), QRect(0, 250, 550, 1));
+    QCOMPARE(w.Line2->geometry(), QRect(0, 251, 550, 1));
 
     // Resizing moves nothing.
     w.resize(800, 500);

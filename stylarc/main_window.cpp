@@ -9,6 +9,7 @@
 #include "common/controls.h"
 #include "common/text_file.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -76,6 +78,21 @@ void set_list(
     list->setEditText(QString::fromUtf8(text));
     // A text longer than the box shows its beginning.
     list->lineEdit()->setCursorPosition(0);
+}
+
+// The open list grows wider than its box where an entry needs it, so that long font names are
+// read whole rather than cut in the middle.
+void widen_to_entries(QComboBox *list)
+{
+    QAbstractItemView *view = list->view();
+    QFontMetrics metrics(view->font());
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+    const int margins = 4 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view)
+        + 2 * view->frameWidth();
+    view->setMinimumWidth(
+        widest + margins + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view));
 }
 
 void set_line(QFrame *line, const QColor &color)
@@ -177,6 +194,7 @@ void Form1::Form_Load()
             installed.push_back(family.toStdString());
     }
     set_list(Combo2, font_entries(installed), "Helvetica,Arial,sans-serif");
+    widen_to_entries(Combo2);
     CommonDialog1.Filter = QStringLiteral("CSS files|*.css|All files|*.*");
 }
 

@@ -125,6 +125,10 @@ void TestRuleText::font_entries_data()
     QTest::newRow("each once, no empty entry") << QStringList {
         "DejaVu Sans", "", "DejaVu Sans", "SERIF"
     } << QStringList { "Courier,MONOSPACED", "DejaVu Sans", "Helvetica,Arial,SANS-SERIF", "SERIF" };
+    QTest::newRow("family names without the foundry")
+        << QStringList { "C059 [urw]", "C059 [UKWN]", "Noto [x] Sans", "[urw]", "Odd [" }
+        << QStringList { "[urw]", "C059", "Courier,MONOSPACED", "Helvetica,Arial,SANS-SERIF",
+               "Noto [x] Sans", "Odd [", "SERIF" };
     QTest::newRow("names beyond ASCII after the letters")
         << QStringList { "Ёлка", "Zapf" }
         << QStringList { "Courier,MONOSPACED", "Helvetica,Arial,SANS-SERIF", "SERIF", "Zapf",

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -194,15 +196,19 @@ void TestStylarcWindow::font_list()
     QVERIFY(!shown.contains(QString()));
     for (const char *family : { "Helvetica,Arial,SANS-SERIF", "SERIF", "Courier,MONOSPACED" })
         QCOMPARE(shown.count(QString::fromUtf8(family)), 1);
-    int installed = 0;
-    for (const QString &family : QFontDatabase::families()) {
-        if (QFontDatabase::isPrivateFamily(family))
+    // Each installed family once, by the name a page can use: without the foundry that tells
+    // apart two families of the same name.
+    QSet<QString> installed;
+    for (const QString &reported : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(reported))
             continue;
-        ++installed;
-        QCOMPARE(shown.count(family), 1);
+        QString family = reported;
+        family.remove(QRegularExpression(QStringLiteral(" \\[[^]]*\\]$")));
+        installed << family;
+        QVERIFY2(shown.count(family) == 1, qPrintable(family));
     }
-    QVERIFY2(installed > 0, "no fonts installed: the test shows nothing");
-    QCOMPARE(shown.size(), installed + 3);
+    QVERIFY2(!installed.isEmpty(), "no fonts installed: the test shows nothing");
+    QCOMPARE(shown.size(), installed.size() + 3);
     for (int i = 1; i < shown.size(); ++i)
         QVERIFY2(shown[i - 1].compare(shown[i], Qt::CaseInsensitive) <= 0,
             qPrintable(shown[i - 1] + " before " + shown[i]));

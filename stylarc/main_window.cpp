@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace stylarc {
 

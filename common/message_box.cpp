@@ -9,6 +9,9 @@ MessageAnswer QtMessageBackend::show(const MessageRequest &request)
 {
     QMessageBox box(request.owner);
     box.setWindowTitle(request.title);
+    // Texts are shown as written: a text that happens to hold a tag ("<head>") must not be
+    // taken for markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
     switch (request.icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;

@@ -43,8 +43,16 @@ QStringList clipped_captions(const QWidget &window)
             const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
             check(button, button->fontMetrics().horizontalAdvance(shown(button->text())) + margin,
                   button->width());
-        } else if (qobject_cast<const QCheckBox *>(control) || qobject_cast<const QRadioButton *>(control)) {
-            check(control, control->sizeHint().width(), control->width());
+        } else if (auto *box = qobject_cast<const QAbstractButton *>(control);
+                   box && (qobject_cast<const QCheckBox *>(box) || qobject_cast<const QRadioButton *>(box))) {
+            // The room the style leaves for the text beside the indicator.
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const bool is_check = qobject_cast<const QCheckBox *>(box);
+            QRect text_room = box->style()->subElementRect(
+                is_check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, box);
+            check(box, box->fontMetrics().horizontalAdvance(shown(box->text())), text_room.width());
         } else if (auto *label = qobject_cast<const QLabel *>(control)) {
             if (!label->wordWrap() && !label->text().isEmpty() && label->pixmap().isNull())
                 check(label, label->fontMetrics().horizontalAdvance(label->text()), label->width());

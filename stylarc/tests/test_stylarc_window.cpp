@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "stylarc/main_window.h"
 
+#include "common/testing/clipping.h"
 #include "common/testing/scripted_dialogs.h"
 
 #include <QCheckBox>
@@ -105,6 +106,7 @@ private slots:
     void tip_data();
     void tip();
     void exit_ends_the_program();
+    void captions_fit();
 };
 
 void TestStylarcWindow::starting_state()
@@ -463,6 +465,12 @@ void TestStylarcWindow::exit_ends_the_program()
     // No question, whatever the rules text holds.
     QVERIFY(tool.messages.shown.isEmpty());
     QVERIFY(tool.dialogs.shown.isEmpty());
+}
+
+void TestStylarcWindow::captions_fit()
+{
+    Tool tool;
+    QCOMPARE(common::testing::clipped_captions(*tool.window).join("; "), QString());
 }
 
 QTEST_MAIN(TestStylarcWindow)

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -45,9 +46,11 @@ bool clipboard_manager_runs()
 
 void copy_text(const QString &text)
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(text);
+    // One call puts the new text in place of everything the clipboard held: clearing first
+    // would leave it without an owner for a moment, and a keeper could miss that it lost it.
+    auto *data = new QMimeData;
+    data->setText(text);
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void keep_clipboard_after_exit()

@@ -9,7 +9,7 @@
 
 namespace common {
 
-// Clears the clipboard, then puts the text on it as plain text.
+// Puts the text on the clipboard as plain text, in place of everything it held before.
 void copy_text(const QString &text);
 
 // Called once the event loop has ended: when this program still owns the clipboard and no

@@ -13,7 +13,8 @@ namespace common {
 void copy_text(const QString &text);
 
 // Called once the event loop has ended: when this program still owns the clipboard and no
-// clipboard manager will take it over, starts the keeper with the text.
+// clipboard manager will take it over, starts the keeper with the text and waits a moment for
+// it to take the clipboard over.
 void keep_clipboard_after_exit();
 
 // The keeper program's name, beside the tools in the application folder.

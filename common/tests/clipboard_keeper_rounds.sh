@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The clipboard keeper never outlives its text. Ten rounds of "copy, then end the program" with
-# every core busy leave exactly one keeper, serving the last text in UTF-8, Latin-1 and TEXT;
+# every core busy leave exactly one keeper, serving the last text in every form it offers;
 # a program that ends without having copied leaves it alone; once another client copies, no
 # keeper is left. A text of over 1 MB comes back whole. The keeper holds no terminal and no
 # inherited file, and it ends when its display closes.
 set -euo pipefail
 probe=$1
+requestor=$2
 
 # Keepers started from this test, told apart from other tests' by their runtime folder.
 keepers() {
@@ -28,20 +29,20 @@ eventually() {
 }
 fail() { echo "$*" >&2; exit 1; }
 
-if [ "${2:-}" != --on-display ]; then
+if [ "${3:-}" != --on-display ]; then
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     # Other test runs on this machine start their search for a free display at 99 too.
     xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 640x480x24" \
-        bash "$0" "$probe" --on-display "$work"
+        bash "$0" "$probe" "$requestor" --on-display "$work"
     no_keeper() { [ -z "$(keepers)" ]; }
     eventually no_keeper || fail "keeper $(keepers) still runs after its display closed"
     exit 0
 fi
 
-work=$3
+work=$4
 clip() { timeout 5 xclip -o -selection clipboard "$@" 2>/dev/null || true; }
 holds() { [ "$(clip)" = "$1" ]; }
 one_keeper() { [ "$(keepers | wc -l)" -eq 1 ]; }
@@ -74,6 +75,7 @@ keeper=$(keepers)
 targets=$(clip -t TARGETS | sort | xargs)
 [ "$targets" = "MULTIPLE STRING TARGETS TEXT TIMESTAMP UTF8_STRING text/plain;charset=utf-8" ] \
     || fail "TARGETS gives: $targets"
+timeout 10 "$requestor" "round 10 — ÿ" "$(printf 'round 10 ? \xff')" || fail "the keeper answers a request wrongly"
 
 # Detached: its own session, no terminal, standard files on /dev/null, nothing else inherited.
 [ "$(ps -o sid= -p "$keeper" | tr -d ' ')" = "$keeper" ] || fail "the keeper is in session $(ps -o sid= -p "$keeper")"

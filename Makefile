@@ -25,6 +25,7 @@ test: build
 bench: build
 	bash scripts/bench $(BUILD)
 	bash scripts/bench-startup $(BUILD)
+	bash scripts/bench-clipboard $(BUILD)
 
 fuzz: deps
 	bash scripts/fuzz

@@ -3,7 +3,7 @@
 # The clipboard keeper never outlives its text. Ten rounds of "copy, then end the program" with
 # every core busy leave exactly one keeper, serving the last text in every form it offers;
 # a program that ends without having copied leaves it alone; once another client copies, no
-# keeper is left. A text of over 1 MB comes back whole. The keeper holds no terminal and no
+# keeper is left, and a keeper that comes after that copy leaves it alone. A text of over 1 MB comes back whole. The keeper holds no terminal and no
 # inherited file, and it ends when its display closes.
 set -euo pipefail
 probe=$1
@@ -96,6 +96,15 @@ holds "round 10 — ÿ" || fail "a program that copied nothing changed the clipb
 echo other | xclip -selection clipboard >/dev/null 2>&1
 eventually no_keeper || fail "keeper $(keepers) still runs after xclip copied"
 holds other || fail "after xclip copied the clipboard holds \"$(clip)\""
+
+# A keeper that comes late, after another program has copied, leaves that copy alone and ends.
+printf 'stale text' >"$XDG_RUNTIME_DIR/late"
+"$(dirname "$probe")/handtools-clipboard" "$XDG_RUNTIME_DIR/late" 0x1234567 &
+late=$!
+ended() { ! kill -0 "$late" 2>/dev/null; }
+eventually ended || { kill "$late"; fail "a late keeper still runs"; }
+holds other || fail "a late keeper replaced the newer copy with \"$(clip)\""
+[ ! -e "$XDG_RUNTIME_DIR/late" ] || fail "a late keeper left its hand-over file"
 
 # Over 1 MB of UTF-8, more than one request can carry: it comes in pieces, and whole.
 printf 'line of the long text: <p>&amp; ÿ — €</p>\r\n%.0s' $(seq 25000) >"$work/long.txt"

@@ -64,7 +64,7 @@ Property take_property(xcb_atom_t property)
         result.type = reply->type;
         result.format = reply->format;
         result.bytes.assign(static_cast<const char *>(xcb_get_property_value(reply)),
-                            xcb_get_property_value_length(reply));
+            xcb_get_property_value_length(reply));
         std::free(reply);
     }
     return result;

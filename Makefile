@@ -36,6 +36,7 @@ uninstall:
 bench: build
 	bash scripts/bench $(BUILD)
 	bash scripts/bench-startup $(BUILD)
+	bash scripts/bench-clipboard $(BUILD)
 
 fuzz: deps
 	bash scripts/fuzz

@@ -9,11 +9,12 @@
 
 namespace common {
 
-// Clears the clipboard, then puts the text on it as plain text.
+// Puts the text on the clipboard as plain text, in place of everything it held before.
 void copy_text(const QString &text);
 
 // Called once the event loop has ended: when this program still owns the clipboard and no
-// clipboard manager will take it over, starts the keeper with the text.
+// clipboard manager will take it over, starts the keeper with the text and waits a moment for
+// it to take the clipboard over.
 void keep_clipboard_after_exit();
 
 // The keeper program's name, beside the tools in the application folder.

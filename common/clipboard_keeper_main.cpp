@@ -1,28 +1,101 @@
 // SPDX-License-Identifier: MIT
 // Serves a text on the clipboard after the tool that copied it has ended, until another
-// program copies. The text comes in a private file, which is deleted once read.
-#include <QClipboard>
-#include <QFile>
-#include <QGuiApplication>
+// program copies or the display closes.
+//   handtools-clipboard FILE [WINDOW]
+// FILE holds the text as UTF-8, private to the user; it is deleted once read, so the text never
+// shows on a command line. WINDOW is the clipboard owner that hands the text over: the keeper
+// takes the clipboard only while that window, or nobody, still owns it.
+#include "clipboard_keeper.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The keeper outlives the program that started it: it must hold no terminal, no pipe of a shell
+// or test harness that waits for its end, and no folder that someone may want to unmount.
+void detach()
+{
+    std::signal(SIGPIPE, SIG_IGN); // a closed display shows as an error of the connection
+    std::signal(SIGHUP, SIG_IGN);
+    ::setsid();
+    int null = ::open("/dev/null", O_RDWR);
+    if (null >= 0) {
+        for (int fd = 0; fd <= 2; ++fd)
+            ::dup2(null, fd);
+        if (null > 2)
+            ::close(null);
+    }
+    if (::close_range(3, ~0U, 0) != 0) {
+        long last = ::sysconf(_SC_OPEN_MAX);
+        for (int fd = 3; fd < (last > 0 ? last : 1024); ++fd)
+            ::close(fd);
+    }
+}
+
+std::optional<std::string> take_hand_over_file(const char *path)
+{
+    int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat status { };
+    std::optional<std::string> text;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        text.emplace();
+        text->reserve(static_cast<std::size_t>(status.st_size));
+        char buffer[65536];
+        for (;;) {
+            ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                text.reset();
+            if (got <= 0)
+                break;
+            text->append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    ::unlink(path);
+    return text;
+}
+
+}
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2)
+    if (argc < 2 || argc > 3)
         return 2;
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::ReadOnly))
+    xcb_window_t handed_from = XCB_NONE;
+    if (argc == 3) {
+        char *end = nullptr;
+        unsigned long id = std::strtoul(argv[2], &end, 0);
+        if (end == argv[2] || *end != '\0' || id > UINT32_MAX)
+            return 2;
+        handed_from = static_cast<xcb_window_t>(id);
+    }
+    detach();
+    std::optional<std::string> text = take_hand_over_file(argv[1]);
+    if (!text)
         return 1;
-    QString text = QString::fromUtf8(file.readAll());
-    file.close();
-    file.remove();
+    if (::chdir("/") != 0)
+        return 1;
 
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication app(argc, argv);
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setText(text);
-    QObject::connect(clipboard, &QClipboard::changed, &app, [&](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
-            app.quit();
-    });
-    return app.exec();
+    int screen = 0;
+    xcb_connection_t *connection = xcb_connect(nullptr, &screen);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return 1;
+    }
+    keeper::ClipboardKeeper keeper(connection, screen, std::move(*text));
+    if (!keeper.take(handed_from))
+        return 0; // someone copied meanwhile: that text stays
+    keeper.serve();
+    return 0;
 }

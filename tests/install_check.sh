@@ -75,7 +75,7 @@ if [[ " ${programs[*]} " == *" snipdeck "* ]]; then
 fi
 
 # Under a real display, the installed launcher's icons start the installed tools.
-XDG_CONFIG_HOME="$config" xvfb-run -a -s "-screen 0 800x600x24" bash -s "$prefix" "$source_dir" \
+XDG_CONFIG_HOME="$config" xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 800x600x24" bash -s "$prefix" "$source_dir" \
     "${programs[@]}" <<'INNER' || fail "the installed launcher did not start the tools"
 set -e
 prefix=$1; source "$2/common/testing/display.sh"; shift 2

@@ -1,5 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Shell helpers for tests that run a real program on an X display (sourced inside xvfb-run).
+# Each test starts xvfb-run at a random display number: other test runs on the machine may start
+# theirs at the same moment, and "-a" alone races for the first free number.
 
 # Prints the window-tree line of the top-level window with this title and class, as
 # `xwininfo -root -tree` gives it ("... 288x43+0+0 ..."); fails when none shows within 5 s.

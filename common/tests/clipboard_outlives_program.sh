@@ -4,7 +4,7 @@
 set -euo pipefail
 probe=$1
 text='black & "white" — ÿ'
-out=$(xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+out=$(xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 1024x768x24" bash -c '
     QT_QPA_PLATFORM=xcb "$1" "$2" || exit 1
     for i in $(seq 50); do
         got=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)

@@ -19,7 +19,7 @@ for name in a b; do
     printf '<b>%s</b> <i>%s</i>\r\n' $name $name >"$work/expected $name"
 done
 
-XDG_CONFIG_HOME=$work/config xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+XDG_CONFIG_HOME=$work/config xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 1024x768x24" bash -c '
     set -eu
     slimtag=$1 work=$2
     source "$3"

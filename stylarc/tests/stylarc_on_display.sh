@@ -5,7 +5,7 @@
 # rule is still there afterwards.
 set -euo pipefail
 stylarc=$1
-xvfb-run -a -s "-screen 0 800x600x24" bash -c '
+xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 800x600x24" bash -c '
     set -e
     source "$2"
     QT_QPA_PLATFORM=xcb "$1" & pid=$!

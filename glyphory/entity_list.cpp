@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "entity_list.h"
+
+#include "common/text_file.h"
+
+namespace glyphory {
+
+std::optional<Entity> parse_entity_line(std::string_view line)
+{
+    std::size_t first = line.find('=');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    std::string_view body = line.substr(first + 1);
+    body = body.substr(0, body.find('='));
+    return Entity { std::string(line.substr(0, first)), "&" + std::string(body) + ";" };
+}
+
+std::vector<Entity> parse_entity_list(std::string_view text)
+{
+    std::vector<Entity> entities;
+    for (std::string_view line : common::text_file::split_lines(text)) {
+        if (std::optional<Entity> entity = parse_entity_line(line))
+            entities.push_back(std::move(*entity));
+    }
+    return entities;
+}
+
+std::vector<Entity> load_entity_list(const std::string &path)
+{
+    std::vector<Entity> entities;
+    for (const std::string &line : common::text_file::read_lines(path).lines) {
+        if (std::optional<Entity> entity = parse_entity_line(line))
+            entities.push_back(std::move(*entity));
+    }
+    return entities;
+}
+
+}

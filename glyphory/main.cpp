@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include "main_window.h"
+
+#include "common/app_paths.h"
+#include "common/app_setup.h"
+#include "common/twips.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    auto app = common::open_application(
+        argc, argv, "glyphory", "start it from a desktop session: it is a window program");
+    glyphory::Form1 window(common::application_folder(), glyphory::preview_fallback_folder(),
+        common::screen_twips_per_pixel());
+    window.show();
+    return common::exec_application(*app);
+}

@@ -3,8 +3,7 @@
 #include "tintwell/picture_window.h"
 #include "tintwell/wizard_window.h"
 
-#include "common/testing/scripted_dialogs.h"
-#include "common/testing/temp_settings.h"
+#include "tintwell_tool.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,52 +20,7 @@
 #include <memory>
 
 using namespace tintwell;
-using Settings = QMap<QString, QString>;
-
-namespace {
-
-const QString application = QStringLiteral("Tintwell");
-const QString section = QStringLiteral("Replacement");
-
-// The folder of the built program, with the colors.txt that ships beside it.
-QString program_folder()
-{
-    return qEnvironmentVariable("HANDTOOLS_BIN");
-}
-
-QColor as_qcolor(int value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-// The tool on a settings store of its own, with scripted dialogs.
-struct Tool {
-    explicit Tool(const Settings &stored = {}, const QString &folder = program_folder())
-    {
-        for (auto it = stored.begin(); it != stored.end(); ++it)
-            settings.store.write_setting(application, section, it.key(), it.value());
-        window = std::make_unique<Form1>(settings.store, dialogs, folder, 15.0);
-    }
-    QString stored(const QString &key) const
-    {
-        return settings.store.read_setting(application, section, key, -99);
-    }
-    QString text() const { return window->Text1->text(); }
-    int swatch() const
-    {
-        // What the swatch shows, and what the window reports of it, agree.
-        if (window->Label5->palette().color(QPalette::Window) != as_qcolor(window->swatch_color()))
-            return -1;
-        return window->swatch_color();
-    }
-
-    common::testing::TempSettings settings;
-    common::testing::ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> window;
-};
-
-}
-
+using namespace tintwell::testing;
 class TestTintwellWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -340,7 +294,7 @@ void TestTintwellWindow::closing_writes_the_three_settings()
     QCOMPARE(tool.stored("optSimple"), QString("False"));
     QCOMPARE(tool.stored("optAdvanced"), QString("True"));
 
-    Form1 again(tool.settings.store, tool.dialogs, program_folder(), 15.0);
+    Form1 again(tool.settings.store, tool.dialogs, tool.messages, program_folder(), 15.0);
     QVERIFY(!again.Check1->isChecked());
     QVERIFY(again.optAdvanced->isChecked() && !again.optSimple->isChecked());
     QVERIFY(!again.optAdvanced->isEnabled());

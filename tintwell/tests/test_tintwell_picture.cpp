@@ -110,7 +110,7 @@ void TestTintwellPicture::window_and_menus()
     QCOMPARE(w.lblColor->geometry().topLeft(), QPoint(575, 323));
     QVERIFY(w.imgSize->isHidden());
 
-    QList<QAction *> items = w.menu_bar()->actions();
+    QList<QAction *> items = w.menu_items();
     QCOMPARE(items,
              (QList<QAction *> { w.mnuOpenFile, w.mnuPaste, w.mnuTip, w.mnuTip2, w.mnuTip3 }));
     QCOMPARE(w.mnuOpenFile->text(), QString("Open a file..."));
@@ -125,6 +125,19 @@ void TestTintwellPicture::window_and_menus()
              QString("Click your mouse to select this color and close this window."));
     for (QAction *item : items)
         QCOMPARE(item->isEnabled(), item == w.mnuOpenFile || item == w.mnuPaste);
+    // The bar wraps as a classic one does: every tip can be read, none hides behind a button.
+    QCOMPARE(w.menu_rows().size(), 3);
+    for (QAction *item : items) {
+        int shown_in = 0;
+        for (QMenuBar *row : w.menu_rows()) {
+            if (row->actions().contains(item)) {
+                ++shown_in;
+                QVERIFY(row->rect().contains(row->actionGeometry(item)));
+            }
+        }
+        QCOMPARE(shown_in, 1);
+    }
+    QCOMPARE(w.client()->y(), w.menu_rows().last()->geometry().bottom() + 1);
 
     picture.dialogs.cancel();
     w.mnuOpenFile->trigger();
@@ -337,9 +350,14 @@ void TestTintwellPicture::resize()
     Picture picture;
     frmGetFromFile &w = *picture.form;
     picture.open(picture.saved(orange_and_blue(QSize(1000, 600))));
-    int bar_height = w.menu_bar()->height();
-    w.resize(400, 300 + bar_height);
-    QTRY_COMPARE(w.client()->size(), QSize(400, 300));
+    // The menu's rows depend on the width; the client area is what lies below them.
+    auto resize_client = [&w](int width, int height) {
+        w.resize(width, 1000);
+        return QTest::qWaitFor([&] { return w.client()->width() == width; })
+            && (w.resize(width, height + w.height() - w.client()->height()),
+                QTest::qWaitFor([&] { return w.client()->size() == QSize(width, height); }));
+    };
+    QVERIFY(resize_client(400, 300));
     QCOMPARE(w.picBG->geometry(), QRect(0, 0, 380, 280));
     QCOMPARE(w.v->height(), 280);
     QCOMPARE(w.h->geometry(), QRect(1, 280, 380, 20));
@@ -348,8 +366,8 @@ void TestTintwellPicture::resize()
     QCOMPARE(w.v->maximum(), (600 - 280) * 15);
 
     // Too small for the view: those steps are skipped, and nothing fails.
-    w.resize(10, 10 + bar_height);
-    QTRY_COMPARE(w.client()->size(), QSize(10, 10));
+    w.resize(400, w.height() - w.client()->height() + 10);
+    QTRY_COMPARE(w.client()->size(), QSize(400, 10));
     QCOMPARE(w.picBG->size(), QSize(380, 280));
 }
 

@@ -64,7 +64,7 @@ int MenuWindow::wrap_items(int width)
     const int spacing = first->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, first);
     const int edges = 2
             * (first->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, first)
-                + first->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, first))
+               + first->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, first))
         + spacing;
 
     QList<QList<QAction *>> slices { {} };

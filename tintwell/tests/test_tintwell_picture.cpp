@@ -89,6 +89,7 @@ private slots:
     void paste();
     void bars_data();
     void bars();
+    void bars_at_another_scale();
     void not_a_picture_keeps_the_earlier_one();
     void cancelled_open();
     void resize();
@@ -304,6 +305,25 @@ void TestTintwellPicture::bars()
     QCOMPARE(w.picMain->geometry().right(), view - 1);
     w.h->triggerAction(QAbstractSlider::SliderToMinimum);
     QCOMPARE(w.picMain->x(), 0);
+}
+
+void TestTintwellPicture::bars_at_another_scale()
+{
+    Tool tool;
+    tool.window->show();
+    frmGetFromFile w(*tool.window, tool.dialogs, 12.0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.client()->size(), QSize(742, 429));
+    QCOMPARE(w.h->width(), 717);
+    QTemporaryDir folder;
+    orange_and_blue(QSize(817, 40)).save(folder.filePath("wide.bmp"));
+    tool.dialogs.accept(folder.filePath("wide.bmp"));
+    w.mnuOpenFile->trigger();
+    // 100 pixels are 1200 twips here, and a large step is still 1000 twips.
+    QCOMPARE(w.h->maximum(), 1200);
+    w.h->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(w.picMain->x(), -83);
 }
 
 void TestTintwellPicture::not_a_picture_keeps_the_earlier_one()

@@ -54,6 +54,7 @@ class TestTintwellWizard : public QObject {
     Q_OBJECT
 private slots:
     void window_and_controls();
+    void laid_out_at_another_scale();
     void menus_data();
     void menus();
     void copy_right_after_opening();
@@ -93,6 +94,15 @@ void TestTintwellWizard::window_and_controls()
     QCOMPARE(w.Label2->font().pointSizeF(), 15.75);
     QCOMPARE(w.Text1->text(), QString());
     QCOMPARE(wizard.page(), start_page);
+}
+
+void TestTintwellWizard::laid_out_at_another_scale()
+{
+    Tool tool;
+    Form2 w(*tool.window, tool.dialogs, tool.messages, 12.0);
+    QCOMPARE(w.client()->size(), QSize(301, 248));
+    QCOMPARE(w.Label1->geometry(), QRect(10, 10, 281, 201));
+    QCOMPARE(w.Text1->geometry(), QRect(90, 220, 201, 24));
 }
 
 void TestTintwellWizard::menus_data()

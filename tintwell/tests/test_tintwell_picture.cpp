@@ -272,6 +272,7 @@ void TestTintwellPicture::bars_data()
     QTest::newRow("as wide as the view") << 0 << 0 << 0 << 0;
     QTest::newRow("narrower than the view") << -500 << 0 << 0 << 0;
     QTest::newRow("3000 pixels wider: two twips a unit") << 3000 << 22500 << 500 << 250;
+    QTest::newRow("wider than a window may be on X11") << 40000 << 31579 << 53 << 26;
 }
 
 void TestTintwellPicture::bars()

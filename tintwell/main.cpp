@@ -4,6 +4,7 @@
 #include "common/app_paths.h"
 #include "common/app_setup.h"
 #include "common/common_dialog.h"
+#include "common/message_box.h"
 #include "common/settings_store.h"
 #include "common/twips.h"
 
@@ -15,7 +16,8 @@ int main(int argc, char *argv[])
                                         "start it from a desktop session: it is a window program");
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
-    tintwell::Form1 window(settings, dialogs, common::application_folder(),
+    common::QtMessageBackend messages;
+    tintwell::Form1 window(settings, dialogs, messages, common::application_folder(),
                            common::screen_twips_per_pixel());
     // Leaves the event loop without the window's closing steps; the copied text is kept alive
     // once the loop has ended.

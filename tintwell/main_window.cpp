@@ -90,14 +90,18 @@ void set_steps(QSlider *slider)
 }
 
 Form1::Form1(common::SettingsStore &settings, common::DialogBackend &dialogs,
-             QString application_folder, double twips_per_pixel, QWidget *parent)
+             common::MessageBackend &messages, QString application_folder, double twips_per_pixel,
+             QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint)
     , CommonDialog1(std::make_unique<common::CommonDialog>(dialogs, this))
     , settings(settings)
+    , dialogs(dialogs)
+    , messages(messages)
     , application_folder(std::move(application_folder))
+    , twips_per_pixel(twips_per_pixel)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tintwell"));
@@ -173,7 +177,7 @@ void Form1::Form_Load()
     table = load_color_table(
         QFile::encodeName(application_folder + QStringLiteral("/colors.txt")).toStdString());
     CommonDialog1->Flags = flags_custom_colors_open;
-    wizard = new Form2(*this);
+    wizard = new Form2(*this, dialogs, messages, twips_per_pixel);
 
     // A stored value that does not convert leaves its control as it starts; the store's
     // readers fall back to the defaults, which are the start states.
@@ -282,16 +286,17 @@ void Form1::Command3_click()
 void Form1::Command4_click()
 {
     hide();
-    if (!wizard)
-        wizard = new Form2(*this);
+    // An Exit or a close unloaded it: this opening starts afresh.
+    if (!wizard || wizard->is_unloaded())
+        wizard = new Form2(*this, dialogs, messages, twips_per_pixel);
     wizard->show();
 }
 
 void Form1::cmdFromFile_click()
 {
     hide();
-    if (!picture_window)
-        picture_window = new frmGetFromFile(*this);
+    // Loaded for each opening: no picture, the start caption, an unused dialog object.
+    picture_window = new frmGetFromFile(*this, dialogs, twips_per_pixel);
     picture_window->show();
 }
 

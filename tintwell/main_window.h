@@ -22,6 +22,7 @@ namespace common {
 class CommonDialog;
 class Frame;
 class DialogBackend;
+class MessageBackend;
 class SettingsStore;
 }
 
@@ -33,9 +34,11 @@ class frmGetFromFile;
 class Form1 : public QWidget, private CodeField {
     Q_OBJECT
 public:
-    // `application_folder` holds colors.txt; the window is laid out at `twips_per_pixel`.
+    // `application_folder` holds colors.txt; the window and the two it opens are laid out at
+    // `twips_per_pixel`. The other windows ask through the same dialog and message back-ends.
     Form1(common::SettingsStore &settings, common::DialogBackend &dialogs,
-          QString application_folder, double twips_per_pixel, QWidget *parent = nullptr);
+          common::MessageBackend &messages, QString application_folder, double twips_per_pixel,
+          QWidget *parent = nullptr);
     ~Form1() override;
 
     // The back colour of the swatch Label5, a colour value 0x00BBGGRR.
@@ -102,7 +105,10 @@ private:
     void set_swatch(std::int32_t color) override;
 
     common::SettingsStore &settings;
+    common::DialogBackend &dialogs;
+    common::MessageBackend &messages;
     QString application_folder;
+    double twips_per_pixel;
 
     ColorTable table;
     ChangeHandling change_handling { table };

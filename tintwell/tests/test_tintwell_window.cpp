@@ -5,8 +5,7 @@
 
 #include "common/frame.h"
 #include "common/testing/clipping.h"
-#include "common/testing/scripted_dialogs.h"
-#include "common/testing/temp_settings.h"
+#include "tintwell_tool.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,52 +22,7 @@
 #include <memory>
 
 using namespace tintwell;
-using Settings = QMap<QString, QString>;
-
-namespace {
-
-const QString application = QStringLiteral("Tintwell");
-const QString section = QStringLiteral("Replacement");
-
-// The folder of the built program, with the colors.txt that ships beside it.
-QString program_folder()
-{
-    return qEnvironmentVariable("HANDTOOLS_BIN");
-}
-
-QColor as_qcolor(int value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-// The tool on a settings store of its own, with scripted dialogs.
-struct Tool {
-    explicit Tool(const Settings &stored = {}, const QString &folder = program_folder())
-    {
-        for (auto it = stored.begin(); it != stored.end(); ++it)
-            settings.store.write_setting(application, section, it.key(), it.value());
-        window = std::make_unique<Form1>(settings.store, dialogs, folder, 15.0);
-    }
-    QString stored(const QString &key) const
-    {
-        return settings.store.read_setting(application, section, key, -99);
-    }
-    QString text() const { return window->Text1->text(); }
-    int swatch() const
-    {
-        // What the swatch shows, and what the window reports of it, agree.
-        if (window->Label5->palette().color(QPalette::Window) != as_qcolor(window->swatch_color()))
-            return -1;
-        return window->swatch_color();
-    }
-
-    common::testing::TempSettings settings;
-    common::testing::ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> window;
-};
-
-}
-
+using namespace tintwell::testing;
 class TestTintwellWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -344,7 +298,7 @@ void TestTintwellWindow::closing_writes_the_three_settings()
     QCOMPARE(tool.stored("optSimple"), QString("False"));
     QCOMPARE(tool.stored("optAdvanced"), QString("True"));
 
-    Form1 again(tool.settings.store, tool.dialogs, program_folder(), 15.0);
+    Form1 again(tool.settings.store, tool.dialogs, tool.messages, program_folder(), 15.0);
     QVERIFY(!again.Check1->isChecked());
     QVERIFY(again.optAdvanced->isChecked() && !again.optSimple->isChecked());
     QVERIFY(!again.optAdvanced->isEnabled());
@@ -437,7 +391,8 @@ void TestTintwellWindow::layout_at_another_scale()
 {
     common::testing::TempSettings settings;
     common::testing::ScriptedDialogs dialogs;
-    Form1 w(settings.store, dialogs, program_folder(), 12.0);
+    common::testing::ScriptedMessages messages;
+    Form1 w(settings.store, dialogs, messages, program_folder(), 12.0);
     // 4590 x 4650 twips at 12 per pixel: 382.5 and 387.5 round half to even.
     QCOMPARE(w.size(), QSize(382, 388));
     QCOMPARE(w.Text1->geometry(), QRect(220, 10, 151, 41));
@@ -448,7 +403,11 @@ void TestTintwellWindow::layout_at_another_scale()
 void TestTintwellWindow::captions_fit()
 {
     Tool tool;
-    QCOMPARE(common::testing::clipped_captions(*tool.window), QStringList());
+    QCOMPARE(common::testing::clipped_captions(*tool.window).join("; "), QString());
+    tool.window->Command4->click();
+    QCOMPARE(common::testing::clipped_captions(*tool.window->wizard).join("; "), QString());
+    tool.window->cmdFromFile->click();
+    QCOMPARE(common::testing::clipped_captions(*tool.window->picture_window).join("; "), QString());
 }
 
 QTEST_MAIN(TestTintwellWindow)

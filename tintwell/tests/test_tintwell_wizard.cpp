@@ -1,0 +1,436 @@
+// SPDX-License-Identifier: MIT
+#include "tintwell/wizard_window.h"
+
+#include "tintwell_tool.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+using namespace tintwell;
+using namespace tintwell::testing;
+
+namespace {
+
+const QString start_page = QStringLiteral(
+    "<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n"
+    "<body bgcolor=#000000 text=#FFFF00 link=#80FF80 vlink=#00C000>\r\n</body>\r\n</html>");
+
+QByteArray file_bytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(missing)";
+    return file.readAll();
+}
+
+// The main window with its wizard opened by "Wizard...".
+struct Wizard : Tool {
+    Wizard()
+    {
+        window->show();
+        window->Command4->click();
+        form = window->wizard;
+    }
+    QAction *item(const char *name) const { return form->findChild<QAction *>(name); }
+    QString page() const { return QString::fromStdString(form->page()); }
+    Form2 *form;
+};
+
+}
+
+class TestTintwellWizard : public QObject {
+    Q_OBJECT
+private slots:
+    void window_and_controls();
+    void laid_out_at_another_scale();
+    void menus_data();
+    void menus();
+    void copy_right_after_opening();
+    void choosing_colours_data();
+    void choosing_colours();
+    void save();
+    void cancelled_save_writes_nothing();
+    void failed_save_data();
+    void failed_save();
+    void exit_and_close_start_afresh_data();
+    void exit_and_close_start_afresh();
+    void keys_from_the_title_box_data();
+    void keys_from_the_title_box();
+};
+
+void TestTintwellWizard::window_and_controls()
+{
+    Wizard wizard;
+    Form2 &w = *wizard.form;
+    QVERIFY(wizard.window->isHidden());
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.windowTitle(), QString("Color Wizard"));
+    QCOMPARE(w.client()->size(), QSize(241, 198));
+    QVERIFY(w.minimumSize() == w.maximumSize());
+    QVERIFY(!(w.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+    // The preview labels lie on the panel, in the client area below the menu bar.
+    QCOMPARE(w.Label1->geometry(), QRect(8, 8, 225, 161));
+    QCOMPARE(w.Label1->parentWidget(), w.client());
+    for (QLabel *label : { w.Label2, w.Label3, w.Label4 })
+        QVERIFY(w.Label1->geometry().contains(label->geometry()));
+    QCOMPARE(w.Text1->geometry(), QRect(72, 176, 161, 19));
+    QCOMPARE(w.Label2->text(), QString("Simple Text"));
+    QCOMPARE(w.Label3->text(), QString("Link"));
+    QVERIFY(w.Label3->font().bold());
+    QCOMPARE(w.Label4->text(), QString("Visited link"));
+    QCOMPARE(w.Label5->text(), QString("Page title:"));
+    QCOMPARE(w.Label2->font().pointSizeF(), 15.75);
+    QCOMPARE(w.Text1->text(), QString());
+    QCOMPARE(wizard.page(), start_page);
+}
+
+void TestTintwellWizard::laid_out_at_another_scale()
+{
+    Tool tool;
+    Form2 w(*tool.window, tool.dialogs, tool.messages, 12.0);
+    QCOMPARE(w.client()->size(), QSize(301, 248));
+    QCOMPARE(w.Label1->geometry(), QRect(10, 10, 281, 201));
+    QCOMPARE(w.Text1->geometry(), QRect(90, 220, 201, 24));
+}
+
+void TestTintwellWizard::menus_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("Save...") << "File"
+                             << "mnuSave"
+                             << "Save..." << QKeySequence("Ctrl+S");
+    QTest::newRow("Copy to clipboard") << "File"
+                                       << "mnuBuffer"
+                                       << "Copy to clipboard" << QKeySequence("Ctrl+C");
+    QTest::newRow("separator") << "File"
+                               << "Sep"
+                               << "" << QKeySequence();
+    QTest::newRow("Exit") << "File"
+                          << "mnuExit"
+                          << "Exit" << QKeySequence("Ctrl+F4");
+    QTest::newRow("Background") << "Color"
+                                << "mnuFon"
+                                << "Background" << QKeySequence("F1");
+    QTest::newRow("Text") << "Color"
+                          << "mnuText"
+                          << "Text" << QKeySequence("F2");
+    QTest::newRow("Link") << "Color"
+                          << "mnuLink"
+                          << "Link" << QKeySequence("F3");
+    QTest::newRow("Visited link") << "Color"
+                                  << "mnuVlink"
+                                  << "Visited link" << QKeySequence("F4");
+}
+
+void TestTintwellWizard::menus()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, key);
+    Wizard wizard;
+    QMenu *owner = wizard.form->findChild<QMenu *>(menu == "File" ? "mnuFile" : "mnuColor");
+    QCOMPARE(owner->title(), menu);
+    QAction *action = wizard.item(qPrintable(item));
+    QVERIFY(action);
+    QVERIFY(owner->actions().contains(action));
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), key);
+    QCOMPARE(action->isSeparator(), item == "Sep");
+    // The order of the design.
+    static const QStringList order
+        = { "mnuSave", "mnuBuffer", "Sep", "mnuExit", "mnuFon", "mnuText", "mnuLink", "mnuVlink" };
+    QCOMPARE(owner->actions().indexOf(action), order.indexOf(item) % 4);
+}
+
+void TestTintwellWizard::copy_right_after_opening()
+{
+    Wizard wizard;
+    wizard.item("mnuBuffer")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), start_page);
+
+    wizard.form->Text1->setText("<b>Tom & Jerry</b>");
+    wizard.item("mnuBuffer")->trigger();
+    QVERIFY(
+        QGuiApplication::clipboard()->text().contains("\r\n<title><b>Tom & Jerry</b></title>\r\n"));
+}
+
+void TestTintwellWizard::choosing_colours_data()
+{
+    QTest::addColumn<QString>("how"); // an item, or a label to click
+    QTest::addColumn<QString>("attribute");
+    QTest::newRow("Background") << "mnuFon"
+                                << "bgcolor";
+    QTest::newRow("Text") << "mnuText"
+                          << "text";
+    QTest::newRow("Link") << "mnuLink"
+                          << "link";
+    QTest::newRow("Visited link") << "mnuVlink"
+                                  << "vlink";
+    QTest::newRow("a click on the panel") << "Label1"
+                                          << "bgcolor";
+    QTest::newRow("a click on the text") << "Label2"
+                                         << "text";
+    QTest::newRow("a click on the link") << "Label3"
+                                         << "link";
+    QTest::newRow("a click on the visited link") << "Label4"
+                                                 << "vlink";
+}
+
+void TestTintwellWizard::choosing_colours()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, attribute);
+    Wizard wizard;
+    Form2 &w = *wizard.form;
+    auto choose = [&] {
+        if (QAction *action = wizard.item(qPrintable(how)))
+            action->trigger();
+        else
+            QTest::mouseClick(w.findChild<QLabel *>(how), Qt::LeftButton, {}, QPoint(3, 3));
+    };
+    auto code = [&] {
+        QString page = wizard.page();
+        int at = page.indexOf(" " + attribute + "=#");
+        if (at < 0)
+            at = page.indexOf("<body " + attribute + "=#") + 5;
+        return page.mid(at + attribute.size() + 2, 7);
+    };
+
+    // A cancel before any colour was accepted gives black.
+    wizard.dialogs.cancel();
+    choose();
+    QCOMPARE(code(), QString("#000000"));
+    wizard.dialogs.accept_color(0x0080FF);
+    choose();
+    QCOMPARE(code(), QString("#FF8000"));
+    // Later a cancel gives the colour accepted last.
+    wizard.dialogs.cancel();
+    choose();
+    QCOMPARE(code(), QString("#FF8000"));
+
+    QCOMPARE(wizard.dialogs.shown.size(), 3);
+    for (const auto &shown : wizard.dialogs.shown) {
+        QCOMPARE(shown.kind, common::testing::ScriptedDialogs::Kind::Color);
+        QCOMPARE(shown.request.owner, static_cast<QWidget *>(&w));
+        QCOMPARE(shown.request.flags, 2);
+    }
+    QCOMPARE(wizard.dialogs.shown[2].color, 0x0080FF);
+    // The other three colours are as they started.
+    QCOMPARE(wizard.page().count("#FF8000"), 1);
+    QCOMPARE(wizard.dialogs.unexpected, 0);
+}
+
+void TestTintwellWizard::save()
+{
+    QTemporaryDir folder;
+    Wizard wizard;
+    Form2 &w = *wizard.form;
+    w.Text1->setText("<b>Tom & Jerry</b>");
+    const QString name = folder.filePath("page");
+    wizard.dialogs.accept(name, 1);
+    wizard.item("mnuSave")->trigger();
+
+    QVERIFY(!QFile::exists(name));
+    QByteArray saved = file_bytes(name + ".html");
+    // The page and one CR LF, which the clipboard text does not have.
+    QCOMPARE(saved, (wizard.page() + "\r\n").toUtf8());
+    QVERIFY(saved.contains("<title><b>Tom & Jerry</b></title>"));
+    QCOMPARE(w.CommonDialog1->FileName, name + ".html");
+
+    const auto &request = wizard.dialogs.shown[0].request;
+    QCOMPARE(request.owner, static_cast<QWidget *>(&w));
+    QCOMPARE(request.flags, 2);
+    QCOMPARE(request.filter,
+             QString("HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*"));
+    QCOMPARE(request.file_name, QString());
+
+    // The next save offers the extended name, and "All files" saves under the name as given.
+    wizard.dialogs.accept(folder.filePath("notes.txt"), 2);
+    wizard.item("mnuSave")->trigger();
+    QCOMPARE(wizard.dialogs.shown[1].request.file_name, name + ".html");
+    QCOMPARE(file_bytes(folder.filePath("notes.txt")), saved);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    QCOMPARE(wizard.messages.shown.size(), 0);
+}
+
+void TestTintwellWizard::cancelled_save_writes_nothing()
+{
+    QTemporaryDir folder;
+    Wizard wizard;
+    wizard.dialogs.cancel();
+    wizard.item("mnuSave")->trigger();
+    QVERIFY(QDir(folder.path()).isEmpty());
+
+    const QString name = folder.filePath("page.htm");
+    wizard.dialogs.accept(name, 1);
+    wizard.item("mnuSave")->trigger();
+    QFile edited(name);
+    QVERIFY(edited.open(QIODevice::WriteOnly));
+    edited.write("edited since");
+    edited.close();
+
+    // The dialog object still holds the earlier name: a cancel must not write there again.
+    wizard.dialogs.cancel();
+    wizard.item("mnuSave")->trigger();
+    QCOMPARE(file_bytes(name), QByteArray("edited since"));
+    QCOMPARE(wizard.messages.shown.size(), 0);
+    QCOMPARE(wizard.dialogs.unexpected, 0);
+}
+
+void TestTintwellWizard::failed_save_data()
+{
+    QTest::addColumn<QString>("place"); // under the temporary folder
+    QTest::addColumn<bool>("read_only_folder");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder that does not exist")
+        << "missing/page.html" << false << "No such file or directory";
+    QTest::newRow("a file in the place of a folder")
+        << "file/page.html" << false << "Not a directory";
+    QTest::newRow("a folder without write permission")
+        << "locked/page.html" << true << "Permission denied";
+}
+
+void TestTintwellWizard::failed_save()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, read_only_folder);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath("file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QDir(folder.path()).mkdir("locked");
+    QFile::setPermissions(folder.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    if (read_only_folder && QFileInfo(folder.filePath("locked")).isWritable())
+        QSKIP("the folder's permissions do not bind this user (root)");
+
+    Wizard wizard;
+    const QString path = folder.filePath(place);
+    wizard.dialogs.accept(path, 1);
+    wizard.messages.answer(common::MessageAnswer::Ok);
+    wizard.item("mnuSave")->trigger();
+
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(wizard.messages.shown.size(), 1);
+    const auto &box = wizard.messages.shown[0];
+    QCOMPARE(box.text, "The page was not saved.\n" + path + ": " + reason);
+    QCOMPARE(box.title, QString("Tintwell"));
+    QCOMPARE(box.icon, common::MessageIcon::Warning);
+    QCOMPARE(box.buttons, common::MessageButtons::Ok);
+    QCOMPARE(box.owner, static_cast<QWidget *>(wizard.form));
+    QFile::setPermissions(folder.filePath("locked"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestTintwellWizard::exit_and_close_start_afresh_data()
+{
+    QTest::addColumn<bool>("exit");
+    QTest::newRow("Exit") << true;
+    QTest::newRow("the close box") << false;
+}
+
+void TestTintwellWizard::exit_and_close_start_afresh()
+{
+    QFETCH(bool, exit);
+    QTemporaryDir folder;
+    Wizard wizard;
+    wizard.window->Slider3->setValue(5);
+    wizard.dialogs.accept_color(0xFFFFFF);
+    wizard.item("mnuFon")->trigger();
+    wizard.form->Text1->setText("My page");
+    wizard.dialogs.accept(folder.filePath("page"), 1);
+    wizard.item("mnuSave")->trigger();
+    QVERIFY(wizard.page() != start_page);
+
+    if (exit)
+        wizard.item("mnuExit")->trigger();
+    else
+        wizard.form->close();
+    QVERIFY(wizard.window->isVisible());
+    QVERIFY(!wizard.form->isVisible());
+    // The main window kept its own state.
+    QCOMPARE(wizard.text(), QString("red"));
+
+    wizard.window->Command4->click();
+    Form2 *again = wizard.window->wizard;
+    QVERIFY(again != wizard.form);
+    QVERIFY(again->isVisible());
+    QVERIFY(wizard.window->isHidden());
+    QCOMPARE(QString::fromStdString(again->page()), start_page);
+    // A dialog object that has not been used yet: no colour and no name carried over.
+    QCOMPARE(again->CommonDialog1->FileName, QString());
+    QCOMPARE(again->CommonDialog1->Color, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto tops = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(tops.begin(), tops.end(),
+                           [](QWidget *top) { return qobject_cast<Form2 *>(top) != nullptr; }),
+             1);
+}
+
+void TestTintwellWizard::keys_from_the_title_box_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("Ctrl+C copies the page, not the selection")
+        << QKeySequence("Ctrl+C") << "copied";
+    QTest::newRow("Ctrl+S saves") << QKeySequence("Ctrl+S") << "save dialog";
+    QTest::newRow("F1 chooses the background") << QKeySequence("F1") << "bgcolor=#FF8000";
+    QTest::newRow("F2 chooses the text colour") << QKeySequence("F2") << "text=#FF8000";
+    QTest::newRow("F3 chooses the link colour") << QKeySequence("F3") << "link=#FF8000";
+    QTest::newRow("F4 chooses the visited-link colour") << QKeySequence("F4") << "vlink=#FF8000";
+    QTest::newRow("Ctrl+F4 exits") << QKeySequence("Ctrl+F4") << "closed";
+}
+
+void TestTintwellWizard::keys_from_the_title_box()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, outcome);
+    Wizard wizard;
+    Form2 &w = *wizard.form;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Text1->setFocus();
+    QTest::keyClicks(w.Text1, "Title");
+    w.Text1->selectAll();
+    QGuiApplication::clipboard()->setText("before");
+    wizard.dialogs.accept_color(0x0080FF);
+
+    QTest::keySequence(w.Text1, key);
+
+    if (outcome == "copied") {
+        QCOMPARE(QGuiApplication::clipboard()->text(), wizard.page());
+        QVERIFY(wizard.page().contains("<title>Title</title>"));
+    } else if (outcome == "save dialog") {
+        QCOMPARE(wizard.dialogs.shown.size(), 1);
+        QCOMPARE(wizard.dialogs.shown[0].kind, common::testing::ScriptedDialogs::Kind::Save);
+    } else if (outcome == "closed") {
+        QVERIFY(!w.isVisible());
+        QVERIFY(wizard.window->isVisible());
+    } else {
+        QVERIFY2(wizard.page().contains(" " + outcome)
+                     || wizard.page().contains("<body " + outcome),
+                 qPrintable(wizard.page()));
+    }
+    // The title box kept what was typed.
+    if (outcome != "closed")
+        QCOMPARE(w.Text1->text(), QString("Title"));
+}
+
+QTEST_MAIN(TestTintwellWizard)
+#include "test_tintwell_wizard.moc"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "add_dialog.h"
 
-#include "box_text.h"
+#include "boxes.h"
 #include "main_window.h"
 #include "snippet_file.h"
 
@@ -42,20 +42,6 @@ namespace {
         { common::member<&frmAdd::Command1>, "Command1", 3240, 4005, 1305, 330 },
     };
 
-    void set_caption(QLabel *label, const QString &caption)
-    {
-        label->setText(caption);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(true);
-    }
-
-    void make_box(QPlainTextEdit *box)
-    {
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setTabChangesFocus(true);
-    }
-
 }
 
 frmAdd::frmAdd(Form1 &browser, common::MessageBackend &messages, QString application_folder,
@@ -77,13 +63,13 @@ frmAdd::frmAdd(Form1 &browser, common::MessageBackend &messages, QString applica
     move(common::twips_to_pixels(window_left, twips_per_pixel),
         common::twips_to_pixels(window_top, twips_per_pixel));
 
-    set_caption(lblName, QStringLiteral("Name:"));
-    set_caption(lblInsideTag, QStringLiteral("Must be Inside tag:"));
-    set_caption(
-        lblComment, QStringLiteral("Comment:\nNote that comment must not contain line breaks."));
-    make_box(txtComment);
-    set_caption(lblSnippet, QStringLiteral("Snippet code:"));
-    make_box(txtSnippet);
+    set_label(*lblName, QStringLiteral("Name:"));
+    set_label(*lblInsideTag, QStringLiteral("Must be Inside tag:"));
+    set_label(
+        *lblComment, QStringLiteral("Comment:\nNote that comment must not contain line breaks."));
+    make_multiline(*txtComment, true);
+    set_label(*lblSnippet, QStringLiteral("Snippet code:"));
+    make_multiline(*txtSnippet, true);
     for (auto [button, caption] : { std::pair { cmdAdd, "&Add" }, { Command1, "&Close" } }) {
         button->setText(QString::fromLatin1(caption));
         button->setAutoDefault(false);

@@ -2,7 +2,7 @@
 #include "main_window.h"
 
 #include "add_dialog.h"
-#include "box_text.h"
+#include "boxes.h"
 
 #include "common/app_setup.h"
 #include "common/clipboard.h"
@@ -46,27 +46,12 @@ namespace {
 
     QFont window_font() { return common::ui_font(QStringLiteral("Tahoma"), 8.25); }
 
-    void set_caption(QLabel *label, const char *caption)
-    {
-        label->setText(QString::fromLatin1(caption));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(true);
-    }
-
     void set_caption(QPushButton *button, const char *caption, bool bold)
     {
         button->setText(QString::fromLatin1(caption));
         button->setAutoDefault(false);
         if (bold)
             button->setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25, true));
-    }
-
-    void make_box(QPlainTextEdit *box, Qt::ScrollBarPolicy vertical)
-    {
-        box->setFont(common::window_font());
-        box->setVerticalScrollBarPolicy(vertical);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setTabChangesFocus(true);
     }
 
     // Case-blind; an empty search text is in every name but the empty one.
@@ -97,15 +82,17 @@ Form1::Form1(common::MessageBackend &messages, QString application_folder, doubl
     // Positions are the only link between a name and its record.
     List1->setSortingEnabled(false);
     List1->setUniformItemSizes(true);
-    set_caption(Label1, "Must be inside tag:");
-    make_box(Text1, Qt::ScrollBarAlwaysOff);
+    set_label(*Label1, QStringLiteral("Must be inside tag:"));
+    make_multiline(*Text1, false);
     set_caption(Command1, "Copy to clipboard", false);
-    set_caption(Label2, "Code:");
-    make_box(Text2, Qt::ScrollBarAlwaysOn);
-    set_caption(Label4, "Comments:");
-    make_box(Text3, Qt::ScrollBarAlwaysOn);
-    set_caption(lblFind, "Find (in items' names):");
-    txtFind->setFont(common::window_font());
+    set_label(*Label2, QStringLiteral("Code:"));
+    make_multiline(*Text2, true);
+    set_label(*Label4, QStringLiteral("Comments:"));
+    make_multiline(*Text3, true);
+    set_label(*lblFind, QStringLiteral("Find (in items' names):"));
+    for (QWidget *box :
+        { (QWidget *)Text1, (QWidget *)Text2, (QWidget *)Text3, (QWidget *)txtFind })
+        box->setFont(common::window_font());
     set_caption(cmdFind, "Find", true);
     set_caption(cmdAddSnippet, "Add a snippet...", true);
 

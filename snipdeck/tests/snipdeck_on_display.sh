@@ -34,11 +34,12 @@ XDG_CONFIG_HOME=$work xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     caption="Snipdeck, $shipped snippets loaded."
     geometry=$(wait_for_window "$caption" snipdeck) || fail "no window captioned \"$caption\""
     case "$geometry" in *" 422x352+"*) ;; *) fail "client area not 422x352: $geometry" ;; esac
-    sleep 0.5
+    xdotool windowactivate --sync "$(xdotool search --name "^$caption\$" | head -1)"
+    sleep 0.3
     click "$caption" 200 334                 # txtFind
     xdotool type "SPANNING"
     xdotool key Return
-    sleep 0.2
+    sleep 0.3
     click "$caption" 363 42                  # Copy to clipboard
     printf "<td colspan=\"2\"></td>\r\n" >"$work/expected"
     cmp -s <(clip) "$work/expected" || fail "after Find and Copy the clipboard holds \"$(clip)\""

@@ -94,8 +94,13 @@ std::string record_to_append(const std::string *existing, const Snippet &snippet
         // Glued onto a last line without its line end, the separator would not be seen.
         if (tf::ends_inside_line(*existing))
             record += "\r\n";
-        record += separator;
-        record += "\r\n";
+        // A file edited by hand may already end with a separator; a second one would be read
+        // as the new record's name.
+        std::vector<std::string_view> lines = tf::split_lines(*existing);
+        if (lines.back() != separator) {
+            record += separator;
+            record += "\r\n";
+        }
     }
     for (const std::string *field :
         { &snippet.name, &snippet.inside_tag, &snippet.comment, &snippet.code }) {

@@ -39,8 +39,8 @@ struct Snippet {
 };
 
 // The bytes that add the record to a file that holds `existing` (none: no file). A file with
-// records gets the separator first, and its last line its line end when it lacks one; the text
-// keeps the file's encoding.
+// records gets the separator first, unless its last line is one, and its last line its line
+// end when it lacks one; the text keeps the file's encoding.
 std::string record_to_append(const std::string *existing, const Snippet &snippet);
 
 // Appends the record; true when opening, writing and closing all succeeded.

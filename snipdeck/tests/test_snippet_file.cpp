@@ -248,6 +248,16 @@ void TestSnippetFile::appender_data()
         << "t"
         << "c"
         << "y" << QByteArray("a\r\nt\r\nc\r\nx\r\n%\r\nn\r\nt\r\nc\r\ny\r\n\r\n");
+    QTest::newRow("a file that ends with a separator gets no second one")
+        << true << QByteArray("a\r\nt\r\nc\r\nx\r\n%\r\n") << "n"
+        << "t"
+        << "c"
+        << "y" << QByteArray("a\r\nt\r\nc\r\nx\r\n%\r\nn\r\nt\r\nc\r\ny\r\n\r\n");
+    QTest::newRow("... also without its line end")
+        << true << QByteArray("a\r\nt\r\nc\r\nx\r\n%") << "n"
+        << "t"
+        << "c"
+        << "y" << QByteArray("a\r\nt\r\nc\r\nx\r\n%\r\nn\r\nt\r\nc\r\ny\r\n\r\n");
     QTest::newRow("a file of LF line ends gets CR LF")
         << true << QByteArray("a\nt\nc\nx\n") << "n"
         << "t"

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "main_window.h"
+
+#include "common/app_paths.h"
+#include "common/app_setup.h"
+#include "common/message_box.h"
+#include "common/twips.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    auto app = common::open_application(
+        argc, argv, "snipdeck", "start it from a desktop session: it is a window program");
+    common::QtMessageBackend messages;
+    snipdeck::Form1 window(
+        messages, common::application_folder(), common::screen_twips_per_pixel());
+    window.show();
+    return common::exec_application(*app);
+}

@@ -65,7 +65,7 @@ namespace {
 Form1::Form1(common::MessageBackend &messages, QString application_folder, double twips_per_pixel,
     QWidget *parent)
     : QWidget(parent,
-        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowCloseButtonHint)
     , messages(messages, QStringLiteral("Snipdeck"), this)
     , message_backend(messages)

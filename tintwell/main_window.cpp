@@ -93,7 +93,7 @@ Form1::Form1(common::SettingsStore &settings, common::DialogBackend &dialogs,
              common::MessageBackend &messages, QString application_folder, double twips_per_pixel,
              QWidget *parent)
     : QWidget(parent,
-              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint)
     , CommonDialog1(std::make_unique<common::CommonDialog>(dialogs, this))

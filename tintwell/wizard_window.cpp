@@ -83,7 +83,7 @@ void set_preview_label(QLabel *label, const char *caption, const QFont &font, in
 
 Form2::Form2(Form1 &main_window, common::DialogBackend &dialogs, common::MessageBackend &messages,
              double twips_per_pixel)
-    : MenuWindow(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : MenuWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , CommonDialog1(std::make_unique<common::CommonDialog>(dialogs, this))
     , main_window(main_window)

@@ -2,8 +2,9 @@
 #include "batch.h"
 
 #include <filesystem>
-#include <istream>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -146,42 +147,22 @@ namespace {
         return std::nullopt;
     }
 
-    std::optional<FileError> read_stream(std::istream &in, std::string &text)
-    {
-        char chunk[1 << 16];
-        while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-            text.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (in.bad())
-            return FileError { standard_stream, "Input/output error" };
-        return std::nullopt;
-    }
-
-    std::optional<FileError> write_stream(std::ostream &out, std::string_view text)
-    {
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out)
-            return FileError { standard_stream, "Input/output error" };
-        return std::nullopt;
-    }
-
     // One FILE to its target: itself, OUT, or standard output.
     std::optional<FileError> compact_one(const std::string &file,
-        const std::optional<std::string> &output, const Options &options, std::istream &in,
-        std::ostream &out)
+        const std::optional<std::string> &output, const Options &options, int in, int out)
     {
         const std::string target = output.value_or(file);
         if (file != standard_stream && target != standard_stream)
             return optimize_file(file, target, options);
 
         std::string text;
-        if (auto failure
-            = file == standard_stream ? read_stream(in, text) : read_input_file(file, text))
+        if (auto failure = file == standard_stream ? read_stream(in, standard_stream, text)
+                                                   : read_input_file(file, text))
             return failure;
         std::string result = optimize_text(text, options);
         result += "\r\n";
         if (target == standard_stream)
-            return write_stream(out, result);
+            return write_stream(out, standard_stream, result);
         return write_output_file(target, result);
     }
 
@@ -199,8 +180,37 @@ bool is_batch_command_line(const std::vector<std::string> &arguments)
     return !std::filesystem::exists(text, error);
 }
 
-int run_batch(const std::vector<std::string> &arguments, const Options &stored, std::istream &in,
-    std::ostream &out, std::ostream &err)
+std::string shown_name(std::string_view name)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            shown += c;
+            continue;
+        }
+        switch (c) {
+        case '\n':
+            shown += "\\n";
+            break;
+        case '\r':
+            shown += "\\r";
+            break;
+        case '\t':
+            shown += "\\t";
+            break;
+        default:
+            shown += "\\x";
+            shown += hex[byte >> 4];
+            shown += hex[byte & 15];
+        }
+    }
+    return shown;
+}
+
+int run_batch(const std::vector<std::string> &arguments, const Options &stored, int in, int out,
+    std::ostream &err)
 {
     Request request;
     request.options = stored;
@@ -209,18 +219,23 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
             << "Try 'slimtag --help' for more information.\n";
         return status_usage;
     }
-    if (request.help) {
-        print_help(out);
-        return 0;
-    }
-    if (request.version) {
-        out << program << ' ' << version << '\n';
+    if (request.help || request.version) {
+        std::ostringstream text;
+        if (request.help)
+            print_help(text);
+        else
+            text << program << ' ' << version << '\n';
+        if (auto failure = write_stream(out, standard_stream, text.str())) {
+            err << program << ": " << failure->file << ": " << failure->reason << '\n';
+            return status_failed;
+        }
         return 0;
     }
     int status = 0;
     for (const std::string &file : request.files) {
         if (auto failure = compact_one(file, request.output, request.options, in, out)) {
-            err << program << ": " << failure->file << ": " << failure->reason << '\n';
+            err << program << ": " << shown_name(failure->file) << ": " << failure->reason
+                << '\n';
             status = status_failed;
         }
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The file edge of the pipeline: a file read whole and closed, and a result that replaces its
 // target atomically, so a failed write never loses the file.
-#include "pipeline.h"
+#include "file_io.h"
 
 #include "compaction.h"
 
@@ -248,6 +248,29 @@ std::optional<FileError> read_input_file(const std::string &path, std::string &t
     if (auto failure = read_whole(path, file))
         return FileError { path, reason_of(*failure) };
     text.assign(file.data.get(), file.size);
+    return std::nullopt;
+}
+
+std::optional<FileError> read_stream(int fd, const std::string &name, std::string &text)
+{
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return FileError { name, reason_of(errno) };
+        }
+        if (got == 0)
+            return std::nullopt;
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
+std::optional<FileError> write_stream(int fd, const std::string &name, std::string_view text)
+{
+    if (auto failure = write_all(fd, text.data(), text.size()))
+        return FileError { name, reason_of(*failure) };
     return std::nullopt;
 }
 

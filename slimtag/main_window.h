@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <string>
 
 class QCheckBox;
 class QGroupBox;
@@ -26,9 +27,11 @@ struct Options;
 class frmMain : public QWidget {
     Q_OBJECT
 public:
-    // `command_line` is the text after the program's name, the arguments joined by spaces.
+    // `command_line` is the text after the program's name, the arguments joined by spaces, as
+    // bytes: a path in it need not be valid UTF-8.
     frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs,
-            common::MessageBackend &messages, QString command_line, QWidget *parent = nullptr);
+            common::MessageBackend &messages, std::string command_line,
+            QWidget *parent = nullptr);
 
     // The start-up steps, the command-line run among them. True when the window is to be shown
     // for interactive use; false when a command-line run has ended the program.
@@ -71,7 +74,7 @@ private:
 
     common::SettingsStore &settings;
     common::MessageBoxes messages;
-    QString command_line;
+    std::string command_line;
 };
 
 }

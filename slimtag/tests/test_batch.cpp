@@ -11,6 +11,8 @@
 
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,14 +50,23 @@ struct Run {
     std::string err;
 };
 
+// Standard input and output as memory files, as a real program would have them.
 Run batch(
     const std::vector<std::string> &arguments, const Options &stored, const std::string &input = {})
 {
-    std::istringstream in(input);
-    std::ostringstream out;
+    const int in = ::memfd_create("in", MFD_CLOEXEC);
+    const int out = ::memfd_create("out", MFD_CLOEXEC);
+    if (in < 0 || out < 0 || ::write(in, input.data(), input.size()) != ssize_t(input.size())
+        || ::lseek(in, 0, SEEK_SET) != 0)
+        qFatal("no memory files");
     std::ostringstream err;
     const int status = run_batch(arguments, stored, in, out, err);
-    return { status, out.str(), err.str() };
+    std::string written(static_cast<std::size_t>(::lseek(out, 0, SEEK_END)), '\0');
+    if (::pread(out, written.data(), written.size(), 0) != ssize_t(written.size()))
+        qFatal("memory file unreadable");
+    ::close(in);
+    ::close(out);
+    return { status, written, err.str() };
 }
 
 const std::string page = "<p>\r\n    a  b\r\n</p> <i>c</i>";
@@ -81,6 +92,7 @@ private slots:
     void usage_errors_data();
     void usage_errors();
     void help_and_version();
+    void messages_stay_one_line_and_name_the_reason();
 
     void real_program_runs_without_display();
 };
@@ -301,6 +313,28 @@ void TestBatch::help_and_version()
     QCOMPARE(QString::fromStdString(run.out), QString("slimtag 1.0.0\n"));
 }
 
+void TestBatch::messages_stay_one_line_and_name_the_reason()
+{
+    QTemporaryDir dir;
+    const std::string odd = dir.filePath("a\nb\tc\x1b[31m.html").toStdString();
+    const std::string shown_odd = dir.filePath("a\\nb\\tc\\x1b[31m.html").toStdString();
+    Run run = batch({ "--", odd }, all_on());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromStdString(run.err),
+        QString::fromStdString("slimtag: " + shown_odd + ": No such file or directory\n"));
+
+    // Standard output that cannot take the result says why.
+    std::ostringstream err;
+    const int in = ::memfd_create("in", MFD_CLOEXEC);
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    QVERIFY(in >= 0 && full >= 0);
+    QVERIFY(::write(in, "a  b", 4) == 4 && ::lseek(in, 0, SEEK_SET) == 0);
+    QCOMPARE(run_batch({ "-" }, all_on(), in, full, err), 1);
+    QCOMPARE(QString::fromStdString(err.str()), "slimtag: -: No space left on device\n");
+    ::close(in);
+    ::close(full);
+}
+
 void TestBatch::real_program_runs_without_display()
 {
     const QString program = qEnvironmentVariable("HANDTOOLS_BIN") + "/slimtag";
@@ -342,6 +376,29 @@ void TestBatch::real_program_runs_without_display()
     const QString missing = dir.filePath("missing.html");
     QCOMPARE(run({ "--", missing }, {}, &out, &err), 1);
     QCOMPARE(QString::fromUtf8(err), "slimtag: " + missing + ": No such file or directory\n");
+
+    // Through a symbolic link from elsewhere, the window program is still found beside the
+    // real file; alone, the front says what is missing and fails.
+    QVERIFY(QFile::link(program, dir.filePath("linked-slimtag")));
+    QVERIFY(QFile::exists(qEnvironmentVariable("HANDTOOLS_BIN") + "/slimtag-window"));
+    QVERIFY(QFile::copy(program, dir.filePath("slimtag")));
+    QFile::setPermissions(dir.filePath("slimtag"), QFile::ReadOwner | QFile::ExeOwner);
+    QProcess alone;
+    alone.setProcessEnvironment(environment);
+    alone.start(dir.filePath("slimtag"), {});
+    QVERIFY(alone.waitForFinished(20000));
+    QCOMPARE(alone.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(alone.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(alone.readAllStandardError()),
+        "slimtag: cannot start the window program " + dir.filePath("slimtag-window")
+            + ": No such file or directory\n");
+    // The linked one reaches the window program, which (without a display) fails in its own
+    // way: not with the front's message.
+    QProcess linked;
+    linked.setProcessEnvironment(environment);
+    linked.start(dir.filePath("linked-slimtag"), { "x.html" });
+    QVERIFY(linked.waitForFinished(20000));
+    QVERIFY(!linked.readAllStandardError().contains("cannot start the window program"));
 }
 
 QTEST_APPLESS_MAIN(TestBatch)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "batch.h"
+// The compactor's window program, which `slimtag` starts for every command line that is not a
+// batch one.
 #include "main_window.h"
-#include "stored_options.h"
 
 #include "common/app_setup.h"
 #include "common/common_dialog.h"
@@ -9,28 +9,30 @@
 #include "common/settings_store.h"
 
 #include <QApplication>
-#include <iostream>
 #include <string>
-#include <vector>
 
 int main(int argc, char *argv[])
 {
-    // The batch command line needs no display, so it runs before any window system is opened.
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (slimtag::is_batch_command_line(arguments))
-        return slimtag::run_batch(arguments,
-                                  slimtag::read_stored_options(common::SettingsStore()),
-                                  std::cin, std::cout, std::cerr);
+    // The command-line text is the user's, byte for byte: Qt would take its own options out of
+    // the arguments (a file named "-reverse" would mirror the window instead), and a file name
+    // that is not valid UTF-8 would not survive a QString. So Qt sees the program's name only.
+    std::string command_line;
+    for (int k = 1; k < argc; ++k) {
+        if (k > 1)
+            command_line += ' ';
+        command_line += argv[k];
+    }
+    int qt_argc = 1;
+    char *qt_argv[] = { argv[0], nullptr };
 
     common::prefer_xcb_platform();
-    QApplication app(argc, argv);
+    QApplication app(qt_argc, qt_argv);
     common::setup_application(app, QStringLiteral("slimtag"), QStringLiteral(":/icons/slimtag.svg"));
 
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
-    slimtag::frmMain window(settings, dialogs, messages,
-                            QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    slimtag::frmMain window(settings, dialogs, messages, command_line);
     dialogs.set_parent(&window);
     messages.set_parent(&window);
     // The command-line run happens here, before the event loop runs: its window closes before

@@ -3,11 +3,13 @@
 // byte picks the four flags; the rest is the text, each byte mapped onto the characters the
 // passes look at (and "x"), so that blocks, CR LF pairs and "> <" come up all the time.
 //   built and run by scripts/fuzz
+#include "../kernels.h"
 #include "../tests/pipeline_oracle.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -32,12 +34,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 1; i < size; ++i)
         text += raw ? static_cast<char>(data[i]) : alphabet[data[i] % sizeof alphabet];
 
-    const std::string real = slimtag::optimize_text(text, options);
+    // The reference takes its own marker text for a block; the real pass, which uses no marker,
+    // leaves such an input as it is on purpose.
+    if (raw && text.find(slimtag::oracle::skipping_constant) != std::string::npos)
+        return 0;
+
     const auto expected
         = slimtag::oracle::optimize_text(text, options, slimtag::oracle::Rules::mended);
-    if (real != *expected) {
-        std::fprintf(stderr, "compaction differs from the plain steps (flags %d)\n", data[0] & 15);
-        std::abort();
+    for (slimtag::Kernel kernel :
+        { slimtag::Kernel::scalar, slimtag::Kernel::sse2, slimtag::Kernel::avx2 }) {
+        if (!slimtag::use_kernel(kernel))
+            continue;
+        const std::string real = slimtag::optimize_text(text, options);
+        if (real != *expected) {
+            std::fprintf(stderr, "compaction differs from the plain steps (flags %d, kernel %s)\n",
+                data[0] & 15, slimtag::kernel_name(kernel));
+            std::abort();
+        }
     }
     return 0;
 }

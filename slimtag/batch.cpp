@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "batch.h"
 
+#include "safe_pass.h"
+
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -35,6 +37,13 @@ namespace {
                "                                 by nothing, or keep it\n"
                "  --pair-spaces=yes|no           shrink every run of spaces to one space\n"
                "  --tag-spaces=yes|no            remove the single space in \"> <\"\n"
+               "  --safe                         compact only what does not change what a\n"
+               "                                 browser shows (not with the three options\n"
+               "                                 above; the stored options do not apply, and\n"
+               "                                 nothing is appended)\n"
+               "  --css                          with --safe: every FILE, standard input\n"
+               "                                 too, is a style sheet (a FILE named *.css\n"
+               "                                 always is)\n"
                "  --help                         show this help and exit\n"
                "  --version                      show the version and exit\n"
                "\n"
@@ -49,6 +58,9 @@ namespace {
 
     struct Request {
         Options options;
+        bool safe = false;
+        bool css = false;
+        std::string option_given; // the first of the three option flags given, if any
         std::optional<std::string> output;
         std::vector<std::string> files;
         bool help = false;
@@ -104,6 +116,14 @@ namespace {
                 request.version = true;
                 continue;
             }
+            if (argument == "--safe") {
+                request.safe = true;
+                continue;
+            }
+            if (argument == "--css") {
+                request.css = true;
+                continue;
+            }
             if (argument.starts_with("-o")) {
                 std::string value = argument.substr(2);
                 if (value.empty()) {
@@ -122,6 +142,8 @@ namespace {
             const std::string_view name = text.substr(0, equals);
             if (name != "--line-breaks" && name != "--pair-spaces" && name != "--tag-spaces")
                 return UsageError { "unknown option '" + argument + "'" };
+            if (request.option_given.empty())
+                request.option_given = name;
             std::string_view value;
             if (equals != std::string_view::npos)
                 value = text.substr(equals + 1);
@@ -140,6 +162,10 @@ namespace {
         }
         if (request.help || request.version)
             return std::nullopt;
+        if (request.safe && !request.option_given.empty())
+            return UsageError { "option --safe cannot be combined with " + request.option_given };
+        if (request.css && !request.safe)
+            return UsageError { "option --css needs --safe" };
         if (request.files.empty())
             return UsageError { "no FILE given (- stands for standard input)" };
         if (request.output && request.files.size() != 1)
@@ -148,10 +174,22 @@ namespace {
     }
 
     // One FILE to its target: itself, OUT, or standard output.
-    std::optional<FileError> compact_one(const std::string &file,
-        const std::optional<std::string> &output, const Options &options, int in, int out)
+    std::optional<FileError> compact_one(
+        const std::string &file, const Request &request, int in, int out)
     {
-        const std::string target = output.value_or(file);
+        const std::string target = request.output.value_or(file);
+        const Options &options = request.options;
+        if (request.safe) {
+            std::string text;
+            if (auto failure = file == standard_stream ? read_stream(in, standard_stream, text)
+                                                       : read_input_file(file, text))
+                return failure;
+            const SafeKind kind = request.css ? SafeKind::css : safe_kind_of(file);
+            const std::string result = compact_safely(text, kind);
+            if (target == standard_stream)
+                return write_stream(out, standard_stream, result);
+            return write_output_file(target, result);
+        }
         if (file != standard_stream && target != standard_stream)
             return optimize_file(file, target, options);
 
@@ -233,9 +271,8 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
     }
     int status = 0;
     for (const std::string &file : request.files) {
-        if (auto failure = compact_one(file, request.output, request.options, in, out)) {
-            err << program << ": " << shown_name(failure->file) << ": " << failure->reason
-                << '\n';
+        if (auto failure = compact_one(file, request, in, out)) {
+            err << program << ": " << shown_name(failure->file) << ": " << failure->reason << '\n';
             status = status_failed;
         }
     }

@@ -207,8 +207,8 @@ namespace {
     }
 
     // Writes the result from the start of the file and cuts off what is left of the old text.
-    std::optional<int> overwrite(int fd, const char *data, std::size_t size, off_t old_size,
-        std::size_t *written = nullptr)
+    std::optional<int> overwrite(
+        int fd, const char *data, std::size_t size, off_t old_size, std::size_t *written = nullptr)
     {
         if (auto failure = pwrite_all(fd, data, size, 0, written))
             return failure;
@@ -233,8 +233,8 @@ namespace {
     {
         char chunk[1 << 16];
         for (off_t at = 0; at < size;) {
-            const ssize_t got = ::pread(
-                from, chunk, static_cast<std::size_t>(std::min<off_t>(sizeof chunk, size - at)), at);
+            const ssize_t got = ::pread(from, chunk,
+                static_cast<std::size_t>(std::min<off_t>(sizeof chunk, size - at)), at);
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)
@@ -299,7 +299,8 @@ namespace {
             return Failure { *failure, {} };
         }
         ::close(copy);
-        return Failure { *failure, " (the file is half written; its original is " + copy_path + ")" };
+        return Failure { *failure,
+            " (the file is half written; its original is " + copy_path + ")" };
     }
 
     // Writes straight into the file, after the result is complete: for targets that a rename
@@ -385,8 +386,7 @@ namespace {
         return std::nullopt;
     }
 
-    std::optional<Failure> write_whole(
-        const std::string &path, const char *data, std::size_t size)
+    std::optional<Failure> write_whole(const std::string &path, const char *data, std::size_t size)
     {
         std::string target = path;
         struct stat st { };
@@ -418,7 +418,10 @@ namespace {
         return failed(failure);
     }
 
-    std::string reason_of(const Failure &failure) { return reason_of(failure.error) + failure.note; }
+    std::string reason_of(const Failure &failure)
+    {
+        return reason_of(failure.error) + failure.note;
+    }
 
 }
 

@@ -10,7 +10,13 @@
 
 namespace slimtag {
 
-enum class Setting { InsertSpace, ReplaceSource, Remove2Spaces, RemoveSpacesBeetweenTags, RemoveLineBreaks };
+enum class Setting {
+    InsertSpace,
+    ReplaceSource,
+    Remove2Spaces,
+    RemoveSpacesBeetweenTags,
+    RemoveLineBreaks
+};
 
 inline constexpr common::SettingKey setting_keys[] = {
     { "Slimtag", "Settings", "InsertSpace", 1 }, // Boolean

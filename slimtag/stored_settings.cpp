@@ -127,9 +127,8 @@ namespace {
                 continue;
             if (line.front() == '[') {
                 const auto close = line.find(']');
-                section = unescaped_name(line.substr(1, close == std::string_view::npos
-                        ? std::string_view::npos
-                        : close - 1));
+                section = unescaped_name(line.substr(
+                    1, close == std::string_view::npos ? std::string_view::npos : close - 1));
                 continue;
             }
             const auto equals = line.find('=');

@@ -4,7 +4,9 @@
 // passes look at (and "x"), so that blocks, CR LF pairs and "> <" come up all the time.
 //   built and run by scripts/fuzz
 #include "../kernels.h"
+#include "../safe_pass.h"
 #include "../tests/pipeline_oracle.h"
+#include "../tests/safe_oracle.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +15,8 @@
 
 namespace {
 
-constexpr char alphabet[] = { ' ', '\r', '\n', '<', '>', '/', 'p', 'r', 'e', 'P', 'R', 'E', 'x' };
+constexpr char alphabet[] = { ' ', '\r', '\n', '<', '>', '/', 'p', 'r', 'e', 'P', 'R', 'E', 'x',
+    '"', '\'', '=', '!', '-', 'd', 'i', 'v', 's', 'c', 't', '*', '\\', 'h', 'n', 'a', 'T' };
 
 }
 
@@ -33,6 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     text.reserve(size - 1);
     for (std::size_t i = 1; i < size; ++i)
         text += raw ? static_cast<char>(data[i]) : alphabet[data[i] % sizeof alphabet];
+
+    // Bit 5 runs --safe instead (bit 6: as a style sheet), against its plain reference.
+    if (data[0] & 32) {
+        const slimtag::SafeKind kind
+            = data[0] & 64 ? slimtag::SafeKind::css : slimtag::SafeKind::html;
+        if (slimtag::compact_safely(text, kind)
+            != slimtag::safe_oracle::compact_safely(text, kind)) {
+            std::fprintf(stderr, "--safe differs from its plain rules\n");
+            std::abort();
+        }
+        return 0;
+    }
 
     // The reference takes its own marker text for a block; the real pass, which uses no marker,
     // leaves such an input as it is on purpose.

@@ -93,6 +93,7 @@ private slots:
     void usage_errors();
     void help_and_version();
     void messages_stay_one_line_and_name_the_reason();
+    void safe_runs();
 
     void real_program_runs_without_display();
 };
@@ -281,6 +282,11 @@ void TestBatch::usage_errors_data()
         << v { "-o", "out.html", "FILE", "FILE" } << "option -o takes exactly one FILE";
     QTest::newRow("-o twice") << v { "-o", "x", "-o", "y", "FILE" } << "option -o given twice";
     QTest::newRow("-o without its file") << v { "FILE", "-o" } << "option -o needs a file name";
+    QTest::newRow("--safe with an option") << v { "--safe", "--pair-spaces=no", "FILE" }
+                                           << "option --safe cannot be combined with --pair-spaces";
+    QTest::newRow("an option with --safe after the file") << v { "--tag-spaces", "yes", "FILE",
+        "--safe" } << "option --safe cannot be combined with --tag-spaces";
+    QTest::newRow("--css without --safe") << v { "--css", "-" } << "option --css needs --safe";
 }
 
 void TestBatch::usage_errors()
@@ -311,6 +317,33 @@ void TestBatch::help_and_version()
     run = batch({ "--version" }, all_on());
     QCOMPARE(run.status, 0);
     QCOMPARE(QString::fromStdString(run.out), QString("slimtag 1.0.0\n"));
+}
+
+void TestBatch::safe_runs()
+{
+    QTemporaryDir dir;
+    // Stored options are ignored, nothing is appended; files by their names, -o and several
+    // files work as without --safe.
+    write_file(dir.filePath("a.html"), "<p>a\n  b</p> <p>c</p>");
+    write_file(dir.filePath("b.css"), "a  {\n  b: 'x  y' }\n");
+    Run run = batch({ "--safe", "--", dir.filePath("a.html").toStdString(),
+                        dir.filePath("b.css").toStdString() },
+        all_off());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(shown(read_file(dir.filePath("a.html"))), shown("<p>a b</p><p>c</p>"));
+    QCOMPARE(shown(read_file(dir.filePath("b.css"))), shown("a { b: 'x  y' }\n"));
+
+    write_file(dir.filePath("c.html"), "<b>x</b>\r\n<i>y</i>\r\n");
+    run = batch({ "--safe", dir.filePath("c.html").toStdString(), "-o",
+                    dir.filePath("out.html").toStdString() },
+        all_on());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(shown(read_file(dir.filePath("out.html"))), shown("<b>x</b> <i>y</i>\r\n"));
+
+    run = batch({ "--safe", "-" }, all_on(), "a  {\n'x  y'}");
+    QCOMPARE(shown(run.out), shown("a { 'x y'}")); // HTML: quotes outside tags are text
+    run = batch({ "--safe", "--css", "-" }, all_on(), "a  {\n'x  y'}");
+    QCOMPARE(shown(run.out), shown("a { 'x  y'}"));
 }
 
 void TestBatch::messages_stay_one_line_and_name_the_reason()

@@ -43,20 +43,18 @@ void TestStoredSettings::reads_what_the_store_writes_data()
     QTest::addColumn<QStringList>("written"); // key=value, through the settings store
     QTest::addColumn<QString>("expected");
     QTest::newRow("nothing stored: every default") << QStringList {} << "11111";
-    QTest::newRow("the window's own forms")
-        << QStringList { "InsertSpace=False", "ReplaceSource=True", "Remove2Spaces=0",
-                         "RemoveSpacesBeetweenTags=1", "RemoveLineBreaks=0" }
-        << "01010";
+    QTest::newRow("the window's own forms") << QStringList { "InsertSpace=False",
+        "ReplaceSource=True", "Remove2Spaces=0", "RemoveSpacesBeetweenTags=1",
+        "RemoveLineBreaks=0" } << "01010";
     QTest::newRow("Booleans as numbers, any letter case")
         << QStringList { "InsertSpace=0", "ReplaceSource=fALSE" } << "00111";
     QTest::newRow("a fraction rounds half to even, 0.5 is clear")
         << QStringList { "Remove2Spaces=0.5", "RemoveLineBreaks=2.5" } << "11011";
     QTest::newRow("the store quotes spaces around a value")
         << QStringList { "InsertSpace= 0 ", "Remove2Spaces=  0" } << "01011";
-    QTest::newRow("damaged values: the defaults")
-        << QStringList { "InsertSpace=maybe", "ReplaceSource=", "Remove2Spaces=1e9",
-                         "RemoveSpacesBeetweenTags=0,0", "RemoveLineBreaks=\"0\"" }
-        << "11111";
+    QTest::newRow("damaged values: the defaults") << QStringList { "InsertSpace=maybe",
+        "ReplaceSource=", "Remove2Spaces=1e9", "RemoveSpacesBeetweenTags=0,0",
+        "RemoveLineBreaks=\"0\"" } << "11111";
     QTest::newRow("escapes and a comment sign are the store's, not the value's")
         << QStringList { "InsertSpace=;0", "ReplaceSource=0;x" } << "11111";
 }

@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench fuzz format clean
+.PHONY: all deps configure build run test bench fuzz render-check format clean
 
 all: build
 
@@ -28,6 +28,11 @@ bench: build
 
 fuzz: deps
 	bash scripts/fuzz
+
+# Not part of test: it installs a browser and renders every page.
+render-check: build
+	bash scripts/install-deps --render-check
+	bash scripts/render-check $(BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

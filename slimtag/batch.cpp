@@ -180,11 +180,13 @@ namespace {
         const std::string target = request.output.value_or(file);
         const Options &options = request.options;
         if (request.safe) {
+            const SafeKind kind = request.css ? SafeKind::css : safe_kind_of(file);
+            if (file != standard_stream && target != standard_stream)
+                return optimize_file_safely(file, target, kind);
             std::string text;
             if (auto failure = file == standard_stream ? read_stream(in, standard_stream, text)
                                                        : read_input_file(file, text))
                 return failure;
-            const SafeKind kind = request.css ? SafeKind::css : safe_kind_of(file);
             const std::string result = compact_safely(text, kind);
             if (target == standard_stream)
                 return write_stream(out, standard_stream, result);

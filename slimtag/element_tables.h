@@ -13,7 +13,8 @@ namespace slimtag::elements {
 
 // Laid out as blocks: display block, list-item, table or one of the table parts. Inline-level
 // displays (inline-block form controls, ruby) are left out: spaces next to them show. So is
-// dialog, which renders nothing until it is opened.
+// dialog, which renders nothing until it is opened, and li, which menus and breadcrumbs make
+// inline in their own style sheets more often than not.
 inline constexpr std::string_view block_level[] = {
     "address",
     "article",
@@ -48,7 +49,6 @@ inline constexpr std::string_view block_level[] = {
     "hr",
     "html",
     "legend",
-    "li",
     "listing",
     "main",
     "menu",

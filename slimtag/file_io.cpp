@@ -439,6 +439,18 @@ std::optional<FileError> optimize_file(
     return std::nullopt;
 }
 
+std::optional<FileError> optimize_file_safely(
+    const std::string &input_path, const std::string &output_path, SafeKind kind)
+{
+    FileText text;
+    if (auto failure = read_whole(input_path, text))
+        return FileError { input_path, reason_of(*failure) };
+    const std::size_t size = compact_safely_in_place(text.data.get(), text.size, kind);
+    if (auto failure = write_whole(output_path, text.data.get(), size))
+        return FileError { output_path, reason_of(*failure) };
+    return std::nullopt;
+}
+
 std::optional<FileError> read_input_file(const std::string &path, std::string &text)
 {
     FileText file;

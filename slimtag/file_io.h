@@ -12,6 +12,7 @@
 #pragma once
 
 #include "pipeline.h"
+#include "safe_pass.h"
 
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ struct FileError {
 // Input and output may be the same file.
 std::optional<FileError> optimize_file(
     const std::string &input_path, const std::string &output_path, const Options &options);
+
+// The same for --safe: compacted by compact_safely, nothing appended.
+std::optional<FileError> optimize_file_safely(
+    const std::string &input_path, const std::string &output_path, SafeKind kind);
 
 // The two ends of optimize_file, for callers that take one side from a stream instead.
 // read_input_file reads the whole file; write_output_file writes `text` as it is (no line end

@@ -57,10 +57,12 @@ struct Piece {
 };
 
 // A tag's text cut into pieces: quoted attribute values apart from the rest.
-inline void add_tag(std::vector<Piece> &pieces, const std::string &tag, Look look)
+// The tag's name (up to white space, "/" or ">") is taken as it is, "=" and quotes included.
+inline void add_tag(
+    std::vector<Piece> &pieces, const std::string &tag, std::size_t name_end, Look look)
 {
-    std::string rest;
-    for (std::size_t k = 0; k < tag.size(); ++k) {
+    std::string rest = tag.substr(0, name_end);
+    for (std::size_t k = name_end; k < tag.size(); ++k) {
         if (tag[k] == '=') {
             rest += '=';
             std::size_t v = k + 1;
@@ -74,7 +76,12 @@ inline void add_tag(std::vector<Piece> &pieces, const std::string &tag, Look loo
                 rest.clear();
                 k = close - 1;
             } else {
-                k = v - 1;
+                // An unquoted value: to white space or the end; a quote in it is part of it.
+                std::size_t value_end = v;
+                while (value_end < tag.size() && !white(tag[value_end]) && tag[value_end] != '>')
+                    ++value_end;
+                rest += tag.substr(v, value_end - v);
+                k = value_end - 1;
             }
         } else {
             rest += tag[k];
@@ -191,10 +198,12 @@ inline std::vector<Piece> pieces_of(const std::string &t)
                         }
                     }
                 }
-                pieces.push_back({ t.substr(i, block_end - i), false, false, look });
+                // Its opening tag is a tag like any other; what follows stays as it is.
+                add_tag(pieces, t.substr(i, end - i), k - i, look);
+                pieces.push_back({ t.substr(end, block_end - end), false, false, look });
                 i = block_end;
             } else {
-                add_tag(pieces, t.substr(i, end - i), look);
+                add_tag(pieces, t.substr(i, end - i), k - i, look);
                 i = end;
             }
             continue;
@@ -263,6 +272,25 @@ inline std::string compact_css(const std::string &t)
     return out + compacted(plain);
 }
 
+// Text of bytes beyond ASCII with no byte order mark and no meta charset within its first 1024
+// bytes: the browser guesses its encoding from the bytes.
+inline bool guessed_encoding(const std::string &t)
+{
+    if (t.starts_with("\xEF\xBB\xBF") || t.starts_with("\xFE\xFF") || t.starts_with("\xFF\xFE"))
+        return false;
+    const std::string low = lowered(t);
+    for (std::size_t at = low.find("<meta"); at != std::string::npos && at < 1024;
+         at = low.find("<meta", at + 1)) {
+        const std::size_t close = low.find('>', at);
+        if (low.substr(at, close == std::string::npos ? std::string::npos : close - at)
+                .find("charset")
+            != std::string::npos)
+            return false;
+    }
+    return std::any_of(
+        t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
 // The final line break is set apart first and put back as it was.
 inline std::string compact_safely(const std::string &t, SafeKind kind)
 {
@@ -275,6 +303,8 @@ inline std::string compact_safely(const std::string &t, SafeKind kind)
     // then the whole text goes through as one.
     const std::string body = t.substr(0, cut);
     const std::string tail = t.substr(cut);
+    if (kind == SafeKind::html && guessed_encoding(t))
+        return t;
     const std::string whole = kind == SafeKind::css ? compact_css(t) : compact_html(t);
     const std::string head = kind == SafeKind::css ? compact_css(body) : compact_html(body);
     return whole.ends_with(tail) && whole.substr(0, whole.size() - tail.size()) == head

@@ -102,6 +102,15 @@ void TestSafePass::compacts_html_data()
     QTest::newRow("the doctype and comments are kept as they are")
         << std::string("<!DOCTYPE  html>\n<!--  a\n  b -->\n<html>")
         << std::string("<!DOCTYPE  html><!--  a\n  b --><html>");
+    QTest::newRow("list items keep their spaces: menus make them inline") << std::string(
+        "<ul><li>a</li> <li>b</li>\n</ul>") << std::string("<ul><li>a</li> <li>b</li></ul>");
+    QTest::newRow("an undeclared encoding, guessed from the bytes: left as it is")
+        << std::string("<p>caf\xe9  \n</p> <p>") << std::string("<p>caf\xe9  \n</p> <p>");
+    QTest::newRow("a declared one: compacted")
+        << std::string("<meta charset=latin1><p>caf\xe9  \n</p> <p>")
+        << std::string("<meta charset=latin1><p>caf\xe9 </p><p>");
+    QTest::newRow("a byte order mark declares it too") << std::string(
+        "\xEF\xBB\xBF<p>\xC3\xA9  </p>") << std::string("\xEF\xBB\xBF<p>\xC3\xA9 </p>");
     QTest::newRow("empty") << std::string() << std::string();
 }
 

@@ -4,6 +4,7 @@
 #include "element_tables.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,15 +18,6 @@ namespace {
 
     inline bool is_letter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
-    // White space as the HTML parser knows it (CR included: it reads CR as a line end).
-    inline bool is_white(char c)
-    {
-        return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
-    }
-
-    // What ends a tag name.
-    inline bool ends_name(char c) { return is_white(c) || c == '/' || c == '>'; }
-
     // Byte tables for the loops that skip ordinary characters.
     constexpr std::array<bool, 256> table_of(std::string_view members)
     {
@@ -36,8 +28,16 @@ namespace {
     }
     constexpr auto spacing = table_of(" \r\n"); // where a run to compact may start
     constexpr auto in_tag = table_of(" \r\n\t\f=>"); // what a tag's scan stops at
+    // White space as the HTML parser knows it (CR included: it reads CR as a line end).
+    constexpr auto white = table_of(" \r\n\t\f");
+    constexpr auto name_end = table_of(" \r\n\t\f/>"); // what ends a tag name
+    constexpr auto ends_value = table_of(" \r\n\t\f>"); // what ends an unquoted value
 
-    bool equals_ignoring_case(std::string_view a, std::string_view b)
+    inline bool is_white(char c) { return white[static_cast<unsigned char>(c)]; }
+
+    inline bool ends_name(char c) { return name_end[static_cast<unsigned char>(c)]; }
+
+    inline bool equals_ignoring_case(std::string_view a, std::string_view b)
     {
         if (a.size() != b.size())
             return false;
@@ -163,6 +163,37 @@ namespace {
         }
     };
 
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+
+    // The high bit of each byte of `word` that equals `byte`.
+    inline std::uint64_t equal_bytes(std::uint64_t word, unsigned char byte)
+    {
+        const std::uint64_t x = word ^ (ones * byte);
+        return ~(((x & ~highs) + ~highs) | x) & highs;
+    }
+
+    // Skips eight bytes at a time to the first CR, LF or space followed by a space, CR or LF
+    // (a single space between words changes nothing), or to near `end`.
+    inline std::size_t next_spacing_event(const char *t, std::size_t i, std::size_t end)
+    {
+        if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
+            while (end - i >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, t + i, 8);
+                const std::uint64_t space = equal_bytes(word, ' ');
+                const std::uint64_t breaks = equal_bytes(word, '\r') | equal_bytes(word, '\n');
+                // The last byte's neighbour is in the next word: a space there counts.
+                const std::uint64_t events
+                    = breaks | (space & (((space | breaks) >> 8) | (std::uint64_t(1) << 63)));
+                if (events)
+                    return i + static_cast<std::size_t>(std::countr_zero(events) / 8);
+                i += 8;
+            }
+        }
+        return i;
+    }
+
     // Compacts each run of spaces and line breaks (CR LF or LF) from i to end into one space;
     // the text's final line break stays.
     void compact_runs(
@@ -171,6 +202,7 @@ namespace {
         const std::size_t n = t.size();
         end = std::min(end, final_break);
         while (i < end) {
+            i = next_spacing_event(t.data(), i, end);
             while (i < end && !spacing[static_cast<unsigned char>(t[i])])
                 ++i;
             if (i >= end)
@@ -295,6 +327,12 @@ namespace {
                 return right;
             right_from = p;
             while (p < n) {
+                // An inline element's tag shows by its name alone; its end does not matter.
+                if (inline_tag_at(p)) {
+                    right_at = p;
+                    right = Look::content;
+                    return right;
+                }
                 const Token token = token_at(p, false);
                 if (token.look != Look::through) {
                     right_at = p;
@@ -308,8 +346,25 @@ namespace {
             return right;
         }
 
+        // Whether a tag of an element that is neither block-level nor hidden nor kept whole
+        // starts at p.
+        bool inline_tag_at(std::size_t p) const
+        {
+            if (t[p] != '<' || p + 2 >= n)
+                return false;
+            std::size_t j = p + 1 + (t[p + 1] == '/');
+            if (!is_letter(t[j]))
+                return false;
+            const std::size_t start = j;
+            while (j < n && !ends_name(t[j]))
+                ++j;
+            const Traits traits = traits_of(t.substr(start, j - start));
+            return !traits.block && !traits.nothing && !traits.kept;
+        }
+
         struct TagFacts {
             Name name;
+            Traits traits;
             bool end_tag = false;
             bool may_hide = false; // a hidden attribute or a style that sets a display
         };
@@ -327,16 +382,21 @@ namespace {
                 ++j;
             facts.name = Name(t.substr(name_start, j - name_start));
             facts.end_tag = t[i + 1] == '/';
+            facts.traits = traits_of(facts.name.view());
+            // Only a block element's attributes can make it look otherwise.
+            const bool read_attributes = facts.traits.block;
             bool style = false; // whether the attribute being read is a style
             while (j < n) {
                 const std::size_t stop = j;
                 while (j < n && !in_tag[static_cast<unsigned char>(t[j])])
                     ++j;
                 if (j > stop) { // an attribute name (or a stray "/")
-                    const std::string_view attribute = t.substr(stop, j - stop);
-                    if (equals_ignoring_case(attribute, "hidden"))
-                        facts.may_hide = true;
-                    style = equals_ignoring_case(attribute, "style");
+                    if (read_attributes) {
+                        const std::string_view attribute = t.substr(stop, j - stop);
+                        if (equals_ignoring_case(attribute, "hidden"))
+                            facts.may_hide = true;
+                        style = equals_ignoring_case(attribute, "style");
+                    }
                     continue;
                 }
                 const char c = t[j];
@@ -359,7 +419,7 @@ namespace {
                     const std::size_t close = t.find(t[j], j + 1);
                     value_end = close == std::string_view::npos ? n : close + 1;
                 } else {
-                    while (value_end < n && !is_white(t[value_end]) && t[value_end] != '>')
+                    while (value_end < n && !ends_value[static_cast<unsigned char>(t[value_end])])
                         ++value_end;
                 }
                 if (style && contains_ignoring_case(t.substr(j, value_end - j), "display"))
@@ -461,7 +521,7 @@ namespace {
                     TagFacts facts;
                     const std::size_t end = scan_tag(i, facts, walk);
                     const std::string_view name = facts.name.view();
-                    const Traits traits = traits_of(name);
+                    const Traits traits = facts.traits;
                     const bool block = traits.block;
                     if (!facts.end_tag && traits.kept) {
                         const Look look = block ? (facts.may_hide ? Look::content : Look::block)

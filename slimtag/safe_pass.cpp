@@ -96,11 +96,9 @@ namespace {
         }
     };
 
-    Traits traits_of(std::string_view name)
-    {
-        static const TraitTable table;
-        return table.of(name);
-    }
+    const TraitTable trait_table;
+
+    Traits traits_of(std::string_view name) { return trait_table.of(name); }
 
     bool contains_ignoring_case(std::string_view text, std::string_view word)
     {
@@ -230,10 +228,12 @@ namespace {
     class Name {
     public:
         Name() = default;
-        explicit Name(std::string_view name)
+        // `readable` bytes from the name's start may be read (a whole 16-byte copy is cheaper
+        // than one of the name's own length).
+        Name(std::string_view name, std::size_t readable)
             : size(name.size() < sizeof text ? name.size() : sizeof text)
         {
-            std::memcpy(text, name.data(), size);
+            std::memcpy(text, name.data(), readable >= sizeof text ? sizeof text : size);
         }
         std::string_view view() const { return { text, size }; }
 
@@ -380,7 +380,7 @@ namespace {
             const std::size_t name_start = j;
             while (j < n && !ends_name(t[j]))
                 ++j;
-            facts.name = Name(t.substr(name_start, j - name_start));
+            facts.name = Name(t.substr(name_start, j - name_start), n - name_start);
             facts.end_tag = t[i + 1] == '/';
             facts.traits = traits_of(facts.name.view());
             // Only a block element's attributes can make it look otherwise.

@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # Where make install lays the suite: the user's own folder, so the snippet file can be added to.
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps configure build run test bench fuzz format clean install uninstall
+.PHONY: all deps configure build run test bench fuzz render-check format clean install uninstall
 
 all: build
 
@@ -40,6 +40,11 @@ bench: build
 
 fuzz: deps
 	bash scripts/fuzz
+
+# Not part of test: it installs a browser and renders every page.
+render-check: build
+	bash scripts/install-deps --render-check
+	bash scripts/render-check $(BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "batch.h"
 
+#include "safe_pass.h"
+
 #include <filesystem>
-#include <istream>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -34,6 +37,13 @@ namespace {
                "                                 by nothing, or keep it\n"
                "  --pair-spaces=yes|no           shrink every run of spaces to one space\n"
                "  --tag-spaces=yes|no            remove the single space in \"> <\"\n"
+               "  --safe                         compact only what does not change what a\n"
+               "                                 browser shows (not with the three options\n"
+               "                                 above; the stored options do not apply, and\n"
+               "                                 nothing is appended)\n"
+               "  --css                          with --safe: every FILE, standard input\n"
+               "                                 too, is a style sheet (a FILE named *.css\n"
+               "                                 always is)\n"
                "  --help                         show this help and exit\n"
                "  --version                      show the version and exit\n"
                "\n"
@@ -48,6 +58,9 @@ namespace {
 
     struct Request {
         Options options;
+        bool safe = false;
+        bool css = false;
+        std::string option_given; // the first of the three option flags given, if any
         std::optional<std::string> output;
         std::vector<std::string> files;
         bool help = false;
@@ -103,6 +116,14 @@ namespace {
                 request.version = true;
                 continue;
             }
+            if (argument == "--safe") {
+                request.safe = true;
+                continue;
+            }
+            if (argument == "--css") {
+                request.css = true;
+                continue;
+            }
             if (argument.starts_with("-o")) {
                 std::string value = argument.substr(2);
                 if (value.empty()) {
@@ -121,6 +142,8 @@ namespace {
             const std::string_view name = text.substr(0, equals);
             if (name != "--line-breaks" && name != "--pair-spaces" && name != "--tag-spaces")
                 return UsageError { "unknown option '" + argument + "'" };
+            if (request.option_given.empty())
+                request.option_given = name;
             std::string_view value;
             if (equals != std::string_view::npos)
                 value = text.substr(equals + 1);
@@ -139,6 +162,10 @@ namespace {
         }
         if (request.help || request.version)
             return std::nullopt;
+        if (request.safe && !request.option_given.empty())
+            return UsageError { "option --safe cannot be combined with " + request.option_given };
+        if (request.css && !request.safe)
+            return UsageError { "option --css needs --safe" };
         if (request.files.empty())
             return UsageError { "no FILE given (- stands for standard input)" };
         if (request.output && request.files.size() != 1)
@@ -146,42 +173,36 @@ namespace {
         return std::nullopt;
     }
 
-    std::optional<FileError> read_stream(std::istream &in, std::string &text)
-    {
-        char chunk[1 << 16];
-        while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-            text.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (in.bad())
-            return FileError { standard_stream, "Input/output error" };
-        return std::nullopt;
-    }
-
-    std::optional<FileError> write_stream(std::ostream &out, std::string_view text)
-    {
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out)
-            return FileError { standard_stream, "Input/output error" };
-        return std::nullopt;
-    }
-
     // One FILE to its target: itself, OUT, or standard output.
-    std::optional<FileError> compact_one(const std::string &file,
-        const std::optional<std::string> &output, const Options &options, std::istream &in,
-        std::ostream &out)
+    std::optional<FileError> compact_one(
+        const std::string &file, const Request &request, int in, int out)
     {
-        const std::string target = output.value_or(file);
+        const std::string target = request.output.value_or(file);
+        const Options &options = request.options;
+        if (request.safe) {
+            const SafeKind kind = request.css ? SafeKind::css : safe_kind_of(file);
+            if (file != standard_stream && target != standard_stream)
+                return optimize_file_safely(file, target, kind);
+            std::string text;
+            if (auto failure = file == standard_stream ? read_stream(in, standard_stream, text)
+                                                       : read_input_file(file, text))
+                return failure;
+            const std::string result = compact_safely(text, kind);
+            if (target == standard_stream)
+                return write_stream(out, standard_stream, result);
+            return write_output_file(target, result);
+        }
         if (file != standard_stream && target != standard_stream)
             return optimize_file(file, target, options);
 
         std::string text;
-        if (auto failure
-            = file == standard_stream ? read_stream(in, text) : read_input_file(file, text))
+        if (auto failure = file == standard_stream ? read_stream(in, standard_stream, text)
+                                                   : read_input_file(file, text))
             return failure;
         std::string result = optimize_text(text, options);
         result += "\r\n";
         if (target == standard_stream)
-            return write_stream(out, result);
+            return write_stream(out, standard_stream, result);
         return write_output_file(target, result);
     }
 
@@ -199,8 +220,37 @@ bool is_batch_command_line(const std::vector<std::string> &arguments)
     return !std::filesystem::exists(text, error);
 }
 
-int run_batch(const std::vector<std::string> &arguments, const Options &stored, std::istream &in,
-    std::ostream &out, std::ostream &err)
+std::string shown_name(std::string_view name)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            shown += c;
+            continue;
+        }
+        switch (c) {
+        case '\n':
+            shown += "\\n";
+            break;
+        case '\r':
+            shown += "\\r";
+            break;
+        case '\t':
+            shown += "\\t";
+            break;
+        default:
+            shown += "\\x";
+            shown += hex[byte >> 4];
+            shown += hex[byte & 15];
+        }
+    }
+    return shown;
+}
+
+int run_batch(const std::vector<std::string> &arguments, const Options &stored, int in, int out,
+    std::ostream &err)
 {
     Request request;
     request.options = stored;
@@ -209,18 +259,22 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
             << "Try 'slimtag --help' for more information.\n";
         return status_usage;
     }
-    if (request.help) {
-        print_help(out);
-        return 0;
-    }
-    if (request.version) {
-        out << program << ' ' << version << '\n';
+    if (request.help || request.version) {
+        std::ostringstream text;
+        if (request.help)
+            print_help(text);
+        else
+            text << program << ' ' << version << '\n';
+        if (auto failure = write_stream(out, standard_stream, text.str())) {
+            err << program << ": " << failure->file << ": " << failure->reason << '\n';
+            return status_failed;
+        }
         return 0;
     }
     int status = 0;
     for (const std::string &file : request.files) {
-        if (auto failure = compact_one(file, request.output, request.options, in, out)) {
-            err << program << ": " << failure->file << ": " << failure->reason << '\n';
+        if (auto failure = compact_one(file, request, in, out)) {
+            err << program << ": " << shown_name(failure->file) << ": " << failure->reason << '\n';
             status = status_failed;
         }
     }

@@ -3,10 +3,11 @@
 //   slimtag [options] [--] FILE...
 #pragma once
 
-#include "pipeline.h"
+#include "file_io.h"
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace slimtag {
@@ -15,9 +16,14 @@ namespace slimtag {
 // file and the first argument starts with "-".
 bool is_batch_command_line(const std::vector<std::string> &arguments);
 
-// Compacts the files the arguments name; `stored` are the options the window remembers.
+// Compacts the files the arguments name; `stored` are the options the window remembers. "-"
+// reads `in` and writes `out`, which also take the help and the version; messages go to `err`.
 // Returns the exit status: 0 only when every file was written.
-int run_batch(const std::vector<std::string> &arguments, const Options &stored, std::istream &in,
-              std::ostream &out, std::ostream &err);
+int run_batch(const std::vector<std::string> &arguments, const Options &stored, int in, int out,
+    std::ostream &err);
+
+// A file name as a message shows it: control characters escaped (\n, \t, \x1b), so that one
+// failure stays one line.
+std::string shown_name(std::string_view name);
 
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
 
-#include "pipeline.h"
-#include "stored_options.h"
+#include "file_io.h"
+#include "settings_keys.h"
+#include "stored_settings.h"
 
 #include "common/app_setup.h"
 #include "common/settings_store.h"
@@ -51,22 +52,32 @@ constexpr int dialog_flags
 const QString dialog_filter = QStringLiteral(
     "HTML files (*.htm, *.html)|*.htm;*.html|CSS files (*.css)|*.css|All files (*.*)|*.*");
 
-const QString application = QString::fromLatin1(settings_application);
-const QString section = QString::fromLatin1(settings_section);
+void write_setting(common::SettingsStore &settings, Setting setting, const QString &value)
+{
+    const common::SettingKey &key = key_of(setting);
+    settings.write_setting(QString::fromLatin1(key.application), QString::fromLatin1(key.section),
+                           QString::fromLatin1(key.key), value);
+}
 
 // A path handed over in quotes, as a shell or a file manager may give it, names the file
 // inside them; everything else of the text is the path as it stands.
-QString without_enclosing_quotes(const QString &text)
+std::string without_enclosing_quotes(const std::string &text)
 {
-    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
-        return text.mid(1, text.size() - 2);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return text.substr(1, text.size() - 2);
     return text;
+}
+
+// Only spaces count: a tab or a line break may be part of a file's name.
+bool blank(const std::string &text)
+{
+    return text.find_first_not_of(' ') == std::string::npos;
 }
 
 }
 
 frmMain::frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs,
-                 common::MessageBackend &messages, QString command_line, double twips_per_pixel,
+                 common::MessageBackend &messages, std::string command_line, double twips_per_pixel,
                  QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -133,13 +144,17 @@ frmMain::frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs
 
 bool frmMain::Form_Load()
 {
-    if (settings.read_boolean(application, section, QStringLiteral("InsertSpace"), 1))
+    const StoredSettings stored
+        = read_stored_settings(QFile::encodeName(settings.file_path(
+                                                     QString::fromLatin1(setting_keys[0].application)))
+                                   .toStdString());
+    if (stored.InsertSpace)
         optSpace->setChecked(true);
     else
         optNone->setChecked(true);
 
     // Selecting from code emits no click, so the click behaviour runs here.
-    if (settings.read_boolean(application, section, QStringLiteral("ReplaceSource"), 1)) {
+    if (stored.ReplaceSource) {
         optTheSame->setChecked(true);
         optTheSame_click();
     } else {
@@ -147,16 +162,9 @@ bool frmMain::Form_Load()
         optNew_click();
     }
 
-    // A box is clear at 0 and ticked at any other state, as its flag would be; a text that is
-    // no number reads as the default.
-    const std::pair<const char *, QCheckBox *> boxes[] = {
-        { "Remove2Spaces", chkRemoveTwoSpaces },
-        { "RemoveSpacesBeetweenTags", chkRemoveSpacesBeetweenTags },
-        { "RemoveLineBreaks", chkRemoveLineBreaks },
-    };
-    for (const auto &[key, box] : boxes)
-        box->setChecked(
-            settings.read_small_integer(application, section, QLatin1String(key), 1) != 0);
+    chkRemoveTwoSpaces->setChecked(stored.Remove2Spaces);
+    chkRemoveSpacesBeetweenTags->setChecked(stored.RemoveSpacesBeetweenTags);
+    chkRemoveLineBreaks->setChecked(stored.RemoveLineBreaks);
 
     cdl.Flags = dialog_flags;
     cdl.Filter = dialog_filter;
@@ -164,7 +172,7 @@ bool frmMain::Form_Load()
     cdlSave.Filter = cdl.Filter;
 
     bool go_on = true;
-    if (!command_line.trimmed().isEmpty())
+    if (!blank(command_line))
         go_on = run(RunKind::CommandLine);
 
     cdlSave.FileName.clear();
@@ -180,16 +188,14 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::Form_Unload()
 {
-    settings.write_setting(application, section, QStringLiteral("InsertSpace"),
-                           common::boolean_text(optSpace->isChecked()));
-    settings.write_setting(application, section, QStringLiteral("ReplaceSource"),
-                           common::boolean_text(optTheSame->isChecked()));
-    settings.write_setting(application, section, QStringLiteral("Remove2Spaces"),
-                           common::check_box_text(chkRemoveTwoSpaces->isChecked()));
-    settings.write_setting(application, section, QStringLiteral("RemoveSpacesBeetweenTags"),
-                           common::check_box_text(chkRemoveSpacesBeetweenTags->isChecked()));
-    settings.write_setting(application, section, QStringLiteral("RemoveLineBreaks"),
-                           common::check_box_text(chkRemoveLineBreaks->isChecked()));
+    write_setting(settings, Setting::InsertSpace, common::boolean_text(optSpace->isChecked()));
+    write_setting(settings, Setting::ReplaceSource, common::boolean_text(optTheSame->isChecked()));
+    write_setting(settings, Setting::Remove2Spaces,
+                  common::check_box_text(chkRemoveTwoSpaces->isChecked()));
+    write_setting(settings, Setting::RemoveSpacesBeetweenTags,
+                  common::check_box_text(chkRemoveSpacesBeetweenTags->isChecked()));
+    write_setting(settings, Setting::RemoveLineBreaks,
+                  common::check_box_text(chkRemoveLineBreaks->isChecked()));
 }
 
 void frmMain::optTheSame_click()
@@ -226,8 +232,11 @@ bool frmMain::run(RunKind kind)
 {
     const bool command_line_run = kind == RunKind::CommandLine;
 
+    // The command line's path stays bytes; its QString is for showing it.
+    const std::string command_line_path
+        = command_line_run ? without_enclosing_quotes(command_line) : std::string();
     if (command_line_run) {
-        cdl.FileName = without_enclosing_quotes(command_line);
+        cdl.FileName = QFile::decodeName(QByteArray::fromStdString(command_line_path));
         cdlSave.FileName = cdl.FileName;
     } else {
         // A cancel keeps the previous input, and the run goes on with it.
@@ -253,9 +262,11 @@ bool frmMain::run(RunKind kind)
     if (cdlSave.FileName.isEmpty())
         return true;
 
-    auto failure = optimize_file(QFile::encodeName(cdl.FileName).toStdString(),
-                                 QFile::encodeName(cdlSave.FileName).toStdString(),
-                                 options_from_controls());
+    auto failure = command_line_run
+        ? optimize_file(command_line_path, command_line_path, options_from_controls())
+        : optimize_file(QFile::encodeName(cdl.FileName).toStdString(),
+                        QFile::encodeName(cdlSave.FileName).toStdString(),
+                        options_from_controls());
     if (failure) {
         messages.show(QStringLiteral("Optimization failed.\n%1: %2")
                           .arg(QFile::decodeName(QByteArray::fromStdString(failure->file)),

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <string>
 
 class QCheckBox;
 class QPushButton;
@@ -26,10 +27,10 @@ struct Options;
 class frmMain : public QWidget {
     Q_OBJECT
 public:
-    // `command_line` is the text after the program's name, the arguments joined by spaces; the
-    // window is laid out at `twips_per_pixel`.
+    // `command_line` is the text after the program's name, the arguments joined by spaces, as
+    // bytes: a path in it need not be valid UTF-8. The window is laid out at `twips_per_pixel`.
     frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs,
-            common::MessageBackend &messages, QString command_line, double twips_per_pixel,
+            common::MessageBackend &messages, std::string command_line, double twips_per_pixel,
             QWidget *parent = nullptr);
 
     // The start-up steps, the command-line run among them. True when the window is to be shown
@@ -73,7 +74,7 @@ private:
 
     common::SettingsStore &settings;
     common::MessageBoxes messages;
-    QString command_line;
+    std::string command_line;
 };
 
 }

@@ -3,12 +3,12 @@
 
 #include "compaction.h"
 
-#include <algorithm>
-#include <cstring>
+#include "kernels.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace slimtag {
 
@@ -37,37 +37,16 @@ namespace {
         if (n - from < room)
             return n;
         const std::size_t last = n - room; // the last place a hit may start
-        std::size_t i = from;
-#if defined(__SSE2__)
-        const __m128i lt = _mm_set1_epi8('<');
-        const __m128i folded = _mm_set1_epi8(second);
-        const __m128i case_bit = _mm_set1_epi8(second == '/' ? 0 : 0x20);
-        while (last - i >= 16) { // 17 characters readable from i
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i));
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i + 1));
-            const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
-                _mm_cmpeq_epi8(c, lt), _mm_cmpeq_epi8(_mm_or_si128(next, case_bit), folded))));
-            if (mask)
-                return i + static_cast<std::size_t>(__builtin_ctz(mask));
-            i += 16;
-        }
-#endif
-        for (; i <= last; ++i) {
-            if (t[i] == '<' && (second == '/' ? t[i + 1] == '/' : is_ci(t[i + 1], second)))
+        for (std::size_t i = from; i <= last;) {
+            const void *lt = std::memchr(t + i, '<', last + 1 - i);
+            if (!lt)
+                return n;
+            i = static_cast<std::size_t>(static_cast<const char *>(lt) - t);
+            if (second == '/' ? t[i + 1] == '/' : is_ci(t[i + 1], second))
                 return i;
+            ++i;
         }
         return n;
-    }
-
-    // The first "<pre" (letter case ignored) at or after `from`, or `n`.
-    std::size_t find_block_start(const char *t, std::size_t from, std::size_t n)
-    {
-        for (;;) {
-            const std::size_t i = find_tag_start(t, from, n, 'p', 4);
-            if (i == n || (is_ci(t[i + 2], 'r') && is_ci(t[i + 3], 'e')))
-                return i;
-            from = i + 1;
-        }
     }
 
     // The end of the first "</pre>" (letter case ignored) at or after `from`, or `n` when the
@@ -88,20 +67,33 @@ namespace {
     // The end of the run of spaces that starts at i.
     std::size_t skip_spaces(const unsigned char *text, std::size_t i, std::size_t end)
     {
-#if defined(__SSE2__)
-        const __m128i space = _mm_set1_epi8(' ');
-        while (end - i >= 16) {
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
-            const unsigned other
-                = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, space))) & 0xffff;
-            if (other)
-                return i + static_cast<std::size_t>(__builtin_ctz(other));
-            i += 16;
-        }
-#endif
         while (i < end && text[i] == ' ')
             ++i;
         return i;
+    }
+
+    // Whether a block starts at i.
+    inline bool block_starts_at(const unsigned char *t, std::size_t i, std::size_t n)
+    {
+        return n - i >= 4 && t[i] == '<' && is_ci(t[i + 1], 'p') && is_ci(t[i + 2], 'r')
+            && is_ci(t[i + 3], 'e');
+    }
+
+    // Moves a quiet stretch of `length` input bytes from i down to j (j < i) whole. Where the
+    // output lags the input by 16 or more, whole 16-byte moves are safe: what they write past
+    // the stretch lies below input not yet read.
+    inline void move_down(
+        unsigned char *t, std::size_t j, std::size_t i, std::size_t length, std::size_t n)
+    {
+        if (i - j >= 16 && i + ((length + 15) & ~std::size_t(15)) <= n) {
+            for (std::size_t k = 0; k < length; k += 16) {
+                unsigned char chunk[16];
+                std::memcpy(chunk, t + i + k, 16);
+                std::memcpy(t + j + k, chunk, 16);
+            }
+        } else {
+            std::memmove(t + j, t + i, length);
+        }
     }
 
     // The state of the pass between characters of the ordinary text; a block resets it.
@@ -115,37 +107,106 @@ namespace {
 
     template <bool line_breaks, bool insert_space, bool pair_spaces, bool tag_spaces>
     struct OrdinaryPass {
-        // Compacts the ordinary text from `begin` to `end` onto the output that ends at j, in
-        // the same buffer (j is never beyond the input still to read); returns the new end of
-        // the output.
-        static std::size_t run(unsigned char *text, std::size_t begin, std::size_t end,
-            std::size_t j, PassState &state)
+        // Compacts the whole text in place; returns its new length. The text is classified 64
+        // bytes at a time; the bits of the places where a pass may change something (and of
+        // every block start) are walked in order. The stretches between them are moved whole,
+        // and the character steps run only from such a place until the state again follows
+        // from the last input characters alone.
+        static std::size_t run(unsigned char *text, std::size_t n, ClassifyBlock classify)
         {
-            OrdinaryPass pass { state, j };
-            std::size_t i = begin;
-            while (i < end) {
-                // Character by character until the state again follows from the last two
-                // input characters alone; from there on, stretches without anything the
-                // passes change are copied whole.
-                do {
-                    if constexpr (pair_spaces) {
-                        if (pass.s.last == ' ' && text[i] == ' ') {
-                            // A run of spaces after a space: all of it goes at once.
-                            const std::size_t run_end = skip_spaces(text, i, end);
-                            pass.s.second = ' ';
-                            pass.s.raw_second = run_end - i > 1 ? ' ' : pass.s.raw_last;
-                            pass.s.raw_last = ' ';
-                            i = run_end;
-                            continue;
-                        }
+            OrdinaryPass pass { PassState {}, 0 };
+            std::size_t i = 0;
+            while (i < n) {
+                // The input from i on is still unchanged: the output never passes it.
+                const std::size_t base = i;
+                const std::size_t window = std::min<std::size_t>(64, n - base);
+                ByteClasses c;
+                if (window == 64) {
+                    classify(text + base, c);
+                } else {
+                    unsigned char tail[64] = {};
+                    std::memcpy(tail, text + base, window);
+                    classify(tail, c);
+                }
+                const std::uint64_t space_before = (c.space << 1) | (pass.s.raw_last == ' ');
+                std::uint64_t events = c.lt & (c.p >> 1) & (c.r >> 2) & (c.e >> 3);
+                // A "<" in the last three places may start a block that the window cannot see.
+                events |= c.lt & (std::uint64_t(7) << 61);
+                if constexpr (line_breaks)
+                    events |= c.cr | c.lf;
+                if constexpr (pair_spaces)
+                    events |= c.space & space_before;
+                if constexpr (tag_spaces)
+                    events |= c.lt & space_before;
+                if (window < 64)
+                    events &= (std::uint64_t(1) << window) - 1;
+                const std::size_t window_end = base + window;
+
+                while (i < window_end) {
+                    const std::uint64_t ahead = events & (~std::uint64_t(0) << (i - base));
+                    const std::size_t event = ahead
+                        ? base + static_cast<std::size_t>(std::countr_zero(ahead))
+                        : window_end;
+                    pass.copy_quiet(text, i, event, n);
+                    i = event;
+                    if (i == window_end)
+                        break;
+                    if (block_starts_at(text, i, n)) {
+                        // The block comes through as it stands and counts as one ordinary
+                        // character to its neighbours.
+                        const std::size_t end
+                            = find_block_end(reinterpret_cast<const char *>(text), i, n);
+                        if (pass.j != i)
+                            std::memmove(text + pass.j, text + i, end - i);
+                        pass.j += end - i;
+                        pass.s = PassState {};
+                        i = end;
+                        break;
                     }
-                    pass.step(text, i, end);
-                    ++i;
-                } while (i < end && !pass.in_sync());
-                i = pass.copy_quiet(text, i, end);
+                    i = pass.steps(text, i, n);
+                }
             }
-            state = pass.s;
             return pass.j;
+        }
+
+        // The character steps from i, which needs them, until the state is in sync again or a
+        // block starts; returns where they stopped.
+        std::size_t steps(unsigned char *text, std::size_t i, std::size_t n)
+        {
+            do {
+                if constexpr (pair_spaces) {
+                    if (s.last == ' ' && text[i] == ' ') {
+                        // A run of spaces after a space: all of it goes at once.
+                        const std::size_t run_end = skip_spaces(text, i, n);
+                        s.second = ' ';
+                        s.raw_second = run_end - i > 1 ? ' ' : s.raw_last;
+                        s.raw_last = ' ';
+                        i = run_end;
+                        continue;
+                    }
+                }
+                step(text, i, n);
+                ++i;
+            } while (i < n && !in_sync() && !block_starts_at(text, i, n));
+            return i;
+        }
+
+        // Moves the input from i to `end`, which no pass changes, onto the output, the state
+        // following.
+        inline void copy_quiet(unsigned char *text, std::size_t i, std::size_t end, std::size_t n)
+        {
+            const std::size_t length = end - i;
+            if (length == 0)
+                return;
+            // Read before the move, which may write over them.
+            const int quiet_last = text[end - 1];
+            const int quiet_second = length > 1 ? text[end - 2] : 0;
+            if (j != i)
+                move_down(text, j, i, length, n);
+            j += length;
+            if (length > 1)
+                take(quiet_second);
+            take(quiet_last);
         }
 
         PassState s;
@@ -218,61 +279,9 @@ namespace {
             s.raw_second = s.raw_last;
             s.raw_last = c;
         }
-
-        // Copies input from i on while no pass would change it, the state following; returns
-        // where a character needs the passes.
-        std::size_t copy_quiet(unsigned char *text, std::size_t i, std::size_t end)
-        {
-#if defined(__SSE2__)
-            const __m128i space = _mm_set1_epi8(' ');
-            const __m128i cr = _mm_set1_epi8('\r');
-            const __m128i lf = _mm_set1_epi8('\n');
-            const __m128i lt = _mm_set1_epi8('<');
-            while (end - i >= 16) {
-                const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
-                // The input shifted by one, the last character before it in front: taken from
-                // the state, since the buffer may hold output there by now.
-                const __m128i before
-                    = _mm_or_si128(_mm_slli_si128(c, 1), _mm_cvtsi32_si128(s.raw_last & 0xff));
-                const __m128i space_before = _mm_cmpeq_epi8(before, space);
-                __m128i changes = _mm_setzero_si128();
-                if constexpr (line_breaks)
-                    changes = _mm_or_si128(_mm_cmpeq_epi8(c, cr), _mm_cmpeq_epi8(c, lf));
-                if constexpr (pair_spaces)
-                    changes = _mm_or_si128(
-                        changes, _mm_and_si128(space_before, _mm_cmpeq_epi8(c, space)));
-                if constexpr (tag_spaces)
-                    changes
-                        = _mm_or_si128(changes, _mm_and_si128(space_before, _mm_cmpeq_epi8(c, lt)));
-                const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(changes));
-                const std::size_t quiet = mask ? static_cast<std::size_t>(__builtin_ctz(mask)) : 16;
-                const int quiet_last = quiet > 0 ? text[i + quiet - 1] : 0;
-                const int quiet_second = quiet > 1 ? text[i + quiet - 2] : 0;
-                // A whole store is safe where it cannot reach input not yet read.
-                if (quiet == 16 || j + 16 <= i + quiet) {
-                    _mm_storeu_si128(reinterpret_cast<__m128i *>(text + j), c);
-                } else if (j != i) {
-                    for (std::size_t k = 0; k < quiet; ++k)
-                        text[j + k] = text[i + k];
-                }
-                j += quiet;
-                i += quiet;
-                if (quiet > 1)
-                    take(quiet_second);
-                if (quiet > 0)
-                    take(quiet_last);
-                if (quiet < 16)
-                    return i;
-            }
-#endif
-            (void)text;
-            (void)end;
-            return i;
-        }
     };
 
-    using PassFunction
-        = std::size_t (*)(unsigned char *, std::size_t, std::size_t, std::size_t, PassState &);
+    using PassFunction = std::size_t (*)(unsigned char *, std::size_t, ClassifyBlock);
 
     template <bool line_breaks, bool insert_space, bool pair_spaces, bool tag_spaces>
     constexpr PassFunction pass_for()
@@ -320,26 +329,8 @@ namespace {
         if (!options.RemoveLineBreaks && !options.Remove2Spaces
             && !options.RemoveSpacesBeetweenTags)
             return n;
-        const PassFunction pass = choose_pass(options);
-        auto *bytes = reinterpret_cast<unsigned char *>(text);
-        PassState state;
-        std::size_t j = 0;
-        std::size_t i = 0;
-        while (i < n) {
-            const std::size_t start = find_block_start(text, i, n);
-            j = pass(bytes, i, start, j, state);
-            if (start == n)
-                break;
-            // The block comes through as it stands; the searches ran ahead of the output, so
-            // its text is still unchanged here.
-            const std::size_t end = find_block_end(text, start, n);
-            if (j != start)
-                std::memmove(text + j, text + start, end - start);
-            j += end - start;
-            state = PassState {};
-            i = end;
-        }
-        return j;
+        return choose_pass(options)(
+            reinterpret_cast<unsigned char *>(text), n, current_classifier());
     }
 
 }

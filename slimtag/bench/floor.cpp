@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The least work any whitespace compactor must do, to measure the real one against: read the
-// whole file with one read, collapse runs of spaces in one branch-free pass, write it back in
-// place with one write.
-//   floor FILE
+// whole file with one read, collapse runs of spaces in one branch-free pass, and write the
+// result with one write: back in place (synced, as slimtag syncs a file it replaces), or into
+// a new file OUT (not synced, as slimtag does not sync a new file).
+//   floor FILE [OUT]
 #include <cstdio>
 #include <memory>
 
@@ -12,7 +13,7 @@
 
 int main(int argc, char **argv)
 {
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
         return 2;
     const int in = open(argv[1], O_RDONLY);
     struct stat st { };
@@ -33,8 +34,12 @@ int main(int argc, char **argv)
         previous = c;
     }
 
-    const int out = open(argv[1], O_WRONLY | O_TRUNC);
-    if (out < 0 || write(out, text.get(), j) != static_cast<ssize_t>(j) || close(out) != 0)
+    const bool in_place = argc == 2;
+    const int out = in_place ? open(argv[1], O_WRONLY | O_TRUNC)
+                             : open(argv[2], O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (out < 0 || write(out, text.get(), j) != static_cast<ssize_t>(j))
         return 1;
-    return 0;
+    if (in_place && fdatasync(out) != 0)
+        return 1;
+    return close(out) == 0 ? 0 : 1;
 }

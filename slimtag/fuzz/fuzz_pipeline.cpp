@@ -3,15 +3,20 @@
 // byte picks the four flags; the rest is the text, each byte mapped onto the characters the
 // passes look at (and "x"), so that blocks, CR LF pairs and "> <" come up all the time.
 //   built and run by scripts/fuzz
+#include "../kernels.h"
+#include "../safe_pass.h"
 #include "../tests/pipeline_oracle.h"
+#include "../tests/safe_oracle.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
-constexpr char alphabet[] = { ' ', '\r', '\n', '<', '>', '/', 'p', 'r', 'e', 'P', 'R', 'E', 'x' };
+constexpr char alphabet[] = { ' ', '\r', '\n', '<', '>', '/', 'p', 'r', 'e', 'P', 'R', 'E', 'x',
+    '"', '\'', '=', '!', '-', 'd', 'i', 'v', 's', 'c', 't', '*', '\\', 'h', 'n', 'a', 'T' };
 
 }
 
@@ -32,12 +37,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 1; i < size; ++i)
         text += raw ? static_cast<char>(data[i]) : alphabet[data[i] % sizeof alphabet];
 
-    const std::string real = slimtag::optimize_text(text, options);
+    // Bit 5 runs --safe instead (bit 6: as a style sheet), against its plain reference.
+    if (data[0] & 32) {
+        const slimtag::SafeKind kind
+            = data[0] & 64 ? slimtag::SafeKind::css : slimtag::SafeKind::html;
+        if (slimtag::compact_safely(text, kind)
+            != slimtag::safe_oracle::compact_safely(text, kind)) {
+            std::fprintf(stderr, "--safe differs from its plain rules\n");
+            std::abort();
+        }
+        return 0;
+    }
+
+    // The reference takes its own marker text for a block; the real pass, which uses no marker,
+    // leaves such an input as it is on purpose.
+    if (raw && text.find(slimtag::oracle::skipping_constant) != std::string::npos)
+        return 0;
+
     const auto expected
         = slimtag::oracle::optimize_text(text, options, slimtag::oracle::Rules::mended);
-    if (real != *expected) {
-        std::fprintf(stderr, "compaction differs from the plain steps (flags %d)\n", data[0] & 15);
-        std::abort();
+    for (slimtag::Kernel kernel :
+        { slimtag::Kernel::scalar, slimtag::Kernel::sse2, slimtag::Kernel::avx2 }) {
+        if (!slimtag::use_kernel(kernel))
+            continue;
+        const std::string real = slimtag::optimize_text(text, options);
+        if (real != *expected) {
+            std::fprintf(stderr, "compaction differs from the plain steps (flags %d, kernel %s)\n",
+                data[0] & 15, slimtag::kernel_name(kernel));
+            std::abort();
+        }
     }
     return 0;
 }

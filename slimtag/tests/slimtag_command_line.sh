@@ -13,6 +13,9 @@ mkdir -p "$work/config/handtools" "$work/my pages"
 # InsertSpace as "0" comes back as "False" only when the window's close has written it.
 printf '[Settings]\r\nInsertSpace=0\r\nReplaceSource=False\r\nRemove2Spaces=1\r\nRemoveSpacesBeetweenTags=0\r\nRemoveLineBreaks=1\r\n' \
     >"$work/config/handtools/Slimtag.ini"
+# Names Qt would take for its own option, or could not hold in a QString.
+printf 'x  \r\n y' >"$work/my pages/-reverse"
+printf 'x  \r\n y' >"$work/my pages/caf"$'\xe9'".html"
 for name in a b; do
     printf '<b>%s</b> \r\n <i>%s</i>' $name $name >"$work/my pages/page $name.html"
     # No line break in place of CR LF, runs of spaces as one, the space between tags kept.
@@ -47,6 +50,16 @@ XDG_CONFIG_HOME=$work/config xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen
     xdotool windowfocus --sync "$box" key Return
     wait_for_exit $pid || fail "still running after No"
     wait $pid || fail "exit status $? after No"
+
+    # The user'"'"'s own text, not Qt'"'"'s: each of these names is compacted, and the question
+    # comes, which a mirrored window with nothing compacted would not give.
+    for name in -reverse caf$'"'"'\xe9'"'"'.html; do
+        (cd "$work/my pages" && QT_QPA_PLATFORM=xcb exec "$slimtag" "$name") & pid=$!
+        box=$(wait_for "!181x279") || fail "no success question for $name"
+        [ "$(cat "$work/my pages/$name")" = "x y"$'"'"'\r'"'"' ] || fail "$name not compacted"
+        xdotool windowfocus --sync "$box" key Return
+        wait_for_exit $pid || fail "still running after No"
+    done
 
     # Yes: the window opens and the program goes on.
     QT_QPA_PLATFORM=xcb "$slimtag" "$work/my pages/page b.html" & pid=$!

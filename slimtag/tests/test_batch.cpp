@@ -11,6 +11,8 @@
 
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,14 +50,23 @@ struct Run {
     std::string err;
 };
 
+// Standard input and output as memory files, as a real program would have them.
 Run batch(
     const std::vector<std::string> &arguments, const Options &stored, const std::string &input = {})
 {
-    std::istringstream in(input);
-    std::ostringstream out;
+    const int in = ::memfd_create("in", MFD_CLOEXEC);
+    const int out = ::memfd_create("out", MFD_CLOEXEC);
+    if (in < 0 || out < 0 || ::write(in, input.data(), input.size()) != ssize_t(input.size())
+        || ::lseek(in, 0, SEEK_SET) != 0)
+        qFatal("no memory files");
     std::ostringstream err;
     const int status = run_batch(arguments, stored, in, out, err);
-    return { status, out.str(), err.str() };
+    std::string written(static_cast<std::size_t>(::lseek(out, 0, SEEK_END)), '\0');
+    if (::pread(out, written.data(), written.size(), 0) != ssize_t(written.size()))
+        qFatal("memory file unreadable");
+    ::close(in);
+    ::close(out);
+    return { status, written, err.str() };
 }
 
 const std::string page = "<p>\r\n    a  b\r\n</p> <i>c</i>";
@@ -81,6 +92,8 @@ private slots:
     void usage_errors_data();
     void usage_errors();
     void help_and_version();
+    void messages_stay_one_line_and_name_the_reason();
+    void safe_runs();
 
     void real_program_runs_without_display();
 };
@@ -269,6 +282,11 @@ void TestBatch::usage_errors_data()
         << v { "-o", "out.html", "FILE", "FILE" } << "option -o takes exactly one FILE";
     QTest::newRow("-o twice") << v { "-o", "x", "-o", "y", "FILE" } << "option -o given twice";
     QTest::newRow("-o without its file") << v { "FILE", "-o" } << "option -o needs a file name";
+    QTest::newRow("--safe with an option") << v { "--safe", "--pair-spaces=no", "FILE" }
+                                           << "option --safe cannot be combined with --pair-spaces";
+    QTest::newRow("an option with --safe after the file") << v { "--tag-spaces", "yes", "FILE",
+        "--safe" } << "option --safe cannot be combined with --tag-spaces";
+    QTest::newRow("--css without --safe") << v { "--css", "-" } << "option --css needs --safe";
 }
 
 void TestBatch::usage_errors()
@@ -299,6 +317,55 @@ void TestBatch::help_and_version()
     run = batch({ "--version" }, all_on());
     QCOMPARE(run.status, 0);
     QCOMPARE(QString::fromStdString(run.out), QString("slimtag 1.0.0\n"));
+}
+
+void TestBatch::safe_runs()
+{
+    QTemporaryDir dir;
+    // Stored options are ignored, nothing is appended; files by their names, -o and several
+    // files work as without --safe.
+    write_file(dir.filePath("a.html"), "<p>a\n  b</p> <p>c</p>");
+    write_file(dir.filePath("b.css"), "a  {\n  b: 'x  y' }\n");
+    Run run = batch({ "--safe", "--", dir.filePath("a.html").toStdString(),
+                        dir.filePath("b.css").toStdString() },
+        all_off());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(shown(read_file(dir.filePath("a.html"))), shown("<p>a b</p><p>c</p>"));
+    QCOMPARE(shown(read_file(dir.filePath("b.css"))), shown("a { b: 'x  y' }\n"));
+
+    write_file(dir.filePath("c.html"), "<b>x</b>\r\n<i>y</i>\r\n");
+    run = batch({ "--safe", dir.filePath("c.html").toStdString(), "-o",
+                    dir.filePath("out.html").toStdString() },
+        all_on());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(shown(read_file(dir.filePath("out.html"))), shown("<b>x</b> <i>y</i>\r\n"));
+
+    run = batch({ "--safe", "-" }, all_on(), "a  {\n'x  y'}");
+    QCOMPARE(shown(run.out), shown("a { 'x y'}")); // HTML: quotes outside tags are text
+    run = batch({ "--safe", "--css", "-" }, all_on(), "a  {\n'x  y'}");
+    QCOMPARE(shown(run.out), shown("a { 'x  y'}"));
+}
+
+void TestBatch::messages_stay_one_line_and_name_the_reason()
+{
+    QTemporaryDir dir;
+    const std::string odd = dir.filePath("a\nb\tc\x1b[31m.html").toStdString();
+    const std::string shown_odd = dir.filePath("a\\nb\\tc\\x1b[31m.html").toStdString();
+    Run run = batch({ "--", odd }, all_on());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromStdString(run.err),
+        QString::fromStdString("slimtag: " + shown_odd + ": No such file or directory\n"));
+
+    // Standard output that cannot take the result says why.
+    std::ostringstream err;
+    const int in = ::memfd_create("in", MFD_CLOEXEC);
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    QVERIFY(in >= 0 && full >= 0);
+    QVERIFY(::write(in, "a  b", 4) == 4 && ::lseek(in, 0, SEEK_SET) == 0);
+    QCOMPARE(run_batch({ "-" }, all_on(), in, full, err), 1);
+    QCOMPARE(QString::fromStdString(err.str()), "slimtag: -: No space left on device\n");
+    ::close(in);
+    ::close(full);
 }
 
 void TestBatch::real_program_runs_without_display()
@@ -342,6 +409,29 @@ void TestBatch::real_program_runs_without_display()
     const QString missing = dir.filePath("missing.html");
     QCOMPARE(run({ "--", missing }, {}, &out, &err), 1);
     QCOMPARE(QString::fromUtf8(err), "slimtag: " + missing + ": No such file or directory\n");
+
+    // Through a symbolic link from elsewhere, the window program is still found beside the
+    // real file; alone, the front says what is missing and fails.
+    QVERIFY(QFile::link(program, dir.filePath("linked-slimtag")));
+    QVERIFY(QFile::exists(qEnvironmentVariable("HANDTOOLS_BIN") + "/slimtag-window"));
+    QVERIFY(QFile::copy(program, dir.filePath("slimtag")));
+    QFile::setPermissions(dir.filePath("slimtag"), QFile::ReadOwner | QFile::ExeOwner);
+    QProcess alone;
+    alone.setProcessEnvironment(environment);
+    alone.start(dir.filePath("slimtag"), {});
+    QVERIFY(alone.waitForFinished(20000));
+    QCOMPARE(alone.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(alone.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(alone.readAllStandardError()),
+        "slimtag: cannot start the window program " + dir.filePath("slimtag-window")
+            + ": No such file or directory\n");
+    // The linked one reaches the window program, which (without a display) fails in its own
+    // way: not with the front's message.
+    QProcess linked;
+    linked.setProcessEnvironment(environment);
+    linked.start(dir.filePath("linked-slimtag"), { "x.html" });
+    QVERIFY(linked.waitForFinished(20000));
+    QVERIFY(!linked.readAllStandardError().contains("cannot start the window program"));
 }
 
 QTEST_APPLESS_MAIN(TestBatch)

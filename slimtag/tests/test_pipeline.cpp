@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The compaction's outcomes, one row per case that matters, and the file operation around it.
 #include "pipeline_oracle.h"
+#include "slimtag/file_io.h"
 #include "text_generator.h"
 
 #include <QDir>

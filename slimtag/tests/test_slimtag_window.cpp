@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 using common::MessageAnswer;
 using common::MessageButtons;
 using common::MessageIcon;
@@ -103,6 +105,8 @@ private slots:
     void tab_order_focus_and_access_key();
     void runs_data();
     void runs();
+    void command_line_is_bytes_data();
+    void command_line_is_bytes();
 };
 
 void TestSlimtagWindow::layout()
@@ -110,7 +114,7 @@ void TestSlimtagWindow::layout()
     TempSettings s;
     ScriptedDialogs dialogs;
     ScriptedMessages messages;
-    frmMain w(s.store, dialogs, messages, QString(), 15.0);
+    frmMain w(s.store, dialogs, messages, {}, 15.0);
     QVERIFY(w.Form_Load());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -172,7 +176,7 @@ void TestSlimtagWindow::tab_order_focus_and_access_key()
     ScriptedDialogs dialogs;
     ScriptedMessages messages;
     s.store.write_setting(app, section, "ReplaceSource", "False"); // "..." enabled, in the chain
-    frmMain w(s.store, dialogs, messages, QString(), 15.0);
+    frmMain w(s.store, dialogs, messages, {}, 15.0);
     QVERIFY(w.Form_Load());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -374,7 +378,8 @@ void TestSlimtagWindow::runs()
                             : answer == "No" ? MessageAnswer::No
                                              : MessageAnswer::Ok);
 
-    frmMain w(s.store, script, messages, QString(command_line).replace("{dir}", dir.path()), 15.0);
+    frmMain w(s.store, script, messages,
+              QString(command_line).replace("{dir}", dir.path()).toStdString(), 15.0);
     w.installEventFilter(&counter);
     QCOMPARE(w.Form_Load(), shown);
     if (shown)
@@ -452,7 +457,7 @@ void TestSlimtagWindow::runs()
         // The next start shows the same choices.
         ScriptedDialogs no_dialogs;
         ScriptedMessages no_messages;
-        frmMain next(s.store, no_dialogs, no_messages, QString(), 15.0);
+        frmMain next(s.store, no_dialogs, no_messages, {}, 15.0);
         QVERIFY(next.Form_Load());
         QCOMPARE(state_of(next), state);
     }
@@ -463,15 +468,68 @@ void TestSlimtagWindow::layout_at_another_scale()
     TempSettings s;
     ScriptedDialogs dialogs;
     ScriptedMessages messages;
-    frmMain w(s.store, dialogs, messages, QString(), 12.0);
+    frmMain w(s.store, dialogs, messages, std::string(), 12.0);
     // 2715 x 4185 twips at 12 per pixel: 226.25 and 348.75.
     QCOMPARE(w.size(), QSize(226, 349));
     QCOMPARE(w.cmdOptimize->geometry(), QRect(4, 305, 218, 44));
     QCOMPARE(w.optNew->parentWidget(), w.fraSave);
     QCOMPARE(w.optNew->geometry(), QRect(10, 50, 134, 26));
     // The captions fit at the usual scale.
-    frmMain usual(s.store, dialogs, messages, QString(), 15.0);
+    frmMain usual(s.store, dialogs, messages, std::string(), 15.0);
     QCOMPARE(common::testing::clipped_captions(usual), QStringList());
+}
+
+void TestSlimtagWindow::command_line_is_bytes_data()
+{
+    // The command line after the folder and a slash; the file made there (none when empty); the
+    // question asked; the failure message's file name as shown.
+    QTest::addColumn<QByteArray>("command_line");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("a Latin-1 name: that very file") << QByteArray("caf\xe9.html")
+                                                    << QByteArray("caf\xe9.html") << "success";
+    QTest::newRow("a trailing tab is part of the name")
+        << QByteArray("a.html\t") << QByteArray("a.html\t") << "success";
+    QTest::newRow("a name of a line break") << QByteArray("\n") << QByteArray("\n") << "success";
+    QTest::newRow("a trailing tab, no such file: a failed run on that name")
+        << QByteArray("b.html\t") << QByteArray("b.html") << "failure";
+}
+
+void TestSlimtagWindow::command_line_is_bytes()
+{
+    QFETCH(QByteArray, command_line);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, question);
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    // QFile would take the name through a QString; the raw bytes need the system call.
+    const QByteArray made_path = folder + file;
+    FILE *f = std::fopen(made_path.constData(), "wb");
+    QVERIFY(f);
+    std::fputs("a  \r\nb", f);
+    std::fclose(f);
+
+    TempSettings s;
+    ScriptedDialogs dialogs;
+    ScriptedMessages messages;
+    messages.answer(question == "success" ? MessageAnswer::No : MessageAnswer::Ok);
+    frmMain w(s.store, dialogs, messages, (folder + command_line).toStdString(), 15.0);
+    QCOMPARE(w.Form_Load(), question != "success");
+    QCOMPARE(messages.shown.size(), 1);
+    f = std::fopen(made_path.constData(), "rb");
+    char text[64] = {};
+    QVERIFY(f && std::fread(text, 1, sizeof text - 1, f) > 0);
+    std::fclose(f);
+    std::remove(made_path.constData()); // a name QTemporaryDir cannot take through a QString
+    if (question == "success") {
+        QCOMPARE(QByteArray(text), QByteArray("a b\r\n"));
+    } else {
+        QCOMPARE(QByteArray(text), QByteArray("a  \r\nb"));
+        QCOMPARE(messages.shown[0].buttons, MessageButtons::Ok);
+        QVERIFY2(messages.shown[0].text.contains(QFile::decodeName(folder + command_line)
+                                                 + ": No such file or directory"),
+                 qPrintable(messages.shown[0].text));
+    }
 }
 
 QTEST_MAIN(TestSlimtagWindow)

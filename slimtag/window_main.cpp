@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "batch.h"
+// The compactor's window program, which `slimtag` starts for every command line that is not a
+// batch one.
 #include "main_window.h"
-#include "stored_options.h"
 
 #include "common/app_setup.h"
 #include "common/common_dialog.h"
@@ -10,27 +10,29 @@
 #include "common/twips.h"
 
 #include <QApplication>
-#include <iostream>
 #include <string>
-#include <vector>
 
 int main(int argc, char *argv[])
 {
-    // The batch command line needs no display, so it runs before any window system is opened.
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (slimtag::is_batch_command_line(arguments))
-        return slimtag::run_batch(arguments,
-                                  slimtag::read_stored_options(common::SettingsStore()),
-                                  std::cin, std::cout, std::cerr);
+    // The command-line text is the user's, byte for byte: Qt would take its own options out of
+    // the arguments (a file named "-reverse" would mirror the window instead), and a file name
+    // that is not valid UTF-8 would not survive a QString. So Qt sees the program's name only.
+    std::string command_line;
+    for (int k = 1; k < argc; ++k) {
+        if (k > 1)
+            command_line += ' ';
+        command_line += argv[k];
+    }
+    int qt_argc = 1;
+    char *qt_argv[] = { argv[0], nullptr };
 
-    auto app = common::open_application(argc, argv, "slimtag",
+    auto app = common::open_application(qt_argc, qt_argv, "slimtag",
                                         "use the batch command line: slimtag --help");
 
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
-    slimtag::frmMain window(settings, dialogs, messages,
-                            QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')),
+    slimtag::frmMain window(settings, dialogs, messages, command_line,
                             common::screen_twips_per_pixel());
     // The command-line run happens here, before the event loop runs: its window closes before
     // the last question, and only the answer decides whether the program goes on.

@@ -1,0 +1,649 @@
+// SPDX-License-Identifier: MIT
+#include "safe_pass.h"
+
+#include "element_tables.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace slimtag {
+
+namespace {
+
+    inline char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+    inline bool is_letter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+
+    // Byte tables for the loops that skip ordinary characters.
+    constexpr std::array<bool, 256> table_of(std::string_view members)
+    {
+        std::array<bool, 256> table {};
+        for (char c : members)
+            table[static_cast<unsigned char>(c)] = true;
+        return table;
+    }
+    constexpr auto spacing = table_of(" \r\n"); // where a run to compact may start
+    constexpr auto in_tag = table_of(" \r\n\t\f=>"); // what a tag's scan stops at
+    // White space as the HTML parser knows it (CR included: it reads CR as a line end).
+    constexpr auto white = table_of(" \r\n\t\f");
+    constexpr auto name_end = table_of(" \r\n\t\f/>"); // what ends a tag name
+    constexpr auto ends_value = table_of(" \r\n\t\f>"); // what ends an unquoted value
+
+    inline bool is_white(char c) { return white[static_cast<unsigned char>(c)]; }
+
+    inline bool ends_name(char c) { return name_end[static_cast<unsigned char>(c)]; }
+
+    inline bool equals_ignoring_case(std::string_view a, std::string_view b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t k = 0; k < a.size(); ++k)
+            if (lower(a[k]) != lower(b[k]))
+                return false;
+        return true;
+    }
+
+    // What the element tables say of one name.
+    struct Traits {
+        bool block = false;
+        bool nothing = false; // renders nothing
+        bool kept = false; // a block kept whole
+    };
+
+    // The three tables merged, by first letter, so a tag costs a few comparisons.
+    class TraitTable {
+    public:
+        TraitTable()
+        {
+            for (std::string_view name : elements::block_level)
+                entry(name).traits.block = true;
+            for (std::string_view name : elements::rendering_nothing)
+                entry(name).traits.nothing = true;
+            for (std::string_view name : elements::protected_blocks)
+                entry(name).traits.kept = true;
+        }
+
+        Traits of(std::string_view name) const
+        {
+            if (name.empty() || !is_letter(name[0]))
+                return {};
+            for (const Entry &e : buckets[bucket_of(name[0])])
+                if (equals_ignoring_case(name, e.name))
+                    return e.traits;
+            return {};
+        }
+
+    private:
+        struct Entry {
+            std::string_view name;
+            Traits traits;
+        };
+        std::vector<Entry> buckets[26];
+
+        static std::size_t bucket_of(char c) { return static_cast<std::size_t>(lower(c) - 'a'); }
+
+        Entry &entry(std::string_view name)
+        {
+            auto &bucket = buckets[bucket_of(name[0])];
+            for (Entry &e : bucket)
+                if (e.name == name)
+                    return e;
+            return bucket.emplace_back(Entry { name, {} });
+        }
+    };
+
+    const TraitTable trait_table;
+
+    Traits traits_of(std::string_view name) { return trait_table.of(name); }
+
+    bool contains_ignoring_case(std::string_view text, std::string_view word)
+    {
+        for (std::size_t k = 0; k + word.size() <= text.size(); ++k)
+            if (equals_ignoring_case(text.substr(k, word.size()), word))
+                return true;
+        return false;
+    }
+
+    std::size_t final_break_of(std::string_view text)
+    {
+        if (text.ends_with("\r\n"))
+            return text.size() - 2;
+        if (text.ends_with('\n'))
+            return text.size() - 1;
+        return text.size();
+    }
+
+    // The output, written into the buffer it is read from, behind the reading. Bytes that stay
+    // as they are are moved only when something before them changed, in whole stretches.
+    class Output {
+    public:
+        explicit Output(char *buffer)
+            : buffer(buffer)
+        {
+        }
+
+        // The input bytes [from, to) become `c`.
+        void replace(std::size_t from, std::size_t to, char c)
+        {
+            keep_until(from);
+            buffer[written++] = c;
+            unchanged_from = to;
+        }
+
+        // The input bytes [from, to) go.
+        void drop(std::size_t from, std::size_t to)
+        {
+            keep_until(from);
+            unchanged_from = to;
+        }
+
+        std::size_t finish(std::size_t n)
+        {
+            keep_until(n);
+            return written;
+        }
+
+    private:
+        char *buffer;
+        std::size_t written = 0;
+        std::size_t unchanged_from = 0; // the input from here on is still to be kept
+
+        void keep_until(std::size_t k)
+        {
+            if (written != unchanged_from)
+                std::memmove(buffer + written, buffer + unchanged_from, k - unchanged_from);
+            written += k - unchanged_from;
+            unchanged_from = k;
+        }
+    };
+
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+
+    // The high bit of each byte of `word` that equals `byte`.
+    inline std::uint64_t equal_bytes(std::uint64_t word, unsigned char byte)
+    {
+        const std::uint64_t x = word ^ (ones * byte);
+        return ~(((x & ~highs) + ~highs) | x) & highs;
+    }
+
+    // Skips eight bytes at a time to the first CR, LF or space followed by a space, CR or LF
+    // (a single space between words changes nothing), or to near `end`.
+    inline std::size_t next_spacing_event(const char *t, std::size_t i, std::size_t end)
+    {
+        if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
+            while (end - i >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, t + i, 8);
+                const std::uint64_t space = equal_bytes(word, ' ');
+                const std::uint64_t breaks = equal_bytes(word, '\r') | equal_bytes(word, '\n');
+                // The last byte's neighbour is in the next word: a space there counts.
+                const std::uint64_t events
+                    = breaks | (space & (((space | breaks) >> 8) | (std::uint64_t(1) << 63)));
+                if (events)
+                    return i + static_cast<std::size_t>(std::countr_zero(events) / 8);
+                i += 8;
+            }
+        }
+        return i;
+    }
+
+    // Compacts each run of spaces and line breaks (CR LF or LF) from i to end into one space;
+    // the text's final line break stays.
+    void compact_runs(
+        std::string_view t, std::size_t i, std::size_t end, std::size_t final_break, Output &out)
+    {
+        const std::size_t n = t.size();
+        end = std::min(end, final_break);
+        while (i < end) {
+            i = next_spacing_event(t.data(), i, end);
+            while (i < end && !spacing[static_cast<unsigned char>(t[i])])
+                ++i;
+            if (i >= end)
+                return;
+            const std::size_t start = i;
+            while (i < end) {
+                if (t[i] == ' ' || t[i] == '\n')
+                    ++i;
+                else if (t[i] == '\r' && i + 1 < n && t[i + 1] == '\n' && i + 1 < end)
+                    i += 2;
+                else
+                    break;
+            }
+            if (i == start) { // a lone CR
+                ++i;
+                continue;
+            }
+            if (i - start > 1 || t[start] != ' ')
+                out.replace(start, i, ' ');
+        }
+    }
+
+    // A tag name, copied out of the text, which the output may write over once it is read.
+    // Longer names than any of the tables holds are cut, so they match none.
+    class Name {
+    public:
+        Name() = default;
+        // `readable` bytes from the name's start may be read (a whole 16-byte copy is cheaper
+        // than one of the name's own length).
+        Name(std::string_view name, std::size_t readable)
+            : size(name.size() < sizeof text ? name.size() : sizeof text)
+        {
+            std::memcpy(text, name.data(), readable >= sizeof text ? sizeof text : size);
+        }
+        std::string_view view() const { return { text, size }; }
+
+    private:
+        char text[16] = {};
+        std::size_t size = 0;
+    };
+
+    // How an item looks to the whitespace between tags beside it.
+    enum class Look {
+        block, // a block-level element's tag, or a block kept whole that is laid out as one
+        content, // text, or anything else that is or may be inline
+        through, // renders nothing (a comment, a hidden element, white space): looked through
+        none, // the start or the end of the text
+    };
+
+    enum class Item { text, white, other };
+
+    struct Token {
+        Item item;
+        std::size_t end;
+        Look look;
+    };
+
+    class HtmlPass {
+    public:
+        HtmlPass(char *text, std::size_t size)
+            : t(text, size)
+            , n(size)
+            , final_break(final_break_of(t))
+            , out(text)
+        {
+        }
+
+        std::size_t run()
+        {
+            Look left = Look::none;
+            std::size_t i = 0;
+            while (i < n) {
+                const Token token = token_at(i, true);
+                if (token.item == Item::text) {
+                    compact_runs(t, i, token.end, final_break, out);
+                } else if (token.item == Item::white) {
+                    // Only a single space, beside a block, goes: the browser drops it anyway.
+                    const std::size_t end = std::min(token.end, final_break);
+                    if (end > i && one_space(i, end)
+                        && (left == Look::block || right_look(token.end) == Look::block))
+                        out.drop(i, end);
+                    else
+                        compact_runs(t, i, token.end, final_break, out);
+                }
+                if (token.look != Look::through)
+                    left = token.look;
+                i = token.end;
+            }
+            return out.finish(n);
+        }
+
+    private:
+        std::string_view t; // the input: from the reading place on, still unchanged
+        std::size_t n;
+        std::size_t final_break; // where the line break that ends the text starts, or n
+        Output out;
+        // The last right-hand look found, and how far it holds: every item before `right_at`
+        // from the start of that search on is looked through.
+        std::size_t right_from = 1, right_at = 0;
+        Look right = Look::none;
+
+        // Block elements that may be hidden or shown inline, still open, innermost last, with
+        // how many openers of the same name are open inside each.
+        struct Hider {
+            Name name;
+            int depth;
+        };
+        std::vector<Hider> hiders;
+
+        // Whether [i, end) holds only spaces and line breaks, which compact to one space.
+        bool one_space(std::size_t i, std::size_t end) const
+        {
+            for (; i < end; ++i)
+                if (!(t[i] == ' ' || t[i] == '\n'
+                        || (t[i] == '\r' && i + 1 < end && t[++i] == '\n')))
+                    return false;
+            return true;
+        }
+
+        // The look of the first item from p on that is not looked through.
+        Look right_look(std::size_t p)
+        {
+            if (p >= right_from && p <= right_at)
+                return right;
+            right_from = p;
+            while (p < n) {
+                // An inline element's tag shows by its name alone; its end does not matter.
+                if (inline_tag_at(p)) {
+                    right_at = p;
+                    right = Look::content;
+                    return right;
+                }
+                const Token token = token_at(p, false);
+                if (token.look != Look::through) {
+                    right_at = p;
+                    right = token.look;
+                    return right;
+                }
+                p = token.end;
+            }
+            right_at = n;
+            right = Look::none;
+            return right;
+        }
+
+        // Whether a tag of an element that is neither block-level nor hidden nor kept whole
+        // starts at p.
+        bool inline_tag_at(std::size_t p) const
+        {
+            if (t[p] != '<' || p + 2 >= n)
+                return false;
+            std::size_t j = p + 1 + (t[p + 1] == '/');
+            if (!is_letter(t[j]))
+                return false;
+            const std::size_t start = j;
+            while (j < n && !ends_name(t[j]))
+                ++j;
+            const Traits traits = traits_of(t.substr(start, j - start));
+            return !traits.block && !traits.nothing && !traits.kept;
+        }
+
+        struct TagFacts {
+            Name name;
+            Traits traits;
+            bool end_tag = false;
+            bool may_hide = false; // a hidden attribute or a style that sets a display
+        };
+
+        // The tag that starts at i ("<" and a letter, or "</" and a letter), to just after its
+        // ">" (or the end of the text). Quotes count only around an attribute value. With
+        // `emit`, white space in it outside quotes is compacted.
+        std::size_t scan_tag(std::size_t i, TagFacts &facts, bool emit)
+        {
+            std::size_t j = i + 1;
+            if (t[j] == '/')
+                ++j;
+            const std::size_t name_start = j;
+            while (j < n && !ends_name(t[j]))
+                ++j;
+            facts.name = Name(t.substr(name_start, j - name_start), n - name_start);
+            facts.end_tag = t[i + 1] == '/';
+            facts.traits = traits_of(facts.name.view());
+            // Only a block element's attributes can make it look otherwise.
+            const bool read_attributes = facts.traits.block;
+            bool style = false; // whether the attribute being read is a style
+            while (j < n) {
+                const std::size_t stop = j;
+                while (j < n && !in_tag[static_cast<unsigned char>(t[j])])
+                    ++j;
+                if (j > stop) { // an attribute name (or a stray "/")
+                    if (read_attributes) {
+                        const std::string_view attribute = t.substr(stop, j - stop);
+                        if (equals_ignoring_case(attribute, "hidden"))
+                            facts.may_hide = true;
+                        style = equals_ignoring_case(attribute, "style");
+                    }
+                    continue;
+                }
+                const char c = t[j];
+                if (c == '>')
+                    return j + 1;
+                if (c != '=') {
+                    const std::size_t k = skip_white(j);
+                    if (emit)
+                        compact_runs(t, j, k, final_break, out);
+                    j = k;
+                    continue;
+                }
+                ++j;
+                const std::size_t k = skip_white(j);
+                if (emit)
+                    compact_runs(t, j, k, final_break, out);
+                j = k;
+                std::size_t value_end = j;
+                if (j < n && (t[j] == '"' || t[j] == '\'')) {
+                    const std::size_t close = t.find(t[j], j + 1);
+                    value_end = close == std::string_view::npos ? n : close + 1;
+                } else {
+                    while (value_end < n && !ends_value[static_cast<unsigned char>(t[value_end])])
+                        ++value_end;
+                }
+                if (style && contains_ignoring_case(t.substr(j, value_end - j), "display"))
+                    facts.may_hide = true;
+                j = value_end;
+                style = false;
+            }
+            return n;
+        }
+
+        std::size_t skip_white(std::size_t j) const
+        {
+            while (j < n && is_white(t[j]))
+                ++j;
+            return j;
+        }
+
+        // Whether "<" + name or "</" + name, followed by what ends a name, stands at i.
+        bool tag_named_at(std::size_t i, std::string_view name, bool closing) const
+        {
+            std::size_t j = i + 1 + (closing ? 1 : 0);
+            if (j + name.size() > n || t[i] != '<' || (closing && t[i + 1] != '/'))
+                return false;
+            if (!equals_ignoring_case(t.substr(j, name.size()), name))
+                return false;
+            j += name.size();
+            return j == n || ends_name(t[j]);
+        }
+
+        // The end of a block kept whole whose opening tag ends at `from`: just after the
+        // closing tag of its own kind that closes the first opener, nesting counted; the end
+        // of the text when there is none.
+        std::size_t kept_block_end(std::size_t from, std::string_view name) const
+        {
+            if (equals_ignoring_case(name, "plaintext"))
+                return n; // nothing ends it in a browser
+            int depth = 1;
+            for (std::size_t i = t.find('<', from); i != std::string_view::npos;
+                 i = t.find('<', i + 1)) {
+                if (tag_named_at(i, name, false)) {
+                    ++depth;
+                } else if (tag_named_at(i, name, true) && --depth == 0) {
+                    const std::size_t close = t.find('>', i);
+                    return close == std::string_view::npos ? n : close + 1;
+                }
+            }
+            return n;
+        }
+
+        // A block element's tag: inline, as far as its neighbours know, when the element may be
+        // hidden or made inline; its closing tag takes after its opener. Only the walk (not a
+        // look ahead) keeps count.
+        Look block_tag_look(const TagFacts &facts, bool walk)
+        {
+            const bool same = !hiders.empty()
+                && equals_ignoring_case(facts.name.view(), hiders.back().name.view());
+            if (!facts.end_tag) {
+                if (facts.may_hide) {
+                    if (walk)
+                        hiders.push_back({ facts.name, 1 });
+                    return Look::content;
+                }
+                if (same && walk)
+                    ++hiders.back().depth;
+                return Look::block;
+            }
+            if (!same)
+                return Look::block;
+            // The opener may be the one that hides, or one of the same name inside it.
+            const bool closes_hider = hiders.back().depth == 1;
+            if (walk && --hiders.back().depth == 0)
+                hiders.pop_back();
+            return closes_hider ? Look::content : Look::block;
+        }
+
+        // The item at i. The walk (`walk`) also compacts the inside of a tag.
+        Token token_at(std::size_t i, bool walk)
+        {
+            if (t[i] == '<' && i + 1 < n) {
+                const char next = t[i + 1];
+                if (t.substr(i, 4) == "<!--") {
+                    std::size_t end;
+                    if (t.substr(i + 4, 1) == ">")
+                        end = i + 5;
+                    else if (t.substr(i + 4, 2) == "->")
+                        end = i + 6;
+                    else {
+                        const std::size_t close = t.find("-->", i + 4);
+                        end = close == std::string_view::npos ? n : close + 3;
+                    }
+                    return { Item::other, end, Look::through };
+                }
+                if (next == '!' || next == '?') { // a doctype or another declaration
+                    const std::size_t close = t.find('>', i);
+                    return { Item::other, close == std::string_view::npos ? n : close + 1,
+                        Look::through };
+                }
+                if (is_letter(next) || (next == '/' && i + 2 < n && is_letter(t[i + 2]))) {
+                    TagFacts facts;
+                    const std::size_t end = scan_tag(i, facts, walk);
+                    const std::string_view name = facts.name.view();
+                    const Traits traits = facts.traits;
+                    const bool block = traits.block;
+                    if (!facts.end_tag && traits.kept) {
+                        const Look look = block ? (facts.may_hide ? Look::content : Look::block)
+                            : traits.nothing    ? Look::through
+                                                : Look::content;
+                        return { Item::other, kept_block_end(end, name), look };
+                    }
+                    Look look = Look::content;
+                    if (block)
+                        look = block_tag_look(facts, walk);
+                    else if (traits.nothing)
+                        look = Look::through;
+                    return { Item::other, end, look };
+                }
+            }
+            // Text up to the next "<" (a "<" that opens no tag is text of its own).
+            std::size_t end = t.find('<', i + 1);
+            if (end == std::string_view::npos)
+                end = n;
+            std::size_t k = i;
+            while (k < end && is_white(t[k]))
+                ++k;
+            return k == end ? Token { Item::white, end, Look::through }
+                            : Token { Item::text, end, Look::content };
+        }
+    };
+
+    // A style sheet: white space compacted outside strings and comments; a line break right
+    // after a backslash stays, and so does the one that ends the text.
+    std::size_t compact_style_sheet(char *text, std::size_t n)
+    {
+        const std::string_view t(text, n);
+        const std::size_t final_break = final_break_of(t);
+        Output out(text);
+        std::size_t i = 0;
+        std::size_t plain = 0; // where the stretch outside strings and comments began
+        while (i < n) {
+            const char c = t[i];
+            std::size_t end = i;
+            if (c == '"' || c == '\'') {
+                // To the closing quote; a backslash escapes the next character, and a line
+                // break that is not escaped ends a string that was never closed.
+                end = i + 1;
+                while (end < n && t[end] != c && t[end] != '\n')
+                    end += t[end] == '\\' && end + 1 < n ? 2 : 1;
+                end = std::min(end + 1, n);
+            } else if (c == '/' && i + 1 < n && t[i + 1] == '*') {
+                const std::size_t close = t.find("*/", i + 2);
+                end = close == std::string_view::npos ? n : close + 2;
+            } else if (c == '\\' && i + 1 < n) {
+                // An escape: the next character as it is, a line break included.
+                end = t.substr(i + 1, 2) == "\r\n" ? i + 3 : i + 2;
+            }
+            if (end == i) {
+                ++i;
+                continue;
+            }
+            compact_runs(t, plain, i, final_break, out);
+            i = plain = end;
+        }
+        compact_runs(t, plain, n, final_break, out);
+        return out.finish(n);
+    }
+
+}
+
+namespace {
+
+    // A browser that finds no byte order mark and no meta charset in the first 1024 bytes
+    // guesses the encoding from the bytes themselves; then moving bytes can change its guess
+    // (and can bring a later declaration into those 1024 bytes). Only text that is plain ASCII
+    // reads the same in every such guess.
+    bool encoding_is_guessed(std::string_view t)
+    {
+        if (t.starts_with("\xEF\xBB\xBF") || t.starts_with("\xFE\xFF") || t.starts_with("\xFF\xFE"))
+            return false;
+        const std::string_view head = t.substr(0, 1024);
+        for (std::size_t at = 0; at + 5 <= head.size(); ++at) {
+            if (head[at] != '<' || !equals_ignoring_case(head.substr(at, 5), "<meta"))
+                continue;
+            const std::size_t close = t.find('>', at);
+            if (contains_ignoring_case(
+                    t.substr(at, close == std::string_view::npos ? close : close - at), "charset"))
+                return false;
+        }
+        std::size_t k = 0;
+        for (; k + 8 <= t.size(); k += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, t.data() + k, 8);
+            if (word & 0x8080808080808080ULL)
+                return true;
+        }
+        for (; k < t.size(); ++k)
+            if (static_cast<unsigned char>(t[k]) >= 0x80)
+                return true;
+        return false;
+    }
+
+}
+
+std::size_t compact_safely_in_place(char *text, std::size_t n, SafeKind kind)
+{
+    if (kind == SafeKind::css)
+        return compact_style_sheet(text, n);
+    if (encoding_is_guessed(std::string_view(text, n)))
+        return n;
+    return HtmlPass(text, n).run();
+}
+
+std::string compact_safely(std::string_view text, SafeKind kind)
+{
+    std::string result(text);
+    result.resize(compact_safely_in_place(result.data(), result.size(), kind));
+    return result;
+}
+
+SafeKind safe_kind_of(std::string_view file_name)
+{
+    return file_name.size() >= 4
+            && equals_ignoring_case(file_name.substr(file_name.size() - 4), ".css")
+        ? SafeKind::css
+        : SafeKind::html;
+}
+
+}

@@ -63,27 +63,6 @@ void SettingsStore::write_setting(const QString &application, const QString &sec
     settings->sync();
 }
 
-bool SettingsStore::read_boolean(const QString &application, const QString &section,
-                                 const QString &key, int default_value) const
-{
-    auto text = read_setting(application, section, key, default_value).toStdString();
-    return to_boolean(text).value_or(default_value != 0);
-}
-
-int SettingsStore::read_small_integer(const QString &application, const QString &section,
-                                      const QString &key, int default_value) const
-{
-    auto text = read_setting(application, section, key, default_value).toStdString();
-    return to_small_integer(text).value_or(default_value);
-}
-
-double SettingsStore::read_number(const QString &application, const QString &section,
-                                  const QString &key, int default_value) const
-{
-    auto text = read_setting(application, section, key, default_value).toStdString();
-    return to_number(text).value_or(default_value);
-}
-
 QString SettingsStore::read_setting(const SettingKey &key) const
 {
     return read_setting(QLatin1String(key.application), QLatin1String(key.section),
@@ -98,20 +77,17 @@ void SettingsStore::write_setting(const SettingKey &key, const QString &value)
 
 bool SettingsStore::read_boolean(const SettingKey &key) const
 {
-    return read_boolean(QLatin1String(key.application), QLatin1String(key.section),
-                        QLatin1String(key.key), key.default_value);
+    return to_boolean(read_setting(key).toStdString()).value_or(key.default_value != 0);
 }
 
 int SettingsStore::read_small_integer(const SettingKey &key) const
 {
-    return read_small_integer(QLatin1String(key.application), QLatin1String(key.section),
-                              QLatin1String(key.key), key.default_value);
+    return to_small_integer(read_setting(key).toStdString()).value_or(key.default_value);
 }
 
 double SettingsStore::read_number(const SettingKey &key) const
 {
-    return read_number(QLatin1String(key.application), QLatin1String(key.section),
-                       QLatin1String(key.key), key.default_value);
+    return to_number(read_setting(key).toStdString()).value_or(key.default_value);
 }
 
 }

@@ -32,13 +32,6 @@ public:
     int read_small_integer(const SettingKey &key) const;
     double read_number(const SettingKey &key) const;
 
-    bool read_boolean(const QString &application, const QString &section, const QString &key,
-                      int default_value) const;
-    int read_small_integer(const QString &application, const QString &section,
-                           const QString &key, int default_value) const;
-    double read_number(const QString &application, const QString &section, const QString &key,
-                       int default_value) const;
-
     // The file that holds an application's settings.
     QString file_path(const QString &application) const;
 

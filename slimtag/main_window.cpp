@@ -54,9 +54,7 @@ const QString dialog_filter = QStringLiteral(
 
 void write_setting(common::SettingsStore &settings, Setting setting, const QString &value)
 {
-    const common::SettingKey &key = key_of(setting);
-    settings.write_setting(QString::fromLatin1(key.application), QString::fromLatin1(key.section),
-                           QString::fromLatin1(key.key), value);
+    settings.write_setting(key_of(setting), value);
 }
 
 // A path handed over in quotes, as a shell or a file manager may give it, names the file

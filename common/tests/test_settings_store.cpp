@@ -22,8 +22,8 @@ void TestSettingsStore::missing_key_reads_the_default_as_text()
     TempSettings s;
     QCOMPARE(s.store.read_setting("Launcher", "WindowPos", "Left", 5326), QString("5326"));
     QCOMPARE(s.store.read_setting("Launcher", "WindowPos", "AlwaysOnTop", 1), QString("1"));
-    QCOMPARE(s.store.read_boolean("Slimtag", "Settings", "InsertSpace", 1), true);
-    QCOMPARE(s.store.read_boolean("Tintwell", "Replacement", "optAdvanced", 0), false);
+    QCOMPARE(s.store.read_boolean({ "Slimtag", "Settings", "InsertSpace", 1 }), true);
+    QCOMPARE(s.store.read_boolean({ "Tintwell", "Replacement", "optAdvanced", 0 }), false);
 }
 
 void TestSettingsStore::written_text_reads_back_and_stands_in_the_file()
@@ -33,7 +33,7 @@ void TestSettingsStore::written_text_reads_back_and_stands_in_the_file()
     s.store.write_setting("Launcher", "WindowPos", "Left", "7455");
     s.store.write_setting("Launcher", "WindowPos", "AlwaysOnTop", "0");
     QCOMPARE(s.store.read_setting("Launcher", "WindowPos", "Left", 5326), QString("7455"));
-    QCOMPARE(s.store.read_number("Launcher", "WindowPos", "Left", 0), 7455.0);
+    QCOMPARE(s.store.read_number({ "Launcher", "WindowPos", "Left", 0 }), 7455.0);
 
     QFile file(s.store.file_path("Launcher"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -49,10 +49,10 @@ void TestSettingsStore::typed_reads_fall_back_to_the_default()
     s.store.write_setting("Slimtag", "Settings", "InsertSpace", "maybe");
     s.store.write_setting("Slimtag", "Settings", "Remove2Spaces", "");
     s.store.write_setting("Launcher", "WindowPos", "Top", "12,5");
-    QCOMPARE(s.store.read_boolean("Slimtag", "Settings", "InsertSpace", 1), true);
-    QCOMPARE(s.store.read_boolean("Slimtag", "Settings", "InsertSpace", 0), false);
-    QCOMPARE(s.store.read_small_integer("Slimtag", "Settings", "Remove2Spaces", 1), 1);
-    QCOMPARE(s.store.read_number("Launcher", "WindowPos", "Top", 0), 0.0);
+    QCOMPARE(s.store.read_boolean({ "Slimtag", "Settings", "InsertSpace", 1 }), true);
+    QCOMPARE(s.store.read_boolean({ "Slimtag", "Settings", "InsertSpace", 0 }), false);
+    QCOMPARE(s.store.read_small_integer({ "Slimtag", "Settings", "Remove2Spaces", 1 }), 1);
+    QCOMPARE(s.store.read_number({ "Launcher", "WindowPos", "Top", 0 }), 0.0);
 }
 
 void TestSettingsStore::typed_reads_data()
@@ -73,8 +73,8 @@ void TestSettingsStore::typed_reads()
     QFETCH(int, state);
     TempSettings s;
     s.store.write_setting("Slimtag", "Settings", "Key", stored);
-    QCOMPARE(s.store.read_boolean("Slimtag", "Settings", "Key", 1), boolean);
-    QCOMPARE(s.store.read_small_integer("Slimtag", "Settings", "Key", 1), state);
+    QCOMPARE(s.store.read_boolean({ "Slimtag", "Settings", "Key", 1 }), boolean);
+    QCOMPARE(s.store.read_small_integer({ "Slimtag", "Settings", "Key", 1 }), state);
 }
 
 void TestSettingsStore::applications_keep_apart()

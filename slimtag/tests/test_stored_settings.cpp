@@ -80,8 +80,8 @@ void TestStoredSettings::reads_what_the_store_writes()
     for (std::size_t k = 0; k < std::size(setting_keys); ++k) {
         const common::SettingKey &key = setting_keys[k];
         const bool by_store = k < 2
-            ? s.store.read_boolean(app, section, key.key, key.default_value)
-            : s.store.read_small_integer(app, section, key.key, key.default_value) != 0;
+            ? s.store.read_boolean(key)
+            : s.store.read_small_integer(key) != 0;
         QVERIFY2(values[k] == by_store, key.key);
     }
 }

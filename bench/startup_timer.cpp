@@ -56,7 +56,8 @@ int main(int argc, char *argv[])
         std::free(event);
         if (!mapped)
             continue;
-        auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+        auto elapsed
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
         std::printf("%.1f %ld\n", elapsed.count(), peak_kib(child));
         break;
     }

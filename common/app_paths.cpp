@@ -5,10 +5,7 @@
 
 namespace common {
 
-QString application_folder()
-{
-    return QCoreApplication::applicationDirPath();
-}
+QString application_folder() { return QCoreApplication::applicationDirPath(); }
 
 QString program_path(const QString &folder, const QString &name)
 {

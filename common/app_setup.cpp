@@ -19,115 +19,117 @@ namespace common {
 
 namespace {
 
-// The icon's picture plug-in can wait until the first window is on the screen: the icon is set
-// once a window has been exposed, not before the first paint.
-class FirstExposeIcon : public QObject {
-public:
-    FirstExposeIcon(QString icon, QObject *parent)
-        : QObject(parent)
-        , icon(std::move(icon))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && watched->isWindowType()) {
-            QTimer::singleShot(0, qApp, [icon = icon] { QApplication::setWindowIcon(QIcon(icon)); });
-            qApp->removeEventFilter(this);
-            deleteLater();
+    // The icon's picture plug-in can wait until the first window is on the screen: the icon is set
+    // once a window has been exposed, not before the first paint.
+    class FirstExposeIcon : public QObject {
+    public:
+        FirstExposeIcon(QString icon, QObject *parent)
+            : QObject(parent)
+            , icon(std::move(icon))
+        {
         }
-        return false;
-    }
 
-private:
-    QString icon;
-};
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Expose && watched->isWindowType()) {
+                QTimer::singleShot(
+                    0, qApp, [icon = icon] { QApplication::setWindowIcon(QIcon(icon)); });
+                qApp->removeEventFilter(this);
+                deleteLater();
+            }
+            return false;
+        }
 
-// Return and keypad Enter press a focused push button, as Space does. Qt's dialogs and message
-// boxes handle Return themselves (their default button), so they are left alone.
-class ReturnPressesButton : public QObject {
-public:
-    using QObject::QObject;
+    private:
+        QString icon;
+    };
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    // Return and keypad Enter press a focused push button, as Space does. Qt's dialogs and message
+    // boxes handle Return themselves (their default button), so they are left alone.
+    class ReturnPressesButton : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+                return false;
+            if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || key->isAutoRepeat())
+                return false;
+            auto *button = qobject_cast<QPushButton *>(watched);
+            if (!button || !button->hasFocus() || !button->isEnabled())
+                return false;
+            if (qobject_cast<QDialog *>(button->window()))
+                return false;
+            button->animateClick();
+            return true;
+        }
+    };
+
+    // Qt reports a platform that cannot reach its display with warnings and then a fatal message
+    // that aborts. While the application is being made, messages are held back; a fatal one gives
+    // the program's own line and status 1, and the rest are passed on once the platform is up.
+    struct StartMessages {
+        const char *program = "";
+        const char *hint = "";
+        std::vector<std::pair<QtMsgType, QString>> held;
+        QtMessageHandler previous = nullptr;
+    };
+    StartMessages start_messages;
+
+    void hold_start_message(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            return false;
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || key->isAutoRepeat())
-            return false;
-        auto *button = qobject_cast<QPushButton *>(watched);
-        if (!button || !button->hasFocus() || !button->isEnabled())
-            return false;
-        if (qobject_cast<QDialog *>(button->window()))
-            return false;
-        button->animateClick();
-        return true;
+        if (type == QtFatalMsg) {
+            std::fprintf(stderr, "%s: cannot open a display (set DISPLAY, or %s)\n",
+                start_messages.program, start_messages.hint);
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        (void)context;
+        start_messages.held.emplace_back(type, text);
     }
-};
 
-// Qt reports a platform that cannot reach its display with warnings and then a fatal message
-// that aborts. While the application is being made, messages are held back; a fatal one gives
-// the program's own line and status 1, and the rest are passed on once the platform is up.
-struct StartMessages {
-    const char *program = "";
-    const char *hint = "";
-    std::vector<std::pair<QtMsgType, QString>> held;
-    QtMessageHandler previous = nullptr;
-};
-StartMessages start_messages;
-
-void hold_start_message(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: cannot open a display (set DISPLAY, or %s)\n",
-                     start_messages.program, start_messages.hint);
-        std::fflush(stderr);
-        std::_Exit(1);
+    void release_start_messages()
+    {
+        qInstallMessageHandler(start_messages.previous);
+        for (const auto &[type, text] : start_messages.held) {
+            // The default handler prints each the way Qt would have.
+            QMessageLogContext context;
+            qt_message_output(type, context, text);
+        }
+        start_messages.held.clear();
     }
-    (void)context;
-    start_messages.held.emplace_back(type, text);
-}
 
-void release_start_messages()
-{
-    qInstallMessageHandler(start_messages.previous);
-    for (const auto &[type, text] : start_messages.held) {
-        // The default handler prints each the way Qt would have.
-        QMessageLogContext context;
-        qt_message_output(type, context, text);
+    void prefer_xcb_platform()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+            && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+            && !qEnvironmentVariableIsEmpty("DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "xcb");
     }
-    start_messages.held.clear();
-}
 
-void prefer_xcb_platform()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-// The families that stand in for the design's fonts, narrowest first of those a stock desktop
-// has, so that captions sized for the classic fonts are not clipped.
-void add_font_substitutes()
-{
-    const QStringList sans = { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                               QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed"),
-                               QStringLiteral("DejaVu Sans") };
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Fixedsys"),
-                               { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
-}
+    // The families that stand in for the design's fonts, narrowest first of those a stock desktop
+    // has, so that captions sized for the classic fonts are not clipped.
+    void add_font_substitutes()
+    {
+        const QStringList sans = { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+            QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed"),
+            QStringLiteral("DejaVu Sans") };
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+        QFont::insertSubstitutions(QStringLiteral("Tahoma"), sans);
+        QFont::insertSubstitutions(QStringLiteral("Fixedsys"),
+            { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
+    }
 
 }
 
-std::unique_ptr<QApplication> open_application(int &argc, char **argv, const char *program,
-                                               const char *no_display_hint)
+std::unique_ptr<QApplication> open_application(
+    int &argc, char **argv, const char *program, const char *no_display_hint)
 {
     prefer_xcb_platform();
     start_messages.program = program;
@@ -138,8 +140,8 @@ std::unique_ptr<QApplication> open_application(int &argc, char **argv, const cha
 
     // The installed desktop entry is handtools-<program>.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("handtools-") + QLatin1String(program));
-    app->installEventFilter(
-        new FirstExposeIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(program)), app.get()));
+    app->installEventFilter(new FirstExposeIcon(
+        QStringLiteral(":/icons/%1.svg").arg(QLatin1String(program)), app.get()));
     app->installEventFilter(new ReturnPressesButton(app.get()));
     return app;
 }
@@ -166,22 +168,20 @@ void report_windows(std::FILE *out)
         if (!window->isVisible())
             continue;
         std::fprintf(out, "window %s: %s\n", qPrintable(window->objectName()),
-                     qPrintable(window->windowTitle()));
+            qPrintable(window->windowTitle()));
         for (auto *list : window->findChildren<QListWidget *>())
             std::fprintf(out, "  list %s: %d\n", qPrintable(list->objectName()), list->count());
         for (auto *field : window->findChildren<QLineEdit *>()) {
-            if (!field->objectName().isEmpty() && !field->objectName().startsWith(QLatin1String("qt_")))
+            if (!field->objectName().isEmpty()
+                && !field->objectName().startsWith(QLatin1String("qt_")))
                 std::fprintf(out, "  text %s: %s\n", qPrintable(field->objectName()),
-                             qPrintable(field->text()));
+                    qPrintable(field->text()));
         }
     }
     std::fflush(out);
 }
 
-void setup_window(QWidget &window)
-{
-    window.setAttribute(Qt::WA_AlwaysShowToolTips);
-}
+void setup_window(QWidget &window) { window.setAttribute(Qt::WA_AlwaysShowToolTips); }
 
 QFont ui_font(const QString &family, double point_size, bool bold)
 {
@@ -197,9 +197,6 @@ QFont ui_font(const QString &family, double point_size, bool bold)
     return font;
 }
 
-QFont window_font()
-{
-    return ui_font(QStringLiteral("MS Sans Serif"), 8.25);
-}
+QFont window_font() { return ui_font(QStringLiteral("MS Sans Serif"), 8.25); }
 
 }

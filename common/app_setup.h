@@ -17,8 +17,8 @@ namespace common {
 // window icon ":/icons/<program>.svg"; Return on a focused button. When the platform cannot
 // reach its display, prints "PROGRAM: cannot open a display (set DISPLAY, or HINT)" and exits
 // with status 1 instead of Qt's abort.
-std::unique_ptr<QApplication> open_application(int &argc, char **argv, const char *program,
-                                               const char *no_display_hint);
+std::unique_ptr<QApplication> open_application(
+    int &argc, char **argv, const char *program, const char *no_display_hint);
 
 // Runs the event loop, then keeps the last copied text alive once the program has ended. With
 // HANDTOOLS_REPORT_AND_QUIT set (the install check), it reports the windows instead, once they

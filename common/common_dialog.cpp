@@ -29,10 +29,7 @@ QStringList qt_name_filters(const QString &filter)
     return result;
 }
 
-int color_value_of(int red, int green, int blue)
-{
-    return red + 256 * green + 65536 * blue;
-}
+int color_value_of(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
 CommonDialog::CommonDialog(DialogBackend &backend, QWidget *owner)
     : backend(backend)
@@ -54,15 +51,9 @@ bool CommonDialog::take(const std::optional<FileAnswer> &answer)
     return true;
 }
 
-bool CommonDialog::ShowOpen()
-{
-    return take(backend.open_file(request()));
-}
+bool CommonDialog::ShowOpen() { return take(backend.open_file(request())); }
 
-bool CommonDialog::ShowSave()
-{
-    return take(backend.save_file(request()));
-}
+bool CommonDialog::ShowSave() { return take(backend.save_file(request())); }
 
 bool CommonDialog::ShowColor()
 {
@@ -75,42 +66,43 @@ bool CommonDialog::ShowColor()
 
 namespace {
 
-std::optional<FileAnswer> show_file_dialog(const FileRequest &request, bool save)
-{
-    const bool must_exist = request.flags & CommonDialog::cdlOFNFileMustExist;
-    QFileDialog dialog(request.owner);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save && !must_exist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (save && !(request.flags & CommonDialog::cdlOFNOverwritePrompt))
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    QStringList filters = qt_name_filters(request.filter);
-    if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
-        int index = request.filter_index >= 1 && request.filter_index <= filters.size()
-            ? request.filter_index
-            : 1;
-        dialog.selectNameFilter(filters[index - 1]);
-    }
-    if (!request.file_name.isEmpty()) {
-        QFileInfo preset(request.file_name);
-        dialog.setDirectory(preset.absolutePath());
-        dialog.selectFile(preset.fileName());
-    }
-    for (;;) {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        QString path = dialog.selectedFiles().constFirst();
-        // A save dialog that may only pick an existing file refuses a new name and asks again.
-        if (save && must_exist && !QFileInfo::exists(path)) {
-            QMessageBox::warning(&dialog, dialog.windowTitle(),
-                                 path + QStringLiteral("\nFile not found.\n"
-                                                       "Check the file name and try again."));
-            continue;
+    std::optional<FileAnswer> show_file_dialog(const FileRequest &request, bool save)
+    {
+        const bool must_exist = request.flags & CommonDialog::cdlOFNFileMustExist;
+        QFileDialog dialog(request.owner);
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save && !must_exist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (save && !(request.flags & CommonDialog::cdlOFNOverwritePrompt))
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        QStringList filters = qt_name_filters(request.filter);
+        if (!filters.isEmpty()) {
+            dialog.setNameFilters(filters);
+            int index = request.filter_index >= 1 && request.filter_index <= filters.size()
+                ? request.filter_index
+                : 1;
+            dialog.selectNameFilter(filters[index - 1]);
         }
-        int index = filters.indexOf(dialog.selectedNameFilter()) + 1;
-        return FileAnswer { path, index > 0 ? index : 1 };
+        if (!request.file_name.isEmpty()) {
+            QFileInfo preset(request.file_name);
+            dialog.setDirectory(preset.absolutePath());
+            dialog.selectFile(preset.fileName());
+        }
+        for (;;) {
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return std::nullopt;
+            QString path = dialog.selectedFiles().constFirst();
+            // A save dialog that may only pick an existing file refuses a new name and asks again.
+            if (save && must_exist && !QFileInfo::exists(path)) {
+                QMessageBox::warning(&dialog, dialog.windowTitle(),
+                    path
+                        + QStringLiteral("\nFile not found.\n"
+                                         "Check the file name and try again."));
+                continue;
+            }
+            int index = filters.indexOf(dialog.selectedNameFilter()) + 1;
+            return FileAnswer { path, index > 0 ? index : 1 };
+        }
     }
-}
 
 }
 

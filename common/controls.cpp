@@ -13,12 +13,12 @@ QWidget *container_of(QWidget &window, const char *row, const char *container)
     // A misspelt row would leave its control at the window's corner; nothing can go on then.
     if (!found)
         qFatal("control table of %s: row \"%s\" names the container \"%s\", which does not exist",
-               qPrintable(window.objectName()), row, container);
+            qPrintable(window.objectName()), row, container);
     return found;
 }
 
 void name_and_place(QWidget *control, const char *name, double left, double top, double width,
-                    double height, double twips_per_pixel)
+    double height, double twips_per_pixel)
 {
     control->setObjectName(QLatin1String(name));
     control->setGeometry(twips_rect(left, top, width, height, twips_per_pixel));
@@ -29,7 +29,7 @@ void name_and_place(QWidget *control, const char *name, double left, double top,
 namespace common {
 
 void place_child(QWidget &window, const char *name, double left, double top, double width,
-                 double height, double twips_per_pixel)
+    double height, double twips_per_pixel)
 {
     auto *control = window.findChild<QWidget *>(QLatin1String(name));
     if (!control)
@@ -37,8 +37,8 @@ void place_child(QWidget &window, const char *name, double left, double top, dou
     control->setGeometry(twips_rect(left, top, width, height, twips_per_pixel));
 }
 
-void set_client_size(QWidget &window, double width, double height, double twips_per_pixel,
-                     bool fixed)
+void set_client_size(
+    QWidget &window, double width, double height, double twips_per_pixel, bool fixed)
 {
     QSize size(twips_to_pixels(width, twips_per_pixel), twips_to_pixels(height, twips_per_pixel));
     if (fixed)

@@ -16,8 +16,7 @@
 
 namespace common {
 
-template <typename Window>
-struct Control {
+template <typename Window> struct Control {
     // Makes the control inside its container and stores it in its member.
     QWidget *(*make)(Window &window, QWidget *container);
     const char *name;
@@ -28,25 +27,23 @@ struct Control {
 
 namespace detail {
 
-template <typename T>
-struct member_pointer;
-template <typename Window, typename Widget>
-struct member_pointer<Widget *Window::*> {
-    using window = Window;
-    using widget = Widget;
-};
+    template <typename T> struct member_pointer;
+    template <typename Window, typename Widget> struct member_pointer<Widget * Window::*> {
+        using window = Window;
+        using widget = Widget;
+    };
 
-// What every row does once its control exists: the container lookup, the name and the place.
-QWidget *container_of(QWidget &window, const char *row, const char *container);
-void name_and_place(QWidget *control, const char *name, double left, double top, double width,
-                    double height, double twips_per_pixel);
+    // What every row does once its control exists: the container lookup, the name and the place.
+    QWidget *container_of(QWidget &window, const char *row, const char *container);
+    void name_and_place(QWidget *control, const char *name, double left, double top, double width,
+        double height, double twips_per_pixel);
 
 }
 
 // The `make` of a row: a control of the member's own type.
 template <auto Member>
-QWidget *member(typename detail::member_pointer<decltype(Member)>::window &window,
-                QWidget *container)
+QWidget *member(
+    typename detail::member_pointer<decltype(Member)>::window &window, QWidget *container)
 {
     using Widget = typename detail::member_pointer<decltype(Member)>::widget;
     auto *control = new Widget(container);
@@ -60,8 +57,8 @@ QWidget *make_control(Window &window, const Control<Window> &row, double twips_p
 {
     QWidget *container = detail::container_of(window, row.name, row.container);
     QWidget *control = row.make(window, container);
-    detail::name_and_place(control, row.name, row.left, row.top, row.width, row.height,
-                           twips_per_pixel);
+    detail::name_and_place(
+        control, row.name, row.left, row.top, row.width, row.height, twips_per_pixel);
     return control;
 }
 
@@ -81,10 +78,10 @@ void make_controls(Window &window, const Control<Window> (&rows)[N], double twip
 // Puts an existing child, found by its objectName, at a place in twips; stops the program when
 // there is none.
 void place_child(QWidget &window, const char *name, double left, double top, double width,
-                 double height, double twips_per_pixel);
+    double height, double twips_per_pixel);
 
 // The client area's size in twips, fixed or as the starting size.
-void set_client_size(QWidget &window, double width, double height, double twips_per_pixel,
-                     bool fixed = true);
+void set_client_size(
+    QWidget &window, double width, double height, double twips_per_pixel, bool fixed = true);
 
 }

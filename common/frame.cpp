@@ -8,21 +8,21 @@ namespace common {
 
 namespace {
 
-// Between the frame's left edge and its caption, in pixels.
-constexpr int caption_indent = 8;
-constexpr int caption_padding = 2;
+    // Between the frame's left edge and its caption, in pixels.
+    constexpr int caption_indent = 8;
+    constexpr int caption_padding = 2;
 
-QString shown_text(const QString &caption)
-{
-    // "&&" shows one "&"; a single "&" only marks the access key.
-    QString text;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        text += caption[i];
+    QString shown_text(const QString &caption)
+    {
+        // "&&" shows one "&"; a single "&" only marks the access key.
+        QString text;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+                ++i;
+            text += caption[i];
+        }
+        return text;
     }
-    return text;
-}
 
 }
 
@@ -43,10 +43,7 @@ void Frame::set_caption_control(QWidget *control)
     update();
 }
 
-int Frame::line_y() const
-{
-    return fontMetrics().height() / 2;
-}
+int Frame::line_y() const { return fontMetrics().height() / 2; }
 
 QRect Frame::caption_gap() const
 {
@@ -86,11 +83,11 @@ void Frame::paintEvent(QPaintEvent *)
     draw_box(box.adjusted(1, 1, 0, 0), colors.color(QPalette::Light));
 
     if (!caption.isEmpty() && !caption_control) {
-        painter.setPen(colors.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                    QPalette::WindowText));
+        painter.setPen(colors.color(
+            isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         QRect text_place(caption_indent, 0, gap.width(), fontMetrics().height());
-        style()->drawItemText(&painter, text_place, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
-                              colors, isEnabled(), caption);
+        style()->drawItemText(&painter, text_place,
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, colors, isEnabled(), caption);
     }
 }
 

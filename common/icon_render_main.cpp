@@ -32,7 +32,8 @@ int main(int argc, char *argv[])
         painter.end();
         QString folder = QStringLiteral("%1/%2x%2").arg(QString::fromLocal8Bit(argv[2])).arg(size);
         QDir().mkpath(folder);
-        QString path = folder + QLatin1Char('/') + QString::fromLocal8Bit(argv[3]) + QStringLiteral(".png");
+        QString path
+            = folder + QLatin1Char('/') + QString::fromLocal8Bit(argv[3]) + QStringLiteral(".png");
         if (!image.save(path)) {
             std::fprintf(stderr, "handtools-icon-render: cannot write %s\n", qPrintable(path));
             return 1;

@@ -14,16 +14,26 @@ MessageAnswer QtMessageBackend::show(const MessageRequest &request)
     box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
     switch (request.icon) {
-    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MessageIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
     }
     if (request.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(request.default_button == MessageAnswer::No ? QMessageBox::No
-                                                                         : QMessageBox::Yes);
+        box.setDefaultButton(
+            request.default_button == MessageAnswer::No ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
@@ -40,10 +50,10 @@ MessageBoxes::MessageBoxes(MessageBackend &backend, QString tool_title, QWidget 
 }
 
 MessageAnswer MessageBoxes::show(const QString &text, MessageButtons buttons, MessageIcon icon,
-                                 MessageAnswer default_button, const QString &title)
+    MessageAnswer default_button, const QString &title)
 {
-    return backend.show({ owner, text, title.isEmpty() ? tool_title : title, icon, buttons,
-                          default_button });
+    return backend.show(
+        { owner, text, title.isEmpty() ? tool_title : title, icon, buttons, default_button });
 }
 
 }

@@ -40,9 +40,8 @@ public:
 
     // An empty title gives the tool's title.
     MessageAnswer show(const QString &text, MessageButtons buttons = MessageButtons::Ok,
-                       MessageIcon icon = MessageIcon::None,
-                       MessageAnswer default_button = MessageAnswer::Ok,
-                       const QString &title = {});
+        MessageIcon icon = MessageIcon::None, MessageAnswer default_button = MessageAnswer::Ok,
+        const QString &title = {});
 
 private:
     MessageBackend &backend;

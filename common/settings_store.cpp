@@ -10,15 +10,14 @@ namespace common {
 
 namespace {
 
-std::unique_ptr<QSettings> open_settings(const QString &folder, const QString &application)
-{
-    if (folder.isEmpty())
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                           QStringLiteral("handtools"), application);
-    return std::make_unique<QSettings>(folder + QLatin1Char('/') + application
-                                           + QStringLiteral(".ini"),
-                                       QSettings::IniFormat);
-}
+    std::unique_ptr<QSettings> open_settings(const QString &folder, const QString &application)
+    {
+        if (folder.isEmpty())
+            return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                QStringLiteral("handtools"), application);
+        return std::make_unique<QSettings>(
+            folder + QLatin1Char('/') + application + QStringLiteral(".ini"), QSettings::IniFormat);
+    }
 
 }
 
@@ -27,10 +26,7 @@ QString boolean_text(bool value)
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-QString check_box_text(bool ticked)
-{
-    return ticked ? QStringLiteral("1") : QStringLiteral("0");
-}
+QString check_box_text(bool ticked) { return ticked ? QStringLiteral("1") : QStringLiteral("0"); }
 
 SettingsStore::SettingsStore(QString folder)
     : folder(std::move(folder))
@@ -42,8 +38,8 @@ QString SettingsStore::file_path(const QString &application) const
     return open_settings(folder, application)->fileName();
 }
 
-QString SettingsStore::read_setting(const QString &application, const QString &section,
-                                    const QString &key, int default_value) const
+QString SettingsStore::read_setting(
+    const QString &application, const QString &section, const QString &key, int default_value) const
 {
     auto settings = open_settings(folder, application);
     QVariant value = settings->value(section + QLatin1Char('/') + key);
@@ -55,8 +51,8 @@ QString SettingsStore::read_setting(const QString &application, const QString &s
     return value.toString();
 }
 
-void SettingsStore::write_setting(const QString &application, const QString &section,
-                                  const QString &key, const QString &value)
+void SettingsStore::write_setting(
+    const QString &application, const QString &section, const QString &key, const QString &value)
 {
     auto settings = open_settings(folder, application);
     settings->setValue(section + QLatin1Char('/') + key, value);
@@ -66,13 +62,13 @@ void SettingsStore::write_setting(const QString &application, const QString &sec
 QString SettingsStore::read_setting(const SettingKey &key) const
 {
     return read_setting(QLatin1String(key.application), QLatin1String(key.section),
-                        QLatin1String(key.key), key.default_value);
+        QLatin1String(key.key), key.default_value);
 }
 
 void SettingsStore::write_setting(const SettingKey &key, const QString &value)
 {
-    write_setting(QLatin1String(key.application), QLatin1String(key.section),
-                  QLatin1String(key.key), value);
+    write_setting(
+        QLatin1String(key.application), QLatin1String(key.section), QLatin1String(key.key), value);
 }
 
 bool SettingsStore::read_boolean(const SettingKey &key) const

@@ -21,9 +21,9 @@ public:
     explicit SettingsStore(QString folder = {});
 
     QString read_setting(const QString &application, const QString &section, const QString &key,
-                         int default_value) const;
+        int default_value) const;
     void write_setting(const QString &application, const QString &section, const QString &key,
-                       const QString &value);
+        const QString &value);
 
     // Through a tool's key table: the address and the default come from the row.
     QString read_setting(const SettingKey &key) const;

@@ -12,58 +12,55 @@ namespace common::text_file {
 
 namespace {
 
-constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-std::string latin1_to_utf8(std::string_view bytes)
-{
-    std::string out;
-    out.reserve(bytes.size());
-    for (char ch : bytes) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
+    std::string latin1_to_utf8(std::string_view bytes)
+    {
+        std::string out;
+        out.reserve(bytes.size());
+        for (char ch : bytes) {
+            auto c = static_cast<unsigned char>(ch);
+            if (c < 0x80) {
+                out += ch;
+            } else {
+                out += char(0xC0 | (c >> 6));
+                out += char(0x80 | (c & 0x3F));
+            }
         }
+        return out;
     }
-    return out;
-}
 
-Result failure()
-{
-    return { false, std::strerror(errno) };
-}
+    Result failure() { return { false, std::strerror(errno) }; }
 
-// Writes everything, going on after a short write or an interrupted call.
-bool write_all(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
+    // Writes everything, going on after a short write or an interrupted call.
+    bool write_all(int fd, std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            ssize_t n = ::write(fd, bytes.data(), bytes.size());
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            bytes.remove_prefix(std::size_t(n));
         }
-        bytes.remove_prefix(std::size_t(n));
+        return true;
     }
-    return true;
-}
 
-Result write_with(const std::string &path, std::string_view bytes, int open_flags)
-{
-    int fd = ::open(path.c_str(), open_flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return failure();
-    if (!write_all(fd, bytes)) {
-        Result result = failure();
-        ::close(fd);
-        return result;
+    Result write_with(const std::string &path, std::string_view bytes, int open_flags)
+    {
+        int fd = ::open(path.c_str(), open_flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return failure();
+        if (!write_all(fd, bytes)) {
+            Result result = failure();
+            ::close(fd);
+            return result;
+        }
+        if (::close(fd) != 0)
+            return failure();
+        return { true, {} };
     }
-    if (::close(fd) != 0)
-        return failure();
-    return { true, {} };
-}
 
 }
 
@@ -128,10 +125,7 @@ std::vector<std::string_view> split_lines(std::string_view text)
     return lines;
 }
 
-bool ends_inside_line(std::string_view bytes)
-{
-    return !bytes.empty() && bytes.back() != '\n';
-}
+bool ends_inside_line(std::string_view bytes) { return !bytes.empty() && bytes.back() != '\n'; }
 
 std::string with_crlf(std::string_view text)
 {
@@ -184,10 +178,7 @@ std::string encode(std::string_view utf8, Encoding encoding)
     return out;
 }
 
-char ascii_lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 std::string ascii_lowercase(std::string_view text)
 {

@@ -26,16 +26,12 @@ int twips_to_pixels(double twips, double twips_per_pixel)
     return int(std::clamp(pixels, double(min_pixel), double(max_pixel)));
 }
 
-double pixels_to_twips(double pixels, double twips_per_pixel)
-{
-    return pixels * twips_per_pixel;
-}
+double pixels_to_twips(double pixels, double twips_per_pixel) { return pixels * twips_per_pixel; }
 
 QRect twips_rect(double left, double top, double width, double height, double twips_per_pixel)
 {
     return QRect(twips_to_pixels(left, twips_per_pixel), twips_to_pixels(top, twips_per_pixel),
-                 twips_to_pixels(width, twips_per_pixel),
-                 twips_to_pixels(height, twips_per_pixel));
+        twips_to_pixels(width, twips_per_pixel), twips_to_pixels(height, twips_per_pixel));
 }
 
 }

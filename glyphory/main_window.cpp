@@ -91,8 +91,8 @@ QString preview_fallback_folder()
 Form1::Form1(
     QString application_folder, QString fallback_folder, double twips_per_pixel, QWidget *parent)
     : QWidget(parent,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-            | Qt::MSWindowsFixedSizeDialogHint)
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , application_folder(std::move(application_folder))
     , fallback_folder(std::move(fallback_folder))
 {

@@ -8,11 +8,11 @@
 
 namespace launcher {
 
-QSize outline_size(double width_twips, double height_twips, double twips_per_pixel_x,
-                   double twips_per_pixel_y)
+QSize outline_size(
+    double width_twips, double height_twips, double twips_per_pixel_x, double twips_per_pixel_y)
 {
     return QSize(common::twips_to_pixels(width_twips, twips_per_pixel_x),
-                 common::twips_to_pixels(height_twips, twips_per_pixel_y));
+        common::twips_to_pixels(height_twips, twips_per_pixel_y));
 }
 
 QRegion rounded_rect_region(QSize size, int ellipse_width, int ellipse_height)

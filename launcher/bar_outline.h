@@ -9,8 +9,8 @@
 namespace launcher {
 
 // Each quotient is rounded to the nearest pixel, halves to even.
-QSize outline_size(double width_twips, double height_twips, double twips_per_pixel_x,
-                   double twips_per_pixel_y);
+QSize outline_size(
+    double width_twips, double height_twips, double twips_per_pixel_x, double twips_per_pixel_y);
 
 // The rectangle (0, 0) to (size) with its corners rounded by an ellipse of the given width
 // and height in pixels.

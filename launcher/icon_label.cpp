@@ -32,15 +32,13 @@ void IconLabel::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void IconLabel::mouseMoveEvent(QMouseEvent *event)
-{
-    event->accept();
-}
+void IconLabel::mouseMoveEvent(QMouseEvent *event) { event->accept(); }
 
 void IconLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    bool click = pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    bool click = pressed && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
     pressed = false;
     if (click)
         emit clicked();

@@ -10,13 +10,13 @@
 
 int main(int argc, char *argv[])
 {
-    auto app = common::open_application(argc, argv, "launcher",
-                                        "start it from a desktop session: it is an icon bar");
+    auto app = common::open_application(
+        argc, argv, "launcher", "start it from a desktop session: it is an icon bar");
     common::SettingsStore settings;
     launcher::Form1 bar(settings, common::application_folder(), common::screen_twips_per_pixel());
     // A tool window does not end the program when it closes; the bar's unload does.
-    QObject::connect(&bar, &launcher::Form1::unloaded, app.get(), &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &bar, &launcher::Form1::unloaded, app.get(), &QCoreApplication::quit, Qt::QueuedConnection);
     bar.show();
     return common::exec_application(*app);
 }

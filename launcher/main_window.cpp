@@ -23,53 +23,55 @@ namespace launcher {
 
 namespace {
 
-// Twips.
-constexpr double design_left = 7440;
-constexpr double design_top = 7815;
-constexpr double bar_width = 4320;
-constexpr double bar_height = 645;
-constexpr double icon_top = 75;
-constexpr double icon_size = 480;
-constexpr int outline_ellipse = 10; // pixels
+    // Twips.
+    constexpr double design_left = 7440;
+    constexpr double design_top = 7815;
+    constexpr double bar_width = 4320;
+    constexpr double bar_height = 645;
+    constexpr double icon_top = 75;
+    constexpr double icon_size = 480;
+    constexpr int outline_ellipse = 10; // pixels
 
-struct Icon {
-    common::Control<Form1> control;
-    const char *program; // nullptr: the exit icon
-    const char *tip;
-};
+    struct Icon {
+        common::Control<Form1> control;
+        const char *program; // nullptr: the exit icon
+        const char *tip;
+    };
 
-template <auto Member>
-constexpr common::Control<Form1> icon_at(const char *name, double left)
-{
-    return { common::member<Member>, name, left, icon_top, icon_size, icon_size };
-}
+    template <auto Member> constexpr common::Control<Form1> icon_at(const char *name, double left)
+    {
+        return { common::member<Member>, name, left, icon_top, icon_size, icon_size };
+    }
 
-constexpr Icon icons[] = {
-    { icon_at<&Form1::imgPagequill>("imgPagequill", 225), "pagequill",
-      "Creates and edits your text and HTML files, converts them to another charset, and so on." },
-    { icon_at<&Form1::imgTintwell>("imgTintwell", 782), "tintwell",
-      "Converts a color selected by you into the format needed for webpages." },
-    { icon_at<&Form1::imgStylarc>("imgStylarc", 1339), "stylarc", "Creates cascaded style sheets." },
-    { icon_at<&Form1::imgSnipdeck>("imgSnipdeck", 1896), "snipdeck",
-      "Contains a lot of various snippets to use on your webpage." },
-    { icon_at<&Form1::imgSlimtag>("imgSlimtag", 2453), "slimtag",
-      "Decreases the size of your .html and .css files." },
-    { icon_at<&Form1::imgGlyphory>("imgGlyphory", 3010), "glyphory",
-      "Contains the escape sequences used for displaying various special symbols on your webpage." },
-    { icon_at<&Form1::imgExit>("imgExit", 3570), nullptr, "Exit the Launcher." },
-};
+    constexpr Icon icons[] = {
+        { icon_at<&Form1::imgPagequill>("imgPagequill", 225), "pagequill",
+            "Creates and edits your text and HTML files, converts them to another charset, and so "
+            "on." },
+        { icon_at<&Form1::imgTintwell>("imgTintwell", 782), "tintwell",
+            "Converts a color selected by you into the format needed for webpages." },
+        { icon_at<&Form1::imgStylarc>("imgStylarc", 1339), "stylarc",
+            "Creates cascaded style sheets." },
+        { icon_at<&Form1::imgSnipdeck>("imgSnipdeck", 1896), "snipdeck",
+            "Contains a lot of various snippets to use on your webpage." },
+        { icon_at<&Form1::imgSlimtag>("imgSlimtag", 2453), "slimtag",
+            "Decreases the size of your .html and .css files." },
+        { icon_at<&Form1::imgGlyphory>("imgGlyphory", 3010), "glyphory",
+            "Contains the escape sequences used for displaying various special symbols on your "
+            "webpage." },
+        { icon_at<&Form1::imgExit>("imgExit", 3570), nullptr, "Exit the Launcher." },
+    };
 
-// The press point as the 16-bit field holds it: rounded to the nearest twip, halves to even.
-int16_t to_field(double twips)
-{
-    double rounded = std::nearbyint(twips);
-    return int16_t(std::clamp(rounded, -32768.0, 32767.0));
-}
+    // The press point as the 16-bit field holds it: rounded to the nearest twip, halves to even.
+    int16_t to_field(double twips)
+    {
+        double rounded = std::nearbyint(twips);
+        return int16_t(std::clamp(rounded, -32768.0, 32767.0));
+    }
 
 }
 
 Form1::Form1(common::SettingsStore &settings, QString program_folder, double twips_per_pixel,
-             QWidget *parent)
+    QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
     , settings(settings)
     , program_folder(std::move(program_folder))
@@ -82,10 +84,11 @@ Form1::Form1(common::SettingsStore &settings, QString program_folder, double twi
     common::setup_window(*this);
 
     for (const Icon &place : icons) {
-        auto *icon = static_cast<IconLabel *>(common::make_control(*this, place.control, twips_per_pixel));
-        icon->set_picture(QStringLiteral(":/icons/%1.svg")
-                              .arg(place.program ? QString::fromLatin1(place.program)
-                                                 : QStringLiteral("exit")));
+        auto *icon
+            = static_cast<IconLabel *>(common::make_control(*this, place.control, twips_per_pixel));
+        icon->set_picture(
+            QStringLiteral(":/icons/%1.svg")
+                .arg(place.program ? QString::fromLatin1(place.program) : QStringLiteral("exit")));
         icon->setToolTip(QString::fromUtf8(place.tip));
         if (place.program) {
             QString program = QString::fromLatin1(place.program);
@@ -98,7 +101,7 @@ Form1::Form1(common::SettingsStore &settings, QString program_folder, double twi
 
     common::set_client_size(*this, bar_width, bar_height, twips_per_pixel);
     move(common::twips_to_pixels(design_left, twips_per_pixel),
-         common::twips_to_pixels(design_top, twips_per_pixel));
+        common::twips_to_pixels(design_top, twips_per_pixel));
     Form_Load();
 }
 
@@ -107,15 +110,9 @@ bool Form1::run(const QString &prog)
     return QProcess::startDetached(common::program_path(program_folder, prog), {});
 }
 
-double Form1::Left() const
-{
-    return common::pixels_to_twips(pos().x(), twips_per_pixel);
-}
+double Form1::Left() const { return common::pixels_to_twips(pos().x(), twips_per_pixel); }
 
-double Form1::Top() const
-{
-    return common::pixels_to_twips(pos().y(), twips_per_pixel);
-}
+double Form1::Top() const { return common::pixels_to_twips(pos().y(), twips_per_pixel); }
 
 void Form1::set_left(double twips)
 {
@@ -127,10 +124,7 @@ void Form1::set_top(double twips)
     move(pos().x(), common::twips_to_pixels(twips, twips_per_pixel));
 }
 
-bool Form1::is_topmost() const
-{
-    return topmost;
-}
+bool Form1::is_topmost() const { return topmost; }
 
 void Form1::Form_Load()
 {
@@ -184,13 +178,10 @@ void Form1::mouseMoveEvent(QMouseEvent *event)
     double left = event->globalPosition().x() * twips_per_pixel - drag_x;
     double top = event->globalPosition().y() * twips_per_pixel - drag_y;
     move(common::twips_to_pixels(left, twips_per_pixel),
-         common::twips_to_pixels(top, twips_per_pixel));
+        common::twips_to_pixels(top, twips_per_pixel));
 }
 
-void Form1::mouseReleaseEvent(QMouseEvent *)
-{
-    dragging = false;
-}
+void Form1::mouseReleaseEvent(QMouseEvent *) { dragging = false; }
 
 void Form1::mouseDoubleClickEvent(QMouseEvent *)
 {

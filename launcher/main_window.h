@@ -21,7 +21,7 @@ class Form1 : public QWidget {
 public:
     // `program_folder` is where the tools are started from: the application folder.
     Form1(common::SettingsStore &settings, QString program_folder, double twips_per_pixel,
-          QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
 
     // Starts folder/prog; false when the start failed.
     bool run(const QString &prog);

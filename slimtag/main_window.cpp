@@ -6,9 +6,9 @@
 #include "stored_settings.h"
 
 #include "common/app_setup.h"
-#include "common/settings_store.h"
 #include "common/controls.h"
 #include "common/frame.h"
+#include "common/settings_store.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,67 +20,63 @@ namespace slimtag {
 
 namespace {
 
-// Places within each control's container, in twips.
+    // Places within each control's container, in twips.
 
-constexpr double client_width = 2715;
-constexpr double client_height = 4185;
+    constexpr double client_width = 2715;
+    constexpr double client_height = 4185;
 
-// Made in this order: cmdOptimize heads the focus chain and holds the focus when the window
-// opens.
-constexpr common::Control<frmMain> controls[] = {
-    { common::member<&frmMain::cmdOptimize>, "cmdOptimize", 52, 3660, 2610, 525 },
-    { common::member<&frmMain::fraOptions>, "fraOptions", 45, 90, 2625, 2355 },
-    { common::member<&frmMain::fraIIO>, "fraIIO", 60, 270, 2520, 1050, "fraOptions" },
-    { common::member<&frmMain::optSpace>, "optSpace", 150, 225, 2235, 315, "fraIIO" },
-    { common::member<&frmMain::optNone>, "optNone", 150, 645, 2085, 285, "fraIIO" },
-    { common::member<&frmMain::fraSave>, "fraSave", 60, 1335, 2520, 960, "fraOptions" },
-    { common::member<&frmMain::optTheSame>, "optTheSame", 120, 240, 2280, 315, "fraSave" },
-    { common::member<&frmMain::optNew>, "optNew", 120, 600, 1605, 315, "fraSave" },
-    { common::member<&frmMain::cmdBrowse>, "cmdBrowse", 1980, 600, 375, 285, "fraSave" },
-    { common::member<&frmMain::fraMisc>, "fraMisc", 45, 2445, 2625, 1170 },
-    { common::member<&frmMain::chkRemoveLineBreaks>, "chkRemoveLineBreaks", 105, 240, 2190, 255,
-      "fraMisc" },
-    { common::member<&frmMain::chkRemoveTwoSpaces>, "chkRemoveTwoSpaces", 105, 510, 2280, 285,
-      "fraMisc" },
-    { common::member<&frmMain::chkRemoveSpacesBeetweenTags>, "chkRemoveSpacesBeetweenTags", 105,
-      795, 2430, 285, "fraMisc" },
-};
+    // Made in this order: cmdOptimize heads the focus chain and holds the focus when the window
+    // opens.
+    constexpr common::Control<frmMain> controls[] = {
+        { common::member<&frmMain::cmdOptimize>, "cmdOptimize", 52, 3660, 2610, 525 },
+        { common::member<&frmMain::fraOptions>, "fraOptions", 45, 90, 2625, 2355 },
+        { common::member<&frmMain::fraIIO>, "fraIIO", 60, 270, 2520, 1050, "fraOptions" },
+        { common::member<&frmMain::optSpace>, "optSpace", 150, 225, 2235, 315, "fraIIO" },
+        { common::member<&frmMain::optNone>, "optNone", 150, 645, 2085, 285, "fraIIO" },
+        { common::member<&frmMain::fraSave>, "fraSave", 60, 1335, 2520, 960, "fraOptions" },
+        { common::member<&frmMain::optTheSame>, "optTheSame", 120, 240, 2280, 315, "fraSave" },
+        { common::member<&frmMain::optNew>, "optNew", 120, 600, 1605, 315, "fraSave" },
+        { common::member<&frmMain::cmdBrowse>, "cmdBrowse", 1980, 600, 375, 285, "fraSave" },
+        { common::member<&frmMain::fraMisc>, "fraMisc", 45, 2445, 2625, 1170 },
+        { common::member<&frmMain::chkRemoveLineBreaks>, "chkRemoveLineBreaks", 105, 240, 2190, 255,
+            "fraMisc" },
+        { common::member<&frmMain::chkRemoveTwoSpaces>, "chkRemoveTwoSpaces", 105, 510, 2280, 285,
+            "fraMisc" },
+        { common::member<&frmMain::chkRemoveSpacesBeetweenTags>, "chkRemoveSpacesBeetweenTags", 105,
+            795, 2430, 285, "fraMisc" },
+    };
 
-// Only an existing file may be chosen, also as the output target, and no read-only box.
-constexpr int dialog_flags
-    = common::CommonDialog::cdlOFNFileMustExist + common::CommonDialog::cdlOFNHideReadOnly;
-const QString dialog_filter = QStringLiteral(
-    "HTML files (*.htm, *.html)|*.htm;*.html|CSS files (*.css)|*.css|All files (*.*)|*.*");
+    // Only an existing file may be chosen, also as the output target, and no read-only box.
+    constexpr int dialog_flags
+        = common::CommonDialog::cdlOFNFileMustExist + common::CommonDialog::cdlOFNHideReadOnly;
+    const QString dialog_filter = QStringLiteral(
+        "HTML files (*.htm, *.html)|*.htm;*.html|CSS files (*.css)|*.css|All files (*.*)|*.*");
 
-void write_setting(common::SettingsStore &settings, Setting setting, const QString &value)
-{
-    settings.write_setting(key_of(setting), value);
-}
+    void write_setting(common::SettingsStore &settings, Setting setting, const QString &value)
+    {
+        settings.write_setting(key_of(setting), value);
+    }
 
-// A path handed over in quotes, as a shell or a file manager may give it, names the file
-// inside them; everything else of the text is the path as it stands.
-std::string without_enclosing_quotes(const std::string &text)
-{
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-        return text.substr(1, text.size() - 2);
-    return text;
-}
+    // A path handed over in quotes, as a shell or a file manager may give it, names the file
+    // inside them; everything else of the text is the path as it stands.
+    std::string without_enclosing_quotes(const std::string &text)
+    {
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+            return text.substr(1, text.size() - 2);
+        return text;
+    }
 
-// Only spaces count: a tab or a line break may be part of a file's name.
-bool blank(const std::string &text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
-}
+    // Only spaces count: a tab or a line break may be part of a file's name.
+    bool blank(const std::string &text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 }
 
 frmMain::frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs,
-                 common::MessageBackend &messages, std::string command_line, double twips_per_pixel,
-                 QWidget *parent)
+    common::MessageBackend &messages, std::string command_line, double twips_per_pixel,
+    QWidget *parent)
     : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                  | Qt::WindowCloseButtonHint)
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , cdl(dialogs, this)
     , cdlSave(dialogs, this)
     , settings(settings)
@@ -100,36 +96,34 @@ frmMain::frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs
     const QFont bold = common::ui_font(QStringLiteral("Tahoma"), 8.25, true);
     QFont plain = font();
     plain.setResolveMask(QFont::AllPropertiesResolved);
-    for (auto [frame, caption] : { std::pair { fraOptions, "Options" },
-                                   { fraIIO, "Instead of line breaks:" },
-                                   { fraSave, "Write optimized code:" },
-                                   { fraMisc, "Remove:" } }) {
+    for (auto [frame, caption] :
+        { std::pair { fraOptions, "Options" }, { fraIIO, "Instead of line breaks:" },
+            { fraSave, "Write optimized code:" }, { fraMisc, "Remove:" } }) {
         frame->setTitle(QString::fromLatin1(caption));
         frame->setFont(bold);
     }
-    for (auto [option, caption] : { std::pair { optSpace, "Insert space" },
-                                    { optNone, "Insert none" },
-                                    { optTheSame, "To the same file" },
-                                    { optNew, "To another file" } }) {
+    for (auto [option, caption] :
+        { std::pair { optSpace, "Insert space" }, { optNone, "Insert none" },
+            { optTheSame, "To the same file" }, { optNew, "To another file" } }) {
         option->setText(QString::fromLatin1(caption));
         option->setFont(plain);
     }
-    for (auto [check, caption] : { std::pair { chkRemoveLineBreaks, "Line Breaks" },
-                                   { chkRemoveTwoSpaces, "Pair spaces" },
-                                   { chkRemoveSpacesBeetweenTags, "Spaces beetween tags" } }) {
+    for (auto [check, caption] :
+        { std::pair { chkRemoveLineBreaks, "Line Breaks" }, { chkRemoveTwoSpaces, "Pair spaces" },
+            { chkRemoveSpacesBeetweenTags, "Spaces beetween tags" } }) {
         check->setText(QString::fromLatin1(caption));
         check->setFont(plain);
         check->setChecked(true);
     }
-    for (auto [button, caption] : { std::pair { cmdOptimize, "&Optimize" }, { cmdBrowse, "..." } }) {
+    for (auto [button, caption] :
+        { std::pair { cmdOptimize, "&Optimize" }, { cmdBrowse, "..." } }) {
         button->setText(QString::fromLatin1(caption));
         button->setFont(bold);
         button->setAutoDefault(false);
     }
 
-    QWidget *tab_order[] = { cmdOptimize, optSpace, optNone, optTheSame, optNew,
-                             cmdBrowse, chkRemoveTwoSpaces, chkRemoveSpacesBeetweenTags,
-                             chkRemoveLineBreaks };
+    QWidget *tab_order[] = { cmdOptimize, optSpace, optNone, optTheSame, optNew, cmdBrowse,
+        chkRemoveTwoSpaces, chkRemoveSpacesBeetweenTags, chkRemoveLineBreaks };
     for (size_t i = 1; i < std::size(tab_order); ++i)
         setTabOrder(tab_order[i - 1], tab_order[i]);
     cmdOptimize->setFocus();
@@ -142,10 +136,9 @@ frmMain::frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs
 
 bool frmMain::Form_Load()
 {
-    const StoredSettings stored
-        = read_stored_settings(QFile::encodeName(settings.file_path(
-                                                     QString::fromLatin1(setting_keys[0].application)))
-                                   .toStdString());
+    const StoredSettings stored = read_stored_settings(
+        QFile::encodeName(settings.file_path(QString::fromLatin1(setting_keys[0].application)))
+            .toStdString());
     if (stored.InsertSpace)
         optSpace->setChecked(true);
     else
@@ -188,33 +181,21 @@ void frmMain::Form_Unload()
 {
     write_setting(settings, Setting::InsertSpace, common::boolean_text(optSpace->isChecked()));
     write_setting(settings, Setting::ReplaceSource, common::boolean_text(optTheSame->isChecked()));
-    write_setting(settings, Setting::Remove2Spaces,
-                  common::check_box_text(chkRemoveTwoSpaces->isChecked()));
+    write_setting(
+        settings, Setting::Remove2Spaces, common::check_box_text(chkRemoveTwoSpaces->isChecked()));
     write_setting(settings, Setting::RemoveSpacesBeetweenTags,
-                  common::check_box_text(chkRemoveSpacesBeetweenTags->isChecked()));
+        common::check_box_text(chkRemoveSpacesBeetweenTags->isChecked()));
     write_setting(settings, Setting::RemoveLineBreaks,
-                  common::check_box_text(chkRemoveLineBreaks->isChecked()));
+        common::check_box_text(chkRemoveLineBreaks->isChecked()));
 }
 
-void frmMain::optTheSame_click()
-{
-    cmdBrowse->setEnabled(false);
-}
+void frmMain::optTheSame_click() { cmdBrowse->setEnabled(false); }
 
-void frmMain::optNew_click()
-{
-    cmdBrowse->setEnabled(true);
-}
+void frmMain::optNew_click() { cmdBrowse->setEnabled(true); }
 
-void frmMain::cmdBrowse_click()
-{
-    cdlSave.ShowSave();
-}
+void frmMain::cmdBrowse_click() { cdlSave.ShowSave(); }
 
-void frmMain::cmdOptimize_click()
-{
-    run(RunKind::Interactive);
-}
+void frmMain::cmdOptimize_click() { run(RunKind::Interactive); }
 
 Options frmMain::options_from_controls() const
 {
@@ -263,21 +244,19 @@ bool frmMain::run(RunKind kind)
     auto failure = command_line_run
         ? optimize_file(command_line_path, command_line_path, options_from_controls())
         : optimize_file(QFile::encodeName(cdl.FileName).toStdString(),
-                        QFile::encodeName(cdlSave.FileName).toStdString(),
-                        options_from_controls());
+            QFile::encodeName(cdlSave.FileName).toStdString(), options_from_controls());
     if (failure) {
         messages.show(QStringLiteral("Optimization failed.\n%1: %2")
                           .arg(QFile::decodeName(QByteArray::fromStdString(failure->file)),
-                               QString::fromLocal8Bit(failure->reason)),
-                      common::MessageButtons::Ok, common::MessageIcon::Warning);
+                              QString::fromLocal8Bit(failure->reason)),
+            common::MessageButtons::Ok, common::MessageIcon::Warning);
         return true;
     }
 
     if (command_line_run)
         close();
 
-    last_answer = messages.show(
-        QStringLiteral("Optimization succesful. Optimize another file?"),
+    last_answer = messages.show(QStringLiteral("Optimization succesful. Optimize another file?"),
         common::MessageButtons::YesNo, common::MessageIcon::Question, common::MessageAnswer::No);
     if (last_answer == common::MessageAnswer::No) {
         // The command-line run has closed the window already.

@@ -30,8 +30,8 @@ public:
     // `command_line` is the text after the program's name, the arguments joined by spaces, as
     // bytes: a path in it need not be valid UTF-8. The window is laid out at `twips_per_pixel`.
     frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs,
-            common::MessageBackend &messages, std::string command_line, double twips_per_pixel,
-            QWidget *parent = nullptr);
+        common::MessageBackend &messages, std::string command_line, double twips_per_pixel,
+        QWidget *parent = nullptr);
 
     // The start-up steps, the command-line run among them. True when the window is to be shown
     // for interactive use; false when a command-line run has ended the program.

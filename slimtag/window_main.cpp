@@ -26,14 +26,14 @@ int main(int argc, char *argv[])
     int qt_argc = 1;
     char *qt_argv[] = { argv[0], nullptr };
 
-    auto app = common::open_application(qt_argc, qt_argv, "slimtag",
-                                        "use the batch command line: slimtag --help");
+    auto app = common::open_application(
+        qt_argc, qt_argv, "slimtag", "use the batch command line: slimtag --help");
 
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
-    slimtag::frmMain window(settings, dialogs, messages, command_line,
-                            common::screen_twips_per_pixel());
+    slimtag::frmMain window(
+        settings, dialogs, messages, command_line, common::screen_twips_per_pixel());
     // The command-line run happens here, before the event loop runs: its window closes before
     // the last question, and only the answer decides whether the program goes on.
     if (!window.Form_Load())

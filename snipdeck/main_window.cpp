@@ -65,8 +65,8 @@ namespace {
 Form1::Form1(common::MessageBackend &messages, QString application_folder, double twips_per_pixel,
     QWidget *parent)
     : QWidget(parent,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-            | Qt::WindowCloseButtonHint)
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , messages(messages, QStringLiteral("Snipdeck"), this)
     , message_backend(messages)
     , application_folder(std::move(application_folder))

@@ -28,87 +28,88 @@ namespace stylarc {
 
 namespace {
 
-// Client area, twips.
-constexpr double window_width = 6720;
-constexpr double window_height = 3600;
+    // Client area, twips.
+    constexpr double window_width = 6720;
+    constexpr double window_height = 3600;
 
-// Twips. A line has no height of its own: it is drawn one pixel wide at every scale.
-constexpr common::Control<Form1> controls[] = {
-    { common::member<&Form1::Label1>, "Label1", 120, 180, 1215, 255 },
-    { common::member<&Form1::Combo1>, "Combo1", 1440, 120, 2055, 315 },
-    { common::member<&Form1::Check1>, "Check1", 120, 480, 1095, 375 },
-    { common::member<&Form1::Combo2>, "Combo2", 1440, 480, 2055, 315 },
-    { common::member<&Form1::Check2>, "Check2", 120, 1000, 1215, 255 },
-    { common::member<&Form1::Text1>, "Text1", 1440, 960, 1215, 315 },
-    { common::member<&Form1::Combo3>, "Combo3", 2760, 960, 735, 315 },
-    { common::member<&Form1::Check3>, "Check3", 120, 1440, 1335, 255 },
-    { common::member<&Form1::Text2>, "Text2", 1800, 1440, 1695, 285 },
-    { common::member<&Form1::Check4>, "Check4", 120, 1800, 1575, 255 },
-    { common::member<&Form1::Text3>, "Text3", 1800, 1800, 1695, 285 },
-    { common::member<&Form1::Check5>, "Check5", 120, 2180, 1455, 255 },
-    { common::member<&Form1::Combo4>, "Combo4", 1800, 2160, 1695, 315 },
-    { common::member<&Form1::Check6>, "Check6", 120, 2580, 1575, 195 },
-    { common::member<&Form1::Combo5>, "Combo5", 1800, 2520, 1695, 315 },
-    { common::member<&Form1::txtMain>, "txtMain", 3600, 120, 3015, 2775 },
-    { common::member<&Form1::Line1>, "Line1", 0, 3000, 6600, 0 },
-    { common::member<&Form1::Line2>, "Line2", 0, 3020, 6600, 0 },
-    { common::member<&Form1::Command5>, "Command5", 0, 3120, 1455, 375 },
-    { common::member<&Form1::Command4>, "Command4", 1560, 3120, 1215, 375 },
-    { common::member<&Form1::Command1>, "Command1", 2880, 3120, 1215, 375 },
-    { common::member<&Form1::Command3>, "Command3", 4200, 3120, 1215, 375 },
-    { common::member<&Form1::Command2>, "Command2", 5520, 3120, 1095, 375 },
-};
+    // Twips. A line has no height of its own: it is drawn one pixel wide at every scale.
+    constexpr common::Control<Form1> controls[] = {
+        { common::member<&Form1::Label1>, "Label1", 120, 180, 1215, 255 },
+        { common::member<&Form1::Combo1>, "Combo1", 1440, 120, 2055, 315 },
+        { common::member<&Form1::Check1>, "Check1", 120, 480, 1095, 375 },
+        { common::member<&Form1::Combo2>, "Combo2", 1440, 480, 2055, 315 },
+        { common::member<&Form1::Check2>, "Check2", 120, 1000, 1215, 255 },
+        { common::member<&Form1::Text1>, "Text1", 1440, 960, 1215, 315 },
+        { common::member<&Form1::Combo3>, "Combo3", 2760, 960, 735, 315 },
+        { common::member<&Form1::Check3>, "Check3", 120, 1440, 1335, 255 },
+        { common::member<&Form1::Text2>, "Text2", 1800, 1440, 1695, 285 },
+        { common::member<&Form1::Check4>, "Check4", 120, 1800, 1575, 255 },
+        { common::member<&Form1::Text3>, "Text3", 1800, 1800, 1695, 285 },
+        { common::member<&Form1::Check5>, "Check5", 120, 2180, 1455, 255 },
+        { common::member<&Form1::Combo4>, "Combo4", 1800, 2160, 1695, 315 },
+        { common::member<&Form1::Check6>, "Check6", 120, 2580, 1575, 195 },
+        { common::member<&Form1::Combo5>, "Combo5", 1800, 2520, 1695, 315 },
+        { common::member<&Form1::txtMain>, "txtMain", 3600, 120, 3015, 2775 },
+        { common::member<&Form1::Line1>, "Line1", 0, 3000, 6600, 0 },
+        { common::member<&Form1::Line2>, "Line2", 0, 3020, 6600, 0 },
+        { common::member<&Form1::Command5>, "Command5", 0, 3120, 1455, 375 },
+        { common::member<&Form1::Command4>, "Command4", 1560, 3120, 1215, 375 },
+        { common::member<&Form1::Command1>, "Command1", 2880, 3120, 1215, 375 },
+        { common::member<&Form1::Command3>, "Command3", 4200, 3120, 1215, 375 },
+        { common::member<&Form1::Command2>, "Command2", 5520, 3120, 1095, 375 },
+    };
 
-const char *const link_line = R"(<link rel="stylesheet" type="text/css" href="FILE_NAME.css">)";
+    const char *const link_line = R"(<link rel="stylesheet" type="text/css" href="FILE_NAME.css">)";
 
-// An editable drop-down list: the user may choose an entry or type any text, which is taken as
-// typed. Typed text never becomes an entry, and nothing completes it.
-void set_list(
-    QComboBox *list, std::vector<std::string> entries, const char *text, bool sorted = false)
-{
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
-    if (sorted)
-        sort_entries(entries);
-    for (const std::string &entry : entries)
-        list->addItem(QString::fromStdString(entry));
-    // Filling an empty editable list replaces its text, so the starting text comes last. It
-    // need not be an entry.
-    list->setCurrentIndex(list->findText(QString::fromUtf8(text)));
-    list->setEditText(QString::fromUtf8(text));
-    // A text longer than the box shows its beginning.
-    list->lineEdit()->setCursorPosition(0);
-}
+    // An editable drop-down list: the user may choose an entry or type any text, which is taken as
+    // typed. Typed text never becomes an entry, and nothing completes it.
+    void set_list(
+        QComboBox *list, std::vector<std::string> entries, const char *text, bool sorted = false)
+    {
+        list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);
+        list->setCompleter(nullptr);
+        if (sorted)
+            sort_entries(entries);
+        for (const std::string &entry : entries)
+            list->addItem(QString::fromStdString(entry));
+        // Filling an empty editable list replaces its text, so the starting text comes last. It
+        // need not be an entry.
+        list->setCurrentIndex(list->findText(QString::fromUtf8(text)));
+        list->setEditText(QString::fromUtf8(text));
+        // A text longer than the box shows its beginning.
+        list->lineEdit()->setCursorPosition(0);
+    }
 
-// The open list grows wider than its box where an entry needs it, so that long font names are
-// read whole rather than cut in the middle.
-void widen_to_entries(QComboBox *list)
-{
-    QAbstractItemView *view = list->view();
-    QFontMetrics metrics(view->font());
-    int widest = 0;
-    for (int i = 0; i < list->count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
-    const int margins = 4 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view)
-        + 2 * view->frameWidth();
-    view->setMinimumWidth(
-        widest + margins + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view));
-}
+    // The open list grows wider than its box where an entry needs it, so that long font names are
+    // read whole rather than cut in the middle.
+    void widen_to_entries(QComboBox *list)
+    {
+        QAbstractItemView *view = list->view();
+        QFontMetrics metrics(view->font());
+        int widest = 0;
+        for (int i = 0; i < list->count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+        const int margins
+            = 4 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view)
+            + 2 * view->frameWidth();
+        view->setMinimumWidth(widest + margins
+            + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view));
+    }
 
-void set_line(QFrame *line, const QColor &color)
-{
-    line->resize(line->width(), 1);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, color);
-    line->setPalette(palette);
-    line->setAutoFillBackground(true);
-}
+    void set_line(QFrame *line, const QColor &color)
+    {
+        line->resize(line->width(), 1);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, color);
+        line->setPalette(palette);
+        line->setAutoFillBackground(true);
+    }
 
-Declaration declaration(const QCheckBox *box, const QString &value)
-{
-    return { box->isChecked(), value.toStdString() };
-}
+    Declaration declaration(const QCheckBox *box, const QString &value)
+    {
+        return { box->isChecked(), value.toStdString() };
+    }
 
 }
 

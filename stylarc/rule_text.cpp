@@ -7,28 +7,28 @@ namespace stylarc {
 
 namespace {
 
-constexpr std::string_view crlf = "\r\n";
+    constexpr std::string_view crlf = "\r\n";
 
-struct Property {
-    Declaration RuleForm::*declaration;
-    std::string_view name;
-};
+    struct Property {
+        Declaration RuleForm::*declaration;
+        std::string_view name;
+    };
 
-// The order in which declarations are written.
-constexpr std::array<Property, 6> properties { {
-    { &RuleForm::font_family, "font-family" },
-    { &RuleForm::font_size, "font-size" },
-    { &RuleForm::color, "color" },
-    { &RuleForm::background_color, "background-color" },
-    { &RuleForm::text_decoration, "text-decoration" },
-    { &RuleForm::text_align, "text-align" },
-} };
+    // The order in which declarations are written.
+    constexpr std::array<Property, 6> properties { {
+        { &RuleForm::font_family, "font-family" },
+        { &RuleForm::font_size, "font-size" },
+        { &RuleForm::color, "color" },
+        { &RuleForm::background_color, "background-color" },
+        { &RuleForm::text_decoration, "text-decoration" },
+        { &RuleForm::text_align, "text-align" },
+    } };
 
-void add_line(std::string &text, std::string_view line)
-{
-    text += line;
-    text += crlf;
-}
+    void add_line(std::string &text, std::string_view line)
+    {
+        text += line;
+        text += crlf;
+    }
 
 }
 

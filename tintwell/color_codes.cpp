@@ -9,50 +9,50 @@ namespace tintwell {
 
 namespace {
 
-struct Step {
-    std::string_view pair;
-    int value;
-};
+    struct Step {
+        std::string_view pair;
+        int value;
+    };
 
-constexpr std::array<Step, 6> steps { {
-    { "00", 0 },
-    { "33", 51 },
-    { "66", 102 },
-    { "99", 153 },
-    { "CC", 204 },
-    { "FF", 255 },
-} };
+    constexpr std::array<Step, 6> steps { {
+        { "00", 0 },
+        { "33", 51 },
+        { "66", 102 },
+        { "99", 153 },
+        { "CC", 204 },
+        { "FF", 255 },
+    } };
 
-bool equal_ignoring_case(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x))
-                   == std::tolower(static_cast<unsigned char>(y));
-           });
-}
+    bool equal_ignoring_case(std::string_view a, std::string_view b)
+    {
+        return a.size() == b.size()
+            && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x))
+                       == std::tolower(static_cast<unsigned char>(y));
+               });
+    }
 
-std::optional<int> hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return std::nullopt;
-}
-
-std::optional<int> hex_pair(std::string_view text, std::size_t at)
-{
-    if (text.size() < at + 2)
+    std::optional<int> hex_digit(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
         return std::nullopt;
-    auto high = hex_digit(text[at]);
-    auto low = hex_digit(text[at + 1]);
-    if (!high || !low)
-        return std::nullopt;
-    return *high * 16 + *low;
-}
+    }
+
+    std::optional<int> hex_pair(std::string_view text, std::size_t at)
+    {
+        if (text.size() < at + 2)
+            return std::nullopt;
+        auto high = hex_digit(text[at]);
+        auto low = hex_digit(text[at + 1]);
+        if (!high || !low)
+            return std::nullopt;
+        return *high * 16 + *low;
+    }
 
 }
 
@@ -121,10 +121,7 @@ std::string reorder_hex(std::string_view text, std::string_view mode)
     return {};
 }
 
-std::string color_code(std::int32_t value)
-{
-    return "#" + reorder_hex(hex_text(value), "NORMAL");
-}
+std::string color_code(std::int32_t value) { return "#" + reorder_hex(hex_text(value), "NORMAL"); }
 
 std::string_view step_pair(int position)
 {
@@ -142,10 +139,7 @@ int step_value(std::string_view pair)
     return 0;
 }
 
-bool is_code(std::string_view text)
-{
-    return text.size() == 7 && text.front() == '#';
-}
+bool is_code(std::string_view text) { return text.size() == 7 && text.front() == '#'; }
 
 std::optional<std::int32_t> color_of_code(std::string_view code)
 {

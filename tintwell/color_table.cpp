@@ -12,26 +12,26 @@ namespace tintwell {
 
 namespace {
 
-// The fields of a line split at every "=". An empty line has no fields at all, so both its
-// stores are skipped; a line without "=" has a code and no name.
-struct Fields {
-    std::optional<std::string> code;
-    std::optional<std::string> name;
-};
+    // The fields of a line split at every "=". An empty line has no fields at all, so both its
+    // stores are skipped; a line without "=" has a code and no name.
+    struct Fields {
+        std::optional<std::string> code;
+        std::optional<std::string> name;
+    };
 
-Fields fields_of(std::string_view line)
-{
-    Fields fields;
-    if (line.empty())
+    Fields fields_of(std::string_view line)
+    {
+        Fields fields;
+        if (line.empty())
+            return fields;
+        std::size_t first = line.find('=');
+        fields.code = "#" + std::string(line.substr(0, first));
+        if (first != std::string_view::npos) {
+            std::string_view rest = line.substr(first + 1);
+            fields.name = std::string(rest.substr(0, rest.find('=')));
+        }
         return fields;
-    std::size_t first = line.find('=');
-    fields.code = "#" + std::string(line.substr(0, first));
-    if (first != std::string_view::npos) {
-        std::string_view rest = line.substr(first + 1);
-        fields.name = std::string(rest.substr(0, rest.find('=')));
     }
-    return fields;
-}
 
 }
 

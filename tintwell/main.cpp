@@ -12,16 +12,17 @@
 
 int main(int argc, char *argv[])
 {
-    auto app = common::open_application(argc, argv, "tintwell",
-                                        "start it from a desktop session: it is a window program");
+    auto app = common::open_application(
+        argc, argv, "tintwell", "start it from a desktop session: it is a window program");
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
     tintwell::Form1 window(settings, dialogs, messages, common::application_folder(),
-                           common::screen_twips_per_pixel());
+        common::screen_twips_per_pixel());
     // Leaves the event loop without the window's closing steps; the copied text is kept alive
     // once the loop has ended.
-    QObject::connect(&window, &tintwell::Form1::ended, app.get(), [] { QCoreApplication::exit(0); });
+    QObject::connect(
+        &window, &tintwell::Form1::ended, app.get(), [] { QCoreApplication::exit(0); });
     window.show();
     return common::exec_application(*app);
 }

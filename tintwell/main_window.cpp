@@ -28,74 +28,71 @@ namespace tintwell {
 
 namespace {
 
-// Client area, twips.
-constexpr double window_width = 4590;
-constexpr double window_height = 4650;
+    // Client area, twips.
+    constexpr double window_width = 4590;
+    constexpr double window_height = 4650;
 
-// Twips, inside a frame relative to the frame.
-constexpr common::Control<Form1> controls[] = {
-    { common::member<&Form1::Label4>, "Label4", 120, 120, 735, 375 },
-    { common::member<&Form1::Slider3>, "Slider3", 840, 120, 1575, 375 },
-    { common::member<&Form1::Label2>, "Label2", 120, 600, 735, 375 },
-    { common::member<&Form1::Slider1>, "Slider1", 840, 600, 1575, 375 },
-    { common::member<&Form1::Label3>, "Label3", 120, 1080, 735, 375 },
-    { common::member<&Form1::Slider2>, "Slider2", 840, 1080, 1575, 375 },
-    { common::member<&Form1::Text1>, "Text1", 2640, 120, 1815, 495 },
-    { common::member<&Form1::Label5>, "Label5", 2640, 720, 1815, 495 },
-    { common::member<&Form1::fraButtons>, "fraButtons", 120, 1545, 4368, 1740 },
-    { common::member<&Form1::Command3>, "Command3", 300, 225, 1815, 375, "fraButtons" },
-    { common::member<&Form1::Command4>, "Command4", 2115, 225, 1815, 375, "fraButtons" },
-    { common::member<&Form1::cmdFromFile>, "cmdFromFile", 300, 690, 3630, 390, "fraButtons" },
-    { common::member<&Form1::Command1>, "Command1", 300, 1185, 1815, 375, "fraButtons" },
-    { common::member<&Form1::Command2>, "Command2", 2115, 1185, 1815, 375, "fraButtons" },
-    { common::member<&Form1::Frame1>, "Frame1", 120, 3360, 4368, 1200 },
-    { common::member<&Form1::Check1>, "Check1", 128, 0, 3856, 272, "Frame1" },
-    { common::member<&Form1::optSimple>, "optSimple", 120, 384, 4112, 272, "Frame1" },
-    { common::member<&Form1::optAdvanced>, "optAdvanced", 120, 768, 4112, 272, "Frame1" },
-};
+    // Twips, inside a frame relative to the frame.
+    constexpr common::Control<Form1> controls[] = {
+        { common::member<&Form1::Label4>, "Label4", 120, 120, 735, 375 },
+        { common::member<&Form1::Slider3>, "Slider3", 840, 120, 1575, 375 },
+        { common::member<&Form1::Label2>, "Label2", 120, 600, 735, 375 },
+        { common::member<&Form1::Slider1>, "Slider1", 840, 600, 1575, 375 },
+        { common::member<&Form1::Label3>, "Label3", 120, 1080, 735, 375 },
+        { common::member<&Form1::Slider2>, "Slider2", 840, 1080, 1575, 375 },
+        { common::member<&Form1::Text1>, "Text1", 2640, 120, 1815, 495 },
+        { common::member<&Form1::Label5>, "Label5", 2640, 720, 1815, 495 },
+        { common::member<&Form1::fraButtons>, "fraButtons", 120, 1545, 4368, 1740 },
+        { common::member<&Form1::Command3>, "Command3", 300, 225, 1815, 375, "fraButtons" },
+        { common::member<&Form1::Command4>, "Command4", 2115, 225, 1815, 375, "fraButtons" },
+        { common::member<&Form1::cmdFromFile>, "cmdFromFile", 300, 690, 3630, 390, "fraButtons" },
+        { common::member<&Form1::Command1>, "Command1", 300, 1185, 1815, 375, "fraButtons" },
+        { common::member<&Form1::Command2>, "Command2", 2115, 1185, 1815, 375, "fraButtons" },
+        { common::member<&Form1::Frame1>, "Frame1", 120, 3360, 4368, 1200 },
+        { common::member<&Form1::Check1>, "Check1", 128, 0, 3856, 272, "Frame1" },
+        { common::member<&Form1::optSimple>, "optSimple", 120, 384, 4112, 272, "Frame1" },
+        { common::member<&Form1::optAdvanced>, "optAdvanced", 120, 768, 4112, 272, "Frame1" },
+    };
 
-constexpr int flags_custom_colors_open = 2;
+    constexpr int flags_custom_colors_open = 2;
 
-QFont control_font()
-{
-    return common::ui_font(QStringLiteral("Tahoma"), 8.25);
-}
+    QFont control_font() { return common::ui_font(QStringLiteral("Tahoma"), 8.25); }
 
-void set_caption(QAbstractButton *control, const char *caption, const char *tip = nullptr)
-{
-    control->setText(QString::fromLatin1(caption));
-    control->setFont(control_font());
-    if (tip)
-        control->setToolTip(QString::fromLatin1(tip));
-}
+    void set_caption(QAbstractButton *control, const char *caption, const char *tip = nullptr)
+    {
+        control->setText(QString::fromLatin1(caption));
+        control->setFont(control_font());
+        if (tip)
+            control->setToolTip(QString::fromLatin1(tip));
+    }
 
-void set_caption(QLabel *label, const char *caption)
-{
-    label->setText(QString::fromLatin1(caption));
-    label->setFont(control_font());
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
+    void set_caption(QLabel *label, const char *caption)
+    {
+        label->setText(QString::fromLatin1(caption));
+        label->setFont(control_font());
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
 
-void set_steps(QSlider *slider)
-{
-    slider->setOrientation(Qt::Horizontal);
-    slider->setRange(0, 5);
-    slider->setSingleStep(1);
-    // A click on the track moves one step towards it.
-    slider->setPageStep(1);
-    slider->setTickPosition(QSlider::TicksBelow);
-    slider->setTickInterval(1);
-}
+    void set_steps(QSlider *slider)
+    {
+        slider->setOrientation(Qt::Horizontal);
+        slider->setRange(0, 5);
+        slider->setSingleStep(1);
+        // A click on the track moves one step towards it.
+        slider->setPageStep(1);
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setTickInterval(1);
+    }
 
 }
 
 Form1::Form1(common::SettingsStore &settings, common::DialogBackend &dialogs,
-             common::MessageBackend &messages, QString application_folder, double twips_per_pixel,
-             QWidget *parent)
+    common::MessageBackend &messages, QString application_folder, double twips_per_pixel,
+    QWidget *parent)
     : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                  | Qt::MSWindowsFixedSizeDialogHint)
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
     , CommonDialog1(std::make_unique<common::CommonDialog>(dialogs, this))
     , settings(settings)
     , dialogs(dialogs)
@@ -132,14 +129,14 @@ Form1::Form1(common::SettingsStore &settings, common::DialogBackend &dialogs,
 
     set_caption(Command3, "Palette...", "Choose a color from palette.");
     set_caption(Command4, "Wizard...",
-                "Choose background color, text and links color and save the result to a file "
-                "or copy to clipboard.");
+        "Choose background color, text and links color and save the result to a file "
+        "or copy to clipboard.");
     // This one keeps the window's own font.
     Command4->setFont(font());
     set_caption(cmdFromFile, "Get color from file or clipboard...");
     set_caption(Command1, "Copy Color", "Copy the selected color to clipboard.");
-    set_caption(Command2, "Copy && Exit",
-                "Copy the selected color to clipboard and exit the program.");
+    set_caption(
+        Command2, "Copy && Exit", "Copy the selected color to clipboard and exit the program.");
 
     set_caption(Check1, "Replace colors with symbolic analogues");
     // It stands on the frame's top edge in the place of a caption: the line is left out behind
@@ -233,8 +230,8 @@ void Form1::set_swatch_color(int color)
 {
     swatch = color;
     QPalette palette = Label5->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+    palette.setColor(
+        QPalette::Window, QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
     Label5->setPalette(palette);
 }
 
@@ -243,25 +240,13 @@ void Form1::display_color()
     set_swatch_color(step_value(red) + 256 * step_value(green) + 65536 * step_value(blue));
 }
 
-void Form1::set_code(const std::string &code)
-{
-    Text1->setText(QString::fromStdString(code));
-}
+void Form1::set_code(const std::string &code) { Text1->setText(QString::fromStdString(code)); }
 
-void Form1::Slider3_scroll(int position)
-{
-    slider_scroll(red, position);
-}
+void Form1::Slider3_scroll(int position) { slider_scroll(red, position); }
 
-void Form1::Slider1_scroll(int position)
-{
-    slider_scroll(green, position);
-}
+void Form1::Slider1_scroll(int position) { slider_scroll(green, position); }
 
-void Form1::Slider2_scroll(int position)
-{
-    slider_scroll(blue, position);
-}
+void Form1::Slider2_scroll(int position) { slider_scroll(blue, position); }
 
 void Form1::slider_scroll(std::string &pair, int position)
 {
@@ -270,10 +255,7 @@ void Form1::slider_scroll(std::string &pair, int position)
     display_color();
 }
 
-void Form1::Text1_change()
-{
-    change_handling.run(*this);
-}
+void Form1::Text1_change() { change_handling.run(*this); }
 
 void Form1::Command3_click()
 {
@@ -300,10 +282,7 @@ void Form1::cmdFromFile_click()
     picture_window->show();
 }
 
-void Form1::Command1_click()
-{
-    common::copy_text(Text1->text());
-}
+void Form1::Command1_click() { common::copy_text(Text1->text()); }
 
 void Form1::Command2_click()
 {
@@ -330,34 +309,16 @@ void Form1::option_click()
     set_code(color_code(swatch));
 }
 
-bool Form1::replacement_on() const
-{
-    return Check1->isChecked();
-}
+bool Form1::replacement_on() const { return Check1->isChecked(); }
 
-bool Form1::simple_selected() const
-{
-    return optSimple->isChecked();
-}
+bool Form1::simple_selected() const { return optSimple->isChecked(); }
 
-bool Form1::advanced_selected() const
-{
-    return optAdvanced->isChecked();
-}
+bool Form1::advanced_selected() const { return optAdvanced->isChecked(); }
 
-std::string Form1::text() const
-{
-    return Text1->text().toStdString();
-}
+std::string Form1::text() const { return Text1->text().toStdString(); }
 
-void Form1::set_text(const std::string &text)
-{
-    set_code(text);
-}
+void Form1::set_text(const std::string &text) { set_code(text); }
 
-void Form1::set_swatch(std::int32_t color)
-{
-    set_swatch_color(color);
-}
+void Form1::set_swatch(std::int32_t color) { set_swatch_color(color); }
 
 }

@@ -37,8 +37,8 @@ public:
     // `application_folder` holds colors.txt; the window and the two it opens are laid out at
     // `twips_per_pixel`. The other windows ask through the same dialog and message back-ends.
     Form1(common::SettingsStore &settings, common::DialogBackend &dialogs,
-          common::MessageBackend &messages, QString application_folder, double twips_per_pixel,
-          QWidget *parent = nullptr);
+        common::MessageBackend &messages, QString application_folder, double twips_per_pixel,
+        QWidget *parent = nullptr);
     ~Form1() override;
 
     // The back colour of the swatch Label5, a colour value 0x00BBGGRR.

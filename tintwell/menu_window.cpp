@@ -36,7 +36,7 @@ QList<QMenuBar *> MenuWindow::menu_rows() const
 void MenuWindow::set_client_size(double width, double height, double twips_per_pixel, bool fixed)
 {
     QSize size(common::twips_to_pixels(width, twips_per_pixel),
-               common::twips_to_pixels(height, twips_per_pixel));
+        common::twips_to_pixels(height, twips_per_pixel));
     size.rheight() += wrap_items(size.width());
     if (fixed)
         setFixedSize(size);
@@ -64,7 +64,7 @@ int MenuWindow::wrap_items(int width)
     const int spacing = first->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, first);
     const int edges = 2
             * (first->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, first)
-               + first->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, first))
+                + first->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, first))
         + spacing;
 
     QList<QList<QAction *>> slices { {} };

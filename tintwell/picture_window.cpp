@@ -26,29 +26,29 @@ namespace tintwell {
 
 namespace {
 
-// Client area, twips.
-constexpr double window_width = 8910;
-constexpr double window_height = 5145;
+    // Client area, twips.
+    constexpr double window_width = 8910;
+    constexpr double window_height = 5145;
 
-// Twips, in the client area below the menu bar; picMain and imgSize inside the view.
-constexpr common::Control<frmGetFromFile> controls[] = {
-    { common::member<&frmGetFromFile::picBG>, "picBG", 0, 0, 8640, 4860, "client" },
-    { common::member<&frmGetFromFile::picMain>, "picMain", 60, 60, 8475, 4695, "picBG" },
-    { common::member<&frmGetFromFile::imgSize>, "imgSize", 2745, 210, 15, 30, "picBG" },
-    { common::member<&frmGetFromFile::v>, "v", 8640, 0, 285, 4815, "client" },
-    { common::member<&frmGetFromFile::h>, "h", 15, 4860, 8625, 300, "client" },
-    { common::member<&frmGetFromFile::lblColor>, "lblColor", 8640, 4875, 285, 285, "client" },
-};
+    // Twips, in the client area below the menu bar; picMain and imgSize inside the view.
+    constexpr common::Control<frmGetFromFile> controls[] = {
+        { common::member<&frmGetFromFile::picBG>, "picBG", 0, 0, 8640, 4860, "client" },
+        { common::member<&frmGetFromFile::picMain>, "picMain", 60, 60, 8475, 4695, "picBG" },
+        { common::member<&frmGetFromFile::imgSize>, "imgSize", 2745, 210, 15, 30, "picBG" },
+        { common::member<&frmGetFromFile::v>, "v", 8640, 0, 285, 4815, "client" },
+        { common::member<&frmGetFromFile::h>, "h", 15, 4860, 8625, 300, "client" },
+        { common::member<&frmGetFromFile::lblColor>, "lblColor", 8640, 4875, 285, 285, "client" },
+    };
 
-constexpr char start_caption[] = "Get color from a picture";
-// Only an existing file, and no read-only box.
-constexpr int flags_existing_file_no_read_only = 4100;
-constexpr char picture_filter[] = "Bitmaps, JPEGs and GIFs |*.bmp;*.gif;*.jpg;*.jpeg";
+    constexpr char start_caption[] = "Get color from a picture";
+    // Only an existing file, and no read-only box.
+    constexpr int flags_existing_file_no_read_only = 4100;
+    constexpr char picture_filter[] = "Bitmaps, JPEGs and GIFs |*.bmp;*.gif;*.jpg;*.jpeg";
 
 }
 
-frmGetFromFile::frmGetFromFile(Form1 &main_window, common::DialogBackend &dialogs,
-                               double twips_per_pixel)
+frmGetFromFile::frmGetFromFile(
+    Form1 &main_window, common::DialogBackend &dialogs, double twips_per_pixel)
     : MenuWindow(Qt::Window)
     , cdl(std::make_unique<common::CommonDialog>(dialogs, this))
     , main_window(main_window)
@@ -93,11 +93,11 @@ void frmGetFromFile::make_menus()
     };
     mnuOpenFile = item("mnuOpenFile", "Open a file...");
     mnuPaste = item("mnuPaste", "Paste from clipboard");
-    mnuTip = item("mnuTip",
-                  "Press PrintScreen to take a screenshot, then press \"Paste from clipboard\".");
+    mnuTip = item(
+        "mnuTip", "Press PrintScreen to take a screenshot, then press \"Paste from clipboard\".");
     mnuTip2 = item("mnuTip2",
-                   "When you move your mouse over the picture, the color under cursor "
-                   "is displayed in the title bar.");
+        "When you move your mouse over the picture, the color under cursor "
+        "is displayed in the title bar.");
     mnuTip3 = item("mnuTip3", "Click your mouse to select this color and close this window.");
     for (QAction *tip : { mnuTip, mnuTip2, mnuTip3 })
         tip->setEnabled(false);
@@ -210,9 +210,9 @@ void frmGetFromFile::Form_Resize()
     place(h, twips(h->x()), twips(picBG->height()), twips(h->width()), twips(h->height()));
     place(h, twips(h->x()), twips(h->y()), twips(picBG->width()), twips(h->height()));
     place(lblColor, twips(h->width()) + 10, twips(lblColor->y()), twips(lblColor->width()),
-          twips(lblColor->height()));
+        twips(lblColor->height()));
     place(lblColor, twips(lblColor->x()), twips(v->height()), twips(lblColor->width()),
-          twips(lblColor->height()));
+        twips(lblColor->height()));
     set_scrollbars();
 }
 
@@ -228,8 +228,8 @@ void frmGetFromFile::picMain_mouse_move(QPoint point)
     }
     setWindowTitle(QString::fromStdString(color_code(*color)));
     QPalette palette = lblColor->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(*color & 0xFF, (*color >> 8) & 0xFF, (*color >> 16) & 0xFF));
+    palette.setColor(
+        QPalette::Window, QColor(*color & 0xFF, (*color >> 8) & 0xFF, (*color >> 16) & 0xFF));
     lblColor->setPalette(palette);
 }
 
@@ -250,9 +250,6 @@ void frmGetFromFile::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void frmGetFromFile::Form_Unload()
-{
-    main_window.show();
-}
+void frmGetFromFile::Form_Unload() { main_window.show(); }
 
 }

@@ -24,67 +24,67 @@ namespace tintwell {
 
 namespace {
 
-// Client area, twips.
-constexpr double window_width = 3615;
-constexpr double window_height = 2970;
+    // Client area, twips.
+    constexpr double window_width = 3615;
+    constexpr double window_height = 2970;
 
-// Twips, in the client area below the menu bar.
-constexpr common::Control<Form2> controls[] = {
-    { common::member<&Form2::Label1>, "Label1", 120, 120, 3375, 2415, "client" },
-    { common::member<&Form2::Label2>, "Label2", 840, 360, 1935, 375, "client" },
-    { common::member<&Form2::Label3>, "Label3", 1440, 1080, 735, 375, "client" },
-    { common::member<&Form2::Label4>, "Label4", 1200, 1800, 1335, 375, "client" },
-    { common::member<&Form2::Label5>, "Label5", 120, 2640, 975, 255, "client" },
-    { common::member<&Form2::Text1>, "Text1", 1080, 2640, 2415, 285, "client" },
-};
+    // Twips, in the client area below the menu bar.
+    constexpr common::Control<Form2> controls[] = {
+        { common::member<&Form2::Label1>, "Label1", 120, 120, 3375, 2415, "client" },
+        { common::member<&Form2::Label2>, "Label2", 840, 360, 1935, 375, "client" },
+        { common::member<&Form2::Label3>, "Label3", 1440, 1080, 735, 375, "client" },
+        { common::member<&Form2::Label4>, "Label4", 1200, 1800, 1335, 375, "client" },
+        { common::member<&Form2::Label5>, "Label5", 120, 2640, 975, 255, "client" },
+        { common::member<&Form2::Text1>, "Text1", 1080, 2640, 2415, 285, "client" },
+    };
 
-// The start colours of the page, colour values.
-constexpr int start_background = 0;
-constexpr int start_text = 65535;
-constexpr int start_link = 8454016;
-constexpr int start_visited_link = 49152;
+    // The start colours of the page, colour values.
+    constexpr int start_background = 0;
+    constexpr int start_text = 65535;
+    constexpr int start_link = 8454016;
+    constexpr int start_visited_link = 49152;
 
-constexpr int flags_overwrite_prompt_custom_colors = 2;
-constexpr char page_filter[] = "HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*";
+    constexpr int flags_overwrite_prompt_custom_colors = 2;
+    constexpr char page_filter[] = "HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*";
 
-QColor qcolor_of(int value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
+    QColor qcolor_of(int value)
+    {
+        return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    }
 
-int value_of(const QColor &color)
-{
-    return common::color_value_of(color.red(), color.green(), color.blue());
-}
+    int value_of(const QColor &color)
+    {
+        return common::color_value_of(color.red(), color.green(), color.blue());
+    }
 
-// The labels hold the page colours themselves: the panel's back colour and the others' fore
-// colours.
-void set_label_color(QLabel *label, QPalette::ColorRole role, int value)
-{
-    QPalette palette = label->palette();
-    palette.setColor(role, qcolor_of(value));
-    label->setPalette(palette);
-}
+    // The labels hold the page colours themselves: the panel's back colour and the others' fore
+    // colours.
+    void set_label_color(QLabel *label, QPalette::ColorRole role, int value)
+    {
+        QPalette palette = label->palette();
+        palette.setColor(role, qcolor_of(value));
+        label->setPalette(palette);
+    }
 
-int label_color(const QLabel *label, QPalette::ColorRole role)
-{
-    return value_of(label->palette().color(role));
-}
+    int label_color(const QLabel *label, QPalette::ColorRole role)
+    {
+        return value_of(label->palette().color(role));
+    }
 
-void set_preview_label(QLabel *label, const char *caption, const QFont &font, int color)
-{
-    label->setText(QString::fromLatin1(caption));
-    label->setFont(font);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    set_label_color(label, QPalette::WindowText, color);
-}
+    void set_preview_label(QLabel *label, const char *caption, const QFont &font, int color)
+    {
+        label->setText(QString::fromLatin1(caption));
+        label->setFont(font);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        set_label_color(label, QPalette::WindowText, color);
+    }
 
 }
 
 Form2::Form2(Form1 &main_window, common::DialogBackend &dialogs, common::MessageBackend &messages,
-             double twips_per_pixel)
-    : MenuWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                 | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    double twips_per_pixel)
+    : MenuWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , CommonDialog1(std::make_unique<common::CommonDialog>(dialogs, this))
     , main_window(main_window)
     , messages(messages, QStringLiteral("Tintwell"), this)
@@ -102,12 +102,12 @@ Form2::Form2(Form1 &main_window, common::DialogBackend &dialogs, common::Message
     Label1->setLineWidth(1);
     Label1->setAutoFillBackground(true);
     set_label_color(Label1, QPalette::Window, start_background);
-    set_preview_label(Label2, "Simple Text", common::ui_font(QStringLiteral("Tahoma"), 15.75),
-                      start_text);
-    set_preview_label(Label3, "Link", common::ui_font(QStringLiteral("Tahoma"), 12, true),
-                      start_link);
-    set_preview_label(Label4, "Visited link", common::ui_font(QStringLiteral("Tahoma"), 12),
-                      start_visited_link);
+    set_preview_label(
+        Label2, "Simple Text", common::ui_font(QStringLiteral("Tahoma"), 15.75), start_text);
+    set_preview_label(
+        Label3, "Link", common::ui_font(QStringLiteral("Tahoma"), 12, true), start_link);
+    set_preview_label(
+        Label4, "Visited link", common::ui_font(QStringLiteral("Tahoma"), 12), start_visited_link);
     Label5->setText(QStringLiteral("Page title:"));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -124,7 +124,7 @@ Form2::~Form2() = default;
 void Form2::make_menus()
 {
     auto item = [this](QMenu *menu, const char *name, const char *caption, QKeySequence key,
-                       void (Form2::*command)()) {
+                    void (Form2::*command)()) {
         auto *action = new QAction(QString::fromLatin1(caption), this);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(key);
@@ -134,22 +134,22 @@ void Form2::make_menus()
     };
     mnuFile = menu_bar()->addMenu(QStringLiteral("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuSave = item(mnuFile, "mnuSave", "Save...", QKeySequence(Qt::CTRL | Qt::Key_S),
-                   &Form2::mnuSave_click);
+    mnuSave = item(
+        mnuFile, "mnuSave", "Save...", QKeySequence(Qt::CTRL | Qt::Key_S), &Form2::mnuSave_click);
     mnuBuffer = item(mnuFile, "mnuBuffer", "Copy to clipboard", QKeySequence(Qt::CTRL | Qt::Key_C),
-                     &Form2::mnuBuffer_click);
+        &Form2::mnuBuffer_click);
     Sep = mnuFile->addSeparator();
     Sep->setObjectName(QStringLiteral("Sep"));
-    mnuExit = item(mnuFile, "mnuExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_F4),
-                   &Form2::mnuExit_click);
+    mnuExit = item(
+        mnuFile, "mnuExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_F4), &Form2::mnuExit_click);
 
     mnuColor = menu_bar()->addMenu(QStringLiteral("Color"));
     mnuColor->setObjectName(QStringLiteral("mnuColor"));
     mnuFon = item(mnuColor, "mnuFon", "Background", QKeySequence(Qt::Key_F1), &Form2::mnuFon_click);
     mnuText = item(mnuColor, "mnuText", "Text", QKeySequence(Qt::Key_F2), &Form2::mnuText_click);
     mnuLink = item(mnuColor, "mnuLink", "Link", QKeySequence(Qt::Key_F3), &Form2::mnuLink_click);
-    mnuVlink = item(mnuColor, "mnuVlink", "Visited link", QKeySequence(Qt::Key_F4),
-                    &Form2::mnuVlink_click);
+    mnuVlink = item(
+        mnuColor, "mnuVlink", "Visited link", QKeySequence(Qt::Key_F4), &Form2::mnuVlink_click);
     // The menus drop down as windows of their own, which take no font from this one.
     for (QMenu *menu : { mnuFile, mnuColor })
         menu->setFont(font());
@@ -171,10 +171,7 @@ std::string Form2::page() const
     return page_skeleton(Text1->text().toStdString(), colors);
 }
 
-void Form2::mnuBuffer_click()
-{
-    common::copy_text(QString::fromStdString(page()));
-}
+void Form2::mnuBuffer_click() { common::copy_text(QString::fromStdString(page())); }
 
 void Form2::mnuSave_click()
 {
@@ -191,7 +188,7 @@ void Form2::mnuSave_click()
     if (!written.ok)
         messages.show(QStringLiteral("The page was not saved.\n%1: %2")
                           .arg(CommonDialog1->FileName, QString::fromLocal8Bit(written.reason)),
-                      common::MessageButtons::Ok, common::MessageIcon::Warning);
+            common::MessageButtons::Ok, common::MessageIcon::Warning);
 }
 
 void Form2::mnuExit_click()
@@ -219,20 +216,11 @@ void Form2::mnuFon_click()
     set_label_color(Label1, QPalette::Window, CommonDialog1->Color);
 }
 
-void Form2::mnuText_click()
-{
-    choose_text_color(Label2);
-}
+void Form2::mnuText_click() { choose_text_color(Label2); }
 
-void Form2::mnuLink_click()
-{
-    choose_text_color(Label3);
-}
+void Form2::mnuLink_click() { choose_text_color(Label3); }
 
-void Form2::mnuVlink_click()
-{
-    choose_text_color(Label4);
-}
+void Form2::mnuVlink_click() { choose_text_color(Label4); }
 
 void Form2::choose_text_color(QLabel *target)
 {
@@ -246,7 +234,7 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
         // Left unaccepted, a key of the menus goes to its item.
         QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
         for (QAction *action :
-             { mnuSave, mnuBuffer, mnuExit, mnuFon, mnuText, mnuLink, mnuVlink }) {
+            { mnuSave, mnuBuffer, mnuExit, mnuFon, mnuText, mnuLink, mnuVlink }) {
             if (action->shortcut() == key)
                 return true;
         }

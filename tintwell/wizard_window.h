@@ -29,7 +29,7 @@ class Form2 : public MenuWindow {
     Q_OBJECT
 public:
     Form2(Form1 &main_window, common::DialogBackend &dialogs, common::MessageBackend &messages,
-          double twips_per_pixel);
+        double twips_per_pixel);
     ~Form2() override;
 
     // The page skeleton from the present colours and title.

@@ -14,13 +14,13 @@ namespace common::testing {
 
 namespace {
 
-QString shown(QString caption)
-{
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return caption;
-}
+    QString shown(QString caption)
+    {
+        caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        caption.remove(QLatin1Char('&'));
+        caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        return caption;
+    }
 
 }
 
@@ -35,23 +35,26 @@ QStringList clipped_captions(const QWidget &window)
                            .arg(has);
     };
     for (const QWidget *control : window.findChildren<QWidget *>()) {
-        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+        if (control->objectName().isEmpty()
+            || control->objectName().startsWith(QLatin1String("qt_")))
             continue;
         if (auto *button = qobject_cast<const QPushButton *>(control)) {
             // The text and the bevel's margins; a push button's own size hint adds a minimum
             // width that has nothing to do with its caption.
             const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
             check(button, button->fontMetrics().horizontalAdvance(shown(button->text())) + margin,
-                  button->width());
-        } else if (auto *box = qobject_cast<const QAbstractButton *>(control);
-                   box && (qobject_cast<const QCheckBox *>(box) || qobject_cast<const QRadioButton *>(box))) {
+                button->width());
+        } else if (auto *box = qobject_cast<const QAbstractButton *>(control); box
+                   && (qobject_cast<const QCheckBox *>(box)
+                       || qobject_cast<const QRadioButton *>(box))) {
             // The room the style leaves for the text beside the indicator.
             QStyleOptionButton option;
             option.initFrom(box);
             option.text = box->text();
             const bool is_check = qobject_cast<const QCheckBox *>(box);
             QRect text_room = box->style()->subElementRect(
-                is_check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, box);
+                is_check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option,
+                box);
             check(box, box->fontMetrics().horizontalAdvance(shown(box->text())), text_room.width());
         } else if (auto *label = qobject_cast<const QLabel *>(control)) {
             if (!label->wordWrap() && !label->text().isEmpty() && label->pixmap().isNull())

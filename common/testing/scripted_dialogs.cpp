@@ -8,15 +8,9 @@ void ScriptedDialogs::accept(const QString &path, int filter_index)
     answers.push_back({ true, path, filter_index, 0 });
 }
 
-void ScriptedDialogs::accept_color(int color)
-{
-    answers.push_back({ true, {}, 0, color });
-}
+void ScriptedDialogs::accept_color(int color) { answers.push_back({ true, {}, 0, color }); }
 
-void ScriptedDialogs::cancel()
-{
-    answers.push_back({ false, {}, 0, 0 });
-}
+void ScriptedDialogs::cancel() { answers.push_back({ false, {}, 0, 0 }); }
 
 std::optional<ScriptedDialogs::Answer> ScriptedDialogs::next()
 {
@@ -49,8 +43,8 @@ std::optional<FileAnswer> ScriptedDialogs::save_file(const FileRequest &request)
 
 std::optional<int> ScriptedDialogs::choose_color(const ColorRequest &request)
 {
-    shown.append({ Kind::Color, FileRequest { request.owner, {}, {}, 0, request.flags },
-                   request.color });
+    shown.append(
+        { Kind::Color, FileRequest { request.owner, {}, {}, 0, request.flags }, request.color });
     auto answer = next();
     if (!answer || !answer->accepted)
         return std::nullopt;

@@ -100,9 +100,8 @@ void TestCommonDialog::name_filters_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("qt");
-    QTest::newRow("colour wizard")
-        << "HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*"
-        << QStringList { "HTML files (*.htm *.html)", "All files (*)" };
+    QTest::newRow("colour wizard") << "HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*"
+                                   << QStringList { "HTML files (*.htm *.html)", "All files (*)" };
     QTest::newRow("colour from picture")
         << "Bitmaps, JPEGs and GIFs |*.bmp;*.gif;*.jpg;*.jpeg"
         << QStringList { "Bitmaps, JPEGs and GIFs (*.bmp *.gif *.jpg *.jpeg)" };

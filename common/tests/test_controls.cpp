@@ -70,8 +70,8 @@ void TestControls::rows_make_name_and_place()
     QCOMPARE(window.cmdInside->parentWidget(), window.fraOuter);
     QCOMPARE(window.lblTop->geometry(), label);
     QCOMPARE(window.cmdInside->geometry(), button);
-    QCOMPARE(window.size(), QSize(common::twips_to_pixels(4500, per_pixel),
-                                  common::twips_to_pixels(3000, per_pixel)));
+    QCOMPARE(window.size(),
+        QSize(common::twips_to_pixels(4500, per_pixel), common::twips_to_pixels(3000, per_pixel)));
     QCOMPARE(window.minimumSize(), window.maximumSize());
 }
 
@@ -158,7 +158,8 @@ void TestControls::return_presses_a_focused_button()
 int main(int argc, char *argv[])
 {
     program_path = argv[0];
-    auto app = common::open_application(argc, argv, "launcher", "run it under the offscreen platform");
+    auto app
+        = common::open_application(argc, argv, "launcher", "run it under the offscreen platform");
     if (argc > 1 && QByteArray(argv[1]) == "--misspelt-row") {
         Window window;
         window.setObjectName("Window");

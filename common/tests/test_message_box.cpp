@@ -33,7 +33,7 @@ void TestMessageBox::request_reaches_the_back_end()
     MessageBoxes boxes(backend, "Slimtag", nullptr);
     backend.answer(MessageAnswer::Yes);
     QCOMPARE(boxes.show("Go on?", MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No),
-             MessageAnswer::Yes);
+        MessageAnswer::Yes);
     const MessageRequest &shown = backend.shown.constFirst();
     QCOMPARE(shown.text, QString("Go on?"));
     QCOMPARE(shown.buttons, MessageButtons::YesNo);

@@ -43,7 +43,8 @@ void TestTextFile::split_data()
     QTest::newRow("CR before CR LF belongs to the line")
         << QByteArray("a\r\r\nb") << QStringList { "a\r", "b" };
     QTest::newRow("lone CR is a character") << QByteArray("a\rb\r\n") << QStringList { "a\rb" };
-    QTest::newRow("CR at the very end is a character") << QByteArray("a\r") << QStringList { "a\r" };
+    QTest::newRow("CR at the very end is a character")
+        << QByteArray("a\r") << QStringList { "a\r" };
     QTest::newRow("empty lines kept") << QByteArray("\r\n\na\r\n") << QStringList { "", "", "a" };
     QTest::newRow("empty text") << QByteArray() << QStringList {};
 }
@@ -61,9 +62,9 @@ void TestTextFile::decode_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("latin1");
     QTest::newRow("ASCII") << QByteArray("lt") << "lt" << false;
-    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9") << QString::fromUtf8("caf\xC3\xA9") << false;
-    QTest::newRow("byte order mark dropped")
-        << QByteArray("\xEF\xBB\xBFx") << "x" << false;
+    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9") << QString::fromUtf8("caf\xC3\xA9")
+                           << false;
+    QTest::newRow("byte order mark dropped") << QByteArray("\xEF\xBB\xBFx") << "x" << false;
     QTest::newRow("Latin-1") << QByteArray("caf\xE9") << QString::fromUtf8("caf\xC3\xA9") << true;
     QTest::newRow("overlong form is not UTF-8")
         << QByteArray("\xC0\xAF") << QString::fromUtf8("\xC3\x80\xC2\xAF") << true;
@@ -87,8 +88,10 @@ void TestTextFile::encode_data()
     QTest::addColumn<QByteArray>("latin1");
     QTest::newRow("ASCII") << "a <b>" << QByteArray("a <b>");
     QTest::newRow("Latin-1 letter") << QString::fromUtf8("caf\xC3\xA9") << QByteArray("caf\xE9");
-    QTest::newRow("euro sign as a reference") << QString::fromUtf8("\xE2\x82\xAC 5") << QByteArray("&#8364; 5");
-    QTest::newRow("beyond the BMP") << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray("&#128512;");
+    QTest::newRow("euro sign as a reference")
+        << QString::fromUtf8("\xE2\x82\xAC 5") << QByteArray("&#8364; 5");
+    QTest::newRow("beyond the BMP")
+        << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray("&#128512;");
 }
 
 void TestTextFile::encode()

@@ -78,8 +78,9 @@ void TestLauncher::outline()
     QCOMPARE(region.boundingRect(), QRect(QPoint(0, 0), size));
     // The corners are cut, the edges between them are whole.
     for (QPoint corner : { QPoint(0, 0), QPoint(size.width() - 1, 0), QPoint(0, size.height() - 1),
-                           QPoint(size.width() - 1, size.height() - 1) })
-        QVERIFY2(!region.contains(corner), qPrintable(QString("%1,%2").arg(corner.x()).arg(corner.y())));
+             QPoint(size.width() - 1, size.height() - 1) })
+        QVERIFY2(
+            !region.contains(corner), qPrintable(QString("%1,%2").arg(corner.x()).arg(corner.y())));
     QVERIFY(region.contains(QPoint(5, 0)));
     QVERIFY(region.contains(QPoint(0, size.height() / 2)));
     QVERIFY(region.contains(QPoint(size.width() - 1, 5)));
@@ -99,14 +100,19 @@ void TestLauncher::load_and_unload_data()
     QTest::addColumn<QString>("left_written");
     QTest::addColumn<QString>("top_written");
 
-    QTest::newRow("empty store: topmost at the corner") << QStringList {} << QPoint(0, 0) << true << "0" << "0";
+    QTest::newRow("empty store: topmost at the corner")
+        << QStringList {} << QPoint(0, 0) << true << "0"
+        << "0";
     QTest::newRow("not on top, no position: design place")
-        << QStringList { "AlwaysOnTop=0" } << QPoint(496, 521) << false << "7440" << "7815";
+        << QStringList { "AlwaysOnTop=0" } << QPoint(496, 521) << false << "7440"
+        << "7815";
     QTest::newRow("stored position")
-        << QStringList { "Left=1500", "Top=3000" } << QPoint(100, 200) << true << "1500" << "3000";
+        << QStringList { "Left=1500", "Top=3000" } << QPoint(100, 200) << true << "1500"
+        << "3000";
     QTest::newRow("5326 is no position, each key alone")
         << QStringList { "AlwaysOnTop=0", "Left=5326", "Top=300" } << QPoint(496, 20) << false
-        << "7440" << "300";
+        << "7440"
+        << "300";
     QTest::newRow("off-screen position applied unchanged")
         << QStringList { "Left=-30000", "Top=90000" } << QPoint(-2000, 6000) << true << "-30000"
         << "90000";
@@ -114,11 +120,14 @@ void TestLauncher::load_and_unload_data()
         << QStringList { "Left=1e9", "Top=1e300" } << QPoint(32767, 32767) << true << "491505"
         << "491505";
     QTest::newRow("huge negative place clamps")
-        << QStringList { "Left=-1e9", "Top=0" } << QPoint(-32768, 0) << true << "-491520" << "0";
+        << QStringList { "Left=-1e9", "Top=0" } << QPoint(-32768, 0) << true << "-491520"
+        << "0";
     QTest::newRow("damaged values read as their defaults")
-        << QStringList { "AlwaysOnTop=x", "Left=12ab", "Top=" } << QPoint(0, 0) << true << "0" << "0";
+        << QStringList { "AlwaysOnTop=x", "Left=12ab", "Top=" } << QPoint(0, 0) << true << "0"
+        << "0";
     QTest::newRow("AlwaysOnTop other than 1 is off")
-        << QStringList { "AlwaysOnTop=2" } << QPoint(496, 521) << false << "7440" << "7815";
+        << QStringList { "AlwaysOnTop=2" } << QPoint(496, 521) << false << "7440"
+        << "7815";
 }
 
 void TestLauncher::load_and_unload()
@@ -244,12 +253,17 @@ void TestLauncher::icons_in_place()
         const char *tip;
     };
     const Row rows[] = {
-        { bar.imgPagequill, 15, "Creates and edits your text and HTML files, converts them to another charset, and so on." },
-        { bar.imgTintwell, 52, "Converts a color selected by you into the format needed for webpages." },
+        { bar.imgPagequill, 15,
+            "Creates and edits your text and HTML files, converts them to another charset, and so "
+            "on." },
+        { bar.imgTintwell, 52,
+            "Converts a color selected by you into the format needed for webpages." },
         { bar.imgStylarc, 89, "Creates cascaded style sheets." },
         { bar.imgSnipdeck, 126, "Contains a lot of various snippets to use on your webpage." },
         { bar.imgSlimtag, 164, "Decreases the size of your .html and .css files." },
-        { bar.imgGlyphory, 201, "Contains the escape sequences used for displaying various special symbols on your webpage." },
+        { bar.imgGlyphory, 201,
+            "Contains the escape sequences used for displaying various special symbols on your "
+            "webpage." },
         { bar.imgExit, 238, "Exit the Launcher." },
     };
     for (const Row &row : rows) {

@@ -26,8 +26,8 @@ int main(int argc, char **argv)
 
     const std::string temporary = std::string(argv[1]) + ".floor-tmp";
     const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (out < 0 || write(out, text.get(), size) != static_cast<ssize_t>(size)
-        || fdatasync(out) != 0 || close(out) != 0 || rename(temporary.c_str(), argv[1]) != 0)
+    if (out < 0 || write(out, text.get(), size) != static_cast<ssize_t>(size) || fdatasync(out) != 0
+        || close(out) != 0 || rename(temporary.c_str(), argv[1]) != 0)
         return 1;
     return 0;
 }

@@ -30,9 +30,8 @@ namespace {
 
 const QString app = "Slimtag";
 const QString section = "Settings";
-const QStringList keys
-    = { "InsertSpace", "ReplaceSource", "Remove2Spaces", "RemoveSpacesBeetweenTags",
-        "RemoveLineBreaks" };
+const QStringList keys = { "InsertSpace", "ReplaceSource", "Remove2Spaces",
+    "RemoveSpacesBeetweenTags", "RemoveLineBreaks" };
 const QString filter
     = "HTML files (*.htm, *.html)|*.htm;*.html|CSS files (*.css)|*.css|All files (*.*)|*.*";
 
@@ -56,10 +55,14 @@ QString state_of(const frmMain &w)
 {
     auto bit = [](const QCheckBox *box) { return box->isChecked() ? "1" : "0"; };
     return QString("%1 %2 %3%4%5 browse:%6")
-        .arg(w.optSpace->isChecked() ? "space" : w.optNone->isChecked() ? "none" : "?")
-        .arg(w.optTheSame->isChecked() ? "same" : w.optNew->isChecked() ? "new" : "?")
+        .arg(w.optSpace->isChecked()     ? "space"
+                : w.optNone->isChecked() ? "none"
+                                         : "?")
+        .arg(w.optTheSame->isChecked()  ? "same"
+                : w.optNew->isChecked() ? "new"
+                                        : "?")
         .arg(bit(w.chkRemoveTwoSpaces), bit(w.chkRemoveSpacesBeetweenTags),
-             bit(w.chkRemoveLineBreaks))
+            bit(w.chkRemoveLineBreaks))
         .arg(w.cmdBrowse->isEnabled() ? "on" : "off");
 }
 
@@ -144,7 +147,7 @@ void TestSlimtagWindow::layout()
         { "chkRemoveLineBreaks", "fraMisc", "Line Breaks", { 7, 16, 146, 17 }, false },
         { "chkRemoveTwoSpaces", "fraMisc", "Pair spaces", { 7, 34, 152, 19 }, false },
         { "chkRemoveSpacesBeetweenTags", "fraMisc", "Spaces beetween tags", { 7, 53, 162, 19 },
-          false },
+            false },
         // 52 twips are 3.47 pixels.
         { "cmdOptimize", "frmMain", "&Optimize", { 3, 244, 174, 35 }, true },
     };
@@ -190,9 +193,8 @@ void TestSlimtagWindow::tab_order_focus_and_access_key()
         next = next->nextInFocusChain();
     } while (next != w.cmdOptimize);
     QCOMPARE(chain,
-             QStringList({ "cmdOptimize", "optSpace", "optNone", "optTheSame", "optNew",
-                           "cmdBrowse", "chkRemoveTwoSpaces", "chkRemoveSpacesBeetweenTags",
-                           "chkRemoveLineBreaks" }));
+        QStringList({ "cmdOptimize", "optSpace", "optNone", "optTheSame", "optNew", "cmdBrowse",
+            "chkRemoveTwoSpaces", "chkRemoveSpacesBeetweenTags", "chkRemoveLineBreaks" }));
 
     // Alt+O starts a run: its first step is the Open dialog.
     dialogs.cancel();
@@ -229,14 +231,14 @@ void TestSlimtagWindow::runs_data()
     const QString defaults = "True,True,1,1,1";
     const QStringList to_another { "ReplaceSource=False" };
     const QStringList stored_mix { "InsertSpace=False", "ReplaceSource=False", "Remove2Spaces=0",
-                                   "RemoveSpacesBeetweenTags=0", "RemoveLineBreaks=1" };
+        "RemoveSpacesBeetweenTags=0", "RemoveLineBreaks=1" };
 
     QTest::newRow("first start on an empty store")
         << QStringList {} << "" << QStringList {} << QStringList {} << QStringList {} << true
         << same_default << QStringList {} << QStringList {} << QStringList {} << 0 << none;
     QTest::newRow("stored settings come back and are written at close")
         << QStringList { "InsertSpace=False", "ReplaceSource=False", "Remove2Spaces=0",
-                         "RemoveSpacesBeetweenTags=1", "RemoveLineBreaks=0" }
+               "RemoveSpacesBeetweenTags=1", "RemoveLineBreaks=0" }
         << "" << QStringList { "close" } << QStringList {} << QStringList {} << true
         << "none new 010 browse:on" << QStringList {} << QStringList {} << QStringList {} << 1
         << "False,False,0,1,0";
@@ -247,9 +249,9 @@ void TestSlimtagWindow::runs_data()
         << QStringList {} << QStringList {} << 1 << "False,False,1,1,0";
     QTest::newRow("damaged values read as the defaults")
         << QStringList { "InsertSpace=maybe", "ReplaceSource=", "Remove2Spaces=x",
-                         "RemoveLineBreaks=2" }
-        << "" << QStringList { "close" } << QStringList {} << QStringList {} << true
-        << same_default << QStringList {} << QStringList {} << QStringList {} << 1 << defaults;
+               "RemoveLineBreaks=2" }
+        << "" << QStringList { "close" } << QStringList {} << QStringList {} << true << same_default
+        << QStringList {} << QStringList {} << QStringList {} << 1 << defaults;
     QTest::newRow("... follows the output option both ways")
         << QStringList {} << "" << QStringList { "click optNew", "click optTheSame" }
         << QStringList {} << QStringList {} << true << same_default << QStringList {}
@@ -282,15 +284,14 @@ void TestSlimtagWindow::runs_data()
         << QStringList { "Save:", "Open:" } << QStringList { "success" }
         << QStringList { "t=<b>a</b><i>a</i>" } << 1 << "True,False,1,1,1";
     QTest::newRow("a cancelled ... keeps no target")
-        << to_another << "" << QStringList { "browse", "optimize" }
-        << QStringList { "cancel", "a" } << QStringList { "No" } << true
-        << "space new 111 browse:on" << QStringList { "Save:", "Open:" }
-        << QStringList { "output" } << QStringList {} << 0 << "-1,False,-1,-1,-1";
+        << to_another << "" << QStringList { "browse", "optimize" } << QStringList { "cancel", "a" }
+        << QStringList { "No" } << true << "space new 111 browse:on"
+        << QStringList { "Save:", "Open:" } << QStringList { "output" } << QStringList {} << 0
+        << "-1,False,-1,-1,-1";
     QTest::newRow("after Yes: Save proposes the input, a cancel writes it in place")
         << QStringList {} << "" << QStringList { "optimize", "optimize" }
-        << QStringList { "a", "b", "cancel" } << QStringList { "Yes", "No" } << true
-        << same_default << QStringList { "Open:", "Open:a", "Save:b" }
-        << QStringList { "success", "success" }
+        << QStringList { "a", "b", "cancel" } << QStringList { "Yes", "No" } << true << same_default
+        << QStringList { "Open:", "Open:a", "Save:b" } << QStringList { "success", "success" }
         << QStringList { "a=<b>a</b><i>a</i>", "b=<b>b</b><i>b</i>" } << 1 << defaults;
     QTest::newRow("after Yes: a cancelled Open runs again on the previous input")
         << to_another << "" << QStringList { "browse", "optimize", "optimize" }
@@ -315,10 +316,9 @@ void TestSlimtagWindow::runs_data()
         << QStringList { "Ok" } << true << same_default << QStringList { "Open:" }
         << QStringList { "failure" } << QStringList {} << 0 << none;
     QTest::newRow("command line: in place with the stored options, also to another file")
-        << stored_mix << "{dir}/a.html" << QStringList {} << QStringList {}
-        << QStringList { "No" } << false << "none new 001 browse:on" << QStringList {}
-        << QStringList { "success" } << QStringList { "a=<b>a</b>  <i>a</i>" } << 1
-        << "False,False,0,0,1";
+        << stored_mix << "{dir}/a.html" << QStringList {} << QStringList {} << QStringList { "No" }
+        << false << "none new 001 browse:on" << QStringList {} << QStringList { "success" }
+        << QStringList { "a=<b>a</b>  <i>a</i>" } << 1 << "False,False,0,0,1";
     QTest::newRow("command line: Yes opens the window, whose runs ask as after a Yes")
         << QStringList {} << "{dir}/a.html" << QStringList { "optimize" }
         << QStringList { "b", "cancel" } << QStringList { "Yes", "No" } << true << same_default
@@ -375,11 +375,11 @@ void TestSlimtagWindow::runs()
     messages.counter = &counter;
     for (const QString &answer : answers)
         messages.answer(answer == "Yes" ? MessageAnswer::Yes
-                            : answer == "No" ? MessageAnswer::No
-                                             : MessageAnswer::Ok);
+                : answer == "No"        ? MessageAnswer::No
+                                        : MessageAnswer::Ok);
 
     frmMain w(s.store, script, messages,
-              QString(command_line).replace("{dir}", dir.path()).toStdString(), 15.0);
+        QString(command_line).replace("{dir}", dir.path()).toStdString(), 15.0);
     w.installEventFilter(&counter);
     QCOMPARE(w.Form_Load(), shown);
     if (shown)
@@ -486,8 +486,8 @@ void TestSlimtagWindow::command_line_is_bytes_data()
     QTest::addColumn<QByteArray>("command_line");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("question");
-    QTest::newRow("a Latin-1 name: that very file") << QByteArray("caf\xe9.html")
-                                                    << QByteArray("caf\xe9.html") << "success";
+    QTest::newRow("a Latin-1 name: that very file")
+        << QByteArray("caf\xe9.html") << QByteArray("caf\xe9.html") << "success";
     QTest::newRow("a trailing tab is part of the name")
         << QByteArray("a.html\t") << QByteArray("a.html\t") << "success";
     QTest::newRow("a name of a line break") << QByteArray("\n") << QByteArray("\n") << "success";
@@ -526,9 +526,9 @@ void TestSlimtagWindow::command_line_is_bytes()
     } else {
         QCOMPARE(QByteArray(text), QByteArray("a  \r\nb"));
         QCOMPARE(messages.shown[0].buttons, MessageButtons::Ok);
-        QVERIFY2(messages.shown[0].text.contains(QFile::decodeName(folder + command_line)
-                                                 + ": No such file or directory"),
-                 qPrintable(messages.shown[0].text));
+        QVERIFY2(messages.shown[0].text.contains(
+                     QFile::decodeName(folder + command_line) + ": No such file or directory"),
+            qPrintable(messages.shown[0].text));
     }
 }
 

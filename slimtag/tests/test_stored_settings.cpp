@@ -79,9 +79,8 @@ void TestStoredSettings::reads_what_the_store_writes()
         stored.RemoveSpacesBeetweenTags, stored.RemoveLineBreaks };
     for (std::size_t k = 0; k < std::size(setting_keys); ++k) {
         const common::SettingKey &key = setting_keys[k];
-        const bool by_store = k < 2
-            ? s.store.read_boolean(key)
-            : s.store.read_small_integer(key) != 0;
+        const bool by_store
+            = k < 2 ? s.store.read_boolean(key) : s.store.read_small_integer(key) != 0;
         QVERIFY2(values[k] == by_store, key.key);
     }
 }

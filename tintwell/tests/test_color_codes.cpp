@@ -7,10 +7,7 @@ using namespace tintwell;
 
 namespace {
 
-QString q(std::string_view text)
-{
-    return QString::fromStdString(std::string(text));
-}
+QString q(std::string_view text) { return QString::fromStdString(std::string(text)); }
 
 }
 
@@ -31,15 +28,24 @@ void TestColorCodes::codes_of_values_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QString>("code");
-    QTest::newRow("zero") << 0 << "0" << "#000000";
-    QTest::newRow("one digit is red's low digit") << 5 << "5" << "#050000";
-    QTest::newRow("two digits are red") << 255 << "FF" << "#FF0000";
-    QTest::newRow("three digits: green's low digit first") << 4095 << "FFF" << "#FF0F00";
-    QTest::newRow("five digits: blue's low digit first") << 65536 << "10000" << "#000001";
-    QTest::newRow("six digits, blue first") << 16443110 << "FAE6E6" << "#E6E6FA";
-    QTest::newRow("white") << 16777215 << "FFFFFF" << "#FFFFFF";
-    QTest::newRow("negative: two's complement, no code") << -1 << "FFFFFFFF" << "#";
-    QTest::newRow("seven digits: no code") << 16777216 << "1000000" << "#";
+    QTest::newRow("zero") << 0 << "0"
+                          << "#000000";
+    QTest::newRow("one digit is red's low digit") << 5 << "5"
+                                                  << "#050000";
+    QTest::newRow("two digits are red") << 255 << "FF"
+                                        << "#FF0000";
+    QTest::newRow("three digits: green's low digit first") << 4095 << "FFF"
+                                                           << "#FF0F00";
+    QTest::newRow("five digits: blue's low digit first") << 65536 << "10000"
+                                                         << "#000001";
+    QTest::newRow("six digits, blue first") << 16443110 << "FAE6E6"
+                                            << "#E6E6FA";
+    QTest::newRow("white") << 16777215 << "FFFFFF"
+                           << "#FFFFFF";
+    QTest::newRow("negative: two's complement, no code") << -1 << "FFFFFFFF"
+                                                         << "#";
+    QTest::newRow("seven digits: no code") << 16777216 << "1000000"
+                                           << "#";
 }
 
 void TestColorCodes::codes_of_values()
@@ -56,17 +62,39 @@ void TestColorCodes::reorder_hex_modes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("result");
-    QTest::newRow("Blue, any case") << "FAE6E6" << "Blue" << "FA";
-    QTest::newRow("RED") << "FAE6E6" << "RED" << "E6";
-    QTest::newRow("green") << "FA06E6" << "green" << "06";
-    QTest::newRow("nOrMaL") << "FA06E6" << "nOrMaL" << "E606FA";
-    QTest::newRow("unknown mode gives nothing") << "FAE6E6" << "purple" << "";
-    QTest::newRow("empty mode gives nothing") << "FAE6E6" << "" << "";
-    QTest::newRow("empty text is black") << "" << "NORMAL" << "000000";
-    QTest::newRow("four digits, no blue") << "ABCD" << "blue" << "00";
-    QTest::newRow("five digits: blue padded") << "ABCDE" << "blue" << "0A";
-    QTest::newRow("seven digits: empty pairs") << "1000000" << "NORMAL" << "";
-    QTest::newRow("eight digits: empty pairs") << "FFFFFFFF" << "red" << "";
+    QTest::newRow("Blue, any case") << "FAE6E6"
+                                    << "Blue"
+                                    << "FA";
+    QTest::newRow("RED") << "FAE6E6"
+                         << "RED"
+                         << "E6";
+    QTest::newRow("green") << "FA06E6"
+                           << "green"
+                           << "06";
+    QTest::newRow("nOrMaL") << "FA06E6"
+                            << "nOrMaL"
+                            << "E606FA";
+    QTest::newRow("unknown mode gives nothing") << "FAE6E6"
+                                                << "purple"
+                                                << "";
+    QTest::newRow("empty mode gives nothing") << "FAE6E6"
+                                              << ""
+                                              << "";
+    QTest::newRow("empty text is black") << ""
+                                         << "NORMAL"
+                                         << "000000";
+    QTest::newRow("four digits, no blue") << "ABCD"
+                                          << "blue"
+                                          << "00";
+    QTest::newRow("five digits: blue padded") << "ABCDE"
+                                              << "blue"
+                                              << "0A";
+    QTest::newRow("seven digits: empty pairs") << "1000000"
+                                               << "NORMAL"
+                                               << "";
+    QTest::newRow("eight digits: empty pairs") << "FFFFFFFF"
+                                               << "red"
+                                               << "";
 }
 
 void TestColorCodes::reorder_hex_modes()

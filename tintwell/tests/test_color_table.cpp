@@ -9,10 +9,7 @@ using namespace tintwell;
 
 namespace {
 
-QString q(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
+QString q(const std::string &text) { return QString::fromStdString(text); }
 
 // Joins lines with CR LF, as the shipped file has them.
 std::string file_of(const QStringList &lines)
@@ -32,10 +29,7 @@ QStringList numbered_lines(int count)
     return lines;
 }
 
-QString numbered_code(int k)
-{
-    return QStringLiteral("#%1").arg(k, 6, 10, QLatin1Char('0'));
-}
+QString numbered_code(int k) { return QStringLiteral("#%1").arg(k, 6, 10, QLatin1Char('0')); }
 
 // The window as the change handling sees it: a different text runs the handling again, nested.
 struct FakeField : CodeField {
@@ -167,7 +161,8 @@ void TestColorTable::line_ends_and_encodings()
     QCOMPARE(q(lf.simple_names[1]), QString("lime"));
     QCOMPARE(q(lf.simple_names[15]), QString("lime"));
 
-    ColorTable utf8 = parse_color_table("\xEF\xBB\xBF" "FF0000=rouge \xC3\xA9\r\n");
+    ColorTable utf8 = parse_color_table("\xEF\xBB\xBF"
+                                        "FF0000=rouge \xC3\xA9\r\n");
     QCOMPARE(q(utf8.simple_codes[0]), QString("#FF0000"));
     QCOMPARE(q(utf8.simple_names[0]), QString::fromUtf8("rouge \xC3\xA9"));
 
@@ -228,69 +223,104 @@ void TestColorTable::change_handling_data()
     QTest::addColumn<int>("swatch");
 
     const QStringList basic = table_lines({ "FF0000=red", "800000=maroon" },
-                                          { "E6E6FA=lavender", "FF0000=red", "FFE4E1=misty rose" });
+        { "E6E6FA=lavender", "FF0000=red", "FFE4E1=misty rose" });
     const int start = 0x123456;
 
     QTest::newRow("simple: code becomes its name, swatch from the advanced name")
-        << basic << true << "simple" << "#FF0000" << "red" << 0x0000FF;
+        << basic << true << "simple"
+        << "#FF0000"
+        << "red" << 0x0000FF;
     QTest::newRow("simple: a name the advanced part lacks keeps the swatch")
-        << table_lines({ "FF0000=red" }, {}) << true << "simple" << "#FF0000" << "red" << start;
+        << table_lines({ "FF0000=red" }, {}) << true << "simple"
+        << "#FF0000"
+        << "red" << start;
     QTest::newRow("simple: a code of the advanced part only stays a code")
-        << basic << true << "simple" << "#E6E6FA" << "#E6E6FA" << 0xFAE6E6;
-    QTest::newRow("advanced: code becomes its name")
-        << basic << true << "advanced" << "#E6E6FA" << "lavender" << 0xFAE6E6;
+        << basic << true << "simple"
+        << "#E6E6FA"
+        << "#E6E6FA" << 0xFAE6E6;
+    QTest::newRow("advanced: code becomes its name") << basic << true << "advanced"
+                                                     << "#E6E6FA"
+                                                     << "lavender" << 0xFAE6E6;
     QTest::newRow("advanced: a code of the simple part only stays a code")
-        << basic << true << "advanced" << "#800000" << "#800000" << 0x000080;
-    QTest::newRow("no option selected: nothing is replaced")
-        << basic << true << "" << "#E6E6FA" << "#E6E6FA" << 0xFAE6E6;
-    QTest::newRow("off: a typed name shows its colour and stays")
-        << basic << false << "simple" << "lavender" << "lavender" << 0xFAE6E6;
-    QTest::newRow("off: a code shows its colour and stays")
-        << basic << false << "advanced" << "#E6E6FA" << "#E6E6FA" << 0xFAE6E6;
-    QTest::newRow("off: a lower-case code shows its colour")
-        << basic << false << "simple" << "#ff0000" << "#ff0000" << 0x0000FF;
-    QTest::newRow("on: a lower-case code is not replaced")
-        << basic << true << "simple" << "#ff0000" << "#ff0000" << 0x0000FF;
-    QTest::newRow("on, advanced: a lower-case code is not replaced")
-        << basic << true << "advanced" << "#e6e6fa" << "#e6e6fa" << 0xFAE6E6;
-    QTest::newRow("names are compared with case and spaces")
-        << basic << false << "simple" << "Lavender" << "Lavender" << start;
-    QTest::newRow("a name with a space")
-        << basic << false << "simple" << "misty rose" << "misty rose" << 0xE1E4FF;
-    QTest::newRow("a name of the simple part is not looked up")
-        << basic << false << "simple" << "maroon" << "maroon" << start;
-    QTest::newRow("a code that gives no colour keeps the swatch")
-        << basic << true << "simple" << "#GG0000" << "#GG0000" << start;
+        << basic << true << "advanced"
+        << "#800000"
+        << "#800000" << 0x000080;
+    QTest::newRow("no option selected: nothing is replaced") << basic << true << ""
+                                                             << "#E6E6FA"
+                                                             << "#E6E6FA" << 0xFAE6E6;
+    QTest::newRow("off: a typed name shows its colour and stays") << basic << false << "simple"
+                                                                  << "lavender"
+                                                                  << "lavender" << 0xFAE6E6;
+    QTest::newRow("off: a code shows its colour and stays") << basic << false << "advanced"
+                                                            << "#E6E6FA"
+                                                            << "#E6E6FA" << 0xFAE6E6;
+    QTest::newRow("off: a lower-case code shows its colour") << basic << false << "simple"
+                                                             << "#ff0000"
+                                                             << "#ff0000" << 0x0000FF;
+    QTest::newRow("on: a lower-case code is not replaced") << basic << true << "simple"
+                                                           << "#ff0000"
+                                                           << "#ff0000" << 0x0000FF;
+    QTest::newRow("on, advanced: a lower-case code is not replaced") << basic << true << "advanced"
+                                                                     << "#e6e6fa"
+                                                                     << "#e6e6fa" << 0xFAE6E6;
+    QTest::newRow("names are compared with case and spaces") << basic << false << "simple"
+                                                             << "Lavender"
+                                                             << "Lavender" << start;
+    QTest::newRow("a name with a space") << basic << false << "simple"
+                                         << "misty rose"
+                                         << "misty rose" << 0xE1E4FF;
+    QTest::newRow("a name of the simple part is not looked up") << basic << false << "simple"
+                                                                << "maroon"
+                                                                << "maroon" << start;
+    QTest::newRow("a code that gives no colour keeps the swatch") << basic << true << "simple"
+                                                                  << "#GG0000"
+                                                                  << "#GG0000" << start;
     QTest::newRow("a name whose code gives no colour keeps the swatch")
-        << table_lines({}, { "GG0000=bad" }) << false << "simple" << "bad" << "bad" << start;
+        << table_lines({}, { "GG0000=bad" }) << false << "simple"
+        << "bad"
+        << "bad" << start;
     QTest::newRow("empty text changes nothing, nameless lines included")
-        << table_lines({ "FF0000" }, { "00FF00", "0000FF=" }) << true << "advanced" << ""
+        << table_lines({ "FF0000" }, { "00FF00", "0000FF=" }) << true << "advanced"
+        << ""
         << "" << start;
     QTest::newRow("duplicate names: the later line's colour")
         << table_lines({}, { "FF0000=twin", "00FF00=twin", "GG0000=twin" }) << false << "simple"
-        << "twin" << "twin" << 0x00FF00;
+        << "twin"
+        << "twin" << 0x00FF00;
     QTest::newRow("duplicate codes: the earlier line's name")
         << table_lines({}, { "E6E6FA=lavender", "E6E6FA=other" }) << true << "advanced"
-        << "#E6E6FA" << "lavender" << 0xFAE6E6;
+        << "#E6E6FA"
+        << "lavender" << 0xFAE6E6;
     QTest::newRow("duplicate simple codes: the earlier line's name")
-        << table_lines({ "FF0000=red", "FF0000=other" }, {}) << true << "simple" << "#FF0000"
+        << table_lines({ "FF0000=red", "FF0000=other" }, {}) << true << "simple"
+        << "#FF0000"
         << "red" << start;
     QTest::newRow("a simple line without a name replaces its code by an empty text")
-        << table_lines({ "ABCDEF" }, {}) << true << "simple" << "#ABCDEF" << "" << start;
+        << table_lines({ "ABCDEF" }, {}) << true << "simple"
+        << "#ABCDEF"
+        << "" << start;
     QTest::newRow("ten lines: typed names never change the swatch")
-        << numbered_lines(10) << false << "simple" << "name 3" << "name 3" << start;
+        << numbered_lines(10) << false << "simple"
+        << "name 3"
+        << "name 3" << start;
     QTest::newRow("a chain of names that are codes is followed to its end")
         << table_lines({ "111111=#222222", "222222=#333333", "333333=end" }, { "445566=end" })
-        << true << "simple" << "#111111" << "end" << 0x665544;
+        << true << "simple"
+        << "#111111"
+        << "end" << 0x665544;
     QTest::newRow("simple: a loop of names that are codes ends")
         << table_lines({ "AAAAAA=#BBBBBB", "BBBBBB=#AAAAAA" }, {}) << true << "simple"
-        << "#AAAAAA" << "#BBBBBB" << 0xBBBBBB;
+        << "#AAAAAA"
+        << "#BBBBBB" << 0xBBBBBB;
     QTest::newRow("advanced: a loop of three names that are codes ends")
         << table_lines({}, { "AAAAAA=#BBBBBB", "BBBBBB=#CCCCCC", "CCCCCC=#AAAAAA" }) << true
-        << "advanced" << "#AAAAAA" << "#CCCCCC" << 0xCCCCCC;
+        << "advanced"
+        << "#AAAAAA"
+        << "#CCCCCC" << 0xCCCCCC;
     QTest::newRow("a code named by itself stays")
-        << table_lines({}, { "ABCDEF=#ABCDEF" }) << true << "advanced" << "#ABCDEF" << "#ABCDEF"
-        << 0xEFCDAB;
+        << table_lines({}, { "ABCDEF=#ABCDEF" }) << true << "advanced"
+        << "#ABCDEF"
+        << "#ABCDEF" << 0xEFCDAB;
 }
 
 void TestColorTable::change_handling()

@@ -50,8 +50,7 @@ void TestColorsFile::crlf_lines_of_upper_case_codes()
 void TestColorsFile::basic_names_then_every_named_colour()
 {
     const QStringList basic { "black", "silver", "gray", "white", "maroon", "red", "purple",
-                              "fuchsia", "green", "lime", "olive", "yellow", "navy", "blue",
-                              "teal", "aqua" };
+        "fuchsia", "green", "lime", "olive", "yellow", "navy", "blue", "teal", "aqua" };
     QStringList names;
     for (const QString &line : lines)
         names << line.mid(7);

@@ -11,10 +11,7 @@ namespace {
 
 const PageColors start_colors { 0, 65535, 8454016, 49152 };
 
-QString q(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
+QString q(const std::string &text) { return QString::fromStdString(text); }
 
 }
 

@@ -67,7 +67,7 @@ struct Picture : Tool {
     void hover(QPoint at)
     {
         QMouseEvent move(QEvent::MouseMove, at, form->picMain->mapToGlobal(at), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+            Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(form->picMain, &move);
     }
     QColor shown_in_lblColor() const { return form->lblColor->palette().color(QPalette::Window); }
@@ -112,18 +112,17 @@ void TestTintwellPicture::window_and_menus()
     QVERIFY(w.imgSize->isHidden());
 
     QList<QAction *> items = w.menu_items();
-    QCOMPARE(items,
-             (QList<QAction *> { w.mnuOpenFile, w.mnuPaste, w.mnuTip, w.mnuTip2, w.mnuTip3 }));
+    QCOMPARE(
+        items, (QList<QAction *> { w.mnuOpenFile, w.mnuPaste, w.mnuTip, w.mnuTip2, w.mnuTip3 }));
     QCOMPARE(w.mnuOpenFile->text(), QString("Open a file..."));
     QCOMPARE(w.mnuPaste->text(), QString("Paste from clipboard"));
-    QCOMPARE(
-        w.mnuTip->text(),
+    QCOMPARE(w.mnuTip->text(),
         QString("Press PrintScreen to take a screenshot, then press \"Paste from clipboard\"."));
     QCOMPARE(w.mnuTip2->text(),
-             QString("When you move your mouse over the picture, the color "
-                     "under cursor is displayed in the title bar."));
-    QCOMPARE(w.mnuTip3->text(),
-             QString("Click your mouse to select this color and close this window."));
+        QString("When you move your mouse over the picture, the color "
+                "under cursor is displayed in the title bar."));
+    QCOMPARE(
+        w.mnuTip3->text(), QString("Click your mouse to select this color and close this window."));
     for (QAction *item : items)
         QCOMPARE(item->isEnabled(), item == w.mnuOpenFile || item == w.mnuPaste);
     // The bar wraps as a classic one does: every tip can be read, none hides behind a button.
@@ -175,9 +174,8 @@ void TestTintwellPicture::hover()
             && std::abs(shown.green() - qGreen(expected)) <= tolerance
             && std::abs(shown.blue() - qBlue(expected)) <= tolerance;
     };
-    for (auto [at, expected] :
-         { std::pair { QPoint(4, 4), orange }, std::pair { QPoint(27, 12), blue },
-           std::pair { QPoint(0, 15), orange } }) {
+    for (auto [at, expected] : { std::pair { QPoint(4, 4), orange },
+             std::pair { QPoint(27, 12), blue }, std::pair { QPoint(0, 15), orange } }) {
         picture.hover(at);
         QColor shown = picture.shown_in_lblColor();
         QVERIFY2(near(shown, expected), qPrintable(shown.name()));

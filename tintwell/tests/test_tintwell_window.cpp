@@ -81,8 +81,8 @@ void TestTintwellWindow::sliders_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("swatch");
     QTest::newRow("red at the top step") << 5 << 0 << 0 << true << "red" << 0x0000FF;
-    QTest::newRow("red at the top step, no replacement") << 5 << 0 << 0 << false << "#FF0000"
-                                                       << 0x0000FF;
+    QTest::newRow("red at the top step, no replacement")
+        << 5 << 0 << 0 << false << "#FF0000" << 0x0000FF;
     QTest::newRow("2, 4, 1") << 2 << 4 << 1 << true << "#66CC33" << 0x33CC66;
     QTest::newRow("all at the top") << 5 << 5 << 5 << true << "white" << 0xFFFFFF;
     QTest::newRow("blue only") << 0 << 0 << 5 << true << "blue" << 0xFF0000;
@@ -256,8 +256,8 @@ void TestTintwellWindow::loading_the_settings_data()
     QTest::newRow("damaged values leave the start states")
         << Settings { { "Check1", "x" }, { "optSimple", "maybe" }, { "optAdvanced", "?" } } << true
         << true << false << "black";
-    QTest::newRow("a check state no click gives") << Settings { { "Check1", "2" } } << true << true
-                                                  << false << "black";
+    QTest::newRow("a check state no click gives")
+        << Settings { { "Check1", "2" } } << true << true << false << "black";
 }
 
 void TestTintwellWindow::loading_the_settings()
@@ -340,7 +340,8 @@ void TestTintwellWindow::other_windows_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Wizard...") << "Command4" << "Color Wizard";
+    QTest::newRow("Wizard...") << "Command4"
+                               << "Color Wizard";
     QTest::newRow("Get color from file or clipboard...") << "cmdFromFile"
                                                          << "Get color from a picture";
 }

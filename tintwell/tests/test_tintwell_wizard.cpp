@@ -256,8 +256,8 @@ void TestTintwellWizard::save()
     const auto &request = wizard.dialogs.shown[0].request;
     QCOMPARE(request.owner, static_cast<QWidget *>(&w));
     QCOMPARE(request.flags, 2);
-    QCOMPARE(request.filter,
-             QString("HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*"));
+    QCOMPARE(
+        request.filter, QString("HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*"));
     QCOMPARE(request.file_name, QString());
 
     // The next save offers the extended name, and "All files" saves under the name as given.
@@ -334,8 +334,8 @@ void TestTintwellWizard::failed_save()
     QCOMPARE(box.icon, common::MessageIcon::Warning);
     QCOMPARE(box.buttons, common::MessageButtons::Ok);
     QCOMPARE(box.owner, static_cast<QWidget *>(wizard.form));
-    QFile::setPermissions(folder.filePath("locked"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(
+        folder.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestTintwellWizard::exit_and_close_start_afresh_data()
@@ -379,8 +379,8 @@ void TestTintwellWizard::exit_and_close_start_afresh()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto tops = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(tops.begin(), tops.end(),
-                           [](QWidget *top) { return qobject_cast<Form2 *>(top) != nullptr; }),
-             1);
+                 [](QWidget *top) { return qobject_cast<Form2 *>(top) != nullptr; }),
+        1);
 }
 
 void TestTintwellWizard::keys_from_the_title_box_data()
@@ -423,9 +423,9 @@ void TestTintwellWizard::keys_from_the_title_box()
         QVERIFY(!w.isVisible());
         QVERIFY(wizard.window->isVisible());
     } else {
-        QVERIFY2(wizard.page().contains(" " + outcome)
-                     || wizard.page().contains("<body " + outcome),
-                 qPrintable(wizard.page()));
+        QVERIFY2(
+            wizard.page().contains(" " + outcome) || wizard.page().contains("<body " + outcome),
+            qPrintable(wizard.page()));
     }
     // The title box kept what was typed.
     if (outcome != "closed")

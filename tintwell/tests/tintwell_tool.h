@@ -21,10 +21,7 @@ inline const QString application = QStringLiteral("Tintwell");
 inline const QString section = QStringLiteral("Replacement");
 
 // The folder of the built program, with the colors.txt that ships beside it.
-inline QString program_folder()
-{
-    return qEnvironmentVariable("HANDTOOLS_BIN");
-}
+inline QString program_folder() { return qEnvironmentVariable("HANDTOOLS_BIN"); }
 
 inline QColor as_qcolor(int value)
 {

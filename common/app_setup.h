@@ -30,7 +30,7 @@ int exec_application(QApplication &app);
 void report_windows(std::FILE *out);
 
 // What every top-level window of the suite gets: tooltips also while the window is not the
-// active one (the launcher bar almost never is).
+// active one (the launcher bar almost never is), and the focused control marked from the start.
 void setup_window(QWidget &window);
 
 // A font named by the design, with a style hint so that a close installed font stands in.

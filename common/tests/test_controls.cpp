@@ -131,8 +131,11 @@ void TestControls::return_presses_a_focused_button()
     second.move(0, 40);
     QSignalSpy clicked_first(&first, &QPushButton::clicked);
     QSignalSpy clicked_second(&second, &QPushButton::clicked);
+    common::setup_window(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The focused button is marked before any key has moved the focus.
+    QVERIFY(window.testAttribute(Qt::WA_KeyboardFocusChange));
     second.setFocus();
     QTest::keyClick(&second, Qt::Key_Return);
     QTRY_COMPARE(clicked_second.count(), 1);

@@ -72,22 +72,22 @@ namespace {
     };
 
     // The style draws the focus only once the keyboard has moved it, and Qt forgets that when a
-// window is shown or activated; a window used from the keyboard must show at every moment
-// which control Return or Space will press.
-class FocusShown : public QObject {
-public:
-    using QObject::QObject;
+    // window is shown or activated; a window used from the keyboard must show at every moment
+    // which control Return or Space will press.
+    class FocusShown : public QObject {
+    public:
+        using QObject::QObject;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
-            static_cast<QWidget *>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
-        return false;
-    }
-};
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+                static_cast<QWidget *>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+            return false;
+        }
+    };
 
-// Qt reports a platform that cannot reach its display with warnings and then a fatal message
+    // Qt reports a platform that cannot reach its display with warnings and then a fatal message
     // that aborts. While the application is being made, messages are held back; a fatal one gives
     // the program's own line and status 1, and the rest are passed on once the platform is up.
     struct StartMessages {

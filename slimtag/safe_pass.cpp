@@ -171,12 +171,14 @@ namespace {
         return ~(((x & ~highs) + ~highs) | x) & highs;
     }
 
-    // Skips eight bytes at a time to the first CR, LF or space followed by a space, CR or LF
-    // (a single space between words changes nothing), or to near `end`.
-    inline std::size_t next_spacing_event(const char *t, std::size_t i, std::size_t end)
+    // The first CR, LF or space followed by a space, CR or LF (a single space between words
+    // changes nothing) in [i, end), or `end`; eight bytes at a time while the text (`n` bytes)
+    // has them, even past `end`, so that a short stretch costs one word and no byte loop.
+    inline std::size_t next_spacing_event(
+        const char *t, std::size_t i, std::size_t end, std::size_t n)
     {
         if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
-            while (end - i >= 8) {
+            while (i < end && n - i >= 8) {
                 std::uint64_t word;
                 std::memcpy(&word, t + i, 8);
                 const std::uint64_t space = equal_bytes(word, ' ');
@@ -185,10 +187,29 @@ namespace {
                 const std::uint64_t events
                     = breaks | (space & (((space | breaks) >> 8) | (std::uint64_t(1) << 63)));
                 if (events)
-                    return i + static_cast<std::size_t>(std::countr_zero(events) / 8);
+                    return std::min(end, i + static_cast<std::size_t>(std::countr_zero(events) / 8));
                 i += 8;
             }
         }
+        while (i < end && !spacing[static_cast<unsigned char>(t[i])])
+            ++i;
+        return std::min(i, end);
+    }
+
+    // The first "<" from i on, or `n`. Eight bytes at a time: the stretches of text between
+    // tags are mostly too short for a call to memchr to pay.
+    inline std::size_t next_tag_start(const char *t, std::size_t i, std::size_t n)
+    {
+        if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
+            for (; n - i >= 8; i += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, t + i, 8);
+                if (const std::uint64_t lt = equal_bytes(word, '<'))
+                    return i + static_cast<std::size_t>(std::countr_zero(lt) / 8);
+            }
+        }
+        while (i < n && t[i] != '<')
+            ++i;
         return i;
     }
 
@@ -200,9 +221,7 @@ namespace {
         const std::size_t n = t.size();
         end = std::min(end, final_break);
         while (i < end) {
-            i = next_spacing_event(t.data(), i, end);
-            while (i < end && !spacing[static_cast<unsigned char>(t[i])])
-                ++i;
+            i = next_spacing_event(t.data(), i, end, n);
             if (i >= end)
                 return;
             const std::size_t start = i;
@@ -233,7 +252,10 @@ namespace {
         Name(std::string_view name, std::size_t readable)
             : size(name.size() < sizeof text ? name.size() : sizeof text)
         {
-            std::memcpy(text, name.data(), readable >= sizeof text ? sizeof text : size);
+            if (readable >= sizeof text)
+                std::memcpy(text, name.data(), sizeof text);
+            else
+                std::memcpy(text, name.data(), size);
         }
         std::string_view view() const { return { text, size }; }
 
@@ -538,9 +560,7 @@ namespace {
                 }
             }
             // Text up to the next "<" (a "<" that opens no tag is text of its own).
-            std::size_t end = t.find('<', i + 1);
-            if (end == std::string_view::npos)
-                end = n;
+            const std::size_t end = next_tag_start(t.data(), i + 1, n);
             std::size_t k = i;
             while (k < end && is_white(t[k]))
                 ++k;

@@ -121,8 +121,9 @@ namespace {
     // as they are are moved only when something before them changed, in whole stretches.
     class Output {
     public:
-        explicit Output(char *buffer)
+        Output(char *buffer, std::size_t n)
             : buffer(buffer)
+            , n(n)
         {
         }
 
@@ -149,15 +150,34 @@ namespace {
 
     private:
         char *buffer;
+        std::size_t n;
         std::size_t written = 0;
         std::size_t unchanged_from = 0; // the input from here on is still to be kept
 
         void keep_until(std::size_t k)
         {
+            const std::size_t length = k - unchanged_from;
             if (written != unchanged_from)
-                std::memmove(buffer + written, buffer + unchanged_from, k - unchanged_from);
-            written += k - unchanged_from;
+                move_down(length);
+            written += length;
             unchanged_from = k;
+        }
+
+        // Most stretches between two changes are short, too short for a call to memmove to
+        // pay. Where the output lags the input by 16 or more, whole 16-byte moves are safe:
+        // what they write past the stretch lies below input not yet read.
+        void move_down(std::size_t length)
+        {
+            if (length <= 64 && unchanged_from - written >= 16
+                && n - unchanged_from >= ((length + 15) & ~std::size_t(15))) {
+                for (std::size_t k = 0; k < length; k += 16) {
+                    char chunk[16];
+                    std::memcpy(chunk, buffer + unchanged_from + k, 16);
+                    std::memcpy(buffer + written + k, chunk, 16);
+                }
+            } else {
+                std::memmove(buffer + written, buffer + unchanged_from, length);
+            }
         }
     };
 
@@ -286,7 +306,7 @@ namespace {
             : t(text, size)
             , n(size)
             , final_break(final_break_of(t))
-            , out(text)
+            , out(text, size)
         {
         }
 
@@ -575,7 +595,7 @@ namespace {
     {
         const std::string_view t(text, n);
         const std::size_t final_break = final_break_of(t);
-        Output out(text);
+        Output out(text, n);
         std::size_t i = 0;
         std::size_t plain = 0; // where the stretch outside strings and comments began
         while (i < n) {

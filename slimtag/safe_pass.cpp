@@ -121,8 +121,9 @@ namespace {
     // as they are are moved only when something before them changed, in whole stretches.
     class Output {
     public:
-        explicit Output(char *buffer)
+        Output(char *buffer, std::size_t n)
             : buffer(buffer)
+            , n(n)
         {
         }
 
@@ -149,15 +150,34 @@ namespace {
 
     private:
         char *buffer;
+        std::size_t n;
         std::size_t written = 0;
         std::size_t unchanged_from = 0; // the input from here on is still to be kept
 
         void keep_until(std::size_t k)
         {
+            const std::size_t length = k - unchanged_from;
             if (written != unchanged_from)
-                std::memmove(buffer + written, buffer + unchanged_from, k - unchanged_from);
-            written += k - unchanged_from;
+                move_down(length);
+            written += length;
             unchanged_from = k;
+        }
+
+        // Most stretches between two changes are short, too short for a call to memmove to
+        // pay. Where the output lags the input by 16 or more, whole 16-byte moves are safe:
+        // what they write past the stretch lies below input not yet read.
+        void move_down(std::size_t length)
+        {
+            if (length <= 64 && unchanged_from - written >= 16
+                && n - unchanged_from >= ((length + 15) & ~std::size_t(15))) {
+                for (std::size_t k = 0; k < length; k += 16) {
+                    char chunk[16];
+                    std::memcpy(chunk, buffer + unchanged_from + k, 16);
+                    std::memcpy(buffer + written + k, chunk, 16);
+                }
+            } else {
+                std::memmove(buffer + written, buffer + unchanged_from, length);
+            }
         }
     };
 
@@ -171,12 +191,14 @@ namespace {
         return ~(((x & ~highs) + ~highs) | x) & highs;
     }
 
-    // Skips eight bytes at a time to the first CR, LF or space followed by a space, CR or LF
-    // (a single space between words changes nothing), or to near `end`.
-    inline std::size_t next_spacing_event(const char *t, std::size_t i, std::size_t end)
+    // The first CR, LF or space followed by a space, CR or LF (a single space between words
+    // changes nothing) in [i, end), or `end`; eight bytes at a time while the text (`n` bytes)
+    // has them, even past `end`, so that a short stretch costs one word and no byte loop.
+    inline std::size_t next_spacing_event(
+        const char *t, std::size_t i, std::size_t end, std::size_t n)
     {
         if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
-            while (end - i >= 8) {
+            while (i < end && n - i >= 8) {
                 std::uint64_t word;
                 std::memcpy(&word, t + i, 8);
                 const std::uint64_t space = equal_bytes(word, ' ');
@@ -185,10 +207,29 @@ namespace {
                 const std::uint64_t events
                     = breaks | (space & (((space | breaks) >> 8) | (std::uint64_t(1) << 63)));
                 if (events)
-                    return i + static_cast<std::size_t>(std::countr_zero(events) / 8);
+                    return std::min(end, i + static_cast<std::size_t>(std::countr_zero(events) / 8));
                 i += 8;
             }
         }
+        while (i < end && !spacing[static_cast<unsigned char>(t[i])])
+            ++i;
+        return std::min(i, end);
+    }
+
+    // The first "<" from i on, or `n`. Eight bytes at a time: the stretches of text between
+    // tags are mostly too short for a call to memchr to pay.
+    inline std::size_t next_tag_start(const char *t, std::size_t i, std::size_t n)
+    {
+        if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
+            for (; n - i >= 8; i += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, t + i, 8);
+                if (const std::uint64_t lt = equal_bytes(word, '<'))
+                    return i + static_cast<std::size_t>(std::countr_zero(lt) / 8);
+            }
+        }
+        while (i < n && t[i] != '<')
+            ++i;
         return i;
     }
 
@@ -200,9 +241,7 @@ namespace {
         const std::size_t n = t.size();
         end = std::min(end, final_break);
         while (i < end) {
-            i = next_spacing_event(t.data(), i, end);
-            while (i < end && !spacing[static_cast<unsigned char>(t[i])])
-                ++i;
+            i = next_spacing_event(t.data(), i, end, n);
             if (i >= end)
                 return;
             const std::size_t start = i;
@@ -233,7 +272,10 @@ namespace {
         Name(std::string_view name, std::size_t readable)
             : size(name.size() < sizeof text ? name.size() : sizeof text)
         {
-            std::memcpy(text, name.data(), readable >= sizeof text ? sizeof text : size);
+            if (readable >= sizeof text)
+                std::memcpy(text, name.data(), sizeof text);
+            else
+                std::memcpy(text, name.data(), size);
         }
         std::string_view view() const { return { text, size }; }
 
@@ -264,7 +306,7 @@ namespace {
             : t(text, size)
             , n(size)
             , final_break(final_break_of(t))
-            , out(text)
+            , out(text, size)
         {
         }
 
@@ -538,9 +580,7 @@ namespace {
                 }
             }
             // Text up to the next "<" (a "<" that opens no tag is text of its own).
-            std::size_t end = t.find('<', i + 1);
-            if (end == std::string_view::npos)
-                end = n;
+            const std::size_t end = next_tag_start(t.data(), i + 1, n);
             std::size_t k = i;
             while (k < end && is_white(t[k]))
                 ++k;
@@ -555,7 +595,7 @@ namespace {
     {
         const std::string_view t(text, n);
         const std::size_t final_break = final_break_of(t);
-        Output out(text);
+        Output out(text, n);
         std::size_t i = 0;
         std::size_t plain = 0; // where the stretch outside strings and comments began
         while (i < n) {

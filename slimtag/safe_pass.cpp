@@ -207,7 +207,8 @@ namespace {
                 const std::uint64_t events
                     = breaks | (space & (((space | breaks) >> 8) | (std::uint64_t(1) << 63)));
                 if (events)
-                    return std::min(end, i + static_cast<std::size_t>(std::countr_zero(events) / 8));
+                    return std::min(
+                        end, i + static_cast<std::size_t>(std::countr_zero(events) / 8));
                 i += 8;
             }
         }

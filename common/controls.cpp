@@ -37,6 +37,11 @@ void place_child(QWidget &window, const char *name, double left, double top, dou
     control->setGeometry(twips_rect(left, top, width, height, twips_per_pixel));
 }
 
+void move_to(QWidget &window, double left, double top, double twips_per_pixel)
+{
+    window.move(twips_to_pixels(left, twips_per_pixel), twips_to_pixels(top, twips_per_pixel));
+}
+
 void set_client_size(
     QWidget &window, double width, double height, double twips_per_pixel, bool fixed)
 {

@@ -80,6 +80,9 @@ void make_controls(Window &window, const Control<Window> (&rows)[N], double twip
 void place_child(QWidget &window, const char *name, double left, double top, double width,
     double height, double twips_per_pixel);
 
+// A window's design place on the screen, in twips.
+void move_to(QWidget &window, double left, double top, double twips_per_pixel);
+
 // The client area's size in twips, fixed or as the starting size.
 void set_client_size(
     QWidget &window, double width, double height, double twips_per_pixel, bool fixed = true);

@@ -103,9 +103,7 @@ Form1::Form1(
     common::make_controls(*this, controls, twips_per_pixel);
     common::set_client_size(*this, window_width, window_height, twips_per_pixel);
     // The design's place, not where the system would put a new window.
-    setGeometry(QRect(QPoint(common::twips_to_pixels(window_left, twips_per_pixel),
-                          common::twips_to_pixels(window_top, twips_per_pixel)),
-        size()));
+    common::move_to(*this, window_left, window_top, twips_per_pixel);
 
     List1->setFont(control_font());
     List1->setSortingEnabled(false);

@@ -100,8 +100,7 @@ Form1::Form1(common::SettingsStore &settings, QString program_folder, double twi
     }
 
     common::set_client_size(*this, bar_width, bar_height, twips_per_pixel);
-    move(common::twips_to_pixels(design_left, twips_per_pixel),
-        common::twips_to_pixels(design_top, twips_per_pixel));
+    common::move_to(*this, design_left, design_top, twips_per_pixel);
     Form_Load();
 }
 

@@ -60,8 +60,7 @@ frmAdd::frmAdd(Form1 &browser, common::MessageBackend &messages, QString applica
     common::setup_window(*this);
     common::make_controls(*this, controls, twips_per_pixel);
     common::set_client_size(*this, client_width, client_height, twips_per_pixel);
-    move(common::twips_to_pixels(window_left, twips_per_pixel),
-        common::twips_to_pixels(window_top, twips_per_pixel));
+    common::move_to(*this, window_left, window_top, twips_per_pixel);
 
     set_label(*lblName, QStringLiteral("Name:"));
     set_label(*lblInsideTag, QStringLiteral("Must be Inside tag:"));

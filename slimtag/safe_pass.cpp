@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace slimtag {
@@ -54,7 +55,60 @@ namespace {
         bool kept = false; // a block kept whole
     };
 
-    // The three tables merged, by first letter, so a tag costs a few comparisons.
+    // A name of at most 15 bytes as two little-endian words, zero past its end and lowered
+    // (A to Z only, as `lower` does), its size in the top byte, so that comparing names costs
+    // two word comparisons.
+    struct NameKey {
+        std::uint64_t low = 0, high = 0;
+
+        bool operator==(const NameKey &) const = default;
+    };
+
+    constexpr std::size_t longest_key = 15;
+
+    // The high bit of each byte of `word` that is "A" to "Z" becomes its 0x20 bit.
+    inline std::uint64_t lowered(std::uint64_t word)
+    {
+        constexpr std::uint64_t sevens = 0x7F7F7F7F7F7F7F7FULL;
+        const std::uint64_t heptets = word & sevens;
+        const std::uint64_t from_a = heptets + 0x0101010101010101ULL * (0x80 - 'A');
+        const std::uint64_t past_z = heptets + 0x0101010101010101ULL * (0x80 - 'Z' - 1);
+        const std::uint64_t upper = from_a & ~past_z & ~word & 0x8080808080808080ULL;
+        return word | (upper >> 2);
+    }
+
+    inline std::uint64_t first_bytes(std::uint64_t word, std::size_t count)
+    {
+        return count >= 8 ? word : word & ((std::uint64_t(1) << (8 * count)) - 1);
+    }
+
+    // `bytes` holds 16 readable bytes, of which the first `size` (1 to longest_key) are the name.
+    inline NameKey key_of(const char *bytes, std::size_t size)
+    {
+        std::uint64_t words[2];
+        std::memcpy(words, bytes, sizeof words);
+        const std::uint64_t high = size > 8 ? first_bytes(words[1], size - 8) : 0;
+        return { lowered(first_bytes(words[0], size)), lowered(high) | std::uint64_t(size) << 56 };
+    }
+
+    constexpr bool keys_fit(std::span<const std::string_view> names)
+    {
+        for (std::string_view name : names)
+            if (name.empty() || name.size() > longest_key)
+                return false;
+        return true;
+    }
+    static_assert(keys_fit(elements::block_level) && keys_fit(elements::rendering_nothing)
+            && keys_fit(elements::protected_blocks),
+        "every name in the element tables must fit a NameKey");
+    static_assert(std::size(elements::block_level) + std::size(elements::rendering_nothing)
+                + std::size(elements::protected_blocks)
+            < 256,
+        "entry numbers are bytes");
+
+    // The three tables merged and hashed without collisions (the multipliers are searched for
+    // at start), so that a tag costs one hash, two loads and one comparison: with names in and
+    // out of the tables mixed, a loop over candidates mispredicts.
     class TraitTable {
     public:
         TraitTable()
@@ -65,40 +119,63 @@ namespace {
                 entry(name).traits.nothing = true;
             for (std::string_view name : elements::protected_blocks)
                 entry(name).traits.kept = true;
+            while (!place_all())
+                ++seed;
         }
 
-        Traits of(std::string_view name) const
+        // `bytes` as key_of takes them; a name longer than longest_key matches none.
+        Traits of(const char *bytes, std::size_t size) const
         {
-            if (name.empty() || !is_letter(name[0]))
+            if (size == 0 || size > longest_key)
                 return {};
-            for (const Entry &e : buckets[bucket_of(name[0])])
-                if (equals_ignoring_case(name, e.name))
-                    return e.traits;
-            return {};
+            const NameKey key = key_of(bytes, size);
+            const Entry &e = entries[slots[slot_of(key)]];
+            return e.key == key ? e.traits : Traits {};
         }
 
     private:
         struct Entry {
-            std::string_view name;
+            NameKey key; // entries[0]: none, its key matches no name (size 0)
             Traits traits;
         };
-        std::vector<Entry> buckets[26];
+        std::vector<Entry> entries { Entry {} };
+        // Entry numbers by hash; about 20 times the names, so that a multiplier without
+        // collisions turns up after a few tries.
+        std::array<std::uint8_t, 2048> slots {};
+        std::uint64_t seed = 0;
 
-        static std::size_t bucket_of(char c) { return static_cast<std::size_t>(lower(c) - 'a'); }
+        std::size_t slot_of(const NameKey &key) const
+        {
+            const std::uint64_t mixed = (key.low * (0x9E3779B97F4A7C15ULL + 2 * seed))
+                ^ (key.high * (0xC2B2AE3D27D4EB4FULL + 2 * seed));
+            return static_cast<std::size_t>(mixed >> 53);
+        }
+
+        bool place_all()
+        {
+            slots.fill(0);
+            for (std::size_t k = 1; k < entries.size(); ++k) {
+                std::uint8_t &slot = slots[slot_of(entries[k].key)];
+                if (slot != 0)
+                    return false;
+                slot = static_cast<std::uint8_t>(k);
+            }
+            return true;
+        }
 
         Entry &entry(std::string_view name)
         {
-            auto &bucket = buckets[bucket_of(name[0])];
-            for (Entry &e : bucket)
-                if (e.name == name)
+            char bytes[16] = {};
+            std::memcpy(bytes, name.data(), std::min(name.size(), longest_key));
+            const NameKey key = key_of(bytes, name.size());
+            for (Entry &e : entries)
+                if (e.key == key)
                     return e;
-            return bucket.emplace_back(Entry { name, {} });
+            return entries.emplace_back(Entry { key, {} });
         }
     };
 
     const TraitTable trait_table;
-
-    Traits traits_of(std::string_view name) { return trait_table.of(name); }
 
     bool contains_ignoring_case(std::string_view text, std::string_view word)
     {
@@ -234,6 +311,28 @@ namespace {
         return i;
     }
 
+    // The run of spaces and line breaks (CR LF or LF) that starts at i, which holds a space, CR
+    // or LF, up to `end` at most, compacted into one space; returns where it ends. A lone CR is
+    // no run and stays.
+    std::size_t compact_run_at(std::string_view t, std::size_t i, std::size_t end, Output &out)
+    {
+        const std::size_t n = t.size();
+        const std::size_t start = i;
+        while (i < end) {
+            if (t[i] == ' ' || t[i] == '\n')
+                ++i;
+            else if (t[i] == '\r' && i + 1 < n && t[i + 1] == '\n' && i + 1 < end)
+                i += 2;
+            else
+                break;
+        }
+        if (i == start)
+            return i + 1;
+        if (i - start > 1 || t[start] != ' ')
+            out.replace(start, i, ' ');
+        return i;
+    }
+
     // Compacts each run of spaces and line breaks (CR LF or LF) from i to end into one space;
     // the text's final line break stays.
     void compact_runs(
@@ -245,22 +344,47 @@ namespace {
             i = next_spacing_event(t.data(), i, end, n);
             if (i >= end)
                 return;
-            const std::size_t start = i;
-            while (i < end) {
-                if (t[i] == ' ' || t[i] == '\n')
-                    ++i;
-                else if (t[i] == '\r' && i + 1 < n && t[i + 1] == '\n' && i + 1 < end)
-                    i += 2;
-                else
-                    break;
-            }
-            if (i == start) { // a lone CR
-                ++i;
-                continue;
-            }
-            if (i - start > 1 || t[start] != ' ')
-                out.replace(start, i, ' ');
+            i = compact_run_at(t, i, end, out);
         }
+    }
+
+    // Text from i, which is not in a tag, up to the next "<" (or `n`), compacted as
+    // compact_runs does; returns where that "<" is. One scan finds both the "<" and the runs,
+    // so that text costs a single pass.
+    std::size_t compact_to_tag(
+        std::string_view t, std::size_t i, std::size_t final_break, Output &out)
+    {
+        const std::size_t n = t.size();
+        if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
+            while (i < final_break && n - i >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, t.data() + i, 8);
+                const std::uint64_t lt = equal_bytes(word, '<');
+                const std::uint64_t space = equal_bytes(word, ' ');
+                const std::uint64_t breaks = equal_bytes(word, '\r') | equal_bytes(word, '\n');
+                // As in next_spacing_event: a space in the last byte may have a neighbour.
+                const std::uint64_t events
+                    = breaks | (space & (((space | breaks) >> 8) | (std::uint64_t(1) << 63)));
+                const std::uint64_t stops = lt | events;
+                if (stops == 0) {
+                    i += 8;
+                    continue;
+                }
+                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(stops) / 8);
+                if (at >= final_break)
+                    break;
+                if (t[at] == '<')
+                    return at;
+                i = compact_run_at(t, at, final_break, out);
+            }
+        }
+        for (; i < final_break; ++i) {
+            if (t[i] == '<')
+                return i;
+            if (spacing[static_cast<unsigned char>(t[i])])
+                i = compact_run_at(t, i, final_break, out) - 1;
+        }
+        return next_tag_start(t.data(), i, n);
     }
 
     // A tag name, copied out of the text, which the output may write over once it is read.
@@ -279,6 +403,8 @@ namespace {
                 std::memcpy(text, name.data(), size);
         }
         std::string_view view() const { return { text, size }; }
+        // What the element tables say of it.
+        friend Traits traits_of(const Name &name) { return trait_table.of(name.text, name.size); }
 
     private:
         char text[16] = {};
@@ -317,16 +443,18 @@ namespace {
             std::size_t i = 0;
             while (i < n) {
                 const Token token = token_at(i, true);
-                if (token.item == Item::text) {
-                    compact_runs(t, i, token.end, final_break, out);
-                } else if (token.item == Item::white) {
+                if (token.item == Item::white) {
                     // Only a single space, beside a block, goes: the browser drops it anyway.
+                    // Spaces and line breaks alone are one run, which compacts to one space.
                     const std::size_t end = std::min(token.end, final_break);
-                    if (end > i && one_space(i, end)
-                        && (left == Look::block || right_look(token.end) == Look::block))
-                        out.drop(i, end);
-                    else
+                    if (end > i && one_space(i, end)) {
+                        if (left == Look::block || right_look(token.end) == Look::block)
+                            out.drop(i, end);
+                        else if (end - i > 1 || t[i] != ' ')
+                            out.replace(i, end, ' ');
+                    } else {
                         compact_runs(t, i, token.end, final_break, out);
+                    }
                 }
                 if (token.look != Look::through)
                     left = token.look;
@@ -401,7 +529,7 @@ namespace {
             const std::size_t start = j;
             while (j < n && !ends_name(t[j]))
                 ++j;
-            const Traits traits = traits_of(t.substr(start, j - start));
+            const Traits traits = traits_of(Name(t.substr(start, j - start), n - start));
             return !traits.block && !traits.nothing && !traits.kept;
         }
 
@@ -425,7 +553,7 @@ namespace {
                 ++j;
             facts.name = Name(t.substr(name_start, j - name_start), n - name_start);
             facts.end_tag = t[i + 1] == '/';
-            facts.traits = traits_of(facts.name.view());
+            facts.traits = traits_of(facts.name);
             // Only a block element's attributes can make it look otherwise.
             const bool read_attributes = facts.traits.block;
             bool style = false; // whether the attribute being read is a style
@@ -543,23 +671,7 @@ namespace {
         {
             if (t[i] == '<' && i + 1 < n) {
                 const char next = t[i + 1];
-                if (t.substr(i, 4) == "<!--") {
-                    std::size_t end;
-                    if (t.substr(i + 4, 1) == ">")
-                        end = i + 5;
-                    else if (t.substr(i + 4, 2) == "->")
-                        end = i + 6;
-                    else {
-                        const std::size_t close = t.find("-->", i + 4);
-                        end = close == std::string_view::npos ? n : close + 3;
-                    }
-                    return { Item::other, end, Look::through };
-                }
-                if (next == '!' || next == '?') { // a doctype or another declaration
-                    const std::size_t close = t.find('>', i);
-                    return { Item::other, close == std::string_view::npos ? n : close + 1,
-                        Look::through };
-                }
+                // Tags first: they are most items.
                 if (is_letter(next) || (next == '/' && i + 2 < n && is_letter(t[i + 2]))) {
                     TagFacts facts;
                     const std::size_t end = scan_tag(i, facts, walk);
@@ -579,14 +691,40 @@ namespace {
                         look = Look::through;
                     return { Item::other, end, look };
                 }
+                if (t.substr(i, 4) == "<!--") {
+                    std::size_t end;
+                    if (t.substr(i + 4, 1) == ">")
+                        end = i + 5;
+                    else if (t.substr(i + 4, 2) == "->")
+                        end = i + 6;
+                    else {
+                        const std::size_t close = t.find("-->", i + 4);
+                        end = close == std::string_view::npos ? n : close + 3;
+                    }
+                    return { Item::other, end, Look::through };
+                }
+                if (next == '!' || next == '?') { // a doctype or another declaration
+                    const std::size_t close = t.find('>', i);
+                    return { Item::other, close == std::string_view::npos ? n : close + 1,
+                        Look::through };
+                }
             }
-            // Text up to the next "<" (a "<" that opens no tag is text of its own).
-            const std::size_t end = next_tag_start(t.data(), i + 1, n);
+            return text_token(i, walk);
+        }
+
+        // Text up to the next "<" (a "<" that opens no tag is text of its own): white space
+        // alone, or text, which the walk compacts as it finds its end.
+        Token text_token(std::size_t i, bool walk)
+        {
             std::size_t k = i;
-            while (k < end && is_white(t[k]))
+            while (k < n && is_white(t[k]))
                 ++k;
-            return k == end ? Token { Item::white, end, Look::through }
-                            : Token { Item::text, end, Look::content };
+            if (k > i && (k == n || t[k] == '<'))
+                return { Item::white, k, Look::through };
+            const std::size_t end = walk
+                ? compact_to_tag(t, t[i] == '<' ? i + 1 : i, final_break, out)
+                : next_tag_start(t.data(), std::max(k, i + 1), n);
+            return { Item::text, end, Look::content };
         }
     };
 
@@ -648,11 +786,16 @@ namespace {
                     t.substr(at, close == std::string_view::npos ? close : close - at), "charset"))
                 return false;
         }
+        // Whole 64-byte blocks ORed without a branch per word, which the compiler vectorizes.
         std::size_t k = 0;
-        for (; k + 8 <= t.size(); k += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, t.data() + k, 8);
-            if (word & 0x8080808080808080ULL)
+        for (; k + 64 <= t.size(); k += 64) {
+            std::uint64_t any = 0;
+            for (std::size_t w = 0; w < 64; w += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, t.data() + k + w, 8);
+                any |= word;
+            }
+            if (any & 0x8080808080808080ULL)
                 return true;
         }
         for (; k < t.size(); ++k)

@@ -576,14 +576,14 @@ namespace {
                 if (c != '=') {
                     const std::size_t k = skip_white(j);
                     if (emit)
-                        compact_runs(t, j, k, final_break, out);
+                        compact_in_tag(j, k);
                     j = k;
                     continue;
                 }
                 ++j;
                 const std::size_t k = skip_white(j);
                 if (emit)
-                    compact_runs(t, j, k, final_break, out);
+                    compact_in_tag(j, k);
                 j = k;
                 std::size_t value_end = j;
                 if (j < n && (t[j] == '"' || t[j] == '\'')) {
@@ -599,6 +599,14 @@ namespace {
                 style = false;
             }
             return n;
+        }
+
+        // White space [j, k) between a tag's parts, compacted; mostly it is none or one space,
+        // which stays as it is without a call.
+        void compact_in_tag(std::size_t j, std::size_t k)
+        {
+            if (k > j + 1 || (k == j + 1 && t[j] != ' '))
+                compact_runs(t, j, k, final_break, out);
         }
 
         std::size_t skip_white(std::size_t j) const

@@ -4,6 +4,8 @@
 // result with one write: back in place (synced, as slimtag syncs a file it replaces), or into
 // a new file OUT (not synced, as slimtag does not sync a new file).
 //   floor FILE [OUT]
+#include "read_whole.h"
+
 #include <cstdio>
 #include <memory>
 
@@ -15,15 +17,11 @@ int main(int argc, char **argv)
 {
     if (argc != 2 && argc != 3)
         return 2;
-    const int in = open(argv[1], O_RDONLY);
-    struct stat st { };
-    if (in < 0 || fstat(in, &st) != 0)
+    WholeFile file;
+    if (!read_whole(argv[1], file))
         return 1;
-    const std::size_t size = static_cast<std::size_t>(st.st_size);
-    std::unique_ptr<char[]> text(new char[size]);
-    if (read(in, text.get(), size) != static_cast<ssize_t>(size))
-        return 1;
-    close(in);
+    const std::size_t size = file.size;
+    char *const text = file.text.get();
 
     std::size_t j = 0;
     char previous = 0;
@@ -37,7 +35,7 @@ int main(int argc, char **argv)
     const bool in_place = argc == 2;
     const int out = in_place ? open(argv[1], O_WRONLY | O_TRUNC)
                              : open(argv[2], O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (out < 0 || write(out, text.get(), j) != static_cast<ssize_t>(j))
+    if (out < 0 || write(out, text, j) != static_cast<ssize_t>(j))
         return 1;
     if (in_place && fdatasync(out) != 0)
         return 1;

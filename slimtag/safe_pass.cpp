@@ -442,7 +442,7 @@ namespace {
             Look left = Look::none;
             std::size_t i = 0;
             while (i < n) {
-                const Token token = token_at(i, true);
+                const Token token = token_at<true>(i);
                 if (token.item == Item::white) {
                     // Only a single space, beside a block, goes: the browser drops it anyway.
                     // Spaces and line breaks alone are one run, which compacts to one space.
@@ -504,7 +504,7 @@ namespace {
                     right = Look::content;
                     return right;
                 }
-                const Token token = token_at(p, false);
+                const Token token = token_at<false>(p);
                 if (token.look != Look::through) {
                     right_at = p;
                     right = token.look;
@@ -543,7 +543,7 @@ namespace {
         // The tag that starts at i ("<" and a letter, or "</" and a letter), to just after its
         // ">" (or the end of the text). Quotes count only around an attribute value. With
         // `emit`, white space in it outside quotes is compacted.
-        std::size_t scan_tag(std::size_t i, TagFacts &facts, bool emit)
+        template <bool emit> std::size_t scan_tag(std::size_t i, TagFacts &facts)
         {
             std::size_t j = i + 1;
             if (t[j] == '/')
@@ -651,7 +651,7 @@ namespace {
         // A block element's tag: inline, as far as its neighbours know, when the element may be
         // hidden or made inline; its closing tag takes after its opener. Only the walk (not a
         // look ahead) keeps count.
-        Look block_tag_look(const TagFacts &facts, bool walk)
+        template <bool walk> Look block_tag_look(const TagFacts &facts)
         {
             const bool same = !hiders.empty()
                 && equals_ignoring_case(facts.name.view(), hiders.back().name.view());
@@ -675,14 +675,14 @@ namespace {
         }
 
         // The item at i. The walk (`walk`) also compacts the inside of a tag.
-        Token token_at(std::size_t i, bool walk)
+        template <bool walk> Token token_at(std::size_t i)
         {
             if (t[i] == '<' && i + 1 < n) {
                 const char next = t[i + 1];
                 // Tags first: they are most items.
                 if (is_letter(next) || (next == '/' && i + 2 < n && is_letter(t[i + 2]))) {
                     TagFacts facts;
-                    const std::size_t end = scan_tag(i, facts, walk);
+                    const std::size_t end = scan_tag<walk>(i, facts);
                     const std::string_view name = facts.name.view();
                     const Traits traits = facts.traits;
                     const bool block = traits.block;
@@ -694,7 +694,7 @@ namespace {
                     }
                     Look look = Look::content;
                     if (block)
-                        look = block_tag_look(facts, walk);
+                        look = block_tag_look<walk>(facts);
                     else if (traits.nothing)
                         look = Look::through;
                     return { Item::other, end, look };
@@ -717,12 +717,12 @@ namespace {
                         Look::through };
                 }
             }
-            return text_token(i, walk);
+            return text_token<walk>(i);
         }
 
         // Text up to the next "<" (a "<" that opens no tag is text of its own): white space
         // alone, or text, which the walk compacts as it finds its end.
-        Token text_token(std::size_t i, bool walk)
+        template <bool walk> Token text_token(std::size_t i)
         {
             std::size_t k = i;
             while (k < n && is_white(t[k]))

@@ -11,6 +11,10 @@
 #include <span>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace slimtag {
 
 namespace {
@@ -177,10 +181,13 @@ namespace {
 
     const TraitTable trait_table;
 
+    // `word` is in lower case and starts with a letter.
     bool contains_ignoring_case(std::string_view text, std::string_view word)
     {
+        const char first = word[0];
         for (std::size_t k = 0; k + word.size() <= text.size(); ++k)
-            if (equals_ignoring_case(text.substr(k, word.size()), word))
+            if ((text[k] | 0x20) == first
+                && equals_ignoring_case(text.substr(k, word.size()), word))
                 return true;
         return false;
     }
@@ -258,54 +265,87 @@ namespace {
         }
     };
 
-    constexpr std::uint64_t ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    // Text is looked at a stretch at a time: sixteen bytes where SSE2 is (every x86-64
+    // processor), else eight in a word. A stretch's classes are masks, `unit` bits per byte,
+    // byte 0 lowest.
+#if defined(__SSE2__)
+    constexpr std::size_t stretch = 16;
+    constexpr int unit = 1;
+    using Bits = unsigned;
+#else
+    constexpr std::size_t stretch = 8;
+    constexpr int unit = 8; // the high bit of each byte
+    using Bits = std::uint64_t;
 
     // The high bit of each byte of `word` that equals `byte`.
     inline std::uint64_t equal_bytes(std::uint64_t word, unsigned char byte)
     {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
         const std::uint64_t x = word ^ (ones * byte);
         return ~(((x & ~highs) + ~highs) | x) & highs;
     }
+#endif
 
-    // The first CR, LF or space followed by a space, CR or LF (a single space between words
-    // changes nothing) in [i, end), or `end`; eight bytes at a time while the text (`n` bytes)
-    // has them, even past `end`, so that a short stretch costs one word and no byte loop.
+    struct Classes {
+        Bits space, breaks, lt;
+    };
+
+    // The classes of the `stretch` bytes at p.
+    inline Classes classes_at(const char *p)
+    {
+#if defined(__SSE2__)
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const auto equal = [bytes](char c) {
+            return static_cast<Bits>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+        };
+        return { equal(' '), equal('\r') | equal('\n'), equal('<') };
+#else
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if constexpr (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__)
+            word = __builtin_bswap64(word);
+        return { equal_bytes(word, ' '), equal_bytes(word, '\r') | equal_bytes(word, '\n'),
+            equal_bytes(word, '<') };
+#endif
+    }
+
+    // Where a run to compact may start: a CR, an LF, or a space followed by a space, CR or LF
+    // (a single space between words changes nothing). The last byte's neighbour is in the next
+    // stretch: a space there counts.
+    inline Bits run_starts(const Classes &c)
+    {
+        constexpr Bits last = Bits(1) << (stretch * unit - 1);
+        return c.breaks | (c.space & (((c.space | c.breaks) >> unit) | last));
+    }
+
+    // The byte of the lowest bit of a mask that has one.
+    inline std::size_t first_of(Bits bits)
+    {
+        return static_cast<std::size_t>(std::countr_zero(bits) / unit);
+    }
+
+    // The first place where a run may start (as run_starts has it) in [i, end), or `end`; a
+    // stretch at a time while the text (`n` bytes) has one, even past `end`, so that a short
+    // stretch costs one look and no byte loop.
     inline std::size_t next_spacing_event(
         const char *t, std::size_t i, std::size_t end, std::size_t n)
     {
-        if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
-            while (i < end && n - i >= 8) {
-                std::uint64_t word;
-                std::memcpy(&word, t + i, 8);
-                const std::uint64_t space = equal_bytes(word, ' ');
-                const std::uint64_t breaks = equal_bytes(word, '\r') | equal_bytes(word, '\n');
-                // The last byte's neighbour is in the next word: a space there counts.
-                const std::uint64_t events
-                    = breaks | (space & (((space | breaks) >> 8) | (std::uint64_t(1) << 63)));
-                if (events)
-                    return std::min(
-                        end, i + static_cast<std::size_t>(std::countr_zero(events) / 8));
-                i += 8;
-            }
-        }
+        for (; i < end && n - i >= stretch; i += stretch)
+            if (const Bits events = run_starts(classes_at(t + i)))
+                return std::min(end, i + first_of(events));
         while (i < end && !spacing[static_cast<unsigned char>(t[i])])
             ++i;
         return std::min(i, end);
     }
 
-    // The first "<" from i on, or `n`. Eight bytes at a time: the stretches of text between
-    // tags are mostly too short for a call to memchr to pay.
+    // The first "<" from i on, or `n`: the stretches of text between tags are mostly too short
+    // for a call to memchr to pay.
     inline std::size_t next_tag_start(const char *t, std::size_t i, std::size_t n)
     {
-        if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
-            for (; n - i >= 8; i += 8) {
-                std::uint64_t word;
-                std::memcpy(&word, t + i, 8);
-                if (const std::uint64_t lt = equal_bytes(word, '<'))
-                    return i + static_cast<std::size_t>(std::countr_zero(lt) / 8);
-            }
-        }
+        for (; n - i >= stretch; i += stretch)
+            if (const Bits lt = classes_at(t + i).lt)
+                return i + first_of(lt);
         while (i < n && t[i] != '<')
             ++i;
         return i;
@@ -355,28 +395,19 @@ namespace {
         std::string_view t, std::size_t i, std::size_t final_break, Output &out)
     {
         const std::size_t n = t.size();
-        if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
-            while (i < final_break && n - i >= 8) {
-                std::uint64_t word;
-                std::memcpy(&word, t.data() + i, 8);
-                const std::uint64_t lt = equal_bytes(word, '<');
-                const std::uint64_t space = equal_bytes(word, ' ');
-                const std::uint64_t breaks = equal_bytes(word, '\r') | equal_bytes(word, '\n');
-                // As in next_spacing_event: a space in the last byte may have a neighbour.
-                const std::uint64_t events
-                    = breaks | (space & (((space | breaks) >> 8) | (std::uint64_t(1) << 63)));
-                const std::uint64_t stops = lt | events;
-                if (stops == 0) {
-                    i += 8;
-                    continue;
-                }
-                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(stops) / 8);
-                if (at >= final_break)
-                    break;
-                if (t[at] == '<')
-                    return at;
-                i = compact_run_at(t, at, final_break, out);
+        while (i < final_break && n - i >= stretch) {
+            const Classes classes = classes_at(t.data() + i);
+            const Bits stops = classes.lt | run_starts(classes);
+            if (stops == 0) {
+                i += stretch;
+                continue;
             }
+            const std::size_t at = i + first_of(stops);
+            if (at >= final_break)
+                break;
+            if (t[at] == '<')
+                return at;
+            i = compact_run_at(t, at, final_break, out);
         }
         for (; i < final_break; ++i) {
             if (t[i] == '<')
@@ -425,6 +456,9 @@ namespace {
         Item item;
         std::size_t end;
         Look look;
+        // White space: whether it holds only spaces and line breaks (CR LF or LF), which
+        // compact to one space.
+        bool spaces_and_breaks = false;
     };
 
     class HtmlPass {
@@ -446,8 +480,9 @@ namespace {
                 if (token.item == Item::white) {
                     // Only a single space, beside a block, goes: the browser drops it anyway.
                     // Spaces and line breaks alone are one run, which compacts to one space.
+                    // (The text's final line break, which stays, is such white space too.)
                     const std::size_t end = std::min(token.end, final_break);
-                    if (end > i && one_space(i, end)) {
+                    if (end > i && token.spaces_and_breaks) {
                         if (left == Look::block || right_look(token.end) == Look::block)
                             out.drop(i, end);
                         else if (end - i > 1 || t[i] != ' ')
@@ -480,16 +515,6 @@ namespace {
             int depth;
         };
         std::vector<Hider> hiders;
-
-        // Whether [i, end) holds only spaces and line breaks, which compact to one space.
-        bool one_space(std::size_t i, std::size_t end) const
-        {
-            for (; i < end; ++i)
-                if (!(t[i] == ' ' || t[i] == '\n'
-                        || (t[i] == '\r' && i + 1 < end && t[++i] == '\n')))
-                    return false;
-            return true;
-        }
 
         // The look of the first item from p on that is not looked through.
         Look right_look(std::size_t p)
@@ -725,10 +750,12 @@ namespace {
         template <bool walk> Token text_token(std::size_t i)
         {
             std::size_t k = i;
-            while (k < n && is_white(t[k]))
-                ++k;
+            bool spaces_and_breaks = true;
+            for (; k < n && is_white(t[k]); ++k)
+                if (t[k] != ' ' && t[k] != '\n' && !(t[k] == '\r' && k + 1 < n && t[k + 1] == '\n'))
+                    spaces_and_breaks = false;
             if (k > i && (k == n || t[k] == '<'))
-                return { Item::white, k, Look::through };
+                return { Item::white, k, Look::through, spaces_and_breaks };
             const std::size_t end = walk
                 ? compact_to_tag(t, t[i] == '<' ? i + 1 : i, final_break, out)
                 : next_tag_start(t.data(), std::max(k, i + 1), n);

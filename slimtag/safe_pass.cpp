@@ -339,6 +339,37 @@ namespace {
         return std::min(i, end);
     }
 
+    // The first byte from i on that is not white space, or n; `spaces_and_breaks` becomes false
+    // where the white space holds more than spaces and line breaks (CR LF or LF).
+    inline std::size_t white_end(
+        const char *t, std::size_t i, std::size_t n, bool &spaces_and_breaks)
+    {
+#if defined(__SSE2__)
+        for (; n - i >= stretch; i += stretch) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i));
+            const auto equal = [bytes](char c) {
+                return static_cast<Bits>(
+                    _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+            };
+            const Bits lf = equal('\n'), cr = equal('\r'), other = equal('\t') | equal('\f');
+            const Bits white = equal(' ') | lf | cr | other;
+            const Bits all = 0xFFFF;
+            const Bits inside = white == all ? all : (Bits(1) << std::countr_zero(~white)) - 1;
+            // A CR in the last place may have its LF in the next stretch.
+            const Bits lone_cr = cr & ~(lf >> 1)
+                & ~(i + stretch < n && t[i + stretch] == '\n' ? Bits(0x8000) : Bits(0));
+            if ((other | lone_cr) & inside)
+                spaces_and_breaks = false;
+            if (white != all)
+                return i + first_of(~white);
+        }
+#endif
+        for (; i < n && is_white(t[i]); ++i)
+            if (t[i] != ' ' && t[i] != '\n' && !(t[i] == '\r' && i + 1 < n && t[i + 1] == '\n'))
+                spaces_and_breaks = false;
+        return i;
+    }
+
     // The first "<" from i on, or `n`: the stretches of text between tags are mostly too short
     // for a call to memchr to pay.
     inline std::size_t next_tag_start(const char *t, std::size_t i, std::size_t n)
@@ -351,21 +382,47 @@ namespace {
         return i;
     }
 
+    // The end of the run of spaces and line breaks (CR LF or LF) from i on, however far.
+    inline std::size_t run_end(const char *t, std::size_t i, std::size_t n)
+    {
+#if defined(__SSE2__)
+        for (; n - i >= stretch; i += stretch) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i));
+            const auto equal = [bytes](char c) {
+                return static_cast<Bits>(
+                    _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+            };
+            const Bits lf = equal('\n');
+            // A CR in the last place, whose LF would be in the next stretch, is left to the
+            // byte steps.
+            const Bits in_run = equal(' ') | lf | (equal('\r') & (lf >> 1));
+            if (in_run != 0xFFFF) {
+                i += first_of(~in_run);
+                break;
+            }
+        }
+#endif
+        while (i < n) {
+            if (t[i] == ' ' || t[i] == '\n')
+                ++i;
+            else if (t[i] == '\r' && i + 1 < n && t[i + 1] == '\n')
+                i += 2;
+            else
+                break;
+        }
+        return i;
+    }
+
     // The run of spaces and line breaks (CR LF or LF) that starts at i, which holds a space, CR
     // or LF, up to `end` at most, compacted into one space; returns where it ends. A lone CR is
     // no run and stays.
     std::size_t compact_run_at(std::string_view t, std::size_t i, std::size_t end, Output &out)
     {
-        const std::size_t n = t.size();
         const std::size_t start = i;
-        while (i < end) {
-            if (t[i] == ' ' || t[i] == '\n')
-                ++i;
-            else if (t[i] == '\r' && i + 1 < n && t[i + 1] == '\n' && i + 1 < end)
-                i += 2;
-            else
-                break;
-        }
+        i = std::min(run_end(t.data(), i, t.size()), end);
+        // A CR LF pair that `end` cuts is no line break before it.
+        if (i == end && i > start && t[i - 1] == '\r')
+            --i;
         if (i == start)
             return i + 1;
         if (i - start > 1 || t[start] != ' ')
@@ -751,9 +808,8 @@ namespace {
         {
             std::size_t k = i;
             bool spaces_and_breaks = true;
-            for (; k < n && is_white(t[k]); ++k)
-                if (t[k] != ' ' && t[k] != '\n' && !(t[k] == '\r' && k + 1 < n && t[k + 1] == '\n'))
-                    spaces_and_breaks = false;
+            if (k < n && is_white(t[k])) // most text starts at once
+                k = white_end(t.data(), k, n, spaces_and_breaks);
             if (k > i && (k == n || t[k] == '<'))
                 return { Item::white, k, Look::through, spaces_and_breaks };
             const std::size_t end = walk

@@ -89,10 +89,13 @@ namespace {
     // `bytes` holds 16 readable bytes, of which the first `size` (1 to longest_key) are the name.
     inline NameKey key_of(const char *bytes, std::size_t size)
     {
-        std::uint64_t words[2];
-        std::memcpy(words, bytes, sizeof words);
-        const std::uint64_t high = size > 8 ? first_bytes(words[1], size - 8) : 0;
-        return { lowered(first_bytes(words[0], size)), lowered(high) | std::uint64_t(size) << 56 };
+        std::uint64_t low;
+        std::memcpy(&low, bytes, 8);
+        if (size <= 8) // most names: the second word holds the size alone
+            return { lowered(first_bytes(low, size)), std::uint64_t(size) << 56 };
+        std::uint64_t high;
+        std::memcpy(&high, bytes + 8, 8);
+        return { lowered(low), lowered(first_bytes(high, size - 8)) | std::uint64_t(size) << 56 };
     }
 
     constexpr bool keys_fit(std::span<const std::string_view> names)

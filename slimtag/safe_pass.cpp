@@ -543,7 +543,11 @@ namespace {
                     // (The text's final line break, which stays, is such white space too.)
                     const std::size_t end = std::min(token.end, final_break);
                     if (end > i && token.spaces_and_breaks) {
-                        if (left == Look::block || right_look(token.end) == Look::block)
+                        // An inline tag right after it, the most common case, is asked
+                        // for before the search that looks through items.
+                        if (left == Look::block
+                            || (!(token.end < n && inline_tag_at(token.end))
+                                && right_look(token.end) == Look::block))
                             out.drop(i, end);
                         else if (end - i > 1 || t[i] != ' ')
                             out.replace(i, end, ' ');

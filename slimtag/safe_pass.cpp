@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -269,63 +270,77 @@ namespace {
     };
 
     // Text is looked at a stretch at a time: sixteen bytes where SSE2 is (every x86-64
-    // processor), else eight in a word. A stretch's classes are masks, `unit` bits per byte,
-    // byte 0 lowest.
+    // processor), else eight in a word. A class of a stretch's bytes is a mask, `unit` bits per
+    // byte, byte 0 lowest; `all` has every byte's bit.
 #if defined(__SSE2__)
     constexpr std::size_t stretch = 16;
     constexpr int unit = 1;
     using Bits = unsigned;
+    constexpr Bits all = 0xFFFF;
+
+    class Stretch {
+    public:
+        explicit Stretch(const char *p)
+            : bytes(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)))
+        {
+        }
+
+        Bits equal(char c) const
+        {
+            return static_cast<Bits>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+        }
+
+    private:
+        __m128i bytes;
+    };
 #else
     constexpr std::size_t stretch = 8;
     constexpr int unit = 8; // the high bit of each byte
     using Bits = std::uint64_t;
+    constexpr Bits all = 0x8080808080808080ULL;
 
-    // The high bit of each byte of `word` that equals `byte`.
-    inline std::uint64_t equal_bytes(std::uint64_t word, unsigned char byte)
-    {
-        constexpr std::uint64_t ones = 0x0101010101010101ULL;
-        constexpr std::uint64_t highs = 0x8080808080808080ULL;
-        const std::uint64_t x = word ^ (ones * byte);
-        return ~(((x & ~highs) + ~highs) | x) & highs;
-    }
-#endif
+    class Stretch {
+    public:
+        explicit Stretch(const char *p)
+        {
+            std::memcpy(&word, p, 8);
+            if constexpr (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__)
+                word = __builtin_bswap64(word);
+        }
 
-    struct Classes {
-        Bits space, breaks, lt;
-    };
+        // Exact: no false hits from a borrow, unlike the shorter test.
+        Bits equal(char c) const
+        {
+            const std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
+            return ~(((x & ~all) + ~all) | x) & all;
+        }
 
-    // The classes of the `stretch` bytes at p.
-    inline Classes classes_at(const char *p)
-    {
-#if defined(__SSE2__)
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const auto equal = [bytes](char c) {
-            return static_cast<Bits>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
-        };
-        return { equal(' '), equal('\r') | equal('\n'), equal('<') };
-#else
+    private:
         std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        if constexpr (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__)
-            word = __builtin_bswap64(word);
-        return { equal_bytes(word, ' '), equal_bytes(word, '\r') | equal_bytes(word, '\n'),
-            equal_bytes(word, '<') };
+    };
 #endif
-    }
 
-    // Where a run to compact may start: a CR, an LF, or a space followed by a space, CR or LF
-    // (a single space between words changes nothing). The last byte's neighbour is in the next
-    // stretch: a space there counts.
-    inline Bits run_starts(const Classes &c)
-    {
-        constexpr Bits last = Bits(1) << (stretch * unit - 1);
-        return c.breaks | (c.space & (((c.space | c.breaks) >> unit) | last));
-    }
+    constexpr Bits last_byte = Bits(1) << (stretch * unit - 1);
 
     // The byte of the lowest bit of a mask that has one.
     inline std::size_t first_of(Bits bits)
     {
         return static_cast<std::size_t>(std::countr_zero(bits) / unit);
+    }
+
+    // The bits of the bytes before the lowest one set in `bits`; `all` for none.
+    inline Bits before_first(Bits bits)
+    {
+        return bits ? (Bits(1) << std::countr_zero(bits)) - 1 : all;
+    }
+
+    // Where a run to compact may start: a CR, an LF, or a space followed by a space, CR or LF
+    // (a single space between words changes nothing). The last byte's neighbour is in the next
+    // stretch: a space there counts.
+    inline Bits run_starts(const Stretch &s)
+    {
+        const Bits space = s.equal(' '), breaks = s.equal('\r') | s.equal('\n');
+        return breaks | (space & (((space | breaks) >> unit) | last_byte));
     }
 
     // The first place where a run may start (as run_starts has it) in [i, end), or `end`; a
@@ -335,7 +350,7 @@ namespace {
         const char *t, std::size_t i, std::size_t end, std::size_t n)
     {
         for (; i < end && n - i >= stretch; i += stretch)
-            if (const Bits events = run_starts(classes_at(t + i)))
+            if (const Bits events = run_starts(Stretch(t + i)))
                 return std::min(end, i + first_of(events));
         while (i < end && !spacing[static_cast<unsigned char>(t[i])])
             ++i;
@@ -347,64 +362,56 @@ namespace {
     inline std::size_t white_end(
         const char *t, std::size_t i, std::size_t n, bool &spaces_and_breaks)
     {
-#if defined(__SSE2__)
         for (; n - i >= stretch; i += stretch) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i));
-            const auto equal = [bytes](char c) {
-                return static_cast<Bits>(
-                    _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
-            };
-            const Bits lf = equal('\n'), cr = equal('\r'), other = equal('\t') | equal('\f');
-            const Bits white = equal(' ') | lf | cr | other;
-            const Bits all = 0xFFFF;
-            const Bits inside = white == all ? all : (Bits(1) << std::countr_zero(~white)) - 1;
+            const Stretch s(t + i);
+            const Bits lf = s.equal('\n'), cr = s.equal('\r');
+            const Bits other = s.equal('\t') | s.equal('\f');
+            const Bits white = s.equal(' ') | lf | cr | other;
             // A CR in the last place may have its LF in the next stretch.
-            const Bits lone_cr = cr & ~(lf >> 1)
-                & ~(i + stretch < n && t[i + stretch] == '\n' ? Bits(0x8000) : Bits(0));
-            if ((other | lone_cr) & inside)
+            const Bits lone_cr = cr & ~(lf >> unit)
+                & ~(i + stretch < n && t[i + stretch] == '\n' ? last_byte : Bits(0));
+            if ((other | lone_cr) & before_first(~white & all))
                 spaces_and_breaks = false;
             if (white != all)
-                return i + first_of(~white);
+                return i + first_of(~white & all);
         }
-#endif
         for (; i < n && is_white(t[i]); ++i)
             if (t[i] != ' ' && t[i] != '\n' && !(t[i] == '\r' && i + 1 < n && t[i + 1] == '\n'))
                 spaces_and_breaks = false;
         return i;
     }
 
-    // The first "<" from i on, or `n`: the stretches of text between tags are mostly too short
-    // for a call to memchr to pay.
-    inline std::size_t next_tag_start(const char *t, std::size_t i, std::size_t n)
+    // The first `c` from i on, or `n`: the stretches of text between tags and the quoted values
+    // are mostly too short for a call to memchr to pay.
+    inline std::size_t next_byte(const char *t, std::size_t i, std::size_t n, char c)
     {
         for (; n - i >= stretch; i += stretch)
-            if (const Bits lt = classes_at(t + i).lt)
-                return i + first_of(lt);
-        while (i < n && t[i] != '<')
+            if (const Bits hits = Stretch(t + i).equal(c))
+                return i + first_of(hits);
+        while (i < n && t[i] != c)
             ++i;
         return i;
+    }
+
+    inline std::size_t next_tag_start(const char *t, std::size_t i, std::size_t n)
+    {
+        return next_byte(t, i, n, '<');
     }
 
     // The end of the run of spaces and line breaks (CR LF or LF) from i on, however far.
     inline std::size_t run_end(const char *t, std::size_t i, std::size_t n)
     {
-#if defined(__SSE2__)
         for (; n - i >= stretch; i += stretch) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i));
-            const auto equal = [bytes](char c) {
-                return static_cast<Bits>(
-                    _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
-            };
-            const Bits lf = equal('\n');
+            const Stretch s(t + i);
+            const Bits lf = s.equal('\n');
             // A CR in the last place, whose LF would be in the next stretch, is left to the
             // byte steps.
-            const Bits in_run = equal(' ') | lf | (equal('\r') & (lf >> 1));
-            if (in_run != 0xFFFF) {
-                i += first_of(~in_run);
+            const Bits in_run = s.equal(' ') | lf | (s.equal('\r') & (lf >> unit));
+            if (in_run != all) {
+                i += first_of(~in_run & all);
                 break;
             }
         }
-#endif
         while (i < n) {
             if (t[i] == ' ' || t[i] == '\n')
                 ++i;
@@ -456,8 +463,8 @@ namespace {
     {
         const std::size_t n = t.size();
         while (i < final_break && n - i >= stretch) {
-            const Classes classes = classes_at(t.data() + i);
-            const Bits stops = classes.lt | run_starts(classes);
+            const Stretch s(t.data() + i);
+            const Bits stops = s.equal('<') | run_starts(s);
             if (stops == 0) {
                 i += stretch;
                 continue;
@@ -669,25 +676,33 @@ namespace {
                     j = k;
                     continue;
                 }
-                ++j;
-                const std::size_t k = skip_white(j);
-                if (emit)
-                    compact_in_tag(j, k);
-                j = k;
-                std::size_t value_end = j;
-                if (j < n && (t[j] == '"' || t[j] == '\'')) {
-                    const std::size_t close = t.find(t[j], j + 1);
-                    value_end = close == std::string_view::npos ? n : close + 1;
-                } else {
-                    while (value_end < n && !ends_value[static_cast<unsigned char>(t[value_end])])
-                        ++value_end;
-                }
-                if (style && contains_ignoring_case(t.substr(j, value_end - j), "display"))
+                const auto [value, value_end] = value_after<emit>(j + 1);
+                if (style && contains_ignoring_case(t.substr(value, value_end - value), "display"))
                     facts.may_hide = true;
                 j = value_end;
                 style = false;
             }
             return n;
+        }
+
+        // The value of an attribute after its "=" (j just after it), with the white space
+        // before it compacted where `emit`: where it starts and where it ends. Quotes count
+        // only at its start.
+        template <bool emit> std::pair<std::size_t, std::size_t> value_after(std::size_t j)
+        {
+            const std::size_t k = skip_white(j);
+            if (emit)
+                compact_in_tag(j, k);
+            j = k;
+            std::size_t value_end = j;
+            if (j < n && (t[j] == '"' || t[j] == '\'')) {
+                const std::size_t close = next_byte(t.data(), j + 1, n, t[j]);
+                value_end = close == n ? n : close + 1;
+            } else {
+                while (value_end < n && !ends_value[static_cast<unsigned char>(t[value_end])])
+                    ++value_end;
+            }
+            return { j, value_end };
         }
 
         // White space [j, k) between a tag's parts, compacted; mostly it is none or one space,

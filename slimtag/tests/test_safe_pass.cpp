@@ -28,6 +28,7 @@ private slots:
     void compacts_style_sheets();
     void kind_follows_the_name();
     void agrees_with_the_reference();
+    void agrees_at_every_place_in_a_stretch();
 };
 
 void TestSafePass::compacts_html_data()
@@ -163,6 +164,30 @@ void TestSafePass::agrees_with_the_reference()
         if (real != expected)
             QFAIL(qPrintable("\"" + shown(text) + "\"\n   got \"" + shown(real) + "\"\n  want \""
                 + shown(expected) + "\""));
+    }
+}
+
+// The pass looks at eight or sixteen bytes at a time: white space that starts or ends at each
+// place in such a stretch, or crosses into the next one (a CR in the last place, its LF in the
+// next), must come out as the plain rules have it, between words, inside a tag, between tags
+// and at the end of the text.
+void TestSafePass::agrees_at_every_place_in_a_stretch()
+{
+    const std::string pieces[] = { " ", "  ", "\r\n", " \r\n  ", "\r\r\n", "\r", "\n\r", "\t \n",
+        std::string(20, ' ') + "\r\n" + std::string(17, ' ') };
+    for (int before = 0; before < 40; ++before) {
+        const std::string pad(before, 'x');
+        const std::string spaces(before, ' ');
+        for (const std::string &piece : pieces) {
+            const std::string texts[] = { pad + piece + "y<b>z</b>",
+                "<a" + spaces + piece + "b=\"x\">",
+                "<div>" + pad + "</div>" + spaces + piece + "<p>",
+                "<i>" + pad + "</i>" + piece + "<b>", pad + piece, pad + " " + piece + "\r\n" };
+            for (const std::string &text : texts) {
+                const std::string expected = safe_oracle::compact_safely(text, SafeKind::html);
+                QCOMPARE(shown(compact_safely(text, SafeKind::html)), shown(expected));
+            }
+        }
     }
 }
 

@@ -60,9 +60,10 @@ namespace {
         bool kept = false; // a block kept whole
     };
 
-    // A name of at most 15 bytes as two little-endian words, zero past its end and lowered
+    // A tag name of at most 15 bytes as two little-endian words, zero past its end and lowered
     // (A to Z only, as `lower` does), its size in the top byte, so that comparing names costs
-    // two word comparisons.
+    // two word comparisons and the output may write over the text it came from. A longer name
+    // is all zero: no name in the tables has that key.
     struct NameKey {
         std::uint64_t low = 0, high = 0;
 
@@ -87,16 +88,25 @@ namespace {
         return count >= 8 ? word : word & ((std::uint64_t(1) << (8 * count)) - 1);
     }
 
-    // `bytes` holds 16 readable bytes, of which the first `size` (1 to longest_key) are the name.
-    inline NameKey key_of(const char *bytes, std::size_t size)
+    // The key of the `size` bytes at `name`, from which `readable` bytes may be read (a whole
+    // 16-byte load is cheaper than one of the name's own length).
+    inline NameKey key_of(const char *name, std::size_t size, std::size_t readable)
     {
-        std::uint64_t low;
-        std::memcpy(&low, bytes, 8);
+        if (size == 0 || size > longest_key)
+            return {};
+        std::uint64_t words[2] = {};
+        if (readable >= sizeof words)
+            std::memcpy(words, name, sizeof words);
+        else
+            std::memcpy(words, name, size);
+        if constexpr (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) {
+            words[0] = __builtin_bswap64(words[0]);
+            words[1] = __builtin_bswap64(words[1]);
+        }
         if (size <= 8) // most names: the second word holds the size alone
-            return { lowered(first_bytes(low, size)), std::uint64_t(size) << 56 };
-        std::uint64_t high;
-        std::memcpy(&high, bytes + 8, 8);
-        return { lowered(low), lowered(first_bytes(high, size - 8)) | std::uint64_t(size) << 56 };
+            return { lowered(first_bytes(words[0], size)), std::uint64_t(size) << 56 };
+        return { lowered(words[0]),
+            lowered(first_bytes(words[1], size - 8)) | std::uint64_t(size) << 56 };
     }
 
     constexpr bool keys_fit(std::span<const std::string_view> names)
@@ -131,20 +141,24 @@ namespace {
                 ++seed;
         }
 
-        // `bytes` as key_of takes them; a name longer than longest_key matches none.
-        Traits of(const char *bytes, std::size_t size) const
+        Traits of(const NameKey &key) const
         {
-            if (size == 0 || size > longest_key)
-                return {};
-            const NameKey key = key_of(bytes, size);
             const Entry &e = entries[slots[slot_of(key)]];
             return e.key == key ? e.traits : Traits {};
         }
 
+        // The name in the tables that has the key (in lower case), or "".
+        std::string_view name_of(const NameKey &key) const
+        {
+            const Entry &e = entries[slots[slot_of(key)]];
+            return e.key == key ? e.name : std::string_view();
+        }
+
     private:
         struct Entry {
-            NameKey key; // entries[0]: none, its key matches no name (size 0)
+            NameKey key; // entries[0]: none, with the key of a name too long for the tables
             Traits traits;
+            std::string_view name;
         };
         std::vector<Entry> entries { Entry {} };
         // Entry numbers by hash; about 20 times the names, so that a multiplier without
@@ -173,13 +187,11 @@ namespace {
 
         Entry &entry(std::string_view name)
         {
-            char bytes[16] = {};
-            std::memcpy(bytes, name.data(), std::min(name.size(), longest_key));
-            const NameKey key = key_of(bytes, name.size());
+            const NameKey key = key_of(name.data(), name.size(), name.size());
             for (Entry &e : entries)
                 if (e.key == key)
                     return e;
-            return entries.emplace_back(Entry { key, {} });
+            return entries.emplace_back(Entry { key, {}, name });
         }
     };
 
@@ -485,29 +497,7 @@ namespace {
         return next_tag_start(t.data(), i, n);
     }
 
-    // A tag name, copied out of the text, which the output may write over once it is read.
-    // Longer names than any of the tables holds are cut, so they match none.
-    class Name {
-    public:
-        Name() = default;
-        // `readable` bytes from the name's start may be read (a whole 16-byte copy is cheaper
-        // than one of the name's own length).
-        Name(std::string_view name, std::size_t readable)
-            : size(name.size() < sizeof text ? name.size() : sizeof text)
-        {
-            if (readable >= sizeof text)
-                std::memcpy(text, name.data(), sizeof text);
-            else
-                std::memcpy(text, name.data(), size);
-        }
-        std::string_view view() const { return { text, size }; }
-        // What the element tables say of it.
-        friend Traits traits_of(const Name &name) { return trait_table.of(name.text, name.size); }
-
-    private:
-        char text[16] = {};
-        std::size_t size = 0;
-    };
+    Traits traits_of(const NameKey &name) { return trait_table.of(name); }
 
     // How an item looks to the whitespace between tags beside it.
     enum class Look {
@@ -582,7 +572,7 @@ namespace {
         // Block elements that may be hidden or shown inline, still open, innermost last, with
         // how many openers of the same name are open inside each.
         struct Hider {
-            Name name;
+            NameKey name;
             int depth;
         };
         std::vector<Hider> hiders;
@@ -625,12 +615,12 @@ namespace {
             const std::size_t start = j;
             while (j < n && !ends_name(t[j]))
                 ++j;
-            const Traits traits = traits_of(Name(t.substr(start, j - start), n - start));
+            const Traits traits = traits_of(key_of(t.data() + start, j - start, n - start));
             return !traits.block && !traits.nothing && !traits.kept;
         }
 
         struct TagFacts {
-            Name name;
+            NameKey name;
             Traits traits;
             bool end_tag = false;
             bool may_hide = false; // a hidden attribute or a style that sets a display
@@ -647,7 +637,7 @@ namespace {
             const std::size_t name_start = j;
             while (j < n && !ends_name(t[j]))
                 ++j;
-            facts.name = Name(t.substr(name_start, j - name_start), n - name_start);
+            facts.name = key_of(t.data() + name_start, j - name_start, n - name_start);
             facts.end_tag = t[i + 1] == '/';
             facts.traits = traits_of(facts.name);
             // Only a block element's attributes can make it look otherwise.
@@ -757,8 +747,7 @@ namespace {
         // look ahead) keeps count.
         template <bool walk> Look block_tag_look(const TagFacts &facts)
         {
-            const bool same = !hiders.empty()
-                && equals_ignoring_case(facts.name.view(), hiders.back().name.view());
+            const bool same = !hiders.empty() && facts.name == hiders.back().name;
             if (!facts.end_tag) {
                 if (facts.may_hide) {
                     if (walk)
@@ -787,14 +776,14 @@ namespace {
                 if (is_letter(next) || (next == '/' && i + 2 < n && is_letter(t[i + 2]))) {
                     TagFacts facts;
                     const std::size_t end = scan_tag<walk>(i, facts);
-                    const std::string_view name = facts.name.view();
                     const Traits traits = facts.traits;
                     const bool block = traits.block;
                     if (!facts.end_tag && traits.kept) {
                         const Look look = block ? (facts.may_hide ? Look::content : Look::block)
                             : traits.nothing    ? Look::through
                                                 : Look::content;
-                        return { Item::other, kept_block_end(end, name), look };
+                        return { Item::other, kept_block_end(end, trait_table.name_of(facts.name)),
+                            look };
                     }
                     Look look = Look::content;
                     if (block)

@@ -83,9 +83,10 @@ namespace {
         return word | (upper >> 2);
     }
 
+    // The first `count` (1 to 8) bytes of `word`.
     inline std::uint64_t first_bytes(std::uint64_t word, std::size_t count)
     {
-        return count >= 8 ? word : word & ((std::uint64_t(1) << (8 * count)) - 1);
+        return word & (~std::uint64_t(0) >> (64 - 8 * count));
     }
 
     // The key of the `size` bytes at `name`, from which `readable` bytes may be read (a whole

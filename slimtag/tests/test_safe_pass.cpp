@@ -67,6 +67,12 @@ void TestSafePass::compacts_html_data()
     QTest::newRow("a block that may be hidden or restyled counts as inline")
         << std::string("<b>a</b> <div hidden></div> <p style=\"display:inline\">c</p> <b>d</b>")
         << std::string("<b>a</b> <div hidden></div> <p style=\"display:inline\">c</p> <b>d</b>");
+    QTest::newRow("a hidden block closes in any letter case")
+        << std::string("<b>a</b> <DIV hidden><div>x</div></Div> <b>c</b>")
+        << std::string("<b>a</b> <DIV hidden><div>x</div></Div> <b>c</b>");
+    QTest::newRow("a name longer than any in the tables is inline")
+        << std::string("</div> <a-very-long-custom-name>x</a-very-long-custom-name> <b>y</b>")
+        << std::string("</div><a-very-long-custom-name>x</a-very-long-custom-name> <b>y</b>");
     QTest::newRow("textarea is untouched") << std::string("<textarea> a  b\n</textarea>")
                                            << std::string("<textarea> a  b\n</textarea>");
     QTest::newRow("script is untouched") << std::string("<script>// x\nf()\ng()</script>")

@@ -3,22 +3,13 @@
 // zero-byte test, whose high bits are then gathered into the mask.
 #include "kernels.h"
 
+#include "byte_steps.h"
+
 #include <cstring>
 
 namespace slimtag {
 
 namespace {
-
-    constexpr std::uint64_t ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t highs = 0x8080808080808080ULL;
-
-    // The high bit of each byte of `word` that equals `byte`, exactly (no false hits from a
-    // borrow, unlike the shorter test).
-    inline std::uint64_t equal_bytes(std::uint64_t word, unsigned char byte)
-    {
-        const std::uint64_t x = word ^ (ones * byte);
-        return ~(((x & ~highs) + ~highs) | x) & highs;
-    }
 
     // The eight high bits gathered into the low byte, byte 0 first.
     inline std::uint64_t gather(std::uint64_t high_bits)
@@ -36,7 +27,7 @@ void classify_scalar(const unsigned char *block, ByteClasses &classes)
         std::memcpy(&word, block + 8 * k, 8);
         if constexpr (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__)
             word = __builtin_bswap64(word);
-        const std::uint64_t folded = word | (ones * 0x20);
+        const std::uint64_t folded = word | (0x0101010101010101ULL * 0x20);
         const int at = 8 * k;
         c.space |= gather(equal_bytes(word, ' ')) << at;
         c.cr |= gather(equal_bytes(word, '\r')) << at;

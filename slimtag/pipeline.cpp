@@ -3,6 +3,7 @@
 
 #include "compaction.h"
 
+#include "byte_steps.h"
 #include "kernels.h"
 
 #include <algorithm>
@@ -77,23 +78,6 @@ namespace {
     {
         return n - i >= 4 && t[i] == '<' && is_ci(t[i + 1], 'p') && is_ci(t[i + 2], 'r')
             && is_ci(t[i + 3], 'e');
-    }
-
-    // Moves a quiet stretch of `length` input bytes from i down to j (j < i) whole. Where the
-    // output lags the input by 16 or more, whole 16-byte moves are safe: what they write past
-    // the stretch lies below input not yet read.
-    inline void move_down(
-        unsigned char *t, std::size_t j, std::size_t i, std::size_t length, std::size_t n)
-    {
-        if (i - j >= 16 && i + ((length + 15) & ~std::size_t(15)) <= n) {
-            for (std::size_t k = 0; k < length; k += 16) {
-                unsigned char chunk[16];
-                std::memcpy(chunk, t + i + k, 16);
-                std::memcpy(t + j + k, chunk, 16);
-            }
-        } else {
-            std::memmove(t + j, t + i, length);
-        }
     }
 
     // The state of the pass between characters of the ordinary text; a block resets it.
@@ -202,7 +186,7 @@ namespace {
             const int quiet_last = text[end - 1];
             const int quiet_second = length > 1 ? text[end - 2] : 0;
             if (j != i)
-                move_down(text, j, i, length, n);
+                move_down(reinterpret_cast<char *>(text), j, i, length, n); // at most 64 bytes
             j += length;
             if (length > 1)
                 take(quiet_second);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "safe_pass.h"
 
+#include "byte_steps.h"
 #include "element_tables.h"
 
 #include <array>
@@ -259,26 +260,9 @@ namespace {
         {
             const std::size_t length = k - unchanged_from;
             if (written != unchanged_from)
-                move_down(length);
+                move_down(buffer, written, unchanged_from, length, n);
             written += length;
             unchanged_from = k;
-        }
-
-        // Most stretches between two changes are short, too short for a call to memmove to
-        // pay. Where the output lags the input by 16 or more, whole 16-byte moves are safe:
-        // what they write past the stretch lies below input not yet read.
-        void move_down(std::size_t length)
-        {
-            if (length <= 64 && unchanged_from - written >= 16
-                && n - unchanged_from >= ((length + 15) & ~std::size_t(15))) {
-                for (std::size_t k = 0; k < length; k += 16) {
-                    char chunk[16];
-                    std::memcpy(chunk, buffer + unchanged_from + k, 16);
-                    std::memcpy(buffer + written + k, chunk, 16);
-                }
-            } else {
-                std::memmove(buffer + written, buffer + unchanged_from, length);
-            }
         }
     };
 
@@ -321,12 +305,7 @@ namespace {
                 word = __builtin_bswap64(word);
         }
 
-        // Exact: no false hits from a borrow, unlike the shorter test.
-        Bits equal(char c) const
-        {
-            const std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
-            return ~(((x & ~all) + ~all) | x) & all;
-        }
+        Bits equal(char c) const { return equal_bytes(word, static_cast<unsigned char>(c)); }
 
     private:
         std::uint64_t word;

@@ -4,6 +4,8 @@
 #include "byte_steps.h"
 #include "element_tables.h"
 
+#include "common/text_file.h"
+
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -20,8 +22,6 @@
 namespace slimtag {
 
 namespace {
-
-    inline char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
     inline bool is_letter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
@@ -44,15 +44,7 @@ namespace {
 
     inline bool ends_name(char c) { return name_end[static_cast<unsigned char>(c)]; }
 
-    inline bool equals_ignoring_case(std::string_view a, std::string_view b)
-    {
-        if (a.size() != b.size())
-            return false;
-        for (std::size_t k = 0; k < a.size(); ++k)
-            if (lower(a[k]) != lower(b[k]))
-                return false;
-        return true;
-    }
+    using common::text_file::equals_ignoring_ascii_case;
 
     // What the element tables say of one name.
     struct Traits {
@@ -62,9 +54,9 @@ namespace {
     };
 
     // A tag name of at most 15 bytes as two little-endian words, zero past its end and lowered
-    // (A to Z only, as `lower` does), its size in the top byte, so that comparing names costs
-    // two word comparisons and the output may write over the text it came from. A longer name
-    // is all zero: no name in the tables has that key.
+    // (A to Z only, as equals_ignoring_ascii_case compares), its size in the top byte, so that
+    // comparing names costs two word comparisons and the output may write over the text it came
+    // from. A longer name is all zero: no name in the tables has that key.
     struct NameKey {
         std::uint64_t low = 0, high = 0;
 
@@ -205,7 +197,7 @@ namespace {
         const char first = word[0];
         for (std::size_t k = 0; k + word.size() <= text.size(); ++k)
             if ((text[k] | 0x20) == first
-                && equals_ignoring_case(text.substr(k, word.size()), word))
+                && equals_ignoring_ascii_case(text.substr(k, word.size()), word))
                 return true;
         return false;
     }
@@ -630,9 +622,9 @@ namespace {
                 if (j > stop) { // an attribute name (or a stray "/")
                     if (read_attributes) {
                         const std::string_view attribute = t.substr(stop, j - stop);
-                        if (equals_ignoring_case(attribute, "hidden"))
+                        if (equals_ignoring_ascii_case(attribute, "hidden"))
                             facts.may_hide = true;
-                        style = equals_ignoring_case(attribute, "style");
+                        style = equals_ignoring_ascii_case(attribute, "style");
                     }
                     continue;
                 }
@@ -696,7 +688,7 @@ namespace {
             std::size_t j = i + 1 + (closing ? 1 : 0);
             if (j + name.size() > n || t[i] != '<' || (closing && t[i + 1] != '/'))
                 return false;
-            if (!equals_ignoring_case(t.substr(j, name.size()), name))
+            if (!equals_ignoring_ascii_case(t.substr(j, name.size()), name))
                 return false;
             j += name.size();
             return j == n || ends_name(t[j]);
@@ -707,7 +699,7 @@ namespace {
         // of the text when there is none.
         std::size_t kept_block_end(std::size_t from, std::string_view name) const
         {
-            if (equals_ignoring_case(name, "plaintext"))
+            if (equals_ignoring_ascii_case(name, "plaintext"))
                 return n; // nothing ends it in a browser
             int depth = 1;
             for (std::size_t i = t.find('<', from); i != std::string_view::npos;
@@ -861,7 +853,7 @@ namespace {
             return false;
         const std::string_view head = t.substr(0, 1024);
         for (std::size_t at = 0; at + 5 <= head.size(); ++at) {
-            if (head[at] != '<' || !equals_ignoring_case(head.substr(at, 5), "<meta"))
+            if (head[at] != '<' || !equals_ignoring_ascii_case(head.substr(at, 5), "<meta"))
                 continue;
             const std::size_t close = t.find('>', at);
             if (contains_ignoring_case(
@@ -907,7 +899,7 @@ std::string compact_safely(std::string_view text, SafeKind kind)
 SafeKind safe_kind_of(std::string_view file_name)
 {
     return file_name.size() >= 4
-            && equals_ignoring_case(file_name.substr(file_name.size() - 4), ".css")
+            && equals_ignoring_ascii_case(file_name.substr(file_name.size() - 4), ".css")
         ? SafeKind::css
         : SafeKind::html;
 }

@@ -8,18 +8,7 @@
 
 namespace common {
 
-namespace {
-
-    std::string_view trimmed(std::string_view text)
-    {
-        while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-            text.remove_prefix(1);
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-            text.remove_suffix(1);
-        return text;
-    }
-
-}
+using text_file::trimmed;
 
 std::optional<double> to_number(std::string_view text)
 {

@@ -47,6 +47,9 @@ char ascii_lower(char c);
 std::string ascii_lowercase(std::string_view text);
 bool equals_ignoring_ascii_case(std::string_view a, std::string_view b);
 
+// Without the spaces and tabs at either end, as the settings files take their names and values.
+std::string_view trimmed(std::string_view text);
+
 // The edge to the disk. A failure gives the system's reason ("Permission denied").
 struct Result {
     bool ok = false;

@@ -4,15 +4,13 @@
 #include "settings_keys.h"
 
 #include "common/setting_values.h"
+#include "common/text_file.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string_view>
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -20,14 +18,7 @@ namespace slimtag {
 
 namespace {
 
-    std::string_view trimmed(std::string_view text)
-    {
-        while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-            text.remove_prefix(1);
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-            text.remove_suffix(1);
-        return text;
-    }
+    using common::text_file::trimmed;
 
     int hex_digit(char c)
     {
@@ -103,15 +94,10 @@ namespace {
 
     void read_texts(const std::string &path, StoredTexts &texts)
     {
-        std::string content;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
+        const std::optional<std::string> bytes = common::text_file::read_bytes(path);
+        if (!bytes)
             return;
-        char chunk[4096];
-        ssize_t got;
-        while ((got = ::read(fd, chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR))
-            content.append(chunk, static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-        ::close(fd);
+        const std::string &content = *bytes;
         std::string section;
         std::size_t at = 0;
         while (at < content.size()) {

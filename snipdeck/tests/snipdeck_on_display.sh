@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # On a real X display with a window manager, a copy of the program beside the shipped
-# codes.txt: the caption counts the shipped snippets and the client area is 422 x 352 pixels;
+# codes.txt: the caption counts the shipped snippets and the client area is 422 x 376 pixels;
 # Find by Enter, then Copy, puts the found code on the clipboard with CR LF; a snippet added
-# in the dialog is listed once Esc has closed the dialog, and codes.txt ends with it; a drag to
-# another size is undone to the outer size of 430 x 385; the copied code outlives the program.
+# in the dialog is listed once Esc has closed the dialog, and the user's own library (made
+# from the shipped one, which stays as it was) ends with it; the dialog's client area is at its
+# design place; a resize leaves the client area as it was; the copied code outlives the program.
 set -euo pipefail
 snipdeck=$1
 bin=$(dirname "$snipdeck")
@@ -12,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$snipdeck" "$bin/codes.txt" "$bin/handtools-clipboard" "$work/"
 shipped=$(( $(grep -c $'^%\r$' "$work/codes.txt") + 1 ))
-XDG_CONFIG_HOME=$work xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 800x600x24" bash -c '
+XDG_CONFIG_HOME=$work XDG_DATA_HOME=$work/data xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 800x600x24" bash -c '
     set -e
     source "$3"
     work=$1 shipped=$2
@@ -33,7 +34,7 @@ XDG_CONFIG_HOME=$work xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 800x
     QT_QPA_PLATFORM=xcb "$work/snipdeck" & pid=$!
     caption="Snipdeck, $shipped snippets loaded."
     geometry=$(wait_for_window "$caption" snipdeck) || fail "no window captioned \"$caption\""
-    case "$geometry" in *" 422x352+"*) ;; *) fail "client area not 422x352: $geometry" ;; esac
+    case "$geometry" in *" 422x376+"*) ;; *) fail "client area not 422x376: $geometry" ;; esac
     xdotool windowactivate --sync "$(xdotool search --name "^$caption\$" | head -1)"
     sleep 0.3
     click "$caption" 200 334                 # txtFind
@@ -45,8 +46,11 @@ XDG_CONFIG_HOME=$work xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 800x
     cmp -s <(clip) "$work/expected" || fail "after Find and Copy the clipboard holds \"$(clip)\""
 
     click "$caption" 363 334                 # Add a snippet...
-    wait_for_window "Add a snippet..." snipdeck >/dev/null || fail "no add-snippet dialog"
+    dialog=$(wait_for_window "Add a snippet..." snipdeck) || fail "no add-snippet dialog"
     sleep 0.3
+    id=$(xdotool search --name "^Add a snippet...\$" | head -1)
+    place=$(xwininfo -id "$id" | awk "/Absolute upper-left X/ {x = \$4} /Absolute upper-left Y/ {y = \$4} END {print x \",\" y}")
+    [ "$place" = 196,183 ] || fail "the dialog'"'"'s client area is at $place, not 196,183"
     xdotool type "Added on display"
     xdotool key Tab; xdotool type "<p>"; xdotool key Tab; xdotool type "A note."
     xdotool key Tab; xdotool type "<em>x</em>"
@@ -59,16 +63,18 @@ XDG_CONFIG_HOME=$work xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 800x
     caption="Snipdeck, $((shipped + 1)) snippets loaded."
     wait_for_window "$caption" snipdeck >/dev/null || fail "after Esc the caption is not \"$caption\""
     printf "%%\r\nAdded on display\r\n<p>\r\nA note.\r\n<em>x</em>\r\n\r\n" >"$work/expected"
-    tail -c "$(stat -c %s "$work/expected")" "$work/codes.txt" | cmp -s - "$work/expected" \
-        || fail "codes.txt does not end with the added record: $(tail -c 60 "$work/codes.txt" | od -c)"
+    user="$work/data/handtools/codes.txt"
+    cmp -s <(head -c "$(stat -c %s "$work/codes.txt")" "$user") "$work/codes.txt" \
+        || fail "the user'"'"'s library does not begin with the shipped one"
+    tail -c "$(stat -c %s "$work/expected")" "$user" | cmp -s - "$work/expected" \
+        || fail "the user'"'"'s library does not end with the added record: $(tail -c 60 "$user" | od -c)"
+    [ "$(grep -c $'"'"'^%\r$'"'"' "$work/codes.txt")" = $((shipped - 1)) ] || fail "the shipped library changed"
 
     id=$(xdotool search --name "^$caption\$" | head -1)
     xdotool windowsize "$id" 600 500
     sleep 0.8
-    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | tr -d , | awk "{print \$3, \$4, \$5, \$6}")
     read -r width height < <(xwininfo -id "$id" | awk "/Width:/ {w = \$2} /Height:/ {h = \$2} END {print w, h}")
-    [ $((width + left + right))x$((height + top + bottom)) = 430x385 ] \
-        || fail "after a resize the outer size is $((width + left + right))x$((height + top + bottom))"
+    [ ${width}x$height = 422x376 ] || fail "after a resize the client area is ${width}x$height"
 
     xdotool windowactivate --sync "$id" key alt+F4
     wait_for_exit $pid || fail "still running after its window closed"

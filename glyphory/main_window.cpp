@@ -7,7 +7,7 @@
 #include "common/app_setup.h"
 #include "common/clipboard.h"
 #include "common/controls.h"
-#include "common/text_file.h"
+#include "common/core/files.h"
 #include "common/twips.h"
 
 #include <QCloseEvent>
@@ -182,8 +182,9 @@ void Form1::List1_click()
 void Form1::save_and_open_temp_file(const QString &file_name)
 {
     std::string bytes = Text1->text().toStdString() + "\r\n";
+    // The preview file is the tool's own: made fresh, never written through what stands there.
     save_temp_file_succesful
-        = common::text_file::write_bytes(QFile::encodeName(file_name).toStdString(), bytes).ok
+        = common::files::write_private_file(QFile::encodeName(file_name).toStdString(), bytes).ok()
         && ie->navigate(file_name);
 }
 

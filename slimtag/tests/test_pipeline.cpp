@@ -52,9 +52,9 @@ std::string path_of(const QString &path) { return path.toStdString(); }
 QString shown(std::string_view text) { return QString::fromStdString(testing::visible(text)); }
 
 // The empty text when the file operation succeeded, else "file: reason".
-QString failure(const std::optional<FileError> &error)
+QString failure(const common::Status &error)
 {
-    return error ? QString::fromStdString(error->file + ": " + error->reason) : QString();
+    return error.failed() ? QString::fromStdString(error.message()) : QString();
 }
 
 }
@@ -338,7 +338,7 @@ void TestPipeline::failures_name_the_file_and_leave_it()
     const std::string output = path_of(dir.filePath("out.html"));
     write_file(dir.filePath("out.html"), "keep me");
 
-    std::optional<FileError> error = optimize_file(missing, output, flags("LI2T"));
+    common::Status error = optimize_file(missing, output, flags("LI2T"));
     QCOMPARE(failure(error), QString::fromStdString(missing + ": No such file or directory"));
     QCOMPARE(shown(read_file(dir.filePath("out.html"))), shown("keep me"));
 

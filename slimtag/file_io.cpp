@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "file_io.h"
 
-#include "compaction.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>

@@ -27,12 +27,10 @@ std::vector<Entity> parse_entity_list(std::string_view text)
 
 std::vector<Entity> load_entity_list(const std::string &path)
 {
-    std::vector<Entity> entities;
-    for (const std::string &line : common::text_file::read_lines(path).lines) {
-        if (std::optional<Entity> entity = parse_entity_line(line))
-            entities.push_back(std::move(*entity));
-    }
-    return entities;
+    std::optional<std::string> bytes = common::text_file::read_bytes(path);
+    if (!bytes)
+        return {};
+    return parse_entity_list(common::text_file::decode(*bytes).text);
 }
 
 }

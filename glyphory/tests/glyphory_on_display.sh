@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# On a real X display with the shipped chars.txt, the window is 315 x 317 pixels at its design
+# On a real X display with the shipped chars.txt, the window is 519 x 317 pixels (the design and a strip beside it) at its design
 # place and the preview is blank; a click on the third entry writes its code and CR LF to the
 # preview file beside the program and draws the glyph in the preview, and Copy puts the code on
 # the clipboard.
@@ -16,7 +16,7 @@ XDG_RUNTIME_DIR=$runtime xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 8
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
     fail() { echo "$*" >&2; kill $pid 2>/dev/null; exit 1; }
     geometry=$(wait_for_window Glyphory glyphory) || fail "no window"
-    case "$geometry" in *" 315x317+168+107 "*) ;; *) fail "window not 315x317 at 168,107: $geometry";; esac
+    case "$geometry" in *" 519x317+168+107 "*) ;; *) fail "window not 519x317 at 168,107: $geometry";; esac
     sleep 0.5
     # The dark pixels inside the preview.
     preview_ink() {

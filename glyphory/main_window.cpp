@@ -184,6 +184,7 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     title_picture->setLineWidth(1);
     title_picture->setAlignment(Qt::AlignCenter);
     title_picture->setPixmap(title_art(devicePixelRatioF()));
+    title_picture->setAccessibleName(QStringLiteral("Glyphory"));
 
     code_box->setFont(control_font());
     code_box->setText(QStringLiteral("&lt;"));
@@ -207,11 +208,12 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     search_box->setToolTip(
         QStringLiteral("A name (ntilde), the character (\u00f1) or its code "
                        "point (U+00F1, &#241;, &#xF1;, 241); Enter: the next match"));
-    search_box->setClearButtonEnabled(true);
+    // Labels are read as what they show; the description says what that is.
     search_result->setTextFormat(Qt::PlainText);
-    search_result->setAccessibleName(QStringLiteral("Search result"));
+    search_result->setAccessibleDescription(QStringLiteral("Search result"));
 
     form_frame->setTitle(QStringLiteral("Code form"));
+    form_frame->setAccessibleName(QStringLiteral("Code form"));
     name_option->setText(QStringLiteral("&Name"));
     decimal_option->setText(QStringLiteral("&Decimal"));
     hex_option->setText(QStringLiteral("He&x"));
@@ -225,16 +227,16 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     glyph_label->setFrameStyle(QFrame::Box | QFrame::Plain);
     glyph_label->setAlignment(Qt::AlignCenter);
     glyph_label->setTextFormat(Qt::PlainText);
-    glyph_label->setAccessibleName(QStringLiteral("Character"));
+    glyph_label->setAccessibleDescription(QStringLiteral("Character"));
     QFont glyph_font = page_font();
     glyph_font.setPixelSize(glyph_pixels);
     glyph_label->setFont(glyph_font);
     code_point_label->setTextFormat(Qt::PlainText);
-    code_point_label->setAccessibleName(QStringLiteral("Code point"));
+    code_point_label->setAccessibleDescription(QStringLiteral("Code point"));
     unicode_name_label->setTextFormat(Qt::PlainText);
+    unicode_name_label->setAccessibleDescription(QStringLiteral("Unicode name"));
     unicode_name_label->setWordWrap(true);
     unicode_name_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    unicode_name_label->setAccessibleName(QStringLiteral("Unicode name"));
     copy_character_button->setText(QStringLiteral("Copy c&haracter"));
     copy_character_button->setEnabled(false);
 

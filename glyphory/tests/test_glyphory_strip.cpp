@@ -315,6 +315,10 @@ void TestGlyphoryStrip::keyboard_and_names()
     QCOMPARE(accessible_name(tool.copy()), QString("Copy"));
     QCOMPARE(accessible_name(strip.copy_character), QString("Copy character"));
     QCOMPARE(accessible_name(strip.all_names), QString("All HTML names"));
+    // What the search says is read as it stands.
+    strip.search->setText("nosuchname");
+    QCOMPARE(accessible_name(strip.result), QString("No match"));
+    strip.search->clear();
 
     // Tab: the chart's controls in their order, then the strip's.
     tool.list()->setFocus();

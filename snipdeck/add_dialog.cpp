@@ -8,8 +8,8 @@
 #include "common/twips.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -76,7 +76,8 @@ frmAdd::frmAdd(Form1 &browser_, common::MessageBackend &message_backend, Library
     , edited(std::move(edited_))
 {
     setObjectName(QStringLiteral("frmAdd"));
-    setWindowTitle(edited ? QStringLiteral("Edit a snippet...") : QStringLiteral("Add a snippet..."));
+    setWindowTitle(
+        edited ? QStringLiteral("Edit a snippet...") : QStringLiteral("Add a snippet..."));
     // Closing unloads it: the next opening starts with empty boxes.
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25));
@@ -150,11 +151,11 @@ void frmAdd::add_clicked()
 
     const Snippet snippet = typed_snippet();
     if (edited) {
-        common::text_file::Result saved
+        const common::Status saved
             = change_snippet(files, edited->position, edited->snippet, &snippet);
-        if (!saved.ok) {
-            messages.show(QStringLiteral("The snippet \"%1\" was not saved: %2.\n\n%3")
-                              .arg(name_box->text(), QString::fromStdString(saved.reason),
+        if (saved.failed()) {
+            messages.show(QStringLiteral("The snippet \"%1\" was not saved.\n%2\n\n%3")
+                              .arg(name_box->text(), QString::fromLocal8Bit(saved.message()),
                                   where_snippets_are(files)));
             return;
         }
@@ -162,8 +163,8 @@ void frmAdd::add_clicked()
         close_button->click();
         return;
     }
-    common::text_file::Result added = add_snippet(files, snippet);
-    if (added.ok) {
+    const common::Status added = add_snippet(files, snippet);
+    if (added.ok()) {
         messages.show(QStringLiteral("Snippet \"") + name_box->text()
                 + QStringLiteral("\" added succesfully."),
             common::MessageButtons::Ok, common::MessageIcon::Information);
@@ -172,10 +173,15 @@ void frmAdd::add_clicked()
         comment_box->clear();
         code_box->clear();
     } else {
-        messages.show(QStringLiteral("Error while adding the snippet. Make sure the file "
-                                     "\"codes.txt\" is not read-only.\n\n%1: %2.\n\n%3")
-                          .arg(path_text(files.user), QString::fromStdString(added.reason),
-                              where_snippets_are(files)));
+        // The classic words where the file takes no writes; any other failure (a full disk, a
+        // folder in the file's place) is named as it is. Then where the snippets are kept.
+        QString text = added.read_only
+            ? QStringLiteral("Error while adding the snippet. Make sure the file \"codes.txt\" "
+                             "is not read-only.")
+            : QStringLiteral("Error while adding the snippet.");
+        messages.show(text
+            + QStringLiteral("\n%1\n\n%2")
+                  .arg(QString::fromLocal8Bit(added.message()), where_snippets_are(files)));
     }
 }
 

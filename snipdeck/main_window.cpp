@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cerrno>
 
 namespace snipdeck {
 
@@ -72,8 +73,8 @@ std::span<const common::Control<Form1>> Form1::control_table()
     return controls;
 }
 
-Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_,
-    double twips_per_pixel_, QWidget *parent)
+Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, double twips_per_pixel_,
+    QWidget *parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
@@ -103,8 +104,8 @@ Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_,
     set_label(*comment_caption, QStringLiteral("Comments:"), comment_box);
     make_multiline(*comment_box, true);
     set_label(*find_caption, QStringLiteral("Find (in items' names):"), find_box);
-    for (QWidget *box : std::initializer_list<QWidget *> {
-             inside_tag_box, code_box, comment_box, find_box })
+    for (QWidget *box :
+        std::initializer_list<QWidget *> { inside_tag_box, code_box, comment_box, find_box })
         box->setFont(common::window_font());
     set_caption(*find_button, "Find", true);
     set_caption(*add_button, "Add a snippet...", true);
@@ -134,7 +135,13 @@ Form1::~Form1()
 
 void Form1::load_sequence()
 {
-    snippets = load_snippets(files.current());
+    common::Status read;
+    snippets = load_snippets(files.current(), &read);
+    // A missing library is an empty one; one that is there but unusable is told.
+    if (read.failed() && read.error != ENOENT)
+        messages.show(QStringLiteral("The snippets were not read.\n%1")
+                          .arg(QString::fromLocal8Bit(read.message())),
+            common::MessageButtons::Ok, common::MessageIcon::Warning);
     QStringList names;
     names.reserve(qsizetype(snippets.names.size()));
     for (const std::string &name : snippets.names)
@@ -285,17 +292,18 @@ void Form1::delete_clicked()
         return;
     const std::size_t position = *shown;
     const Snippet snippet = snippet_at(snippets, position);
-    const QString question = QStringLiteral("Delete the snippet \"%1\"?")
-                                 .arg(QString::fromStdString(snippet.name));
+    const QString question
+        = QStringLiteral("Delete the snippet \"%1\"?").arg(QString::fromStdString(snippet.name));
     if (messages.show(question, common::MessageButtons::YesNo, common::MessageIcon::Question,
             common::MessageAnswer::No)
         != common::MessageAnswer::Yes)
         return;
-    common::text_file::Result deleted = change_snippet(files, position, snippet, nullptr);
-    if (!deleted.ok) {
-        messages.show(QStringLiteral("The snippet \"%1\" was not deleted: %2.\n\n%3")
-                          .arg(QString::fromStdString(snippet.name),
-                              QString::fromStdString(deleted.reason), where_snippets_are(files)));
+    const common::Status deleted = change_snippet(files, position, snippet, nullptr);
+    if (deleted.failed()) {
+        messages.show(
+            QStringLiteral("The snippet \"%1\" was not deleted.\n%2\n\n%3")
+                .arg(QString::fromStdString(snippet.name),
+                    QString::fromLocal8Bit(deleted.message()), where_snippets_are(files)));
         return;
     }
     clear_names();

@@ -90,7 +90,6 @@ private:
     std::optional<std::size_t> shown;
     QPointer<frmAdd> add_window;
     QPointer<frmAdd> edit_window;
-
 };
 
 }

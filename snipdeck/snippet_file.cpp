@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "snippet_file.h"
 
+#include "common/core/files.h"
+
 #include <filesystem>
 #include <optional>
 
@@ -183,51 +185,57 @@ namespace {
             && a.comments[i] == b.comments[k] && a.codes[i] == b.codes[k];
     }
 
-    std::size_t lines_in(std::string_view span)
-    {
-        return tf::split_lines(span).size();
-    }
-
-    tf::Result failed(std::string reason) { return { false, std::move(reason) }; }
+    std::size_t lines_in(std::string_view span) { return tf::split_lines(span).size(); }
 
     const std::string not_read_back
-        = "the file does not read back as changed (it may have been changed at the same time)";
+        = "it does not read back as changed (it may have been changed at the same time)";
+    const std::string stopped_by_nameless
+        = "a snippet without a name stops the reading of the library, so nothing added after "
+          "it would be listed; give it a name first";
 
-    // Writes the whole file: to a temporary file beside it, synced, then renamed over it.
-    tf::Result replace_file(const std::string &path, std::string_view bytes)
+    // Reads the file back: its records must be the old ones with the change made.
+    common::Status check_read_back(
+        const std::string &path, const Library &before, const Change &change)
     {
-        std::error_code error;
-        std::filesystem::path folder = std::filesystem::path(path).parent_path();
-        if (!folder.empty())
-            std::filesystem::create_directories(folder, error);
-        return tf::write_bytes(path, bytes);
+        std::string back;
+        common::Status read = common::files::read_file(path, back);
+        if (read.failed())
+            return read;
+        if (!reads_back_as(before, change, parse_snippets(back)))
+            return common::Status::refusal(path, not_read_back);
+        return common::Status::success();
     }
 
-    // The change, made only when the result reads as it should, and read back once made.
-    tf::Result write_change(const std::string &path, const Library &before, const Change &change,
-        const std::string &bytes)
+    // The change, made only when the result reads as it should, and read back once made. The
+    // user's folder is made on the first change.
+    common::Status write_change(const std::string &path, const Library &before,
+        const Change &change, const std::string &bytes)
     {
         if (!reads_back_as(before, change, parse_snippets(bytes)))
-            return failed(not_read_back);
-        tf::Result written = replace_file(path, bytes);
-        if (!written.ok)
+            return common::Status::refusal(path, stopped_by_nameless);
+        std::error_code error;
+        std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error)
+            return common::Status::failure(folder.string(), error.value());
+        common::Status written = common::files::replace_file(path, bytes);
+        if (written.failed())
             return written;
-        std::optional<std::string> back = tf::read_bytes(path);
-        if (!back || !reads_back_as(before, change, parse_snippets(*back)))
-            return failed(not_read_back);
-        return { true, {} };
+        return check_read_back(path, before, change);
     }
 
 }
 
 Library parse_snippets(std::string_view bytes) { return parse_in(bytes, encoding_of(bytes)); }
 
-Library load_snippets(const std::string &path)
+Library load_snippets(const std::string &path, common::Status *status)
 {
-    std::optional<std::string> bytes = tf::read_bytes(path);
-    if (!bytes)
+    std::string bytes;
+    common::Status read = common::files::read_file(path, bytes);
+    if (status)
+        *status = read;
+    if (read.failed())
         return {};
-    return parse_snippets(*bytes);
+    return parse_snippets(bytes);
 }
 
 Snippet snippet_at(const Library &library, std::size_t position)
@@ -250,8 +258,8 @@ std::string record_to_append(const std::string *existing, const Snippet &snippet
             record += "\r\n";
         // A last record cut short would take the separator for its inside tag or comment.
         if (!library.places.empty() && library.places.back().end == existing->size()) {
-            std::size_t had = lines_in(
-                std::string_view(*existing).substr(library.places.back().begin));
+            std::size_t had
+                = lines_in(std::string_view(*existing).substr(library.places.back().begin));
             for (; had < 3; ++had)
                 record += "\r\n";
         }
@@ -291,28 +299,30 @@ bool reads_back_as(const Library &before, const Change &change, const Library &a
     return true;
 }
 
-tf::Result append_snippet(const std::string &path, const Snippet &snippet)
+common::Status append_snippet(const std::string &path, const Snippet &snippet)
 {
-    std::optional<std::string> existing = tf::read_bytes(path);
-    std::error_code error;
-    // A file that is there but cannot be read may hold records, and an append to it could not
-    // be read back.
-    if (!existing && std::filesystem::exists(path, error))
-        return failed("the library cannot be read");
-    const std::string record = record_to_append(existing ? &*existing : nullptr, snippet);
-    Library before = parse_snippets(existing ? *existing : std::string());
-    std::string added = as_written(appended_record(snippet), before.encoding);
-    Change change { before.names.size(), 0, added };
-    if (!reads_back_as(before, change, parse_snippets((existing ? *existing : "") + record)))
-        return failed("a snippet without a name stops the reading of the library, so nothing "
-                      "added after it would be listed; give it a name first");
-    tf::Result appended = tf::append_bytes(path, record);
-    if (!appended.ok)
+    // The end is read under the same lock as the record is written, so two copies adding at
+    // once each see the other's record; a failed write is cut back, leaving no half record.
+    Library before;
+    Change change;
+    std::string added;
+    bool listed = true;
+    common::Status appended
+        = common::files::append_to_file(path, [&](std::string_view existing, bool exists) {
+              const std::string bytes(existing);
+              std::string record = record_to_append(exists ? &bytes : nullptr, snippet);
+              before = parse_snippets(bytes);
+              added = as_written(appended_record(snippet), before.encoding);
+              change = { before.names.size(), 0, added };
+              // A record that would not be listed is not written.
+              listed = reads_back_as(before, change, parse_snippets(bytes + record));
+              return listed ? record : std::string();
+          });
+    if (appended.failed())
         return appended;
-    std::optional<std::string> back = tf::read_bytes(path);
-    if (!back || !reads_back_as(before, change, parse_snippets(*back)))
-        return failed(not_read_back);
-    return appended;
+    if (!listed)
+        return common::Status::refusal(path, stopped_by_nameless);
+    return check_read_back(path, before, change);
 }
 
 std::string with_record_changed(
@@ -327,7 +337,8 @@ std::string with_record_changed(
         if (line_end.empty())
             line_end = "\r\n";
         std::string record;
-        for (const std::string *field : { &snippet->name, &snippet->inside_tag, &snippet->comment }) {
+        for (const std::string *field :
+            { &snippet->name, &snippet->inside_tag, &snippet->comment }) {
             record += with_line_ends(*field, line_end);
             record += line_end;
         }
@@ -357,38 +368,46 @@ const std::string &LibraryFiles::current() const
     return std::filesystem::exists(user, error) ? user : starter;
 }
 
-tf::Result add_snippet(const LibraryFiles &files, const Snippet &snippet)
+common::Status add_snippet(const LibraryFiles &files, const Snippet &snippet)
 {
     std::error_code error;
     if (std::filesystem::exists(files.user, error))
         return append_snippet(files.user, snippet);
-    // The user's own file begins as the starter with the new record.
-    std::optional<std::string> starter = tf::read_bytes(files.starter);
-    std::string bytes = starter ? *starter : std::string();
+    // The user's own file begins as the starter with the new record; a starter that is there
+    // but cannot be read is not left out of it.
+    std::string bytes;
+    bool has_starter = std::filesystem::exists(files.starter, error);
+    if (has_starter) {
+        common::Status read = common::files::read_file(files.starter, bytes);
+        if (read.failed())
+            return read;
+    }
     Library before = parse_snippets(bytes);
-    bytes += record_to_append(starter ? &*starter : nullptr, snippet);
+    bytes += record_to_append(has_starter ? &bytes : nullptr, snippet);
     std::string added = as_written(appended_record(snippet), before.encoding);
     return write_change(files.user, before, { before.names.size(), 0, added }, bytes);
 }
 
-tf::Result change_snippet(const LibraryFiles &files, std::size_t position, const Snippet &shown,
-    const Snippet *snippet)
+common::Status change_snippet(
+    const LibraryFiles &files, std::size_t position, const Snippet &shown, const Snippet *snippet)
 {
     const std::string &path = files.current();
-    std::optional<std::string> bytes = tf::read_bytes(path);
-    if (!bytes)
-        return failed("the library cannot be read");
-    Library before = parse_snippets(*bytes);
+    std::string bytes;
+    common::Status read = common::files::read_file(path, bytes);
+    if (read.failed())
+        return read;
+    Library before = parse_snippets(bytes);
     if (position >= before.names.size() || snippet_at(before, position) != shown)
-        return failed("the library has changed since it was loaded; close the dialog or add a "
-                      "snippet to read it again");
-    std::string after = with_record_changed(*bytes, before, position, snippet);
+        return common::Status::refusal(path,
+            "the library has changed since it was loaded; close the dialog or add a snippet to "
+            "read it again");
+    std::string after = with_record_changed(bytes, before, position, snippet);
     std::string inserted;
     if (snippet) {
         std::size_t begin = before.places[position].begin;
-        std::size_t end = after.size() - (bytes->size() - before.places[position].end);
-        inserted = text_of(std::string_view(after).substr(begin, end - begin), before.encoding)
-                       .decoded;
+        std::size_t end = after.size() - (bytes.size() - before.places[position].end);
+        inserted
+            = text_of(std::string_view(after).substr(begin, end - begin), before.encoding).decoded;
     }
     return write_change(files.user, before, { position, 1, inserted }, after);
 }

@@ -6,6 +6,7 @@
 // as made. Standard library only.
 #pragma once
 
+#include "common/core/status.h"
 #include "common/text_file.h"
 
 #include <cstddef>
@@ -41,8 +42,8 @@ struct Library {
 // valid UTF-8; CR LF or LF line ends).
 Library parse_snippets(std::string_view bytes);
 
-// A missing or unreadable file gives no name and `snippet_no` 1.
-Library load_snippets(const std::string &path);
+// A missing or unreadable file gives no name and `snippet_no` 1; `status` tells why.
+Library load_snippets(const std::string &path, common::Status *status = nullptr);
 
 struct Snippet {
     std::string name;
@@ -72,9 +73,9 @@ struct Change {
 };
 bool reads_back_as(const Library &before, const Change &change, const Library &after);
 
-// Appends the record; opening, writing, closing and reading the file back must all succeed.
-[[nodiscard]] common::text_file::Result append_snippet(
-    const std::string &path, const Snippet &snippet);
+// Appends the record under a lock (on a failure the file keeps its old bytes), and reads the file
+// back: the old records and the new one must be read from it.
+common::Status append_snippet(const std::string &path, const Snippet &snippet);
 
 // The bytes of the file with the record at `position` replaced by `snippet`, or removed (none).
 // The other bytes stay as they were; the new record takes the file's encoding and the line ends
@@ -93,12 +94,12 @@ struct LibraryFiles {
 };
 
 // Adds the record to the user's library (made from the starter first when there is none).
-[[nodiscard]] common::text_file::Result add_snippet(
-    const LibraryFiles &files, const Snippet &snippet);
+common::Status add_snippet(const LibraryFiles &files, const Snippet &snippet);
 
 // Replaces (or, with none, removes) the record at `position`, which must still be `shown`: a
-// file changed since it was read is not rewritten. The whole file is replaced safely.
-[[nodiscard]] common::text_file::Result change_snippet(const LibraryFiles &files,
-    std::size_t position, const Snippet &shown, const Snippet *snippet);
+// file changed since it was read is not rewritten. The whole file is replaced safely (written
+// beside it, synced, renamed over it), and read back.
+common::Status change_snippet(
+    const LibraryFiles &files, std::size_t position, const Snippet &shown, const Snippet *snippet);
 
 }

@@ -326,8 +326,8 @@ void TestSnipdeckWindow::names_and_tab_order()
                 { "txtComment", "Comment:\nNote that comment must not contain line breaks." },
                 { "txtSnippet", "Snippet code:" } });
         QCOMPARE(tab_order(child<QWidget>(*dialog, "txtName")),
-            QStringList({ "txtName", "txtInsideTag", "txtComment", "txtSnippet", "cmdAdd",
-                "Command1" }));
+            QStringList(
+                { "txtName", "txtInsideTag", "txtComment", "txtSnippet", "cmdAdd", "Command1" }));
     }
 }
 
@@ -356,7 +356,9 @@ void TestSnipdeckWindow::find_data()
             .rows = { 0, 3, -1, -1 } },
         { .row = "capitals find small letters", .search_text = "SOUP", .rows = { 3, -1 } },
         { .row = "small letters find capitals", .search_text = "table", .rows = { 1, -1 } },
-        { .row = "the names only: text in codes is not found", .search_text = "<p>", .rows = { -1 } },
+        { .row = "the names only: text in codes is not found",
+            .search_text = "<p>",
+            .rows = { -1 } },
         { .row = "the empty text is in every name but the empty one",
             .codes = three_kinds,
             .rows = { 0, 1, -1 } },
@@ -368,7 +370,10 @@ void TestSnipdeckWindow::find_data()
             .search_text = "SOUP",
             .everywhere = true,
             .rows = { 2, 3, -1 } },
-        { .row = "ticked: a comment", .search_text = "second c", .everywhere = true, .rows = { 1, -1 } },
+        { .row = "ticked: a comment",
+            .search_text = "second c",
+            .everywhere = true,
+            .rows = { 1, -1 } },
         { .row = "ticked: the inside tag is not searched",
             .search_text = "<body>",
             .everywhere = true,
@@ -457,8 +462,8 @@ void TestSnipdeckWindow::enter()
     QFETCH(bool, searches);
     Tool tool;
     tool.get<QLineEdit>("txtFind")->setText("gamma");
-    QTest::keyClick(tool.get<QWidget>(qPrintable(control)), Qt::Key(key),
-        Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(
+        tool.get<QWidget>(qPrintable(control)), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(tool.list()->currentRow(), searches ? 2 : 0);
     QCOMPARE(tool.messages.shown.size(), 0);
     // Found or not, the next Find goes on from there.
@@ -468,13 +473,15 @@ void TestSnipdeckWindow::enter()
 void TestSnipdeckWindow::copy_gives_the_code_as_it_is()
 {
     // A no-break space, U+2028, a lone CR and a CR before CR LF, each in a code line.
-    Tool tool("odd\r\nt\r\nc\r\na\xc2\xa0" "b\r\nc\xe2\x80\xa8" "d\r\ne\rf\r\ng\r\r\n%\r\n"
+    Tool tool("odd\r\nt\r\nc\r\na\xc2\xa0"
+              "b\r\nc\xe2\x80\xa8"
+              "d\r\ne\rf\r\ng\r\r\n%\r\n"
               "plain\r\nt\r\nc\r\n<tr>\r\n<td>beta</td>\r\n");
     auto *copy = tool.get<QPushButton>("Command1");
     auto *code = tool.get<QPlainTextEdit>("Text2");
     copy->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-        QString("a\u00a0b\r\nc\u2028d\r\ne\rf\r\ng\r\r\n"));
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(), QString("a\u00a0b\r\nc\u2028d\r\ne\rf\r\ng\r\r\n"));
     tool.list()->setCurrentRow(1);
     copy->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("<tr>\r\n<td>beta</td>\r\n"));
@@ -491,17 +498,17 @@ void TestSnipdeckWindow::copy_gives_the_code_as_it_is()
 
 void TestSnipdeckWindow::long_lines_are_shown_cut_and_copied_whole()
 {
-    const QByteArray picture = "<img src=\"data:image/png;base64," + QByteArray(3000000, 'A')
-        + "\">";
-    Tool tool("short\r\nt\r\nc\r\n<p>\r\n%\r\npicture\r\nt\r\nc\r\n<p>\r\n" + picture
-        + "\r\n</p>\r\n");
+    const QByteArray picture
+        = "<img src=\"data:image/png;base64," + QByteArray(3000000, 'A') + "\">";
+    Tool tool(
+        "short\r\nt\r\nc\r\n<p>\r\n%\r\npicture\r\nt\r\nc\r\n<p>\r\n" + picture + "\r\n</p>\r\n");
     auto *code = tool.get<QPlainTextEdit>("Text2");
     tool.list()->setCurrentRow(1);
     const QString shown = code->toPlainText();
     QVERIFY(shown.size() < shown_line_limit + 100);
     QVERIFY(shown.startsWith("<p>\n<img src=\"data:image/png;base64,AAAA"));
-    QVERIFY(shown.endsWith(QString(" \u2026 [%1 more characters]\n</p>\n")
-                               .arg(picture.size() - shown_line_limit)));
+    QVERIFY(shown.endsWith(
+        QString(" \u2026 [%1 more characters]\n</p>\n").arg(picture.size() - shown_line_limit)));
     // Nothing typed could be lost to the cut; the copy is the whole code.
     QVERIFY(code->isReadOnly());
     tool.get<QPushButton>("Command1")->click();
@@ -537,13 +544,17 @@ void TestSnipdeckWindow::empty_library()
         Tool::write(tool.user_path(), {});
     else if (kind == "folder")
         QVERIFY(QDir().mkpath(tool.user_path()));
+    tool.messages.answer(common::MessageAnswer::Ok);
     tool.window = std::make_unique<Form1>(tool.messages, tool.files, 15.0);
     Form1 &w = *tool.window;
+    // A library that is there but cannot be read is told.
+    QCOMPARE(tool.messages.shown.size(), kind == "folder" ? 1 : 0);
+    tool.messages = {};
     QCOMPARE(w.windowTitle(), QString("Snipdeck, 0 snippets loaded."));
     QCOMPARE(tool.list()->count(), 0);
     QCOMPARE(tool.list()->currentRow(), -1);
-    QVERIFY(tool.box("Text1").isEmpty() && tool.box("Text2").isEmpty()
-        && tool.box("Text3").isEmpty());
+    QVERIFY(
+        tool.box("Text1").isEmpty() && tool.box("Text2").isEmpty() && tool.box("Text3").isEmpty());
     QVERIFY(!tool.get<QPushButton>("cmdEdit")->isEnabled());
     QVERIFY(!tool.get<QPushButton>("cmdDelete")->isEnabled());
     // Nothing fails on the empty list.
@@ -728,6 +739,7 @@ void TestSnipdeckWindow::add_refusals_and_failures_data()
 
     const QString failed = "Error while adding the snippet. Make sure the file \"codes.txt\" is "
                            "not read-only.";
+    const QString other_failure = "Error while adding the snippet.";
     QTest::newRow("empty name") << "writable"
                                 << ""
                                 << "<p>"
@@ -739,11 +751,11 @@ void TestSnipdeckWindow::add_refusals_and_failures_data()
     QTest::newRow("a folder in the place of codes.txt")
         << "folder"
         << "n"
-        << "<td>" << failed << int(MessageIcon::None) << "<td>";
+        << "<td>" << other_failure << int(MessageIcon::None) << "<td>";
     QTest::newRow("a nameless record before the end")
         << "nameless"
         << "n"
-        << "<td>" << failed << int(MessageIcon::None) << "<td>";
+        << "<td>" << other_failure << int(MessageIcon::None) << "<td>";
     QTest::newRow("a name of spaces is taken")
         << "writable"
         << "  "
@@ -771,8 +783,8 @@ void TestSnipdeckWindow::add_refusals_and_failures()
     common::MessageRequest box = tool.add(name, inside_tag, "a comment", "<b>code</b>");
     if (message.startsWith("Error")) {
         // The classic words, then the file, the reason and where the snippets are kept.
-        QVERIFY2(box.text.startsWith(message + "\n\n" + tool.user_path() + ": "),
-            qPrintable(box.text));
+        QVERIFY2(
+            box.text.startsWith(message + "\n" + tool.user_path() + ": "), qPrintable(box.text));
         QVERIFY(box.text.contains("Your snippets are kept in \"" + tool.user_path() + "\""));
         QVERIFY(box.text.contains(tool.starter_path()));
     } else {
@@ -788,8 +800,8 @@ void TestSnipdeckWindow::add_refusals_and_failures()
         // Kept for another try.
         QCOMPARE(child<QLineEdit>(*dialog, "txtName")->text(), name);
         QCOMPARE(child<QPlainTextEdit>(*dialog, "txtComment")->toPlainText(), QString("a comment"));
-        QCOMPARE(child<QPlainTextEdit>(*dialog, "txtSnippet")->toPlainText(),
-            QString("<b>code</b>"));
+        QCOMPARE(
+            child<QPlainTextEdit>(*dialog, "txtSnippet")->toPlainText(), QString("<b>code</b>"));
     }
     if (name.isEmpty())
         QCOMPARE(dialog->focusWidget(), child<QWidget>(*dialog, "txtName"));
@@ -849,14 +861,16 @@ void TestSnipdeckWindow::edit_saves_in_place()
     QCOMPARE(child<QPushButton>(*dialog, "cmdAdd")->text(), QString("&Save"));
     QCOMPARE(child<QLineEdit>(*dialog, "txtName")->text(), QString("beta TABLE"));
     QCOMPARE(child<QLineEdit>(*dialog, "txtInsideTag")->text(), QString("<table>"));
-    QCOMPARE(child<QPlainTextEdit>(*dialog, "txtComment")->toPlainText(), QString("second comment"));
+    QCOMPARE(
+        child<QPlainTextEdit>(*dialog, "txtComment")->toPlainText(), QString("second comment"));
     QCOMPARE(child<QPlainTextEdit>(*dialog, "txtSnippet")->toPlainText(),
         QString("<tr>\n<td>beta</td>\n"));
     // An empty name is refused as in an Add.
     common::MessageRequest box = tool.fill_and_press(dialog, "", "<table>", "c", "x");
     QCOMPARE(box.text, QString("You must enter a name for the snippet"));
 
-    box = tool.fill_and_press(dialog, "beta renamed", "", "new comment", "<tr>\n<td>b\u00a0</td>\n");
+    box = tool.fill_and_press(
+        dialog, "beta renamed", "", "new comment", "<tr>\n<td>b\u00a0</td>\n");
     QCOMPARE(box.text, QString());
     QTRY_VERIFY(!dialog);
     // In the user's file, made from the starter: the other records byte for byte, in order.
@@ -865,7 +879,8 @@ void TestSnipdeckWindow::edit_saves_in_place()
             .replace("beta TABLE\r\n<table>\r\nsecond comment\r\n<tr>\r\n<td>beta</td>\r\n",
                 "beta renamed\r\n--\r\nnew comment\r\n<tr>\r\n<td>b\xc2\xa0</td>\r\n"));
     QCOMPARE(Tool::contents(tool.starter_path()), four_records);
-    QCOMPARE(tool.listed(), QStringList({ "Alpha page", "beta renamed", "Gamma", "alphabet soup" }));
+    QCOMPARE(
+        tool.listed(), QStringList({ "Alpha page", "beta renamed", "Gamma", "alphabet soup" }));
     QCOMPARE(tool.list()->currentRow(), 1);
     QCOMPARE(tool.box("Text3"), QString("new comment"));
 
@@ -874,7 +889,8 @@ void TestSnipdeckWindow::edit_saves_in_place()
     Tool::write(tool.user_path(), "x\r\nt\r\nc\r\n");
     tool.messages.answer(common::MessageAnswer::Ok);
     box = tool.fill_and_press(dialog, "changed");
-    QVERIFY2(box.text.startsWith("The snippet \"changed\" was not saved: the library has changed"),
+    QVERIFY2(box.text.startsWith("The snippet \"changed\" was not saved.\n" + tool.user_path()
+                 + ": the library has changed"),
         qPrintable(box.text));
     QCOMPARE(tool.file(), QByteArray("x\r\nt\r\nc\r\n"));
     QVERIFY(dialog && dialog->isVisible());
@@ -921,7 +937,8 @@ void TestSnipdeckWindow::delete_asks_and_removes_that_one()
     tool.messages.answer(common::MessageAnswer::Yes);
     tool.messages.answer(common::MessageAnswer::Ok);
     remove->click();
-    QVERIFY(tool.messages.shown.last().text.startsWith("The snippet \"same\" was not deleted: "));
+    QVERIFY(tool.messages.shown.last().text.startsWith(
+        "The snippet \"same\" was not deleted.\n" + tool.user_path() + ": "));
     QCOMPARE(tool.listed(), QStringList({ "same" }));
     QCOMPARE(tool.messages.unexpected, 0);
 }

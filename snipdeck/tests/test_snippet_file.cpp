@@ -280,8 +280,7 @@ void TestSnippetFile::bad_files_data()
             c = steering[random() % sizeof steering];
         QTest::addRow("random separators and line ends %u", seed) << lines << -1;
     }
-    QTest::newRow("20,000 records") << QByteArray::fromStdString(numbered_records(20000))
-                                    << 20000;
+    QTest::newRow("20,000 records") << QByteArray::fromStdString(numbered_records(20000)) << 20000;
 }
 
 void TestSnippetFile::bad_files()
@@ -380,7 +379,10 @@ void TestSnippetFile::appender_data()
         { .row = "no-break space, U+2028 and a lone CR are kept",
             .before = one,
             .snippet = { "n", "t", "c", "a\u00a0b\u2028c\rd" },
-            .after = one + "%\r\nn\r\nt\r\nc\r\na\xc2\xa0" "b\xe2\x80\xa8" "c\rd\r\n\r\n" },
+            .after = one
+                + "%\r\nn\r\nt\r\nc\r\na\xc2\xa0"
+                  "b\xe2\x80\xa8"
+                  "c\rd\r\n\r\n" },
     };
     for (const AppendCase &c : cases)
         QTest::newRow(c.row) << c;
@@ -393,8 +395,8 @@ void TestSnippetFile::appender()
     if (c.before)
         folder.write(*c.before);
     Library old = load_snippets(folder.path());
-    common::text_file::Result added = append_snippet(folder.path(), c.snippet);
-    QVERIFY2(added.ok, added.reason.c_str());
+    const common::Status added = append_snippet(folder.path(), c.snippet);
+    QVERIFY2(added.ok(), added.message().c_str());
     QCOMPARE(folder.contents(), c.after);
     // The old records read back as they were, and the new one after them.
     Library library = load_snippets(folder.path());
@@ -427,7 +429,7 @@ void TestSnippetFile::append_then_load()
     Folder folder;
     folder.write(before);
     Library old = load_snippets(folder.path());
-    QVERIFY(append_snippet(folder.path(), { "new", "--", "note", code.toStdString() }).ok);
+    QVERIFY(append_snippet(folder.path(), { "new", "--", "note", code.toStdString() }).ok());
     Library library = load_snippets(folder.path());
     QCOMPARE(library.names.size(), old.names.size() + 1);
     QCOMPARE(library.snippet_no, old.snippet_no + 1);
@@ -443,7 +445,7 @@ void TestSnippetFile::latin1_file_stays_latin1()
 {
     Folder folder;
     folder.write("caf\xe9\r\n<p>\r\nc\r\nx\r\n");
-    QVERIFY(append_snippet(folder.path(), { "na\u00efve \u2014 dash", "<p>", "\u00bd", "y" }).ok);
+    QVERIFY(append_snippet(folder.path(), { "na\u00efve \u2014 dash", "<p>", "\u00bd", "y" }).ok());
     QByteArray contents = folder.contents();
     QCOMPARE(common::text_file::decode(contents.toStdString()).encoding,
         common::text_file::Encoding::Latin1);
@@ -481,9 +483,11 @@ void TestSnippetFile::failed_append()
     } else {
         path = QFile::encodeName(folder.dir.filePath("missing/codes.txt")).toStdString();
     }
-    common::text_file::Result added = append_snippet(path, { "n", "t", "c", "x" });
-    QVERIFY(!added.ok);
-    QVERIFY(!added.reason.empty());
+    const common::Status added = append_snippet(path, { "n", "t", "c", "x" });
+    QVERIFY(added.failed());
+    QCOMPARE(added.file, path);
+    // Only a file that takes no writes is called read-only.
+    QCOMPARE(added.read_only, kind == "read-only");
     if (kind == "read-only" || kind == "nameless")
         QCOMPARE(folder.contents(), before);
 }
@@ -498,22 +502,13 @@ void TestSnippetFile::change_data()
     const Snippet edited { "new", "<p>", "note", "1\r\n2\r\n" };
     const QByteArray edited_record("new\r\n<p>\r\nnote\r\n1\r\n2\r\n");
     const ChangeCase cases[] = {
-        { .row = "delete the first",
-            .before = three,
-            .position = 0,
-            .after = b + "%\r\n" + c_ },
-        { .row = "delete one between",
-            .before = three,
-            .position = 1,
-            .after = a + "%\r\n" + c_ },
+        { .row = "delete the first", .before = three, .position = 0, .after = b + "%\r\n" + c_ },
+        { .row = "delete one between", .before = three, .position = 1, .after = a + "%\r\n" + c_ },
         { .row = "delete the last: its separator goes with it",
             .before = three,
             .position = 2,
             .after = a + "%\r\n" + b },
-        { .row = "delete the only record",
-            .before = a,
-            .position = 0,
-            .after = "" },
+        { .row = "delete the only record", .before = a, .position = 0, .after = "" },
         { .row = "delete keeps a byte order mark",
             .before = "\xef\xbb\xbf" + a,
             .position = 0,
@@ -570,7 +565,9 @@ void TestSnippetFile::change_data()
             .before = a,
             .position = 0,
             .snippet = Snippet { "a", "t", "c", "1\u00a02\u20283\r4" },
-            .after = "a\r\nt\r\nc\r\n1\xc2\xa0" "2\xe2\x80\xa8" "3\r4\r\n" },
+            .after = "a\r\nt\r\nc\r\n1\xc2\xa0"
+                     "2\xe2\x80\xa8"
+                     "3\r4\r\n" },
     };
     for (const ChangeCase &c : cases)
         QTest::newRow(c.row) << c;
@@ -583,9 +580,9 @@ void TestSnippetFile::change()
     folder.write(c.before);
     const LibraryFiles files { folder.path(), folder.path("starter.txt") };
     Library before = load_snippets(folder.path());
-    common::text_file::Result changed = change_snippet(files, c.position,
-        snippet_at(before, c.position), c.snippet ? &*c.snippet : nullptr);
-    QVERIFY2(changed.ok, changed.reason.c_str());
+    const common::Status changed = change_snippet(
+        files, c.position, snippet_at(before, c.position), c.snippet ? &*c.snippet : nullptr);
+    QVERIFY2(changed.ok(), changed.message().c_str());
     QCOMPARE(folder.contents(), c.after);
 }
 
@@ -625,13 +622,13 @@ void TestSnippetFile::user_library_over_the_starter()
 
     // The first change makes the user's file from the starter, which stays as it was.
     Library before = load_snippets(files.current());
-    QVERIFY(change_snippet(files, 0, snippet_at(before, 0), nullptr).ok);
+    QVERIFY(change_snippet(files, 0, snippet_at(before, 0), nullptr).ok());
     QCOMPARE(files.current(), files.user);
     QCOMPARE(folder.contents("data/handtools/codes.txt"), QByteArray("b\r\nt\r\nc\r\ny\r\n"));
     QCOMPARE(folder.contents("share/codes.txt"), starter);
 
     // Adds go to the user's file from then on.
-    QVERIFY(add_snippet(files, { "n", "t", "c", "z" }).ok);
+    QVERIFY(add_snippet(files, { "n", "t", "c", "z" }).ok());
     QCOMPARE(folder.contents("data/handtools/codes.txt"),
         QByteArray("b\r\nt\r\nc\r\ny\r\n%\r\nn\r\nt\r\nc\r\nz\r\n\r\n"));
 
@@ -640,12 +637,11 @@ void TestSnippetFile::user_library_over_the_starter()
     other.write(starter, "share/codes.txt");
     const LibraryFiles fresh { other.path("data/handtools/codes.txt"),
         other.path("share/codes.txt") };
-    QVERIFY(add_snippet(fresh, { "n", "t", "c", "z" }).ok);
-    QCOMPARE(other.contents("data/handtools/codes.txt"),
-        starter + "%\r\nn\r\nt\r\nc\r\nz\r\n\r\n");
+    QVERIFY(add_snippet(fresh, { "n", "t", "c", "z" }).ok());
+    QCOMPARE(other.contents("data/handtools/codes.txt"), starter + "%\r\nn\r\nt\r\nc\r\nz\r\n\r\n");
     QVERIFY(QFile::remove(other.dir.filePath("data/handtools/codes.txt")));
     QVERIFY(QFile::remove(other.dir.filePath("share/codes.txt")));
-    QVERIFY(add_snippet(fresh, { "n", "t", "c", "z" }).ok);
+    QVERIFY(add_snippet(fresh, { "n", "t", "c", "z" }).ok());
     QCOMPARE(other.contents("data/handtools/codes.txt"), QByteArray("n\r\nt\r\nc\r\nz\r\n\r\n"));
 }
 
@@ -658,15 +654,15 @@ void TestSnippetFile::a_changed_file_is_not_rewritten()
     const Snippet shown { "a", "t", "c", "old\r\n" };
     const Snippet replacement { "n", "t", "c", "" };
     for (std::size_t position : { 0, 1, 2 }) {
-        common::text_file::Result changed = change_snippet(files, position, shown, &replacement);
-        QVERIFY(!changed.ok);
+        const common::Status changed = change_snippet(files, position, shown, &replacement);
+        QVERIFY(changed.failed());
         QVERIFY(!changed.reason.empty());
         QCOMPARE(folder.contents(), file);
     }
     // Names alike stay apart: the position says which one goes.
     const QByteArray twins("a\r\nt\r\nc\r\n1\r\n%\r\na\r\nt\r\nc\r\n2\r\n");
     folder.write(twins);
-    QVERIFY(change_snippet(files, 1, { "a", "t", "c", "2\r\n" }, nullptr).ok);
+    QVERIFY(change_snippet(files, 1, { "a", "t", "c", "2\r\n" }, nullptr).ok());
     QCOMPARE(folder.contents(), QByteArray("a\r\nt\r\nc\r\n1\r\n"));
 }
 

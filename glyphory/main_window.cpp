@@ -9,6 +9,7 @@
 #include "common/app_setup.h"
 #include "common/clipboard.h"
 #include "common/controls.h"
+#include "common/core/files.h"
 #include "common/frame.h"
 #include "common/settings_store.h"
 #include "common/text_file.h"
@@ -406,7 +407,8 @@ void Form1::show_character_facts()
 bool Form1::save_and_open_temp_file(const QString &file_name)
 {
     std::string bytes = code_box->text().toStdString() + "\r\n";
-    return common::text_file::write_bytes(QFile::encodeName(file_name).toStdString(), bytes).ok
+    // The preview file is the tool's own: made fresh, never written through what stands there.
+    return common::files::write_private_file(QFile::encodeName(file_name).toStdString(), bytes).ok()
         && preview->navigate(file_name);
 }
 

@@ -85,7 +85,7 @@ on_display 400x320x24 XDG_CONFIG_HOME=$work/config bash -c '
     wm=$(start_window_manager)
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
     id=$(wait_for_visible Slimtag) || { echo "no window under the window manager" >&2; kill $pid; exit 1; }
-    read -r x y w h < <(xwininfo -id "$id" | awk "/Absolute upper-left X/ {x=\$4} /Absolute upper-left Y/ {y=\$4} /Width:/ {w=\$2} /Height:/ {h=\$2} END {print x, y, w, h}")
+    read -r x y w h < <(client_area "$id")
     kill $pid; kill $wm
     [ "$w"x"$h" = 181x279 ] || { echo "client area ${w}x$h under the window manager" >&2; exit 1; }
     [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 400 ] && [ $((y + h)) -le 320 ] \

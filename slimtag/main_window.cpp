@@ -245,10 +245,10 @@ bool frmMain::run(RunKind kind)
         ? optimize_file(command_line_path, command_line_path, options_from_controls())
         : optimize_file(QFile::encodeName(input_dialog.FileName).toStdString(),
             QFile::encodeName(output_dialog.FileName).toStdString(), options_from_controls());
-    if (failure) {
+    if (failure.failed()) {
         messages.show(QStringLiteral("Optimization failed.\n%1: %2")
-                          .arg(QFile::decodeName(QByteArray::fromStdString(failure->file)),
-                              QString::fromLocal8Bit(failure->reason)),
+                          .arg(QFile::decodeName(QByteArray::fromStdString(failure.file)),
+                              QString::fromLocal8Bit(failure.reason)),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
         return true;
     }

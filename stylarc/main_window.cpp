@@ -8,6 +8,8 @@
 
 #include "common/app_setup.h"
 #include "common/clipboard.h"
+#include "common/controls.h"
+#include "common/core/files.h"
 #include "common/text_file.h"
 
 #include <QAbstractItemView>
@@ -376,9 +378,9 @@ void Form1::save_clicked()
     if (!file_dialog.ShowSave())
         return;
     const QString &name = file_dialog.FileName;
-    common::text_file::Result written = common::text_file::write_bytes(
+    const common::Status written = common::files::replace_file(
         QFile::encodeName(name).toStdString(), style_sheet(rules_text()));
-    if (!written.ok)
+    if (written.failed())
         messages.show(QStringLiteral("The style sheet was not saved.\n%1: %2")
                           .arg(name, QString::fromLocal8Bit(written.reason)),
             common::MessageButtons::Ok, common::MessageIcon::Warning);

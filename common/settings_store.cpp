@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "settings_store.h"
 
-#include "setting_values.h"
+#include "core/setting_values.h"
 
 #include <QSettings>
 #include <QStringList>

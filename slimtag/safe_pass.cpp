@@ -4,7 +4,7 @@
 #include "byte_steps.h"
 #include "element_tables.h"
 
-#include "common/text_file.h"
+#include "common/core/ascii.h"
 
 #include <array>
 #include <bit>
@@ -44,7 +44,7 @@ namespace {
 
     inline bool ends_name(char c) { return name_end[static_cast<unsigned char>(c)]; }
 
-    using common::text_file::equals_ignoring_ascii_case;
+    using common::equals_ignoring_ascii_case;
 
     // What the element tables say of one name.
     struct Traits {

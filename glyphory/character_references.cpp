@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "character_references.h"
 
-#include "common/core/ascii.h"
-#include "common/core/utf8.h"
-
 #include <algorithm>
 #include <iterator>
 
@@ -65,6 +62,37 @@ namespace {
     public:
         void character(char32_t c)
         {
+            // Qt draws a soft hyphen as "-" wherever a line ends at it, even where no word goes
+            // on after it; a browser shows it only where a word is broken. One that no word
+            // character follows before white space or the end is left out; markup between
+            // does not count.
+            if (c == soft_hyphen) {
+                soft_hyphen_pending = true;
+                return;
+            }
+            if (soft_hyphen_pending) {
+                soft_hyphen_pending = false;
+                if (!(c < 0x80 && is_ascii_white_space(char(c))))
+                    character_now(soft_hyphen);
+            }
+            character_now(c);
+        }
+        void bytes(std::string_view raw)
+        {
+            close_span();
+            text += raw;
+        }
+        std::string finish()
+        {
+            close_span();
+            return std::move(text);
+        }
+
+    private:
+        static constexpr char32_t soft_hyphen = 0xAD;
+
+        void character_now(char32_t c)
+        {
             bool wide = is_wide_space(c);
             if (wide != in_span) {
                 text += wide ? "<span style=\"white-space:pre-wrap\">" : "</span>";
@@ -81,21 +109,10 @@ namespace {
                 text += "&amp;";
                 break;
             default:
-                common::utf8::append(text, c);
+                append_utf8(text, c);
             }
         }
-        void bytes(std::string_view raw)
-        {
-            close_span();
-            text += raw;
-        }
-        std::string finish()
-        {
-            close_span();
-            return std::move(text);
-        }
 
-    private:
         void close_span()
         {
             if (in_span)
@@ -105,6 +122,7 @@ namespace {
 
         std::string text;
         bool in_span = false;
+        bool soft_hyphen_pending = false;
     };
 
     // The end of a tag whose name starts at `from`: the byte after its ">", where a ">" inside a
@@ -165,6 +183,16 @@ namespace {
         return std::nullopt;
     }
 
+    std::string ascii_lowercase(std::string_view text)
+    {
+        std::string out(text);
+        for (char &c : out) {
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        }
+        return out;
+    }
+
     // For a start tag of script or style: where its contents end (at the "<" of the closing tag,
     // or the end of the text); their text is no page text, and references in it stay.
     std::optional<std::size_t> raw_text_end(
@@ -175,15 +203,51 @@ namespace {
         std::size_t name_end = tag_start + 1;
         while (name_end < tag_stop && is_ascii_alphanumeric(html[name_end]))
             ++name_end;
-        std::string name
-            = common::ascii_lowercase(html.substr(tag_start + 1, name_end - tag_start - 1));
+        std::string name = ascii_lowercase(html.substr(tag_start + 1, name_end - tag_start - 1));
         if (name != "script" && name != "style")
             return std::nullopt;
-        std::string rest = common::ascii_lowercase(html.substr(tag_stop));
+        std::string rest = ascii_lowercase(html.substr(tag_stop));
         std::size_t close = rest.find("</" + name);
         return close == std::string::npos ? html.size() : tag_stop + close;
     }
 
+}
+
+void append_utf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+std::pair<char32_t, std::size_t> decode_utf8(std::string_view text)
+{
+    auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80)
+        return { lead, 1 };
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || text.size() < length)
+        return { 0, 0 };
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80)
+            return { 0, 0 };
+        c = (c << 6) | (next & 0x3F);
+    }
+    return { c, length };
 }
 
 std::span<const NamedReference> named_references() { return table; }
@@ -280,13 +344,14 @@ std::string resolve_references(std::string_view html)
             // A browser drops NUL characters from page text.
             ++i;
         } else {
-            const std::size_t start = i;
-            const char32_t character = common::utf8::next(html, i);
-            // Bytes that form no character are passed on as they are.
-            if (character == common::utf8::invalid)
-                out.bytes(html.substr(start, i - start));
-            else
+            auto [character, length] = decode_utf8(html.substr(i));
+            if (length == 0) {
+                out.bytes(html.substr(i, 1));
+                length = 1;
+            } else {
                 out.character(character);
+            }
+            i += length;
         }
     }
     return out.finish();

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "file_io.h"
 
-#include "compaction.h"
-
 #include "common/core/files.h"
 #include "common/core/posix_io.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>

@@ -28,8 +28,8 @@ QString boolean_text(bool value)
 
 QString check_box_text(bool ticked) { return ticked ? QStringLiteral("1") : QStringLiteral("0"); }
 
-SettingsStore::SettingsStore(QString folder)
-    : folder(std::move(folder))
+SettingsStore::SettingsStore(QString settings_folder)
+    : folder(std::move(settings_folder))
 {
 }
 

@@ -2,6 +2,7 @@
 #include "snippet_file.h"
 
 #include "common/core/files.h"
+#include "common/core/text_file.h"
 
 #include <filesystem>
 #include <optional>

@@ -13,8 +13,8 @@ int main(int argc, char *argv[])
     auto app = common::open_application(
         argc, argv, "snipdeck", "start it from a desktop session: it is a window program");
     common::QtMessageBackend messages;
-    snipdeck::Form1 window(
-        messages, common::application_folder(), common::screen_twips_per_pixel());
+    snipdeck::Form1 window(messages, common::data_folder(QStringLiteral("codes.txt")),
+        common::screen_twips_per_pixel());
     window.show();
     return common::exec_application(*app);
 }

@@ -17,8 +17,8 @@ int main(int argc, char *argv[])
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
-    tintwell::Form1 window(settings, dialogs, messages, common::application_folder(),
-        common::screen_twips_per_pixel());
+    tintwell::Form1 window(settings, dialogs, messages,
+        common::data_folder(QStringLiteral("colors.txt")), common::screen_twips_per_pixel());
     // Leaves the event loop without the window's closing steps; the copied text is kept alive
     // once the loop has ended.
     QObject::connect(

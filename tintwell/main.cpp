@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
     common::QtMessageBackend messages;
     common::report_settings_failures(settings, messages, QStringLiteral("Tintwell"),
         QStringLiteral("The replacement settings were not saved."));
-    tintwell::Form1 window(settings, dialogs, messages, common::application_folder(),
-        common::screen_twips_per_pixel());
+    tintwell::Form1 window(settings, dialogs, messages,
+        common::data_folder(QStringLiteral("colors.txt")), common::screen_twips_per_pixel());
     // Leaves the event loop without the window's closing steps; the copied text is kept alive
     // once the loop has ended.
     QObject::connect(

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
+#include "screen_picker.h"
 
 #include "common/app_paths.h"
 #include "common/app_setup.h"
@@ -17,7 +18,8 @@ int main(int argc, char *argv[])
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
-    tintwell::Form1 window(settings, dialogs, messages, common::application_folder(),
+    tintwell::QtScreenSource screen;
+    tintwell::Form1 window(settings, dialogs, messages, screen, common::application_folder(),
         common::screen_twips_per_pixel());
     // Leaves the event loop without the window's closing steps; the copied text is kept alive
     // once the loop has ended.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # On a real X display with an empty settings store and the shipped colors.txt, the window is
-# 306 x 310 pixels; Copy Color puts "black" on the clipboard, and after Copy && Exit has ended
+# 306 x 342 pixels (the design and the strip below it); Copy Color puts "black" on the clipboard, and after Copy && Exit has ended
 # the program the text is still there, and no settings were written.
 set -euo pipefail
 tintwell=$1
@@ -12,7 +12,7 @@ XDG_CONFIG_HOME=$config xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 80
     source "$2"
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
     geometry=$(wait_for_window Tintwell tintwell) || { echo "no window" >&2; kill $pid; exit 1; }
-    case "$geometry" in *" 306x310+"*) ;; *) echo "window not 306x310: $geometry" >&2; kill $pid; exit 1;; esac
+    case "$geometry" in *" 306x342+"*) ;; *) echo "window not 306x342: $geometry" >&2; kill $pid; exit 1;; esac
     sleep 0.3
     clip() { timeout 2 xclip -o -selection clipboard 2>/dev/null || true; }
     xdotool mousemove 88 194 click 1       # Copy Color

@@ -37,6 +37,7 @@ bench: build
 	bash scripts/bench $(BUILD)
 	bash scripts/bench-startup $(BUILD)
 	bash scripts/bench-clipboard $(BUILD)
+	bash scripts/bench-glyphory $(BUILD)
 
 fuzz: deps
 	bash scripts/fuzz

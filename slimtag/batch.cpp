@@ -174,8 +174,7 @@ namespace {
     }
 
     // One FILE to its target: itself, OUT, or standard output.
-    std::optional<FileError> compact_one(
-        const std::string &file, const Request &request, int in, int out)
+    common::Status compact_one(const std::string &file, const Request &request, int in, int out)
     {
         const std::string target = request.output.value_or(file);
         const Options &options = request.options;
@@ -185,7 +184,8 @@ namespace {
                 return optimize_file_safely(file, target, kind);
             std::string text;
             if (auto failure = file == standard_stream ? read_stream(in, standard_stream, text)
-                                                       : read_input_file(file, text))
+                                                       : read_input_file(file, text);
+                failure.failed())
                 return failure;
             const std::string result = compact_safely(text, kind);
             if (target == standard_stream)
@@ -197,7 +197,8 @@ namespace {
 
         std::string text;
         if (auto failure = file == standard_stream ? read_stream(in, standard_stream, text)
-                                                   : read_input_file(file, text))
+                                                   : read_input_file(file, text);
+            failure.failed())
             return failure;
         std::string result = optimize_text(text, options);
         result += "\r\n";
@@ -265,16 +266,16 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
             print_help(text);
         else
             text << program << ' ' << version << '\n';
-        if (auto failure = write_stream(out, standard_stream, text.str())) {
-            err << program << ": " << failure->file << ": " << failure->reason << '\n';
+        if (auto failure = write_stream(out, standard_stream, text.str()); failure.failed()) {
+            err << program << ": " << failure.file << ": " << failure.reason << '\n';
             return status_failed;
         }
         return 0;
     }
     int status = 0;
     for (const std::string &file : request.files) {
-        if (auto failure = compact_one(file, request, in, out)) {
-            err << program << ": " << shown_name(failure->file) << ": " << failure->reason << '\n';
+        if (auto failure = compact_one(file, request, in, out); failure.failed()) {
+            err << program << ": " << shown_name(failure.file) << ": " << failure.reason << '\n';
             status = status_failed;
         }
     }

@@ -15,6 +15,8 @@
 #include "common/message_box.h"
 #include "common/settings_store.h"
 
+#include <cerrno>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -203,8 +205,15 @@ Form1::~Form1()
 
 void Form1::Form_Load()
 {
-    table
-        = load_color_table(QFile::encodeName(folder + QStringLiteral("/colors.txt")).toStdString());
+    common::Status read;
+    table = load_color_table(
+        QFile::encodeName(folder + QStringLiteral("/colors.txt")).toStdString(), &read);
+    // A missing list is no fault (the names stay empty); one that is there but unusable is told.
+    if (read.failed() && read.error != ENOENT)
+        common::MessageBoxes(messages, QStringLiteral("Tintwell"), this)
+            .show(QStringLiteral("The colour names were not read.\n%1")
+                      .arg(QString::fromLocal8Bit(read.message())),
+                common::MessageButtons::Ok, common::MessageIcon::Warning);
     color_dialog->Flags = flags_custom_colors_open;
     wizard = new Form2(*this, dialogs, messages, scale);
 

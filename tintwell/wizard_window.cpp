@@ -9,8 +9,8 @@
 #include "common/clipboard.h"
 #include "common/common_dialog.h"
 #include "common/controls.h"
+#include "common/core/files.h"
 #include "common/frame.h"
-#include "common/text_file.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -265,9 +265,9 @@ void Form2::save_chosen()
     // The name shown next time is the extended one.
     dialog->FileName = QString::fromStdString(
         page_file_name(dialog->FileName.toStdString(), dialog->FilterIndex));
-    auto written = common::text_file::write_bytes(
+    const common::Status written = common::files::replace_file(
         QFile::encodeName(dialog->FileName).toStdString(), skeleton + "\r\n");
-    if (!written.ok)
+    if (written.failed())
         boxes.show(QStringLiteral("The page was not saved.\n%1: %2")
                        .arg(dialog->FileName, QString::fromLocal8Bit(written.reason)),
             common::MessageButtons::Ok, common::MessageIcon::Warning);

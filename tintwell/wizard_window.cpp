@@ -152,6 +152,7 @@ Form2::Form2(Form1 &main_window, common::DialogBackend &dialogs,
     title_box->setAccessibleName(QStringLiteral("Page title"));
 
     contrast_frame->setTitle(QStringLiteral("Contrast with the background"));
+    contrast_frame->setAccessibleName(contrast_frame->title());
     const char *captions[] = { "Text:", "Link:", "Visited link:", "Active link:" };
     QLabel *caption_labels[] = { text_caption, link_caption, visited_caption, active_caption };
     QLabel *ratio_labels[] = { text_ratio, link_ratio, visited_ratio, active_ratio };

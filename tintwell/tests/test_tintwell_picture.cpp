@@ -593,13 +593,10 @@ void TestTintwellPicture::resize()
     frmGetFromFile &w = *picture.form;
     picture.open(picture.saved(orange_and_blue(QSize(1000, 600))));
     // The menu's rows depend on the width; the client area is what lies below them.
-    auto resize_client = [&w](int width, int height) {
-        w.resize(width, 1000);
-        return QTest::qWaitFor([&] { return w.client()->width() == width; })
-            && (w.resize(width, height + w.height() - w.client()->height()),
-                QTest::qWaitFor([&] { return w.client()->size() == QSize(width, height); }));
-    };
-    QVERIFY(resize_client(400, 300));
+    w.resize(400, 1000);
+    QTRY_COMPARE(w.client()->width(), 400);
+    w.resize(400, 300 + w.height() - w.client()->height());
+    QTRY_COMPARE(w.client()->size(), QSize(400, 300));
     QCOMPARE(child<QWidget>(w, "picBG")->geometry(), QRect(0, 0, 380, 280));
     QCOMPARE(child<QScrollBar>(w, "v")->height(), 280);
     QCOMPARE(child<QScrollBar>(w, "v")->x(), 380);

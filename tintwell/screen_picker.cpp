@@ -79,10 +79,18 @@ namespace {
 
 ScreenSource::Way QtScreenSource::way() const
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return Way::grab;
+    // Under XWayland the program runs on xcb, but a grab of the root window shows only the
+    // X clients, or nothing: a Wayland session's screen comes through its portal.
+    const bool wayland_session = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    if (!wayland_session)
+        return QGuiApplication::platformName() == QLatin1String("xcb") ? Way::grab : Way::none;
     QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    if (bus && bus->isServiceRegistered(portal_service).value())
+    if (!bus)
+        return Way::none;
+    // The portal may not run yet; the bus starts it on the first call.
+    if (bus->isServiceRegistered(portal_service).value()
+        || bus->activatableServiceNames().value().contains(portal_service))
         return Way::portal;
     return Way::none;
 }

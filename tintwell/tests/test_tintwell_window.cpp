@@ -57,6 +57,7 @@ private slots:
     void sessions_without_a_grab_data();
     void sessions_without_a_grab();
     void accessible_names();
+    void tab_order();
 };
 
 void TestTintwellWindow::first_start_on_an_empty_store()
@@ -662,6 +663,27 @@ void TestTintwellWindow::accessible_names()
     QCOMPARE(labels[0].first->text(QAccessible::Name), QString("Format:"));
     // The captions keep their tips as descriptions.
     QCOMPARE(child<QLineEdit>(w, "Text1")->toolTip(), QString("Here's your color code."));
+}
+
+void TestTintwellWindow::tab_order()
+{
+    Tool tool;
+    Form1 &w = *tool.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The design's order, then the strip; the options are one stop, as a group is.
+    const QStringList expected
+        = { "Slider3", "Slider1", "Slider2", "Text1", "Command3", "Command4", "cmdFromFile",
+              "Command1", "Command2", "Check1", "optSimple", "cmdPickScreen", "cboFormat" };
+    QStringList order;
+    QWidget *first = child<QSlider>(w, "Slider3");
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    do {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } while (QApplication::focusWidget() != first && order.size() < 20);
+    QCOMPARE(order, expected);
 }
 
 QTEST_MAIN(TestTintwellWindow)

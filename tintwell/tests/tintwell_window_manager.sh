@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# On a real X display under a window manager, with the desktop painted #336699: the main window
-# opens on the screen; "Pick from screen" covers the screen with the grabbed desktop, a click on
-# the painted desktop hands #336699 to the code field (Copy Color copies it), and Escape ends a
-# second pick without changing it.
+# On a real X display under a window manager, with the desktop painted #336699: each of the
+# three windows opens on the screen, and Escape closes the wizard and the picture window, which
+# brings the main window back. "Pick from screen" covers the screen with the grabbed desktop, a
+# click on the painted desktop hands #336699 to the code field (Copy Color copies it), and Escape
+# ends a second pick without changing it.
 set -euo pipefail
 source "$(dirname "$0")/../../common/testing/display.sh"
 tintwell=$1
@@ -14,11 +15,28 @@ on_display 800x600x24 bash -c '
     xsetroot -solid "#336699"
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
     fail() { echo "$1" >&2; kill $pid $wm 2>/dev/null; exit 1; }
+    on_screen() {
+        local X Y WIDTH HEIGHT WINDOW SCREEN
+        eval "$(xdotool getwindowgeometry --shell "$1")"
+        [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 800 ] && [ $((Y + HEIGHT)) -le 600 ] \
+            || fail "\"$2\" is not on the screen: ${WIDTH}x${HEIGHT}+$X+$Y"
+    }
     id=$(wait_for_visible Tintwell) || fail "no main window"
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 800 ] && [ $((Y + HEIGHT)) -le 600 ] \
-        || fail "the main window is not on the screen: ${WIDTH}x${HEIGHT}+$X+$Y"
+    on_screen "$id" Tintwell
     click() { xdotool mousemove --window "$id" "$1" "$2" click 1; }
+    hidden() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+    for window in "209 130 Color Wizard" "149 162 Get color from a picture"; do
+        set -- $window
+        x=$1 y=$2; shift 2
+        click "$x" "$y"
+        other=$(wait_for_visible "$*") || fail "no window \"$*\""
+        on_screen "$other" "$*"
+        focus_window "$*" || fail "\"$*\" did not take the focus"
+        xdotool key Escape
+        eventually hidden "$*" || fail "Escape left \"$*\" open"
+        wait_for_visible Tintwell >/dev/null || fail "the main window did not come back after \"$*\""
+    done
 
     click 68 324                               # Pick from screen
     overlay=$(wait_for_visible "Pick from screen") || fail "no pick overlay"

@@ -4,6 +4,7 @@
 #include "glyphory/main_window.h"
 
 #include "common/testing/file_faults.h"
+#include "common/testing/temp_settings.h"
 
 #include <QFileInfo>
 #include <QListWidget>
@@ -23,13 +24,14 @@ struct Tool {
     Tool()
     {
         write_bytes(app.filePath("chars.txt"), "less than=lt\r\nampersand=amp\r\n");
-        window = std::make_unique<glyphory::Form1>(app.path(), fallback.path(), 15);
+        window = std::make_unique<glyphory::Form1>(app.path(), fallback.path(), 15, settings.store);
         list = window->findChild<QListWidget *>("List1");
     }
     void select(int row) const { list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect); }
 
     QTemporaryDir app;
     QTemporaryDir fallback;
+    TempSettings settings;
     std::unique_ptr<glyphory::Form1> window;
     QListWidget *list = nullptr;
 };

@@ -2,6 +2,8 @@
 #include "snippet_file.h"
 
 #include "common/core/files.h"
+#include "common/core/text_file.h"
+#include "common/core/utf8.h"
 
 #include <filesystem>
 #include <optional>
@@ -20,13 +22,8 @@ namespace {
     {
         std::string text;
         text.reserve(bytes.size());
-        for (char ch : bytes) {
-            auto c = static_cast<unsigned char>(ch);
-            if (c < 0x80)
-                text += ch;
-            else
-                text.append({ char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F)) });
-        }
+        for (char ch : bytes)
+            common::utf8::append(text, char32_t(static_cast<unsigned char>(ch)));
         return text;
     }
 
@@ -129,7 +126,7 @@ namespace {
 
     tf::Encoding encoding_of(std::string_view bytes)
     {
-        return tf::valid_utf8(bytes) ? tf::Encoding::Utf8 : tf::Encoding::Latin1;
+        return common::utf8::valid(bytes) ? tf::Encoding::Utf8 : tf::Encoding::Latin1;
     }
 
     // Every line end of a text (CR LF or LF; a lone CR is a character) as `line_end`.

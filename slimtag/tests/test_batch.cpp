@@ -151,7 +151,8 @@ void TestBatch::compacts_files_in_place()
     const Run run = batch({ "--", a.toStdString(), b.toStdString() }, all_on());
     QCOMPARE(run.status, 0);
     QCOMPARE(QString::fromStdString(run.err), QString());
-    QCOMPARE(run.out, std::string());
+    // Several files: a total line.
+    QCOMPARE(QString::fromStdString(run.out), "2 files, 32 B -> 27 B, saved 15.6%\n");
     QCOMPARE(shown(read_file(a)), shown(page_compacted));
     QCOMPARE(shown(read_file(b)), shown("x y\r\n"));
 }
@@ -177,10 +178,18 @@ void TestBatch::writes_output_file()
 
 void TestBatch::standard_input_to_standard_output()
 {
-    const Run run = batch({ "-" }, all_on(), page);
-    QCOMPARE(run.status, 0);
-    QCOMPARE(shown(run.out), shown(page_compacted));
-    QCOMPARE(run.err, std::string());
+    // "-", or options without a FILE, as filters work.
+    for (const auto &arguments : { std::vector<std::string> { "-" },
+             std::vector<std::string> { "--pair-spaces=yes" }, std::vector<std::string> { "-v" } }) {
+        const Run run = batch(arguments, all_on(), page);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(shown(run.out), shown(page_compacted));
+        // The verbose line goes to standard error, since standard output carries the page.
+        QCOMPARE(QString::fromStdString(run.err),
+            arguments.front() == "-v"
+                ? "-: 28 -> 22 bytes, saved 21.4%\n1 file, 28 B -> 22 B, saved 21.4%\n"
+                : "");
+    }
 }
 
 void TestBatch::options_override_stored_ones_data()
@@ -276,10 +285,20 @@ void TestBatch::usage_errors_data()
                                << "invalid value 'maybe' for --pair-spaces";
     QTest::newRow("value missing")
         << v { "FILE", "--tag-spaces" } << "option --tag-spaces needs a value";
-    QTest::newRow("no file") << v { "--pair-spaces=no" }
-                             << "no FILE given (- stands for standard input)";
-    QTest::newRow("-o with two files")
-        << v { "-o", "out.html", "FILE", "FILE" } << "option -o takes exactly one FILE";
+    QTest::newRow("-o - with two files")
+        << v { "-o", "-", "FILE", "FILE" } << "option -o - takes exactly one FILE and no -r";
+    QTest::newRow("-o - with -r") << v { "-r", "-o-", "FILE" }
+                                  << "option -o - takes exactly one FILE and no -r";
+    QTest::newRow("standard input into a folder")
+        << v { "-o", "FILE_FOLDER/", "-" } << "standard input (-) cannot go into the folder FILE_FOLDER/";
+    QTest::newRow("-a without -r") << v { "-a", "FILE" } << "option -a needs -r";
+    QTest::newRow("--check with -o")
+        << v { "--check", "-o", "x", "FILE" } << "option --check cannot be combined with -o";
+    QTest::newRow("-j 0") << v { "-j", "0", "FILE" } << "invalid value '0' for -j";
+    QTest::newRow("--jobs=x") << v { "--jobs=x", "FILE" } << "invalid value 'x' for --jobs";
+    QTest::newRow("-j at the end") << v { "FILE", "-rj" } << "option -j needs a number";
+    QTest::newRow("an unknown letter among known ones")
+        << v { "-rvx", "FILE" } << "unknown option '-x'";
     QTest::newRow("-o twice") << v { "-o", "x", "-o", "y", "FILE" } << "option -o given twice";
     QTest::newRow("-o without its file") << v { "FILE", "-o" } << "option -o needs a file name";
     QTest::newRow("--safe with an option") << v { "--safe", "--pair-spaces=no", "FILE" }
@@ -296,21 +315,26 @@ void TestBatch::usage_errors()
     QTemporaryDir dir;
     const QString file = dir.filePath("page.html");
     write_file(file, "a  b");
-    for (std::string &argument : arguments)
+    for (std::string &argument : arguments) {
         if (argument == "FILE")
             argument = file.toStdString();
+        else if (argument.starts_with("FILE_FOLDER"))
+            argument.replace(0, 11, dir.filePath("out").toStdString());
+    }
+    message.replace("FILE_FOLDER", dir.filePath("out"));
     const Run run = batch(arguments, all_on());
     QCOMPARE(run.status, 2);
     QCOMPARE(QString::fromStdString(run.err),
         "slimtag: " + message + "\nTry 'slimtag --help' for more information.\n");
     QCOMPARE(shown(read_file(file)), shown("a  b")); // nothing is written
+    QVERIFY(!QFile::exists(dir.filePath("out")));
 }
 
 void TestBatch::help_and_version()
 {
     Run run = batch({ "--help" }, all_on());
     QCOMPARE(run.status, 0);
-    QVERIFY(run.out.starts_with("Usage: slimtag [options] [--] FILE...\n"));
+    QVERIFY(run.out.starts_with("Usage: slimtag [options] [--] [FILE...]\n"));
     for (const char *option : { "-o OUT", "--line-breaks=space|none|keep", "--pair-spaces=yes|no",
              "--tag-spaces=yes|no", "--version" })
         QVERIFY2(run.out.find(option) != std::string::npos, option);

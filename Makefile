@@ -34,7 +34,9 @@ uninstall:
 	bash scripts/uninstall $(BUILD)
 
 bench: build
+	bash scripts/install-deps --bench
 	bash scripts/bench $(BUILD)
+	bash scripts/bench-site $(BUILD)
 	bash scripts/bench-startup $(BUILD)
 	bash scripts/bench-clipboard $(BUILD)
 

@@ -128,7 +128,7 @@ namespace {
                 ::close(fd);
             return FileError { path, std::strerror(failure) };
         }
-        source = { st.st_dev, st.st_ino, st.st_mode };
+        source = { path, st.st_dev, st.st_ino, st.st_mode };
         const std::size_t expected = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
         // One byte beyond the expected size, so that one more read tells the end.
         grow(text, expected + line_end_room + 1);

@@ -54,6 +54,33 @@ namespace {
         return cut == 0 ? "/" : path.substr(0, cut);
     }
 
+    std::string name_of(std::string path)
+    {
+        while (path.size() > 1 && path.back() == '/')
+            path.pop_back();
+        const auto slash = path.rfind('/');
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+
+    bool same_folder(const std::string &a, const std::string &b)
+    {
+        struct stat x { }, y { };
+        return ::stat(a.empty() ? "." : a.c_str(), &x) == 0
+            && ::stat(b.empty() ? "." : b.c_str(), &y) == 0 && x.st_dev == y.st_dev
+            && x.st_ino == y.st_ino;
+    }
+
+    // Whether `target` names the source itself, rather than another link to its file (an old
+    // output made by cp -l, say), which may simply go.
+    bool is_source(const std::string &target, const struct stat &st, const SourceFile &source)
+    {
+        if (st.st_dev != source.device || st.st_ino != source.inode)
+            return false;
+        const std::string path(source.path);
+        return st.st_nlink <= 1
+            || (name_of(target) == name_of(path) && same_folder(parent_of(target), parent_of(path)));
+    }
+
     // Makes room for a new entry at `target`: the folders above it, and no file, link or
     // empty folder in its place; never the source itself.
     std::optional<FileError> clear_place(
@@ -70,7 +97,7 @@ namespace {
         struct stat st { };
         if (::lstat(target.c_str(), &st) != 0)
             return error_of(target, errno);
-        if (source && st.st_dev == source->device && st.st_ino == source->inode)
+        if (source && is_source(target, st, *source))
             return FileError { target, replaces_source };
         if (S_ISDIR(st.st_mode))
             return error_of(target, EISDIR);
@@ -205,7 +232,7 @@ std::optional<FileError> copy_new_file(const std::string &source, const std::str
     struct stat st { };
     if (in.fd < 0 || ::fstat(in.fd, &st) != 0)
         return error_of(source, errno);
-    const SourceFile from { st.st_dev, st.st_ino, st.st_mode };
+    const SourceFile from { source, st.st_dev, st.st_ino, st.st_mode };
     int fd;
     if (auto error = create(target, from, fd))
         return error;
@@ -229,7 +256,7 @@ std::optional<FileError> copy_link(const std::string &source, const std::string 
     struct stat st { };
     if (::lstat(source.c_str(), &st) != 0)
         return error_of(source, errno);
-    const SourceFile link { st.st_dev, st.st_ino, 0 };
+    const SourceFile link { source, st.st_dev, st.st_ino, 0 };
     for (int attempt = 0;; ++attempt) {
         if (::symlink(text.c_str(), target.c_str()) == 0)
             return std::nullopt;

@@ -16,6 +16,7 @@ namespace slimtag {
 
 // The file a result or copy comes from, so that the output never replaces it.
 struct SourceFile {
+    std::string_view path;
     dev_t device = 0;
     ino_t inode = 0;
     mode_t mode = 0644; // its permissions, which the new file takes (less the umask)

@@ -5,6 +5,7 @@
 # second install keeps the user's snippets, and that the installed launcher starts the tools.
 #   install_check.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
+source "$(dirname "$0")/../common/testing/display.sh"
 build=$1
 source_dir=$2
 prefix=$(mktemp -d)
@@ -75,7 +76,7 @@ if [[ " ${programs[*]} " == *" snipdeck "* ]]; then
 fi
 
 # Under a real display, the installed launcher's icons start the installed tools.
-XDG_CONFIG_HOME="$config" xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 800x600x24" bash -s "$prefix" "$source_dir" \
+on_display 800x600x24 XDG_CONFIG_HOME="$config" bash -s "$prefix" "$source_dir" \
     "${programs[@]}" <<'INNER' || fail "the installed launcher did not start the tools"
 set -e
 prefix=$1; source "$2/common/testing/display.sh"; shift 2
@@ -88,14 +89,22 @@ status=0
 for p in "$@"; do
     [ -n "${x[$p]:-}" ] || continue
     xdotool mousemove "${x[$p]}" 21 click 1
-    found=""
-    for _ in $(seq 50); do
-        if xwininfo -root -tree | grep -q "\"${title[$p]}[^\"]*\": (\"$p\""; then found=yes; break; fi
-        sleep 0.1
-    done
-    [ -n "$found" ] || { echo "the $p icon started no $p window" >&2; status=1; }
-    pkill -x "$p" || true
-    pkill -x "$p-window" || true
+    started() {
+        local id
+        for id in $(xdotool search --onlyvisible --name "^${title[$p]}" 2>/dev/null); do
+            xprop -id "$id" WM_CLASS | grep -q "\"$p\"" && { echo "$id"; return 0; }
+        done
+        return 1
+    }
+    if window=$(eventually started); then
+        # The tool was started detached: end it by the PID its window names, on this display
+        # only, so a program of the same name that the user runs goes on.
+        tool=$(xdotool getwindowpid "$window")
+        kill "$tool"
+        wait_for_exit "$tool" || { echo "the $p started from the bar did not end" >&2; status=1; }
+    else
+        echo "the $p icon started no $p window" >&2; status=1
+    fi
 done
 kill $bar
 exit $status

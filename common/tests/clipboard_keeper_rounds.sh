@@ -6,6 +6,7 @@
 # keeper is left, and a keeper that comes after that copy leaves it alone. A text of over 1 MB comes back whole. The keeper holds no terminal and no
 # inherited file, and it ends when its display closes.
 set -euo pipefail
+source "$(dirname "$0")/../../common/testing/display.sh"
 probe=$1
 requestor=$2
 
@@ -34,8 +35,7 @@ if [ "${3:-}" != --on-display ]; then
     trap 'rm -rf "$work"' EXIT
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    # Other test runs on this machine start their search for a free display at 99 too.
-    xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 640x480x24" \
+    on_display 640x480x24 XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
         bash "$0" "$probe" "$requestor" --on-display "$work"
     no_keeper() { [ -z "$(keepers)" ]; }
     eventually no_keeper || fail "keeper $(keepers) still runs after its display closed"

@@ -3,10 +3,11 @@
 # On a real X display with an empty settings store, the bar opens at (0, 0), 288 x 43 pixels;
 # a click on its exit icon ends the program and stores the position 0, 0.
 set -euo pipefail
+source "$(dirname "$0")/../../common/testing/display.sh"
 launcher=$1
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
-XDG_CONFIG_HOME=$config xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 800x600x24" bash -c '
+on_display 800x600x24 XDG_CONFIG_HOME=$config bash -c '
     set -e
     source "$2"
     QT_QPA_PLATFORM=xcb "$1" & pid=$!

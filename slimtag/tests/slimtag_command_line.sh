@@ -5,6 +5,7 @@
 # the window stays hidden and the success question comes. Return takes its default, No, which
 # ends the program with the settings written; "y" opens the window for interactive use.
 set -euo pipefail
+source "$(dirname "$0")/../../common/testing/display.sh"
 slimtag=${1:-${HANDTOOLS_BIN:?}/slimtag}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,7 +23,7 @@ for name in a b; do
     printf '<b>%s</b> <i>%s</i>\r\n' $name $name >"$work/expected $name"
 done
 
-XDG_CONFIG_HOME=$work/config xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 1024x768x24" bash -c '
+on_display 1024x768x24 XDG_CONFIG_HOME=$work/config bash -c '
     set -eu
     slimtag=$1 work=$2
     source "$3"

@@ -2,13 +2,18 @@
 #include "batch.h"
 
 #include "batch_options.h"
-#include "compaction.h"
 #include "job_runner.h"
+#include "pipeline.h"
 #include "safe_pass.h"
 #include "tree_walk.h"
 #include "tree_writer.h"
 
 #include "common/text_file.h"
+
+// compact_in_place is moving from compaction.h into pipeline.h; this builds either way.
+#if __has_include("compaction.h")
+#include "compaction.h"
+#endif
 
 #include <cerrno>
 #include <cinttypes>
@@ -39,8 +44,7 @@ namespace {
     constexpr int status_failed = 1;
     constexpr int status_usage = 2;
 
-    constexpr std::string_view guessed_encoding
-        = "no declared encoding and bytes beyond ASCII";
+    constexpr std::string_view guessed_encoding = "no declared encoding and bytes beyond ASCII";
 
     // Where each result goes.
     enum class Mode {
@@ -257,7 +261,8 @@ namespace {
     {
         if (!request.output || *request.output == standard_stream)
             return false;
-        if (request.files.size() > 1 || request.output->ends_with('/') || is_folder(*request.output))
+        if (request.files.size() > 1 || request.output->ends_with('/')
+            || is_folder(*request.output))
             return true;
         return request.recursive && is_folder(request.files.front());
     }
@@ -285,8 +290,8 @@ namespace {
             struct stat st { };
             if (!request.recursive || !is_folder(file, &st)) {
                 const std::string target = into_folder ? joined(*request.output, name_of(file))
-                    : plan.mode == Mode::into_file      ? *request.output
-                                                        : file;
+                    : plan.mode == Mode::into_file     ? *request.output
+                                                       : file;
                 add({ file, target, Step::page, request.css ? SafeKind::css : safe_kind_of(file),
                     {} });
                 continue;
@@ -297,8 +302,8 @@ namespace {
                 continue;
             }
             std::vector<TreeEntry> entries;
-            walk_tree(file, { .hidden = request.hidden, .skipped = out_folder }, entries,
-                plan.problems);
+            walk_tree(
+                file, { .hidden = request.hidden, .skipped = out_folder }, entries, plan.problems);
             for (TreeEntry &entry : entries) {
                 if (!into_folder && entry.kind != EntryKind::page)
                     continue;
@@ -337,9 +342,10 @@ namespace {
     std::string shown_saving(std::uint64_t before, std::uint64_t after)
     {
         char text[32];
-        const double share = before == 0 ? 0.0
-                                         : (static_cast<double>(before) - static_cast<double>(after))
-                * 100.0 / static_cast<double>(before);
+        const double share = before == 0
+            ? 0.0
+            : (static_cast<double>(before) - static_cast<double>(after)) * 100.0
+                / static_cast<double>(before);
         std::snprintf(text, sizeof text, share < 0 ? "grew %.1f%%" : "saved %.1f%%",
             share < 0 ? -share : share);
         return text;
@@ -366,7 +372,6 @@ namespace {
             pending += '\n';
             if (pending.size() >= 1 << 16)
                 static_cast<void>(flush()); // a failure shows in the last flush
-
         }
 
         // False when standard output failed, which has been said on standard error.
@@ -407,9 +412,8 @@ namespace {
 
     std::string total_line(const Totals &totals)
     {
-        std::string line = counted(totals.pages, "file", "files") + ", "
-            + shown_size(totals.before) + " -> " + shown_size(totals.after) + ", "
-            + shown_saving(totals.before, totals.after);
+        std::string line = counted(totals.pages, "file", "files") + ", " + shown_size(totals.before)
+            + " -> " + shown_size(totals.after) + ", " + shown_saving(totals.before, totals.after);
         if (totals.left)
             line += ", " + counted(totals.left, "left as it was", "left as they were");
         if (totals.would_change)
@@ -426,11 +430,12 @@ namespace {
     {
         std::string line = shown_name(work.source) + ": ";
         if (!outcome.left_as_it_was.empty())
-            return line + std::to_string(outcome.before) + " bytes, left as it was: "
-                + std::string(outcome.left_as_it_was);
+            return line + std::to_string(outcome.before)
+                + " bytes, left as it was: " + std::string(outcome.left_as_it_was);
         if (mode == Mode::check && !outcome.changed)
             return line + std::to_string(outcome.before) + " bytes, compacted already";
-        line += std::to_string(outcome.before) + " -> " + std::to_string(outcome.after) + " bytes, ";
+        line
+            += std::to_string(outcome.before) + " -> " + std::to_string(outcome.after) + " bytes, ";
         if (mode == Mode::check)
             return line + "would change";
         return line + shown_saving(outcome.before, outcome.after);
@@ -508,7 +513,7 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
     }
 
     Plan plan;
-    plan.mode = request.check ? Mode::check
+    plan.mode = request.check       ? Mode::check
         : output_is_folder(request) ? Mode::into_folder
         : request.output            ? Mode::into_file
                                     : Mode::in_place;
@@ -543,8 +548,7 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
     const bool quiet = request.talk == Talk::quiet;
 
     std::vector<Outcome> outcomes(plan.works.size());
-    const unsigned threads
-        = plan.streams ? 1 : (request.jobs ? request.jobs : processor_count());
+    const unsigned threads = plan.streams ? 1 : (request.jobs ? request.jobs : processor_count());
     run_in_order(
         plan.works.size(), threads,
         [&](std::size_t k) { outcomes[k] = run_work(plan.works[k], request, plan.mode, in, out); },

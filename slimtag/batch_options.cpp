@@ -13,8 +13,8 @@ namespace {
 
     // `text` in lines of at most help_width characters, the first starting after `first`
     // characters, every one indented to `column`.
-    void print_wrapped(std::ostream &out, std::string_view text, std::size_t first,
-        std::size_t column)
+    void print_wrapped(
+        std::ostream &out, std::string_view text, std::size_t first, std::size_t column)
     {
         std::size_t at = first;
         bool line_empty = true;
@@ -112,7 +112,8 @@ namespace {
             return std::nullopt;
         }
 
-        std::optional<std::string> set_jobs(std::string_view name, const std::optional<std::string> &value)
+        std::optional<std::string> set_jobs(
+            std::string_view name, const std::optional<std::string> &value)
         {
             if (!value)
                 return "option " + std::string(name) + " needs a number";
@@ -180,8 +181,8 @@ namespace {
             const std::string_view rest
                 = equals == std::string_view::npos ? std::string_view() : text.substr(equals + 1);
             if (name == "--jobs")
-                return set_jobs(name,
-                    equals == std::string_view::npos ? value_of({}) : std::string(rest));
+                return set_jobs(
+                    name, equals == std::string_view::npos ? value_of({}) : std::string(rest));
             if (name != "--line-breaks" && name != "--pair-spaces" && name != "--tag-spaces")
                 return "unknown option '" + argument + "'";
             if (request.option_given.empty())

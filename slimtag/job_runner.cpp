@@ -22,8 +22,8 @@ unsigned processor_count()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-void run_in_order(std::size_t count, unsigned threads,
-    const std::function<void(std::size_t)> &work, const std::function<void(std::size_t)> &deliver)
+void run_in_order(std::size_t count, unsigned threads, const std::function<void(std::size_t)> &work,
+    const std::function<void(std::size_t)> &deliver)
 {
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, count));
     if (threads <= 1) {

@@ -14,7 +14,7 @@ unsigned processor_count();
 
 // Calls work(k) for every k below `count` on up to `threads` threads, and deliver(k) on the
 // calling thread, in the order of k, as soon as work(0) to work(k) are done.
-void run_in_order(std::size_t count, unsigned threads,
-    const std::function<void(std::size_t)> &work, const std::function<void(std::size_t)> &deliver);
+void run_in_order(std::size_t count, unsigned threads, const std::function<void(std::size_t)> &work,
+    const std::function<void(std::size_t)> &deliver);
 
 }

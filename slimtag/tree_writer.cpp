@@ -64,7 +64,8 @@ namespace {
 
     bool same_folder(const std::string &a, const std::string &b)
     {
-        struct stat x { }, y { };
+        struct stat x {
+        }, y {};
         return ::stat(a.empty() ? "." : a.c_str(), &x) == 0
             && ::stat(b.empty() ? "." : b.c_str(), &y) == 0 && x.st_dev == y.st_dev
             && x.st_ino == y.st_ino;
@@ -78,7 +79,8 @@ namespace {
             return false;
         const std::string path(source.path);
         return st.st_nlink <= 1
-            || (name_of(target) == name_of(path) && same_folder(parent_of(target), parent_of(path)));
+            || (name_of(target) == name_of(path)
+                && same_folder(parent_of(target), parent_of(path)));
     }
 
     // Makes room for a new entry at `target`: the folders above it, and no file, link or

@@ -71,7 +71,6 @@ Run batch(
     return { status, written, err.str() };
 }
 
-
 namespace fs = std::filesystem;
 
 // A tree as files: path -> bytes, a link as "-> its text", a folder as "/".
@@ -285,8 +284,9 @@ void TestBatch::writes_output_file()
 void TestBatch::standard_input_to_standard_output()
 {
     // "-", or options without a FILE, as filters work.
-    for (const auto &arguments : { std::vector<std::string> { "-" },
-             std::vector<std::string> { "--pair-spaces=yes" }, std::vector<std::string> { "-v" } }) {
+    for (const auto &arguments :
+        { std::vector<std::string> { "-" }, std::vector<std::string> { "--pair-spaces=yes" },
+            std::vector<std::string> { "-v" } }) {
         const Run run = batch(arguments, all_on(), page);
         QCOMPARE(run.status, 0);
         QCOMPARE(shown(run.out), shown(page_compacted));
@@ -395,8 +395,8 @@ void TestBatch::usage_errors_data()
         << v { "-o", "-", "FILE", "FILE" } << "option -o - takes exactly one FILE and no -r";
     QTest::newRow("-o - with -r") << v { "-r", "-o-", "FILE" }
                                   << "option -o - takes exactly one FILE and no -r";
-    QTest::newRow("standard input into a folder")
-        << v { "-o", "FILE_FOLDER/", "-" } << "standard input (-) cannot go into the folder FILE_FOLDER/";
+    QTest::newRow("standard input into a folder") << v { "-o", "FILE_FOLDER/",
+        "-" } << "standard input (-) cannot go into the folder FILE_FOLDER/";
     QTest::newRow("-a without -r") << v { "-a", "FILE" } << "option -a needs -r";
     QTest::newRow("--check with -o")
         << v { "--check", "-o", "x", "FILE" } << "option --check cannot be combined with -o";
@@ -525,7 +525,8 @@ void TestBatch::output_tree_never_writes_through_what_it_finds()
         shown(Tree { { "a.html", "<p> a</p>" }, { "b.png", "b" }, { "c.html", "<p>c</p>" } }));
     QCOMPARE(QString::fromStdString(run.err), QString());
     QCOMPARE(run.status, 0);
-    struct stat source { }, copy { };
+    struct stat source {
+    }, copy {};
     QVERIFY(::stat("site/c.html", &source) == 0 && ::stat("dist/c.html", &copy) == 0);
     QVERIFY(source.st_ino != copy.st_ino);
 }
@@ -544,8 +545,8 @@ void TestBatch::folder_in_place()
     expected[".git/hook.html"] = site.at(".git/hook.html");
     QCOMPARE(shown(tree_of("site")), shown(expected));
     QCOMPARE(read_file("outside.html"), std::string("<p>\n  out</p>"));
-    QCOMPARE(QString::fromStdString(run.out),
-        "5 files, 106 B -> 96 B, saved 9.4%, 1 left as it was\n");
+    QCOMPARE(
+        QString::fromStdString(run.out), "5 files, 106 B -> 96 B, saved 9.4%, 1 left as it was\n");
 }
 
 void TestBatch::check_lists_what_would_change()
@@ -581,8 +582,8 @@ void TestBatch::check_lists_what_would_change()
     QCOMPARE(batch({ "--safe", "-r", "-q", "site" }, all_off()).status, 0);
     const Run run = batch({ "--safe", "--check", "-r", "site" }, all_off());
     QCOMPARE(run.status, 0);
-    QCOMPARE(QString::fromStdString(run.out),
-        "5 files, 96 B -> 96 B, saved 0.0%, 1 left as it was\n");
+    QCOMPARE(
+        QString::fromStdString(run.out), "5 files, 96 B -> 96 B, saved 0.0%, 1 left as it was\n");
 }
 
 void TestBatch::verbose_lines_follow_the_files_order()
@@ -597,7 +598,8 @@ void TestBatch::verbose_lines_follow_the_files_order()
     const bool root = ::geteuid() == 0; // reads what it likes
     std::string first_out;
     for (const std::string jobs : { "-j1", "-j7", "--jobs=40" }) {
-        const Run run = batch({ "--safe", "-v", jobs, "-r", "-o", "out" + jobs, "site" }, all_off());
+        const Run run
+            = batch({ "--safe", "-v", jobs, "-r", "-o", "out" + jobs, "site" }, all_off());
         if (first_out.empty())
             first_out = run.out;
         QCOMPARE(QString::fromStdString(run.out), QString::fromStdString(first_out));
@@ -629,7 +631,8 @@ void TestBatch::several_files_into_a_folder()
         "slimtag: missing.html: No such file or directory\n"
         "slimtag: b/x.html: another file is written to out/x.html already\n");
     QCOMPARE(run.status, 1);
-    QCOMPARE(shown(tree_of("out")), shown(Tree { { "x.html", "x y\r\n" }, { "c.html", "c d\r\n" } }));
+    QCOMPARE(
+        shown(tree_of("out")), shown(Tree { { "x.html", "x y\r\n" }, { "c.html", "c d\r\n" } }));
     QCOMPARE(QString::fromStdString(run.out), "2 files, 8 B -> 10 B, grew 25.0%, 2 failed\n");
 }
 
@@ -692,6 +695,9 @@ void TestBatch::real_program_runs_without_display()
 
     QCOMPARE(run({ "--pair-spaces=yes", "-" }, "x  \r\n  y", &out, &err), 0);
     QCOMPARE(shown(out.toStdString()), shown("x y\r\n"));
+    // Options alone filter standard input, with no display to open a window on.
+    QCOMPARE(run({ "--safe" }, "a  \n b", &out, &err), 0);
+    QCOMPARE(out, QByteArray("a b"));
 
     const QString missing = dir.filePath("missing.html");
     QCOMPARE(run({ "--", missing }, {}, &out, &err), 1);

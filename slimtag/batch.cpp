@@ -187,10 +187,13 @@ namespace {
             size = compact_in_place(data, size, request.options);
             data[size++] = '\r';
             data[size++] = '\n';
-        } else if (work.kind == SafeKind::html && encoding_left_to_guess(text.view())) {
-            outcome.left_as_it_was = guessed_encoding;
         } else {
             size = compact_safely_in_place(data, size, work.kind);
+            // Asked only where nothing was removed, so a page pays for the question only when
+            // the answer can be yes; whitespace turned into spaces changes no part of it.
+            if (size == text.size && work.kind == SafeKind::html
+                && encoding_left_to_guess(text.view()))
+                outcome.left_as_it_was = guessed_encoding;
         }
         outcome.after = size;
         if (mode == Mode::check) {

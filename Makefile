@@ -39,6 +39,7 @@ bench: build
 	bash scripts/bench-site $(BUILD)
 	bash scripts/bench-startup $(BUILD)
 	bash scripts/bench-clipboard $(BUILD)
+	bash scripts/bench-glyphory $(BUILD)
 
 fuzz: deps
 	bash scripts/fuzz

@@ -68,8 +68,8 @@ bool fits_latin1(std::string_view utf8)
     return true;
 }
 
-ClipboardKeeper::ClipboardKeeper(xcb_connection_t *connection, int screen_number, std::string text)
-    : connection(connection)
+ClipboardKeeper::ClipboardKeeper(xcb_connection_t *display, int screen_number, std::string text)
+    : connection(display)
     , utf8(std::move(text))
 {
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));

@@ -83,6 +83,10 @@ void place_child(QWidget &window, const char *name, double left, double top, dou
 // A window's design place on the screen, in twips.
 void move_to(QWidget &window, double left, double top, double twips_per_pixel);
 
+// The same for the client area, as a window manager's frame goes round it, pulled onto the
+// screen where the place would leave it. Call it once the window has its size.
+void move_client_to(QWidget &window, double left, double top, double twips_per_pixel);
+
 // The client area's size in twips, fixed or as the starting size.
 void set_client_size(
     QWidget &window, double width, double height, double twips_per_pixel, bool fixed = true);

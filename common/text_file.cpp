@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "text_file.h"
 
-#include <cerrno>
+#include "core/files.h"
+
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace common::text_file {
 
@@ -28,38 +25,6 @@ namespace {
             }
         }
         return out;
-    }
-
-    Result failure() { return { false, std::strerror(errno) }; }
-
-    // Writes everything, going on after a short write or an interrupted call.
-    bool write_all(int fd, std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-            ssize_t n = ::write(fd, bytes.data(), bytes.size());
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            bytes.remove_prefix(std::size_t(n));
-        }
-        return true;
-    }
-
-    Result write_with(const std::string &path, std::string_view bytes, int open_flags)
-    {
-        int fd = ::open(path.c_str(), open_flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0)
-            return failure();
-        if (!write_all(fd, bytes)) {
-            Result result = failure();
-            ::close(fd);
-            return result;
-        }
-        if (::close(fd) != 0)
-            return failure();
-        return { true, {} };
     }
 
 }
@@ -210,49 +175,19 @@ bool equals_ignoring_ascii_case(std::string_view a, std::string_view b)
 
 std::optional<std::string> read_bytes(const std::string &path)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
     std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, std::size_t(n));
-    }
-    ::close(fd);
+    if (files::read_file(path, bytes).failed())
+        return std::nullopt;
     return bytes;
 }
 
-Result write_bytes(const std::string &path, std::string_view bytes)
+Decoded decode(std::string &&bytes)
 {
-    return write_with(path, bytes, O_TRUNC);
-}
-
-Result append_bytes(const std::string &path, std::string_view bytes)
-{
-    return write_with(path, bytes, O_APPEND);
-}
-
-Lines read_lines(const std::string &path)
-{
-    Lines result;
-    std::optional<std::string> bytes = read_bytes(path);
-    if (!bytes)
-        return result;
-    result.found = true;
-    Decoded decoded = decode(*bytes);
-    result.encoding = decoded.encoding;
-    for (std::string_view line : split_lines(decoded.text))
-        result.lines.emplace_back(line);
-    return result;
+    if (!valid_utf8(bytes))
+        return { latin1_to_utf8(bytes), Encoding::Latin1 };
+    if (std::string_view(bytes).substr(0, byte_order_mark.size()) == byte_order_mark)
+        bytes.erase(0, byte_order_mark.size());
+    return { std::move(bytes), Encoding::Utf8 };
 }
 
 }

@@ -50,27 +50,12 @@ bool equals_ignoring_ascii_case(std::string_view a, std::string_view b);
 // Without the spaces and tabs at either end, as the settings files take their names and values.
 std::string_view trimmed(std::string_view text);
 
-// The edge to the disk. A failure gives the system's reason ("Permission denied").
-struct Result {
-    bool ok = false;
-    std::string reason;
-};
-
-// The whole file; nothing when it is missing or cannot be read.
+// The file's bytes, read as the file layer reads a data file (a regular file, up to
+// files::data_file_limit); nothing when it is missing, unreadable, not a regular file or too
+// large. Use common::files::read_file where the reason is shown.
 std::optional<std::string> read_bytes(const std::string &path);
 
-// Replaces the file (or makes it) with exactly these bytes.
-Result write_bytes(const std::string &path, std::string_view bytes);
-
-// Appends the bytes; opening, writing and closing must all succeed.
-Result append_bytes(const std::string &path, std::string_view bytes);
-
-// A data file's lines: a missing or unreadable file gives none.
-struct Lines {
-    std::vector<std::string> lines;
-    Encoding encoding = Encoding::Utf8;
-    bool found = false;
-};
-Lines read_lines(const std::string &path);
+// The same decoding as decode(), taking the bytes over: valid UTF-8 is not copied.
+Decoded decode(std::string &&bytes);
 
 }

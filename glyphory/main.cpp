@@ -3,6 +3,7 @@
 
 #include "common/app_paths.h"
 #include "common/app_setup.h"
+#include "common/settings_store.h"
 #include "common/twips.h"
 
 #include <QApplication>
@@ -11,8 +12,9 @@ int main(int argc, char *argv[])
 {
     auto app = common::open_application(
         argc, argv, "glyphory", "start it from a desktop session: it is a window program");
+    common::SettingsStore settings;
     glyphory::Form1 window(common::application_folder(), glyphory::preview_fallback_folder(),
-        common::screen_twips_per_pixel());
+        common::screen_twips_per_pixel(), settings);
     window.show();
     return common::exec_application(*app);
 }

@@ -8,19 +8,13 @@
 #include "tree_walk.h"
 #include "tree_writer.h"
 
+#include "common/core/posix_io.h"
 #include "common/text_file.h"
-
-// compact_in_place is moving from compaction.h into pipeline.h; this builds either way.
-#if __has_include("compaction.h")
-#include "compaction.h"
-#endif
 
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -61,19 +55,19 @@ namespace {
         std::string target; // "-" for standard output; the source itself in place
         Step step = Step::page;
         SafeKind kind = SafeKind::html;
-        std::optional<FileError> refused; // known to fail before it runs
+        common::Status refused; // failed already, before it runs
     };
 
     struct Plan {
         Mode mode = Mode::in_place;
         std::vector<Work> works;
-        std::vector<FileError> problems; // folders that could not be walked
+        std::vector<common::Status> problems; // folders that could not be walked
         bool walked = false; // a folder was walked
         bool streams = false; // standard input or output carries a file
     };
 
     struct Outcome {
-        std::optional<FileError> failure;
+        common::Status failure;
         std::uint64_t before = 0;
         std::uint64_t after = 0;
         bool changed = false; // known with --check only
@@ -103,115 +97,66 @@ namespace {
         return false;
     }
 
-    // A whole file with room for the line end that the compaction appends.
-    struct Text {
-        std::unique_ptr<char[]> data;
-        std::size_t size = 0;
-        std::size_t capacity = 0;
-        std::string_view view() const { return { data.get(), size }; }
-    };
-
+    // Room past a text's end for the line end that the compaction appends.
     constexpr std::size_t line_end_room = 2;
 
-    void grow(Text &text, std::size_t capacity)
+    common::Status read_page(const std::string &path, std::string &text, SourceFile &source)
     {
-        auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
-        if (text.size)
-            std::memcpy(bigger.get(), text.data.get(), text.size);
-        text.data = std::move(bigger);
-        text.capacity = capacity;
-    }
-
-    std::optional<FileError> read_page(const std::string &path, Text &text, SourceFile &source)
-    {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const common::posix::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
         struct stat st { };
-        if (fd < 0 || ::fstat(fd, &st) != 0) {
-            const int failure = errno;
-            if (fd >= 0)
-                ::close(fd);
-            return FileError { path, std::strerror(failure) };
-        }
+        if (!fd.valid() || ::fstat(fd.get(), &st) != 0)
+            return common::Status::failure(path, errno);
         source = { path, st.st_dev, st.st_ino, st.st_mode };
-        const std::size_t expected = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
-        // One byte beyond the expected size, so that one more read tells the end.
-        grow(text, expected + line_end_room + 1);
-        for (;;) {
-            if (text.capacity - text.size <= line_end_room)
-                grow(text, text.capacity * 2);
-            const ssize_t got = ::read(
-                fd, text.data.get() + text.size, text.capacity - text.size - line_end_room);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0) {
-                const int failure = got < 0 ? errno : 0;
-                ::close(fd);
-                if (failure)
-                    return FileError { path, std::strerror(failure) };
-                return std::nullopt;
-            }
-            text.size += static_cast<std::size_t>(got);
-        }
-    }
-
-    std::optional<FileError> read_standard_input(int in, Text &text)
-    {
-        std::string whole;
-        if (auto failure = read_stream(in, standard_stream, whole))
-            return failure;
-        grow(text, whole.size() + line_end_room);
-        std::memcpy(text.data.get(), whole.data(), whole.size());
-        text.size = whole.size();
-        return std::nullopt;
+        // The size and one byte more, so that one further read tells the end.
+        if (S_ISREG(st.st_mode))
+            text.reserve(static_cast<std::size_t>(st.st_size) + line_end_room + 1);
+        if (const int failure
+            = common::posix::read_all(fd.get(), text, common::posix::no_limit, line_end_room))
+            return common::Status::failure(path, failure);
+        return common::Status::success();
     }
 
     Outcome compact_page(const Work &work, const Request &request, Mode mode, int in, int out)
     {
         Outcome outcome;
-        Text text;
+        std::string text;
         SourceFile source;
-        if (auto failure = work.source == standard_stream ? read_standard_input(in, text)
-                                                          : read_page(work.source, text, source)) {
-            outcome.failure = failure;
+        outcome.failure = work.source == standard_stream ? read_stream(in, standard_stream, text)
+                                                         : read_page(work.source, text, source);
+        if (outcome.failure.failed())
             return outcome;
-        }
-        outcome.before = text.size;
-        std::unique_ptr<char[]> original;
-        if (mode == Mode::check) {
-            original = std::make_unique_for_overwrite<char[]>(text.size + 1);
-            std::memcpy(original.get(), text.data.get(), text.size);
-        }
-        char *const data = text.data.get();
-        std::size_t size = text.size;
+        outcome.before = text.size();
+        std::string original;
+        if (mode == Mode::check)
+            original = text;
+        std::size_t size = text.size();
         if (!request.safe) {
-            size = compact_in_place(data, size, request.options);
-            data[size++] = '\r';
-            data[size++] = '\n';
+            size = compact_in_place(text.data(), size, request.options);
+            text.resize(size);
+            text += "\r\n";
         } else {
-            size = compact_safely_in_place(data, size, work.kind);
+            size = compact_safely_in_place(text.data(), size, work.kind);
             // Asked only where nothing was removed, so a page pays for the question only when
             // the answer can be yes; whitespace turned into spaces changes no part of it.
-            if (size == text.size && work.kind == SafeKind::html
-                && encoding_left_to_guess(text.view()))
+            if (size == text.size() && work.kind == SafeKind::html && encoding_left_to_guess(text))
                 outcome.left_as_it_was = guessed_encoding;
+            text.resize(size);
         }
-        outcome.after = size;
+        outcome.after = text.size();
         if (mode == Mode::check) {
-            outcome.changed = size != text.size || std::memcmp(original.get(), data, size) != 0;
+            outcome.changed = text != original;
             return outcome;
         }
-        const std::string_view result(data, size);
-        if (mode == Mode::into_folder) {
-            outcome.failure = write_new_file(work.target, result, source);
-        } else if (work.target == standard_stream) {
-            outcome.failure = write_stream(out, standard_stream, result);
-        } else if (work.target != work.source || outcome.left_as_it_was.empty()) {
-            outcome.failure = write_output_file(work.target, result);
-        }
+        if (mode == Mode::into_folder)
+            outcome.failure = write_new_file(work.target, text, source);
+        else if (work.target == standard_stream)
+            outcome.failure = write_stream(out, standard_stream, text);
+        else if (work.target != work.source || outcome.left_as_it_was.empty())
+            outcome.failure = write_output_file(work.target, text);
         return outcome;
     }
 
-    std::optional<FileError> copy_work(const Work &work)
+    common::Status copy_work(const Work &work)
     {
         switch (work.step) {
         case Step::copy:
@@ -223,15 +168,15 @@ namespace {
         case Step::page:
             break;
         }
-        return std::nullopt;
+        return common::Status::success();
     }
 
     Outcome run_work(const Work &work, const Request &request, Mode mode, int in, int out)
     {
-        if (work.step == Step::page && !work.refused)
+        if (work.step == Step::page && work.refused.ok())
             return compact_page(work, request, mode, in, out);
         Outcome outcome;
-        outcome.failure = work.refused ? work.refused : copy_work(work);
+        outcome.failure = work.refused.failed() ? work.refused : copy_work(work);
         return outcome;
     }
 
@@ -279,8 +224,8 @@ namespace {
         std::unordered_set<std::string> targets;
         auto add = [&](Work work) {
             if (into_folder && !targets.insert(work.target).second)
-                work.refused = FileError { work.source,
-                    "another file is written to " + shown_name(work.target) + " already" };
+                work.refused = common::Status::refusal(work.source,
+                    "another file is written to " + shown_name(work.target) + " already");
             plan.works.push_back(std::move(work));
         };
         for (const std::string &file : request.files) {
@@ -301,7 +246,8 @@ namespace {
             }
             plan.walked = true;
             if (out_folder && out_folder->first == st.st_dev && out_folder->second == st.st_ino) {
-                plan.problems.push_back({ file, "is the output folder itself" });
+                plan.problems.push_back(
+                    common::Status::refusal(file, "is the output folder itself"));
                 continue;
             }
             std::vector<TreeEntry> entries;
@@ -382,8 +328,8 @@ namespace {
         {
             if (pending.empty() || failed)
                 return !failed;
-            if (auto failure = write_stream(out_fd, standard_stream, pending)) {
-                err_stream << program << ": " << failure->file << ": " << failure->reason << '\n';
+            if (auto failure = write_stream(out_fd, standard_stream, pending); failure.failed()) {
+                err_stream << program << ": " << failure.file << ": " << failure.reason << '\n';
                 failed = true;
             }
             pending.clear();
@@ -495,7 +441,7 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
             << "Try 'slimtag --help' for more information.\n";
         return status_usage;
     };
-    auto failed = [&](const FileError &failure) {
+    auto failed = [&](const common::Status &failure) {
         err << program << ": " << shown_name(failure.file) << ": " << failure.reason << '\n';
     };
     Request request;
@@ -508,8 +454,8 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
             print_help(text);
         else
             text << program << ' ' << version << '\n';
-        if (auto failure = write_stream(out, standard_stream, text.str())) {
-            failed(*failure);
+        if (auto failure = write_stream(out, standard_stream, text.str()); failure.failed()) {
+            failed(failure);
             return status_failed;
         }
         return 0;
@@ -526,8 +472,8 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
         for (const std::string &file : request.files)
             if (file == standard_stream)
                 return usage_error("standard input (-) cannot go into the folder " + folder);
-        if (auto failure = make_folder(folder)) {
-            failed(*failure);
+        if (auto failure = make_folder(folder); failure.failed()) {
+            failed(failure);
             return status_failed;
         }
         struct stat st { };
@@ -538,7 +484,7 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
         return usage_error(*usage);
 
     int status = 0;
-    for (const FileError &problem : plan.problems) {
+    for (const common::Status &problem : plan.problems) {
         failed(problem);
         status = status_failed;
     }
@@ -559,8 +505,8 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
             const Work &work = plan.works[k];
             Outcome outcome = std::move(outcomes[k]);
             outcomes[k] = {};
-            if (outcome.failure) {
-                failed(*outcome.failure);
+            if (outcome.failure.failed()) {
+                failed(outcome.failure);
                 status = status_failed;
                 ++totals.failed;
                 return;
@@ -588,8 +534,8 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
                 report.line(page_line(work, outcome, plan.mode));
         });
     if (plan.mode == Mode::into_folder) {
-        if (auto failure = sync_folder(*request.output)) {
-            failed(*failure);
+        if (auto failure = sync_folder(*request.output); failure.failed()) {
+            failed(failure);
             status = status_failed;
         }
     }

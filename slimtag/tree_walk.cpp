@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 
 #include <dirent.h>
@@ -58,11 +57,11 @@ namespace {
     }
 
     void walk(const std::string &folder, const std::string &place, const WalkRules &rules,
-        std::vector<TreeEntry> &entries, std::vector<FileError> &problems)
+        std::vector<TreeEntry> &entries, std::vector<common::Status> &problems)
     {
         std::vector<Name> names;
         if (auto error = read_names(folder, names)) {
-            problems.push_back({ folder, std::strerror(*error) });
+            problems.push_back(common::Status::failure(folder, *error));
             return;
         }
         for (Name &name : names) {
@@ -71,7 +70,7 @@ namespace {
             struct stat st { };
             if (name.type == DT_UNKNOWN || name.type == DT_DIR) {
                 if (::lstat(path.c_str(), &st) != 0) {
-                    problems.push_back({ path, std::strerror(errno) });
+                    problems.push_back(common::Status::failure(path, errno));
                     continue;
                 }
                 name.type = S_ISDIR(st.st_mode) ? DT_DIR
@@ -115,7 +114,7 @@ bool is_page_name(std::string_view name)
 }
 
 void walk_tree(const std::string &folder, const WalkRules &rules, std::vector<TreeEntry> &entries,
-    std::vector<FileError> &problems)
+    std::vector<common::Status> &problems)
 {
     walk(folder, {}, rules, entries, problems);
 }

@@ -4,7 +4,7 @@
 // symbolic links, so a run never leaves the tree and never loops.
 #pragma once
 
-#include "file_io.h"
+#include "common/core/status.h"
 
 #include <optional>
 #include <string>
@@ -36,6 +36,6 @@ bool is_page_name(std::string_view name);
 // `problems`. Entries other than files, folders and symbolic links (devices, FIFOs, sockets)
 // are left out.
 void walk_tree(const std::string &folder, const WalkRules &rules, std::vector<TreeEntry> &entries,
-    std::vector<FileError> &problems);
+    std::vector<common::Status> &problems);
 
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tree_writer.h"
 
+#include "common/core/posix_io.h"
+
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
@@ -13,35 +14,10 @@ namespace slimtag {
 
 namespace {
 
+    using common::Status;
+    using common::posix::FileDescriptor;
+
     constexpr char replaces_source[] = "the output would replace this very file";
-
-    FileError error_of(const std::string &path, int error)
-    {
-        return FileError { path, std::strerror(error) };
-    }
-
-    struct Descriptor {
-        int fd = -1;
-        Descriptor() = default;
-        explicit Descriptor(int handle)
-            : fd(handle)
-        {
-        }
-        Descriptor(const Descriptor &) = delete;
-        Descriptor &operator=(const Descriptor &) = delete;
-        ~Descriptor()
-        {
-            if (fd >= 0)
-                ::close(fd);
-        }
-        // Closes now, for the error that close reports.
-        int close()
-        {
-            const int result = ::close(fd);
-            fd = -1;
-            return result;
-        }
-    };
 
     // The folder that holds `path`; empty for a name alone.
     std::string parent_of(std::string path)
@@ -83,80 +59,72 @@ namespace {
                 && same_folder(parent_of(target), parent_of(path)));
     }
 
-    // Makes room for a new entry at `target`: the folders above it, and no file, link or
-    // empty folder in its place; never the source itself.
-    std::optional<FileError> clear_place(
-        const std::string &target, int failure, const SourceFile *source)
+    // Makes room for a new entry at `target` after `failure` kept it from being made: the
+    // folders above it, or no file, link or empty folder in its place; never the source itself.
+    Status clear_place(const std::string &target, int failure, const SourceFile &source)
     {
         if (failure == ENOENT) {
             const std::string parent = parent_of(target);
             if (parent.empty())
-                return error_of(target, failure);
+                return Status::failure(target, failure);
             return make_folder(parent);
         }
         if (failure != EEXIST)
-            return error_of(target, failure);
+            return Status::failure(target, failure);
         struct stat st { };
         if (::lstat(target.c_str(), &st) != 0)
-            return error_of(target, errno);
-        if (source && is_source(target, st, *source))
-            return FileError { target, replaces_source };
+            return Status::failure(target, errno);
+        if (is_source(target, st, source))
+            return Status::refusal(target, replaces_source);
         if (S_ISDIR(st.st_mode))
-            return error_of(target, EISDIR);
+            return Status::failure(target, EISDIR);
         if (::unlink(target.c_str()) != 0 && errno != ENOENT)
-            return error_of(target, errno);
-        return std::nullopt;
+            return Status::failure(target, errno);
+        return Status::success();
     }
 
-    // A new file at `target`, open for writing.
-    std::optional<FileError> create(const std::string &target, const SourceFile &source, int &fd)
+    // Makes a new entry at `target` by `make`, which gives 0 or an errno, clearing its place
+    // first where needed.
+    template <typename Make>
+    Status make_entry(const std::string &target, const SourceFile &source, Make make)
     {
         for (int attempt = 0;; ++attempt) {
-            fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                source.mode & 07777);
-            if (fd >= 0)
-                return std::nullopt;
-            const int failure = errno;
+            const int failure = make();
+            if (failure == 0)
+                return Status::success();
             if (attempt == 2)
-                return error_of(target, failure);
-            if (auto error = clear_place(target, failure, &source))
-                return error;
+                return Status::failure(target, failure);
+            if (auto status = clear_place(target, failure, source); status.failed())
+                return status;
         }
     }
 
-    std::optional<int> write_all(int fd, const char *data, std::size_t size)
+    Status create(const std::string &target, const SourceFile &source, FileDescriptor &out)
     {
-        while (size > 0) {
-            const ssize_t put = ::write(fd, data, size);
-            if (put < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            data += put;
-            size -= static_cast<std::size_t>(put);
-        }
-        return std::nullopt;
+        return make_entry(target, source, [&] {
+            out.reset(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                source.mode & 07777));
+            return out.valid() ? 0 : errno;
+        });
     }
 
     // By read and write, where the kernel cannot copy between the two files itself.
-    std::optional<int> copy_by_hand(int from, int to)
+    int copy_by_hand(int from, int to)
     {
         std::vector<char> chunk(1 << 17);
         for (;;) {
             const ssize_t got = ::read(from, chunk.data(), chunk.size());
             if (got < 0 && errno == EINTR)
                 continue;
-            if (got < 0)
-                return errno;
-            if (got == 0)
-                return std::nullopt;
-            if (auto failure = write_all(to, chunk.data(), static_cast<std::size_t>(got)))
+            if (got <= 0)
+                return got < 0 ? errno : 0;
+            if (const int failure = common::posix::write_all(
+                    to, std::string_view(chunk.data(), static_cast<std::size_t>(got))))
                 return failure;
         }
     }
 
-    std::optional<int> copy_contents(int from, int to, off_t size)
+    int copy_contents(int from, int to, off_t size)
     {
         bool copied_any = false;
         for (;;) {
@@ -166,89 +134,87 @@ namespace {
                 continue;
             }
             if (got == 0 && (copied_any || size == 0))
-                return std::nullopt;
+                return 0;
             if (got < 0 && errno == EINTR)
                 continue;
-            // Nothing copied: another file system, or one that copies nothing this way (some
-            // report an empty file).
             if (copied_any)
                 return got < 0 ? errno : EIO;
+            // Nothing copied: another file system, or one that copies nothing this way (some
+            // report an empty file).
             if (got < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS
-                && errno != EOPNOTSUPP && errno != EPERM)
+                && errno != EOPNOTSUPP)
                 return errno;
             return copy_by_hand(from, to);
         }
     }
 
-    // Finishes a new file: its text or a failure; a failed file is removed again.
-    std::optional<FileError> finish(
-        const std::string &target, Descriptor &out, std::optional<int> failure)
+    // Finishes a new file after its bytes went in with `failure` (0 for none); a failed file is
+    // removed again.
+    Status finish(const std::string &target, FileDescriptor &out, int failure)
     {
-        if (out.close() != 0 && !failure)
-            failure = errno;
+        const int closed = out.close();
         if (!failure)
-            return std::nullopt;
+            failure = closed;
+        if (!failure)
+            return Status::success();
         ::unlink(target.c_str());
-        return error_of(target, *failure);
+        return Status::failure(target, failure);
     }
 
 }
 
-std::optional<FileError> make_folder(const std::string &path)
+Status make_folder(const std::string &path)
 {
     if (::mkdir(path.c_str(), 0777) == 0)
-        return std::nullopt;
+        return Status::success();
     int failure = errno;
     if (failure == ENOENT) {
         const std::string parent = parent_of(path);
         if (!parent.empty()) {
-            if (auto error = make_folder(parent))
-                return error;
+            if (auto status = make_folder(parent); status.failed())
+                return status;
             if (::mkdir(path.c_str(), 0777) == 0)
-                return std::nullopt;
+                return Status::success();
             failure = errno;
         }
     }
     struct stat st { };
     if (failure == EEXIST && ::stat(path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
-            return std::nullopt;
+            return Status::success();
         failure = ENOTDIR;
     }
-    return error_of(path, failure);
+    return Status::failure(path, failure);
 }
 
-std::optional<FileError> write_new_file(
-    const std::string &target, std::string_view text, const SourceFile &source)
+Status write_new_file(const std::string &target, std::string_view text, const SourceFile &source)
 {
-    int fd;
-    if (auto error = create(target, source, fd))
-        return error;
-    Descriptor out(fd);
-    return finish(target, out, write_all(fd, text.data(), text.size()));
+    FileDescriptor out;
+    if (auto status = create(target, source, out); status.failed())
+        return status;
+    return finish(target, out, common::posix::write_all(out.get(), text));
 }
 
-std::optional<FileError> copy_new_file(const std::string &source, const std::string &target)
+Status copy_new_file(const std::string &source, const std::string &target)
 {
-    Descriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st { };
-    if (in.fd < 0 || ::fstat(in.fd, &st) != 0)
-        return error_of(source, errno);
-    const SourceFile from { source, st.st_dev, st.st_ino, st.st_mode };
-    int fd;
-    if (auto error = create(target, from, fd))
-        return error;
-    Descriptor out(fd);
-    return finish(target, out, copy_contents(in.fd, fd, st.st_size));
+    if (!in.valid() || ::fstat(in.get(), &st) != 0)
+        return Status::failure(source, errno);
+    FileDescriptor out;
+    if (auto status = create(target, { source, st.st_dev, st.st_ino, st.st_mode }, out);
+        status.failed())
+        return status;
+    return finish(target, out, copy_contents(in.get(), out.get(), st.st_size));
 }
 
-std::optional<FileError> copy_link(const std::string &source, const std::string &target)
+Status copy_link(const std::string &source, const std::string &target)
 {
     std::string text(256, '\0');
     for (;;) {
         const ssize_t length = ::readlink(source.c_str(), text.data(), text.size());
         if (length < 0)
-            return error_of(source, errno);
+            return Status::failure(source, errno);
         if (static_cast<std::size_t>(length) < text.size()) {
             text.resize(static_cast<std::size_t>(length));
             break;
@@ -257,25 +223,17 @@ std::optional<FileError> copy_link(const std::string &source, const std::string 
     }
     struct stat st { };
     if (::lstat(source.c_str(), &st) != 0)
-        return error_of(source, errno);
-    const SourceFile link { source, st.st_dev, st.st_ino, 0 };
-    for (int attempt = 0;; ++attempt) {
-        if (::symlink(text.c_str(), target.c_str()) == 0)
-            return std::nullopt;
-        const int failure = errno;
-        if (attempt == 2)
-            return error_of(target, failure);
-        if (auto error = clear_place(target, failure, &link))
-            return error;
-    }
+        return Status::failure(source, errno);
+    return make_entry(target, { source, st.st_dev, st.st_ino, 0 },
+        [&] { return ::symlink(text.c_str(), target.c_str()) == 0 ? 0 : errno; });
 }
 
-std::optional<FileError> sync_folder(const std::string &path)
+Status sync_folder(const std::string &path)
 {
-    Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.fd < 0 || ::syncfs(folder.fd) != 0)
-        return error_of(path, errno);
-    return std::nullopt;
+    const FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid() || ::syncfs(folder.get()) != 0)
+        return Status::failure(path, errno);
+    return Status::success();
 }
 
 }

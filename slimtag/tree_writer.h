@@ -4,9 +4,8 @@
 // is synced on its own, and the folder's file system is synced once at the end.
 #pragma once
 
-#include "file_io.h"
+#include "common/core/status.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,19 +22,19 @@ struct SourceFile {
 };
 
 // `path` and the folders above it, where missing.
-std::optional<FileError> make_folder(const std::string &path);
+common::Status make_folder(const std::string &path);
 
 // A new file at `target` holding `text`.
-std::optional<FileError> write_new_file(
+common::Status write_new_file(
     const std::string &target, std::string_view text, const SourceFile &source);
 
 // A new file at `target` with the bytes of `source`, copied by the kernel where it can.
-std::optional<FileError> copy_new_file(const std::string &source, const std::string &target);
+common::Status copy_new_file(const std::string &source, const std::string &target);
 
 // A new symbolic link at `target` with the text of the link `source`.
-std::optional<FileError> copy_link(const std::string &source, const std::string &target);
+common::Status copy_link(const std::string &source, const std::string &target);
 
 // Writes what was written into the folder's file system to the disk.
-std::optional<FileError> sync_folder(const std::string &path);
+common::Status sync_folder(const std::string &path);
 
 }

@@ -97,7 +97,8 @@ void frmAdd::cmdAdd_click()
         box_utf8(*txtSnippet) };
     std::string path
         = QFile::encodeName(application_folder + QStringLiteral("/codes.txt")).toStdString();
-    if (append_snippet(path, snippet)) {
+    const common::Status added = append_snippet(path, snippet);
+    if (added.ok()) {
         messages.show(QStringLiteral("Snippet \"") + txtName->text()
                 + QStringLiteral("\" added succesfully."),
             common::MessageButtons::Ok, common::MessageIcon::Information);
@@ -105,9 +106,13 @@ void frmAdd::cmdAdd_click()
         txtInsideTag->clear();
         txtComment->clear();
         txtSnippet->clear();
-    } else {
+    } else if (added.read_only) {
         messages.show(QStringLiteral("Error while adding the snippet. Make sure the file "
                                      "\"codes.txt\" is not read-only."));
+    } else {
+        // Anything else (a full disk, a missing folder) is named as it is.
+        messages.show(QStringLiteral("Error while adding the snippet.\n%1")
+                          .arg(QString::fromLocal8Bit(added.message())));
     }
 }
 

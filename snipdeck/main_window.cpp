@@ -9,6 +9,8 @@
 #include "common/controls.h"
 #include "common/twips.h"
 
+#include <cerrno>
+
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -110,8 +112,14 @@ Form1::~Form1() { delete add_window.data(); }
 
 void Form1::load_sequence()
 {
+    common::Status read;
     snippets = load_snippets(
-        QFile::encodeName(application_folder + QStringLiteral("/codes.txt")).toStdString());
+        QFile::encodeName(application_folder + QStringLiteral("/codes.txt")).toStdString(), &read);
+    // A missing library is an empty one; one that is there but unusable is told.
+    if (read.failed() && read.error != ENOENT)
+        messages.show(QStringLiteral("The snippets were not read.\n%1")
+                          .arg(QString::fromLocal8Bit(read.message())),
+            common::MessageButtons::Ok, common::MessageIcon::Warning);
     QStringList names;
     names.reserve(qsizetype(snippets.names.size()));
     for (const std::string &name : snippets.names)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "snippet_file.h"
 
+#include "common/core/files.h"
 #include "common/text_file.h"
 
-#include <filesystem>
 #include <optional>
 
 namespace snipdeck {
@@ -75,12 +75,15 @@ Library parse_snippets(std::string_view bytes)
     return library;
 }
 
-Library load_snippets(const std::string &path)
+Library load_snippets(const std::string &path, common::Status *status)
 {
-    std::optional<std::string> bytes = tf::read_bytes(path);
-    if (!bytes)
+    std::string bytes;
+    common::Status read = common::files::read_file(path, bytes);
+    if (status)
+        *status = read;
+    if (read.failed())
         return {};
-    return parse_snippets(*bytes);
+    return parse_snippets(bytes);
 }
 
 std::string record_to_append(const std::string *existing, const Snippet &snippet)
@@ -112,16 +115,14 @@ std::string record_to_append(const std::string *existing, const Snippet &snippet
     return tf::encode(record, encoding);
 }
 
-bool append_snippet(const std::string &path, const Snippet &snippet)
+common::Status append_snippet(const std::string &path, const Snippet &snippet)
 {
-    std::optional<std::string> existing = tf::read_bytes(path);
-    std::error_code error;
-    if (!existing && std::filesystem::exists(path, error)) {
-        // A file that is there but cannot be read may hold records: taken as a well-formed
-        // one, so the separator keeps them apart from the new record.
-        existing = "%\r\n";
-    }
-    return tf::append_bytes(path, record_to_append(existing ? &*existing : nullptr, snippet)).ok;
+    // The end is read under the same lock as the record is written, so two copies adding at
+    // once each see the other's record; a failed write is cut back, leaving no half record.
+    return common::files::append_to_file(path, [&](std::string_view existing, bool exists) {
+        const std::string bytes(existing);
+        return record_to_append(exists ? &bytes : nullptr, snippet);
+    });
 }
 
 }

@@ -5,6 +5,8 @@
 // library only.
 #pragma once
 
+#include "common/core/status.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,7 +31,7 @@ struct Library {
 Library parse_snippets(std::string_view bytes);
 
 // A missing or unreadable file gives no name and `snippet_no` 1.
-Library load_snippets(const std::string &path);
+Library load_snippets(const std::string &path, common::Status *status = nullptr);
 
 struct Snippet {
     std::string name;
@@ -43,7 +45,7 @@ struct Snippet {
 // end when it lacks one; the text keeps the file's encoding.
 std::string record_to_append(const std::string *existing, const Snippet &snippet);
 
-// Appends the record; true when opening, writing and closing all succeeded.
-bool append_snippet(const std::string &path, const Snippet &snippet);
+// Appends the record under a lock; on a failure the file keeps its old bytes.
+common::Status append_snippet(const std::string &path, const Snippet &snippet);
 
 }

@@ -20,22 +20,13 @@ void sort_entries(std::vector<std::string> &entries)
         });
 }
 
-std::string family_name(const std::string &reported)
-{
-    std::size_t open = reported.rfind(" [");
-    if (open == std::string::npos || open == 0 || reported.back() != ']')
-        return reported;
-    return reported.substr(0, open);
-}
-
 std::vector<std::string> font_entries(const std::vector<std::string> &installed)
 {
     // The generic families; the box's starting text, which writes them in lower case, is no
     // entry of its own.
     std::vector<std::string> entries { "Helvetica,Arial,SANS-SERIF", "SERIF",
         "Courier,MONOSPACED" };
-    for (const std::string &reported : installed) {
-        std::string name = family_name(reported);
+    for (const std::string &name : installed) {
         if (!name.empty() && std::find(entries.begin(), entries.end(), name) == entries.end())
             entries.push_back(name);
     }

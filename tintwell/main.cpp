@@ -5,6 +5,7 @@
 #include "common/app_setup.h"
 #include "common/common_dialog.h"
 #include "common/message_box.h"
+#include "common/settings_failure.h"
 #include "common/settings_store.h"
 #include "common/twips.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char *argv[])
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
+    common::report_settings_failures(settings, messages, QStringLiteral("Tintwell"),
+        QStringLiteral("The replacement settings were not saved."));
     tintwell::Form1 window(settings, dialogs, messages, common::application_folder(),
         common::screen_twips_per_pixel());
     // Leaves the event loop without the window's closing steps; the copied text is kept alive

@@ -11,7 +11,10 @@
 #include "common/common_dialog.h"
 #include "common/controls.h"
 #include "common/frame.h"
+#include "common/message_box.h"
 #include "common/settings_store.h"
+
+#include <cerrno>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -171,8 +174,15 @@ Form1::~Form1()
 
 void Form1::Form_Load()
 {
+    common::Status read;
     table = load_color_table(
-        QFile::encodeName(application_folder + QStringLiteral("/colors.txt")).toStdString());
+        QFile::encodeName(application_folder + QStringLiteral("/colors.txt")).toStdString(), &read);
+    // A missing list is no fault (the names stay empty); one that is there but unusable is told.
+    if (read.failed() && read.error != ENOENT)
+        common::MessageBoxes(messages, QStringLiteral("Tintwell"), this)
+            .show(QStringLiteral("The colour names were not read.\n%1")
+                      .arg(QString::fromLocal8Bit(read.message())),
+                common::MessageButtons::Ok, common::MessageIcon::Warning);
     CommonDialog1->Flags = flags_custom_colors_open;
     wizard = new Form2(*this, dialogs, messages, twips_per_pixel);
 

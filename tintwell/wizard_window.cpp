@@ -8,7 +8,7 @@
 #include "common/clipboard.h"
 #include "common/common_dialog.h"
 #include "common/controls.h"
-#include "common/text_file.h"
+#include "common/core/files.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -183,9 +183,9 @@ void Form2::mnuSave_click()
     // The name shown next time is the extended one.
     CommonDialog1->FileName = QString::fromStdString(
         page_file_name(CommonDialog1->FileName.toStdString(), CommonDialog1->FilterIndex));
-    auto written = common::text_file::write_bytes(
+    const common::Status written = common::files::replace_file(
         QFile::encodeName(CommonDialog1->FileName).toStdString(), skeleton + "\r\n");
-    if (!written.ok)
+    if (written.failed())
         messages.show(QStringLiteral("The page was not saved.\n%1: %2")
                           .arg(CommonDialog1->FileName, QString::fromLocal8Bit(written.reason)),
             common::MessageButtons::Ok, common::MessageIcon::Warning);

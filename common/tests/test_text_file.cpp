@@ -120,25 +120,19 @@ void TestTextFile::disk_edge()
     QTemporaryDir folder;
     const std::string path = QDir(folder.path()).filePath("t.txt").toStdString();
     QVERIFY(!read_bytes(path));
-    QVERIFY(!read_lines(path).found);
-
-    QVERIFY(write_bytes(path, "one\r\n").ok);
-    QVERIFY(append_bytes(path, "caf\xE9").ok);
-    QCOMPARE(read_bytes(path).value(), std::string("one\r\ncaf\xE9"));
-    Lines lines = read_lines(path);
-    QVERIFY(lines.found);
-    QCOMPARE(lines.encoding, Encoding::Latin1);
-    QCOMPARE(lines.lines, (std::vector<std::string> { "one", "caf\xC3\xA9" }));
-    QVERIFY(write_bytes(path, "x").ok);
-    QCOMPARE(read_bytes(path).value(), std::string("x"));
-
-    Result missing_folder = write_bytes(path + ".d/none", "x");
-    QVERIFY(!missing_folder.ok);
-    QCOMPARE(QString::fromStdString(missing_folder.reason), QString("No such file or directory"));
-    // A folder is no file to append to.
-    Result folder_append = append_bytes(folder.path().toStdString(), "x");
-    QVERIFY(!folder_append.ok);
-    QCOMPARE(QString::fromStdString(folder_append.reason), QString("Is a directory"));
+    QFile file(QString::fromStdString(path));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBFone\r\ncaf\xC3\xA9");
+    file.close();
+    std::optional<std::string> bytes = read_bytes(path);
+    QVERIFY(bytes);
+    // Taken over whole: the byte order mark goes, the text stays.
+    Decoded decoded = common::text_file::decode(std::move(*bytes));
+    QCOMPARE(decoded.encoding, Encoding::Utf8);
+    QCOMPARE(decoded.text, std::string("one\r\ncaf\xC3\xA9"));
+    // Not a regular file: nothing, at once.
+    QVERIFY(!read_bytes(folder.path().toStdString()));
+    QVERIFY(!read_bytes("/dev/zero"));
 }
 
 QTEST_APPLESS_MAIN(TestTextFile)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# On a real X display with the shipped chars.txt, the window is 315 x 317 pixels at its design
-# place and the preview is blank; a click on the third entry writes its code and CR LF to the
-# preview file beside the program and draws the glyph in the preview, and Copy puts the code on
-# the clipboard.
+# On a real X display with the shipped chars.txt, the window is 519 x 317 pixels (the design
+# and the strip beside it) at its design place and the preview is blank; a click on the third
+# entry writes its code and CR LF to the preview file beside the program and draws the glyph in
+# the preview, and Copy puts the code on the clipboard. Ctrl+F and a name typed into Search
+# show its entry as a click does. Under a window manager the client area, not the frame, is at
+# the design place.
 set -euo pipefail
 source "$(dirname "$0")/../../common/testing/display.sh"
 glyphory=$1
@@ -17,7 +19,7 @@ on_display 800x600x24 XDG_RUNTIME_DIR=$runtime bash -c '
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
     fail() { echo "$*" >&2; kill $pid 2>/dev/null; exit 1; }
     geometry=$(wait_for_window Glyphory glyphory) || fail "no window"
-    case "$geometry" in *" 315x317+168+107 "*) ;; *) fail "window not 315x317 at 168,107: $geometry";; esac
+    case "$geometry" in *" 519x317+168+107 "*) ;; *) fail "window not 519x317 at 168,107: $geometry";; esac
     wait_for_visible Glyphory >/dev/null || fail "window not viewable"
     # The dark pixels inside the preview.
     preview_ink() {
@@ -40,5 +42,19 @@ on_display 800x600x24 XDG_RUNTIME_DIR=$runtime bash -c '
     [ "$shown" -ge 10 ] || fail "no glyph drawn in the preview ($shown dark pixels)"
     xdotool mousemove 440 323 click 1      # Copy
     wait_for_clipboard "&amp;" || fail "after Copy the clipboard holds \"$(clipboard_text)\""
+    focus_window Glyphory || fail "no focus"
+    xdotool key ctrl+f
+    xdotool type --delay 20 "heartsuit"
+    hearts() { [ "$(cat "$preview" 2>/dev/null)" = "$(printf "&heartsuit;\r")" ]; }
+    eventually hearts || fail "after a search the preview file holds \"$(cat "$3")\""
     kill $pid
+    wait $pid || true
+
+    wm=$(start_window_manager) || fail "no window manager"
+    QT_QPA_PLATFORM=xcb "$1" & pid=$!
+    id=$(wait_for_visible Glyphory) || fail "no window under the window manager"
+    client() { xwininfo -id "$id" | grep -q "Absolute upper-left X:  168" \
+        && xwininfo -id "$id" | grep -q "Absolute upper-left Y:  107"; }
+    eventually client || fail "client area not at 168,107: $(xwininfo -id "$id" | grep Absolute | tr -s " " | tr "\n" " ")"
+    kill $pid $wm
 ' _ "$glyphory" "$(dirname "$0")/../../common/testing/display.sh" "$preview"

@@ -187,6 +187,15 @@ void TestCharacterReferences::pages_data()
         << QString::fromUtf8("1<span style=\"white-space:pre-wrap\">\u2009</span>000");
     QTest::newRow("non-breaking space needs no span")
         << "a&nbsp;b" << QString::fromUtf8("a\u00A0b");
+    // Qt would draw each of the first three as "-".
+    QTest::newRow("soft hyphen alone") << "&shy;"
+                                       << "";
+    QTest::newRow("soft hyphen before a space") << "a&shy; b"
+                                                << "a b";
+    QTest::newRow("soft hyphen before markup at the end") << "a\u00AD<b></b>"
+                                                          << "a<b></b>";
+    QTest::newRow("soft hyphen inside a word kept")
+        << "hy&shy;<i>phen</i>" << QString::fromUtf8("hy<i>\u00ADphen</i>");
     QTest::newRow("NUL dropped") << QString::fromUtf8("a\0b", 3) << "ab";
     QTest::newRow("unclosed tag passed on") << "x<b"
                                             << "x<b";

@@ -372,8 +372,9 @@ void TestSnipdeckWindow::empty_library()
     QTest::keyClick(w.List1, Qt::Key_Down);
     messages.answer(common::MessageAnswer::Ok);
     w.cmdFind->click();
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].text, QString("Search string was not found."));
+    // A folder in the file's place is told when the list is loaded.
+    QCOMPARE(messages.shown.size(), kind == "folder" ? 2 : 1);
+    QCOMPARE(messages.shown.last().text, QString("Search string was not found."));
     w.Command1->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
@@ -532,7 +533,9 @@ void TestSnipdeckWindow::add_refusals_and_failures_data()
     QTest::newRow("a folder in the place of codes.txt")
         << "folder"
         << "n"
-        << "<td>" << failed << int(MessageIcon::None) << "<td>";
+        << "<td>"
+        << "Error while adding the snippet.\n%1: Is a directory" << int(MessageIcon::None)
+        << "<td>";
     QTest::newRow("a name of spaces is taken")
         << "writable"
         << "  "
@@ -558,7 +561,8 @@ void TestSnipdeckWindow::add_refusals_and_failures()
     frmAdd *dialog = tool.open_dialog();
     dialog->txtSnippet->setFocus();
     common::MessageRequest box = tool.add(name, inside_tag, "a comment", "<b>code</b>");
-    QTEST(box.text, "message");
+    QFETCH(QString, message);
+    QCOMPARE(box.text, message.replace("%1", tool.path()));
     QCOMPARE(box.title, QString("Snipdeck"));
     QTEST(int(box.icon), "icon");
     QCOMPARE(box.buttons, common::MessageButtons::Ok);

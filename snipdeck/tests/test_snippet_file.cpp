@@ -304,8 +304,8 @@ void TestSnippetFile::appender()
     if (exists)
         folder.write(before);
     QVERIFY(append_snippet(folder.path(),
-        { name.toStdString(), inside_tag.toStdString(), comment.toStdString(),
-            code.toStdString() }));
+        { name.toStdString(), inside_tag.toStdString(), comment.toStdString(), code.toStdString() })
+                .ok());
     QCOMPARE(folder.contents(), after);
 }
 
@@ -333,7 +333,7 @@ void TestSnippetFile::append_then_load()
     Folder folder;
     folder.write(before);
     Library old = load_snippets(folder.path());
-    QVERIFY(append_snippet(folder.path(), { "new", "--", "note", code.toStdString() }));
+    QVERIFY(append_snippet(folder.path(), { "new", "--", "note", code.toStdString() }).ok());
     Library library = load_snippets(folder.path());
     QCOMPARE(library.names.size(), old.names.size() + 1);
     QCOMPARE(library.snippet_no, old.snippet_no + 1);
@@ -349,7 +349,7 @@ void TestSnippetFile::latin1_file_stays_latin1()
 {
     Folder folder;
     folder.write("caf\xe9\r\n<p>\r\nc\r\nx\r\n");
-    QVERIFY(append_snippet(folder.path(), { "na\u00efve \u2014 dash", "<p>", "\u00bd", "y" }));
+    QVERIFY(append_snippet(folder.path(), { "na\u00efve \u2014 dash", "<p>", "\u00bd", "y" }).ok());
     QByteArray contents = folder.contents();
     QCOMPARE(common::text_file::decode(contents.toStdString()).encoding,
         common::text_file::Encoding::Latin1);
@@ -383,7 +383,11 @@ void TestSnippetFile::failed_append()
     } else {
         path = QFile::encodeName(folder.dir.filePath("missing/codes.txt")).toStdString();
     }
-    QVERIFY(!append_snippet(path, { "n", "t", "c", "x" }));
+    const common::Status status = append_snippet(path, { "n", "t", "c", "x" });
+    QVERIFY(status.failed());
+    QCOMPARE(status.file, path);
+    // Only a file that takes no writes is called read-only.
+    QCOMPARE(status.read_only, kind == "read-only");
     if (kind == "read-only")
         QCOMPARE(folder.contents(), before);
 }

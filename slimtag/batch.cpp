@@ -180,23 +180,6 @@ namespace {
         return outcome;
     }
 
-    std::string joined(std::string_view folder, std::string_view name)
-    {
-        std::string path(folder);
-        if (!path.empty() && path.back() != '/')
-            path += '/';
-        path += name;
-        return path;
-    }
-
-    std::string name_of(std::string path)
-    {
-        while (path.size() > 1 && path.back() == '/')
-            path.pop_back();
-        const auto slash = path.rfind('/');
-        return slash == std::string::npos ? path : path.substr(slash + 1);
-    }
-
     bool is_folder(const std::string &path, struct stat *st = nullptr)
     {
         struct stat own { };
@@ -237,9 +220,10 @@ namespace {
             }
             struct stat st { };
             if (!request.recursive || !is_folder(file, &st)) {
-                const std::string target = into_folder ? joined(*request.output, name_of(file))
-                    : plan.mode == Mode::into_file     ? *request.output
-                                                       : file;
+                const std::string target = into_folder
+                    ? joined_path(*request.output, last_name(file))
+                    : plan.mode == Mode::into_file ? *request.output
+                                                   : file;
                 add({ file, target, Step::page, request.css ? SafeKind::css : safe_kind_of(file),
                     {} });
                 continue;
@@ -257,7 +241,7 @@ namespace {
                 if (!into_folder && entry.kind != EntryKind::page)
                     continue;
                 Work work;
-                work.target = into_folder ? joined(*request.output, entry.place) : entry.path;
+                work.target = into_folder ? joined_path(*request.output, entry.place) : entry.path;
                 work.step = entry.kind == EntryKind::page ? Step::page
                     : entry.kind == EntryKind::other      ? Step::copy
                     : entry.kind == EntryKind::link       ? Step::link

@@ -25,15 +25,6 @@ namespace {
         void operator()(DIR *dir) const { ::closedir(dir); }
     };
 
-    std::string joined(std::string_view folder, std::string_view name)
-    {
-        std::string path(folder);
-        if (!path.empty() && path.back() != '/')
-            path += '/';
-        path += name;
-        return path;
-    }
-
     std::optional<int> read_names(const std::string &folder, std::vector<Name> &names)
     {
         std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
@@ -65,7 +56,7 @@ namespace {
             return;
         }
         for (Name &name : names) {
-            std::string path = joined(folder, name.name);
+            std::string path = joined_path(folder, name.name);
             std::string inside = place.empty() ? name.name : place + '/' + name.name;
             struct stat st { };
             if (name.type == DT_UNKNOWN || name.type == DT_DIR) {
@@ -101,6 +92,23 @@ namespace {
         }
     }
 
+}
+
+std::string joined_path(std::string_view folder, std::string_view name)
+{
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += name;
+    return path;
+}
+
+std::string last_name(std::string_view path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.remove_suffix(1);
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 bool is_page_name(std::string_view name)

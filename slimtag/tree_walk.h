@@ -29,6 +29,12 @@ struct WalkRules {
     std::optional<std::pair<dev_t, ino_t>> skipped;
 };
 
+// `folder`, one slash, `name`.
+std::string joined_path(std::string_view folder, std::string_view name);
+
+// The last name of a path, slashes at its end aside ("b" of "a/b/").
+std::string last_name(std::string_view path);
+
 // An *.html, *.htm or *.css file name, in any letter case.
 bool is_page_name(std::string_view name);
 

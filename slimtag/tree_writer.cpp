@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tree_writer.h"
 
+#include "tree_walk.h"
+
 #include "common/core/posix_io.h"
 
 #include <cerrno>
@@ -30,14 +32,6 @@ namespace {
         return cut == 0 ? "/" : path.substr(0, cut);
     }
 
-    std::string name_of(std::string path)
-    {
-        while (path.size() > 1 && path.back() == '/')
-            path.pop_back();
-        const auto slash = path.rfind('/');
-        return slash == std::string::npos ? path : path.substr(slash + 1);
-    }
-
     bool same_folder(const std::string &a, const std::string &b)
     {
         struct stat x {
@@ -55,7 +49,7 @@ namespace {
             return false;
         const std::string path(source.path);
         return st.st_nlink <= 1
-            || (name_of(target) == name_of(path)
+            || (last_name(target) == last_name(path)
                 && same_folder(parent_of(target), parent_of(path)));
     }
 

@@ -8,8 +8,8 @@
 #include "tree_walk.h"
 #include "tree_writer.h"
 
+#include "common/core/ascii.h"
 #include "common/core/posix_io.h"
-#include "common/text_file.h"
 
 #include <cerrno>
 #include <cinttypes>
@@ -78,7 +78,7 @@ namespace {
     // rule, so that the run can say why such a page did not change.
     bool encoding_left_to_guess(std::string_view t)
     {
-        using common::text_file::equals_ignoring_ascii_case;
+        using common::equals_ignoring_ascii_case;
         if (t.starts_with("\xEF\xBB\xBF") || t.starts_with("\xFE\xFF") || t.starts_with("\xFF\xFE"))
             return false;
         const std::string_view head = t.substr(0, 1024);
@@ -87,7 +87,7 @@ namespace {
             if (!equals_ignoring_ascii_case(head.substr(at, 5), "<meta"))
                 continue;
             std::string tag(t.substr(at, t.find('>', at) - at));
-            tag = common::text_file::ascii_lowercase(tag);
+            tag = common::ascii_lowercase(tag);
             if (tag.find("charset") != std::string::npos)
                 return false;
         }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tree_walk.h"
 
-#include "common/text_file.h"
+#include "common/core/ascii.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -113,7 +113,7 @@ std::string last_name(std::string_view path)
 
 bool is_page_name(std::string_view name)
 {
-    using common::text_file::equals_ignoring_ascii_case;
+    using common::equals_ignoring_ascii_case;
     const auto ends_with = [name](std::string_view end) {
         return name.size() > end.size()
             && equals_ignoring_ascii_case(name.substr(name.size() - end.size()), end);

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The manual page against the command line: its options and exit statuses say word for word
-// what --help says, both from the one table, and man reads the page without a warning.
+// what --help says, both from the one table. (tests/man_pages.sh has man read every page.)
 #include "slimtag/batch_options.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <span>
@@ -60,7 +58,6 @@ class TestManualPage : public QObject {
 private slots:
     void says_what_help_says();
     void help_prints_every_entry_whole();
-    void man_reads_it_without_warnings();
 };
 
 void TestManualPage::says_what_help_says()
@@ -85,23 +82,6 @@ void TestManualPage::help_prints_every_entry_whole()
     }
     for (const HelpEntry &entry : exit_status_help)
         QVERIFY(help.contains(QString::fromUtf8(entry.text.data(), entry.text.size())));
-}
-
-void TestManualPage::man_reads_it_without_warnings()
-{
-    const QString man = QStandardPaths::findExecutable("man");
-    if (man.isEmpty())
-        QSKIP("man is not installed (scripts/install-deps installs it)");
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("MANWIDTH", "80");
-    environment.insert("LC_ALL", "C.UTF-8");
-    process.setProcessEnvironment(environment);
-    process.start(man, { "--warnings", "-l", SLIMTAG_MANUAL_PAGE });
-    QVERIFY(process.waitForFinished(20000));
-    QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
-    QVERIFY(process.readAllStandardOutput().contains("slimtag --safe -r -o dist/ site/"));
 }
 
 QTEST_APPLESS_MAIN(TestManualPage)

@@ -55,7 +55,9 @@ package:
 	lintian --fail-on error $(PACKAGE_BUILD)/package/handtools_*.deb
 
 bench: build
+	bash scripts/install-deps --bench
 	bash scripts/bench $(BUILD)
+	bash scripts/bench-site $(BUILD)
 	bash scripts/bench-startup $(BUILD)
 	bash scripts/bench-clipboard $(BUILD)
 	bash scripts/bench-glyphory $(BUILD)

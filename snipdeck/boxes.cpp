@@ -2,7 +2,7 @@
 #include "boxes.h"
 
 #include "common/box_text.h"
-#include "common/text_file.h"
+#include "common/core/text_file.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "common/core/status.h"
-#include "common/text_file.h"
+#include "common/core/text_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 
 #include "color_codes.h"
 
-#include "common/text_file.h"
+#include "common/core/text_file.h"
 
 #include <algorithm>
 #include <optional>

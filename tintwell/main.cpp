@@ -22,8 +22,8 @@ int main(int argc, char *argv[])
     tintwell::QtScreenSource screen;
     common::report_settings_failures(settings, messages, QStringLiteral("Tintwell"),
         QStringLiteral("The replacement settings were not saved."));
-    tintwell::Form1 window(settings, dialogs, messages, screen, common::application_folder(),
-        common::screen_twips_per_pixel());
+    tintwell::Form1 window(settings, dialogs, messages, screen,
+        common::data_folder(QStringLiteral("colors.txt")), common::screen_twips_per_pixel());
     // Leaves the event loop without the window's closing steps; the copied text is kept alive
     // once the loop has ended.
     QObject::connect(

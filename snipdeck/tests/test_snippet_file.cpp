@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "snipdeck/snippet_file.h"
 
-#include "common/text_file.h"
+#include "common/core/text_file.h"
 
 #include <QDir>
 #include <QFile>

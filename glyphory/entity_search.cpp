@@ -193,4 +193,46 @@ std::vector<std::size_t> find_matches(const Query &query, std::span<const Search
     return indices;
 }
 
+SearchOutcome search_lists(const Query &query, std::span<const SearchEntry> chosen,
+    std::span<const SearchEntry> every, Listing listing, bool listing_by_search)
+{
+    using Kind = SearchOutcome::Kind;
+    SearchOutcome outcome;
+    outcome.listing = listing;
+    outcome.listing_by_search = listing_by_search;
+    if (query.kind == Query::Kind::Nothing)
+        return outcome;
+    bool user_chose_every = listing == Listing::Every && !listing_by_search;
+    if (!user_chose_every) {
+        outcome.matches = find_matches(query, chosen);
+        if (!outcome.matches.empty()) {
+            outcome.kind = Kind::Found;
+            outcome.listing = Listing::Chosen;
+            outcome.listing_by_search = false;
+            return outcome;
+        }
+    }
+    outcome.matches = find_matches(query, every);
+    if (!outcome.matches.empty()) {
+        outcome.kind = Kind::Found;
+        if (listing == Listing::Chosen) {
+            outcome.listing = Listing::Every;
+            outcome.listing_by_search = true;
+        }
+        return outcome;
+    }
+    if (query.kind != Query::Kind::CodePoint && query.kind != Query::Kind::Character) {
+        outcome.kind = Kind::NoMatch;
+        return outcome;
+    }
+    outcome.characters = query.characters;
+    if (!query.valid)
+        outcome.kind = Kind::NotCharacter;
+    else if (!code_in_form(CodeForm::Decimal, {}, query.characters))
+        outcome.kind = Kind::NoReference;
+    else
+        outcome.kind = Kind::Unnamed;
+    return outcome;
+}
+
 }

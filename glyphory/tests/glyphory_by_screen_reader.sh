@@ -5,10 +5,13 @@
 # the Unicode name and what the search says read back as a screen reader reads them.
 set -euo pipefail
 source "$(dirname "$0")/../../common/testing/display.sh"
-glyphory=$1
 reader=$(dirname "$0")/read_by_screen_reader.py
-preview=$(dirname "$glyphory")/glyphory.tmp.html
-trap 'rm -f "$preview"' EXIT
+# A copy beside the shipped list, so that its preview file is its own while the other display
+# tests run the build's program at the same time.
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp "$1" "$(dirname "$1")/chars.txt" "$folder/"
+glyphory=$folder/$(basename "$1")
 on_display 800x600x24 dbus-run-session -- bash -c '
     set -e
     source "$2"

@@ -12,7 +12,6 @@
 #include "common/core/files.h"
 #include "common/frame.h"
 #include "common/settings_store.h"
-#include "common/text_file.h"
 #include "common/twips.h"
 
 #include <QButtonGroup>

@@ -4,6 +4,7 @@
 #include "character_references.h"
 
 #include "common/core/ascii.h"
+#include "common/core/utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -61,14 +62,14 @@ namespace {
     std::optional<std::vector<char32_t>> characters_in(std::string_view text)
     {
         std::vector<char32_t> found;
-        while (!text.empty() && found.size() < 3) {
-            auto [c, length] = decode_utf8(text);
-            if (length == 0)
+        std::size_t at = 0;
+        while (at < text.size() && found.size() < 3) {
+            char32_t c = common::utf8::next(text, at);
+            if (c == common::utf8::invalid)
                 return std::nullopt;
             found.push_back(c);
-            text.remove_prefix(length);
         }
-        if (!text.empty())
+        if (at < text.size())
             return std::nullopt;
         return found;
     }
@@ -77,8 +78,7 @@ namespace {
     {
         if (caption.empty() || text.empty())
             return false;
-        return common::ascii_lowercase(caption).find(
-                   common::ascii_lowercase(text))
+        return common::ascii_lowercase(caption).find(common::ascii_lowercase(text))
             != std::string::npos;
     }
 

@@ -10,6 +10,7 @@
 #include "common/clipboard.h"
 #include "common/controls.h"
 #include "common/core/files.h"
+#include "common/core/utf8.h"
 #include "common/frame.h"
 #include "common/settings_store.h"
 #include "common/twips.h"
@@ -93,7 +94,7 @@ namespace {
             return {};
         std::string text;
         if (is_combining(characters.first))
-            append_utf8(text, 0x25CC);
+            common::utf8::append(text, 0x25CC);
         text += utf8_of(characters);
         return text_of(text);
     }

@@ -61,6 +61,7 @@ bench: build
 	bash scripts/bench-startup $(BUILD)
 	bash scripts/bench-clipboard $(BUILD)
 	bash scripts/bench-glyphory $(BUILD)
+	bash scripts/bench-snipdeck $(BUILD)
 
 fuzz: deps
 	bash scripts/fuzz

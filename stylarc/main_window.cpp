@@ -27,6 +27,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 namespace stylarc {
 
@@ -429,8 +430,8 @@ void Form1::form_changed()
         families << QString::fromStdString(family);
     font.setFamilies(families.isEmpty() ? QStringList { QStringLiteral("serif") } : families);
     font.setStyleHint(style_hint(style.families));
-    font.setPixelSize(
-        std::clamp(static_cast<int>(style.pixel_size + 0.5), 1, largest_preview_pixels));
+    font.setPixelSize(static_cast<int>(
+        std::lround(std::clamp(style.pixel_size, 1.0, double(largest_preview_pixels)))));
     font.setUnderline(style.underline);
     font.setOverline(style.overline);
     font.setStrikeOut(style.line_through);

@@ -3,7 +3,7 @@
 
 #include "character_references.h"
 
-#include "common/text_file.h"
+#include "common/core/ascii.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -77,8 +77,8 @@ namespace {
     {
         if (caption.empty() || text.empty())
             return false;
-        return common::text_file::ascii_lowercase(caption).find(
-                   common::text_file::ascii_lowercase(text))
+        return common::ascii_lowercase(caption).find(
+                   common::ascii_lowercase(text))
             != std::string::npos;
     }
 

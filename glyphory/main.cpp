@@ -13,8 +13,8 @@ int main(int argc, char *argv[])
     auto app = common::open_application(
         argc, argv, "glyphory", "start it from a desktop session: it is a window program");
     common::SettingsStore settings;
-    glyphory::Form1 window(common::application_folder(), glyphory::preview_fallback_folder(),
-        common::screen_twips_per_pixel(), settings);
+    glyphory::Form1 window(common::data_folder(QStringLiteral("chars.txt")),
+        glyphory::preview_fallback_folder(), common::screen_twips_per_pixel(), settings);
     window.show();
     return common::exec_application(*app);
 }

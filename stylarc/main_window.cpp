@@ -10,7 +10,7 @@
 #include "common/clipboard.h"
 #include "common/controls.h"
 #include "common/core/files.h"
-#include "common/text_file.h"
+#include "common/core/text_file.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

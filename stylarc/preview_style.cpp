@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "preview_style.h"
 
-#include "common/text_file.h"
+#include "common/core/ascii.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@ namespace stylarc {
 
 namespace {
 
-    using common::text_file::ascii_lowercase;
+    using common::ascii_lowercase;
 
     bool css_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 

@@ -293,9 +293,9 @@ Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &mess
         button->setText(QStringLiteral("Choose color..."));
         button->setAccessibleName(QString::fromLatin1(name));
     }
-    text_color_button->setToolTip(QStringLiteral("Choose the color for the color box"));
+    text_color_button->setToolTip(QStringLiteral("Pick the text color in the color dialog"));
     background_color_button->setToolTip(
-        QStringLiteral("Choose the color for the background-color box"));
+        QStringLiteral("Pick the background color in the color dialog"));
 
     preview->setTextFormat(Qt::PlainText);
     preview->setText(QString::fromLatin1(sample_text));

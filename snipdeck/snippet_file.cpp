@@ -3,6 +3,7 @@
 
 #include "common/core/files.h"
 #include "common/core/text_file.h"
+#include "common/core/utf8.h"
 
 #include <filesystem>
 #include <optional>
@@ -130,7 +131,7 @@ namespace {
 
     tf::Encoding encoding_of(std::string_view bytes)
     {
-        return tf::valid_utf8(bytes) ? tf::Encoding::Utf8 : tf::Encoding::Latin1;
+        return common::utf8::valid(bytes) ? tf::Encoding::Utf8 : tf::Encoding::Latin1;
     }
 
     // Every line end of a text (CR LF or LF; a lone CR is a character) as `line_end`.

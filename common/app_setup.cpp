@@ -175,8 +175,10 @@ std::unique_ptr<QApplication> open_application(
     auto app = std::make_unique<QApplication>(argc, argv);
     release_start_messages();
 
-    // The installed desktop entry is handtools-<program>.desktop.
-    QGuiApplication::setDesktopFileName(QStringLiteral("handtools-") + QLatin1String(program));
+    // The installed desktop entry is example.handtools.<Program>.desktop.
+    QString id = QLatin1String(program);
+    id[0] = id[0].toUpper();
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.handtools.") + id);
     app->installEventFilter(new FirstExposeIcon(
         QStringLiteral(":/icons/%1.svg").arg(QLatin1String(program)), app.get()));
     app->installEventFilter(new ReturnPressesButton(app.get()));

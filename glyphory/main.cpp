@@ -18,8 +18,8 @@ int main(int argc, char *argv[])
     common::QtMessageBackend messages;
     common::report_settings_failures(settings, messages, QStringLiteral("Glyphory"),
         QStringLiteral("The chosen code form was not saved."));
-    glyphory::Form1 window(common::application_folder(), glyphory::preview_fallback_folder(),
-        common::screen_twips_per_pixel(), settings);
+    glyphory::Form1 window(common::data_folder(QStringLiteral("chars.txt")),
+        glyphory::preview_fallback_folder(), common::screen_twips_per_pixel(), settings);
     window.show();
     return common::exec_application(*app);
 }

@@ -396,6 +396,9 @@ void Form1::show_character_facts()
     QString name = text_of(unicode_name(characters.first));
     if (characters.second)
         name += QStringLiteral(" + ") + text_of(unicode_name(characters.second));
+    // Labels such as "<unassigned-10FFF>" hold no space to wrap at.
+    if (!name.contains(QLatin1Char(' ')))
+        name.replace(QLatin1Char('-'), QStringLiteral("-\u200B"));
     unicode_name_label->setText(name);
     copy_character_button->setEnabled(true);
 }
@@ -479,7 +482,7 @@ void Form1::search_edited()
             return;
         }
         if (!code_in_form(CodeForm::Decimal, {}, characters)) {
-            search_result->setText(QStringLiteral("No match: no reference gives %1")
+            search_result->setText(QStringLiteral("No reference gives %1")
                                        .arg(text_of(code_point_text(characters))));
             return;
         }

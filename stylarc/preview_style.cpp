@@ -44,39 +44,13 @@ namespace {
         });
     }
 
-    // The pieces of a text split at each `separator` that stands outside quotes and brackets.
-    std::vector<std::string_view> split_outside(std::string_view text, char separator)
+    // Where the first of the `wanted` characters stands that is outside quotes and, with
+    // `brackets`, outside parentheses; npos when there is none.
+    std::size_t find_outside(
+        std::string_view text, std::string_view wanted, std::size_t from, bool brackets)
     {
-        std::vector<std::string_view> pieces;
         char quote = 0;
         int depth = 0;
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            char c = text[i];
-            if (quote) {
-                if (c == '\\')
-                    ++i;
-                else if (c == quote)
-                    quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '(') {
-                ++depth;
-            } else if (c == ')' && depth > 0) {
-                --depth;
-            } else if (c == separator && depth == 0) {
-                pieces.push_back(text.substr(start, i - start));
-                start = i + 1;
-            }
-        }
-        pieces.push_back(text.substr(start));
-        return pieces;
-    }
-
-    // Where the first `wanted` outside quotes stands; npos when there is none.
-    std::size_t find_outside(std::string_view text, char wanted, std::size_t from = 0)
-    {
-        char quote = 0;
         for (std::size_t i = from; i < text.size(); ++i) {
             char c = text[i];
             if (quote) {
@@ -86,11 +60,28 @@ namespace {
                     quote = 0;
             } else if (c == '"' || c == '\'') {
                 quote = c;
-            } else if (c == wanted) {
+            } else if (brackets && c == '(') {
+                ++depth;
+            } else if (brackets && c == ')' && depth > 0) {
+                --depth;
+            } else if (depth == 0 && wanted.find(c) != std::string_view::npos) {
                 return i;
             }
         }
         return std::string_view::npos;
+    }
+
+    // The pieces of a text split at each `separator` that stands outside quotes and brackets.
+    std::vector<std::string_view> split_outside(std::string_view text, char separator)
+    {
+        std::vector<std::string_view> pieces;
+        std::size_t start = 0;
+        for (std::size_t at;
+             (at = find_outside(text, { &separator, 1 }, start, true)) != std::string_view::npos;
+             start = at + 1)
+            pieces.push_back(text.substr(start, at - start));
+        pieces.push_back(text.substr(start));
+        return pieces;
     }
 
     // The value without a trailing "!important", which changes nothing for one rule alone.
@@ -313,10 +304,10 @@ std::optional<CssColor> css_color(std::string_view value)
 PreviewStyle preview_style(std::string_view rule)
 {
     PreviewStyle style;
-    std::size_t open = find_outside(rule, '{');
+    std::size_t open = find_outside(rule, "{", 0, false);
     if (open == std::string_view::npos)
         return style;
-    std::size_t close = find_outside(rule, '}', open + 1);
+    std::size_t close = find_outside(rule, "}", open + 1, false);
     std::string_view block
         = rule.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
     for (std::string_view declaration : split_outside(block, ';')) {

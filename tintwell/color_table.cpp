@@ -80,8 +80,8 @@ ColorTable load_color_table(const std::filesystem::path &file, common::Status *s
     return parse_color_table(contents);
 }
 
-ChangeHandling::ChangeHandling(const ColorTable &table)
-    : table(table)
+ChangeHandling::ChangeHandling(const ColorTable &names)
+    : table(names)
 {
 }
 

@@ -25,13 +25,6 @@ constexpr bool equals_ignoring_ascii_case(std::string_view a, std::string_view b
 }
 
 // Without the spaces and tabs at either end, as the settings files take their names and values.
-constexpr std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
+std::string_view trimmed(std::string_view text);
 
 }

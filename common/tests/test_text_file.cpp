@@ -32,6 +32,7 @@ private slots:
     void encode();
     void utf8_steps_data();
     void utf8_steps();
+    void utf8_never_reads_past_the_text();
     void line_ends_written();
     void disk_edge();
 };
@@ -138,6 +139,17 @@ void TestTextFile::utf8_steps()
     }
     QCOMPARE(seen, steps);
     QCOMPARE(common::utf8::valid(text), !steps.join(' ').contains("bad"));
+}
+
+void TestTextFile::utf8_never_reads_past_the_text()
+{
+    // The text ends inside a character whose other bytes follow in memory.
+    const std::string_view whole("\xF0\x9F\x98\x80", 4);
+    const std::string_view cut = whole.substr(0, 2);
+    std::size_t at = 0;
+    QCOMPARE(common::utf8::next(cut, at), common::utf8::invalid);
+    QCOMPARE(at, std::size_t(2));
+    QVERIFY(!common::utf8::valid(cut));
 }
 
 void TestTextFile::line_ends_written()

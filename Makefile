@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # Where make install lays the suite: the user's own folder, so the snippet file can be added to.
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps configure build run test bench fuzz render-check format clean install uninstall
+.PHONY: all deps configure build run test bench fuzz render-check render-real format clean install uninstall
 
 all: build
 
@@ -46,6 +46,12 @@ fuzz: deps
 render-check: build
 	bash scripts/install-deps --render-check
 	bash scripts/render-check $(BUILD)
+
+# Not part of test: it downloads documentation packages (never installs them) and renders a
+# sample of their pages before and after --safe.
+render-real: build
+	bash scripts/install-deps --render-check
+	bash scripts/render-real $(BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

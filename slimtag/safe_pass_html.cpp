@@ -89,6 +89,7 @@ namespace {
         std::size_t final_break; // where the line break that ends the text starts, or n
         Output out;
         const PageStyles &styles;
+        std::string long_name; // of the last opener whose TagFacts say so
         // The last right-hand look found, and how far it holds: every item before `right_at`
         // from the start of that search on is looked through.
         std::size_t right_from = 1, right_at = 0;
@@ -171,9 +172,9 @@ namespace {
             // A white-space that keeps spaces or line breaks, from a style attribute or a rule
             // of the page for its name, class or id: the element is kept whole.
             bool preserves = false;
-            // The name of an opener too long for a NameKey, copied before the walk may write
-            // over it.
-            std::string long_name;
+            // An opener's name too long for a NameKey: copied into long_name, before the walk
+            // may write over it.
+            bool long_name = false;
         };
 
         // The tag that starts at i ("<" and a letter, or "</" and a letter), to just after its
@@ -194,8 +195,10 @@ namespace {
             // Only an opener's attributes count; only a block element's can make it look
             // otherwise, and a class or an id matters where the page's rules name one.
             const bool opener = !facts.end_tag;
-            if (opener && name.size() > elements::longest_key)
-                facts.long_name = name;
+            if (opener && name.size() > elements::longest_key) {
+                long_name.assign(name);
+                facts.long_name = true;
+            }
             if (opener && !styles.names.empty() && styles.protects_name(name))
                 facts.preserves = true;
             const bool block = opener && facts.traits.block;
@@ -207,8 +210,11 @@ namespace {
                     ++j;
                 if (j > stop) { // an attribute name; a "/" before it ends the one before
                     std::string_view a = t.substr(stop, j - stop);
-                    if (const std::size_t slash = a.rfind('/'); slash != std::string_view::npos)
-                        a.remove_prefix(slash + 1);
+                    for (std::size_t k = a.size(); k-- > 0;) // names are short: no call
+                        if (a[k] == '/') {
+                            a.remove_prefix(k + 1);
+                            break;
+                        }
                     if (block && equals_ignoring_ascii_case(a, "hidden"))
                         facts.may_hide = true;
                     attribute = opener ? attribute_of(a, classes_or_ids) : Attribute::other;
@@ -218,7 +224,7 @@ namespace {
                 if (c == '>')
                     return j + 1;
                 if (c != '=') {
-                    const std::size_t k = skip_white(j);
+                    const std::size_t k = skip_white(t, j);
                     if (emit)
                         compact_in_tag(j, k);
                     j = k;
@@ -226,7 +232,7 @@ namespace {
                 }
                 const auto [value, value_end] = value_after<emit>(j + 1);
                 if (attribute != Attribute::other)
-                    read_value(attribute, unquoted(value, value_end), facts);
+                    read_value(attribute, unquoted(t, value, value_end), facts);
                 j = value_end;
                 attribute = Attribute::other;
             }
@@ -251,9 +257,11 @@ namespace {
             if (attribute == Attribute::style) {
                 if (facts.traits.block && may_change_layout(value))
                     facts.may_hide = true;
-                if (contains_ignoring_case(value, "white")
-                    || value.find_first_of("\\&") != value.npos)
-                    facts.preserves = facts.preserves || preserves_white_space(value);
+                // Most styles hold neither a white-space nor what could spell one.
+                if (!facts.preserves
+                    && (contains_ignoring_case(value, "white") || value.find('\\') != value.npos
+                        || value.find('&') != value.npos))
+                    facts.preserves = preserves_white_space(value);
             } else if (attribute == Attribute::class_names) {
                 facts.preserves = facts.preserves || styles.protects_class(value);
             } else {
@@ -261,22 +269,12 @@ namespace {
             }
         }
 
-        // An attribute value [value, value_end) without its quotes.
-        std::string_view unquoted(std::size_t value, std::size_t value_end) const
-        {
-            if (value < value_end && (t[value] == '"' || t[value] == '\'')) {
-                const bool closed = value_end - value > 1 && t[value_end - 1] == t[value];
-                return t.substr(value + 1, value_end - value - 1 - closed);
-            }
-            return t.substr(value, value_end - value);
-        }
-
         // The value of an attribute after its "=" (j just after it), with the white space
         // before it compacted where `emit`: where it starts and where it ends. Quotes count
         // only at its start.
         template <bool emit> std::pair<std::size_t, std::size_t> value_after(std::size_t j)
         {
-            const std::size_t k = skip_white(j);
+            const std::size_t k = skip_white(t, j);
             if (emit)
                 compact_in_tag(j, k);
             j = k;
@@ -297,45 +295,6 @@ namespace {
         {
             if (k > j + 1 || (k == j + 1 && t[j] != ' '))
                 compact_runs(t, j, k, final_break, out);
-        }
-
-        std::size_t skip_white(std::size_t j) const
-        {
-            while (j < n && is_white(t[j]))
-                ++j;
-            return j;
-        }
-
-        // Whether "<" + name or "</" + name, followed by what ends a name, stands at i.
-        bool tag_named_at(std::size_t i, std::string_view name, bool closing) const
-        {
-            std::size_t j = i + 1 + (closing ? 1 : 0);
-            if (j + name.size() > n || t[i] != '<' || (closing && t[i + 1] != '/'))
-                return false;
-            if (!equals_ignoring_ascii_case(t.substr(j, name.size()), name))
-                return false;
-            j += name.size();
-            return j == n || ends_name(t[j]);
-        }
-
-        // The end of a block kept whole whose opening tag ends at `from`: just after the
-        // closing tag of its own kind that closes the first opener, nesting counted; the end
-        // of the text when there is none.
-        std::size_t kept_block_end(std::size_t from, std::string_view name) const
-        {
-            if (equals_ignoring_ascii_case(name, "plaintext"))
-                return n; // nothing ends it in a browser
-            int depth = 1;
-            for (std::size_t i = t.find('<', from); i != std::string_view::npos;
-                 i = t.find('<', i + 1)) {
-                if (tag_named_at(i, name, false)) {
-                    ++depth;
-                } else if (tag_named_at(i, name, true) && --depth == 0) {
-                    const std::size_t close = t.find('>', i);
-                    return close == std::string_view::npos ? n : close + 1;
-                }
-            }
-            return n;
         }
 
         // A block element's tag: inline, as far as its neighbours know, when the element may be
@@ -378,10 +337,9 @@ namespace {
                         const Look look = block ? (facts.may_hide ? Look::content : Look::block)
                             : traits.nothing    ? Look::through
                                                 : Look::content;
-                        const std::string name = facts.long_name.empty()
-                            ? elements::text_of(facts.name)
-                            : facts.long_name;
-                        return { Item::other, kept_block_end(end, name), look };
+                        const std::string name
+                            = facts.long_name ? long_name : elements::text_of(facts.name);
+                        return { Item::other, kept_block_end(t, end, name), look };
                     }
                     Look look = Look::content;
                     if (block)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "safe_pass_styles.h"
 
+#include "safe_pass_scan.h"
+
 #include "common/text_file.h"
 
 #include <algorithm>
@@ -35,7 +37,7 @@ namespace {
         return low;
     }
 
-    bool contains_ignoring_case(std::string_view text, std::string_view lower_word)
+    bool mentions(std::string_view text, std::string_view lower_word)
     {
         return lowered(text).find(lower_word) != std::string::npos;
     }
@@ -121,7 +123,7 @@ namespace {
 
         void read(std::string_view sheet_text)
         {
-            if (may_change_layout(sheet_text) || contains_ignoring_case(sheet_text, "@import"))
+            if (may_change_layout(sheet_text) || mentions(sheet_text, "@import"))
                 styles.self_contained = false;
             const std::string sheet = without_comments(sheet_text);
             const std::string_view s = sheet;
@@ -228,9 +230,9 @@ namespace {
 
 bool may_change_layout(std::string_view declarations)
 {
-    const std::string low = lowered(declarations);
-    return low.find("display") != std::string::npos || low.find("float") != std::string::npos
-        || low.find("position") != std::string::npos;
+    return contains_ignoring_case(declarations, "display")
+        || contains_ignoring_case(declarations, "float")
+        || contains_ignoring_case(declarations, "position");
 }
 
 bool preserves_white_space(std::string_view declarations)
@@ -288,22 +290,25 @@ PageStyles page_styles_of(std::string_view page)
             && (after >= page.size() || is_css_space(page[after]) || page[after] == '/'
                 || page[after] == '>');
     };
-    for (std::size_t i = page.find('<'); i != std::string_view::npos; i = page.find('<', i + 1)) {
-        // Only the names below matter: most tags are passed over by their first letter.
-        const char first = static_cast<char>(i + 1 < page.size() ? page[i + 1] | 0x20 : 0);
-        if (first != 's' && first != 't' && first != 'l')
-            continue;
+    // Where the tag at i may be one of those read below (or a "<" near the end), and the place
+    // to read on from: after a style block, its end.
+    std::size_t read_on = 0;
+    const auto read_tag_at = [&](std::size_t i) {
+        if (i < read_on)
+            return;
         if (tag_named(i, "script") || tag_named(i, "template")) {
             styles.self_contained = false;
         } else if (tag_named(i, "link")) {
             const std::size_t close = page.find('>', i);
             const std::size_t length = close == std::string_view::npos ? close : close - i;
-            if (contains_ignoring_case(page.substr(i, length), "stylesheet"))
+            if (mentions(page.substr(i, length), "stylesheet"))
                 styles.self_contained = false;
         } else if (tag_named(i, "style")) {
             const std::size_t open_end = page.find('>', i);
-            if (open_end == std::string_view::npos)
-                break;
+            if (open_end == std::string_view::npos) {
+                read_on = page.size();
+                return;
+            }
             std::size_t close = open_end;
             while ((close = page.find('<', close + 1)) != std::string_view::npos
                 && !equals_ignoring_ascii_case(page.substr(close, 7), "</style"))
@@ -311,11 +316,30 @@ PageStyles page_styles_of(std::string_view page)
             if (close == std::string_view::npos)
                 close = page.size();
             reader.read(page.substr(open_end + 1, close - open_end - 1));
-            if (close == page.size())
-                break;
-            i = close;
+            read_on = close;
         }
+    };
+    // A stretch of bytes at a time, the few tags that may be "<scr", "<sty", "<tem" or "<lin"
+    // (any letter case) found without a branch per tag: pages are mostly tags, and a look at
+    // each would cost as much as the pass itself.
+    const std::size_t n = page.size();
+    const char *p = page.data();
+    std::size_t k = 0;
+    for (; n - k >= stretch + 3; k += stretch) {
+        // Every stretch is looked at whole, so that the one branch, on a hit, is rarely taken.
+        Bits hits = Stretch(p + k).equal('<');
+        const Stretch first(p + k + 1), second(p + k + 2), third(p + k + 3);
+        const Bits s1 = first.equal_letter('s');
+        hits &= (s1 & second.equal_letter('c') & third.equal_letter('r'))
+            | (s1 & second.equal_letter('t') & third.equal_letter('y'))
+            | (first.equal_letter('t') & second.equal_letter('e') & third.equal_letter('m'))
+            | (first.equal_letter('l') & second.equal_letter('i') & third.equal_letter('n'));
+        for (; hits; hits &= hits - 1)
+            read_tag_at(k + first_of(hits));
     }
+    for (; k < n; ++k)
+        if (p[k] == '<')
+            read_tag_at(k);
     return styles;
 }
 

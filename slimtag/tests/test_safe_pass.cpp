@@ -362,6 +362,18 @@ void TestSafePass::reads_the_page_styles()
     QCOMPARE(read.names, (Names { "td" }));
     QVERIFY(read.protects_class(" a\tKEEP ") && !read.protects_class("keeper"));
     QVERIFY(read.protects_id("TOP") && !read.protects_id("top2") && read.protects_name("TD"));
+    // The tags that matter are found a stretch of bytes at a time: at every place in one, and
+    // at the very end of the text.
+    for (int before = 0; before < 40; ++before) {
+        const std::string pad(before, 'x');
+        QVERIFY(!styles((pad + "<ScRiPt>").c_str()).self_contained);
+        QVERIFY(!styles((pad + "<li><LINK rel=stylesheet>" + pad).c_str()).self_contained);
+        QVERIFY(styles((pad + "<li><strong><table><title>" + pad).c_str()).self_contained);
+        QCOMPARE(
+            styles((pad + "<STYLE>.k{white-space:pre}</style><style>#i{white-space:pre}").c_str())
+                .classes,
+            Names { "k" });
+    }
     for (const char *page :
         { "<style>*{white-space:pre}</style>", "<style>[lang] { white-space: pre }</style>",
             "<style>:is(p) {white-space:pre}</style>",

@@ -5,10 +5,18 @@ JOBS ?= $(shell nproc)
 # Extra CMake options, such as -DHANDTOOLS_WERROR=ON in CI.
 CMAKE_FLAGS ?=
 
-# Where make install lays the suite: the user's own folder, so the snippet file can be added to.
-PREFIX ?= $(HOME)/.local
+# Where make install lays the suite: /usr/local as for every CMake project (sudo make install);
+# PREFIX=~/.local installs for one user. DESTDIR stages the install under another root.
+PREFIX ?= /usr/local
+DESTDIR ?=
+# A "~" that the shell left alone (zsh, or PREFIX given through the environment) is the home folder.
+prefix := $(abspath $(patsubst ~%,$(HOME)%,$(PREFIX)))
+destdir := $(if $(DESTDIR),$(abspath $(patsubst ~%,$(HOME)%,$(DESTDIR))))
+# The Debian package is built in a folder of its own, with Debian's hardening flags.
+PACKAGE_BUILD ?= build-package
 
-.PHONY: all deps configure build run test bench fuzz render-check render-real format clean install uninstall
+.PHONY: all deps configure build run test bench fuzz mutate render-check render-real format clean \
+	install uninstall package
 
 all: build
 
@@ -28,19 +36,39 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	DESTDIR="$(destdir)" cmake --install $(BUILD) --prefix "$(prefix)"
 
+# Removes what the last install into this PREFIX (and DESTDIR) laid, by that install's manifest.
 uninstall:
-	bash scripts/uninstall $(BUILD)
+	bash scripts/uninstall --prefix "$(prefix)" $(if $(destdir),--destdir "$(destdir)")
+
+# build-package/package/handtools_VERSION_ARCH.deb, checked by lintian.
+package:
+	bash scripts/install-deps --package
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	    LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	    cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	    $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+	lintian --fail-on error $(PACKAGE_BUILD)/package/handtools_*.deb
 
 bench: build
+	bash scripts/install-deps --bench
 	bash scripts/bench $(BUILD)
+	bash scripts/bench-site $(BUILD)
 	bash scripts/bench-startup $(BUILD)
 	bash scripts/bench-clipboard $(BUILD)
 	bash scripts/bench-glyphory $(BUILD)
+	bash scripts/bench-snipdeck $(BUILD)
 
 fuzz: deps
 	bash scripts/fuzz
+
+# Not part of test: each fault of tests/mutants.txt is built and the suite run against it.
+mutate: deps
+	python3 scripts/mutate
 
 # Not part of test: it installs a browser and renders every page.
 render-check: build
@@ -57,4 +85,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD)

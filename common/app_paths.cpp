@@ -2,6 +2,13 @@
 #include "app_paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+// The data folder seen from the programs' folder in the install layout, set by the build.
+#ifndef HANDTOOLS_DATA_FROM_PROGRAMS
+#define HANDTOOLS_DATA_FROM_PROGRAMS "../share/handtools"
+#endif
 
 namespace common {
 
@@ -16,9 +23,36 @@ QString program_path(const QString &folder, const QString &name)
 #endif
 }
 
+QStringList data_folders(const QString &program_folder)
+{
+    QStringList folders { program_folder };
+    for (const QString &relative :
+        { QStringLiteral("../share/handtools"), QStringLiteral(HANDTOOLS_DATA_FROM_PROGRAMS) }) {
+        QString folder = QDir::cleanPath(program_folder + QLatin1Char('/') + relative);
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    return folders;
+}
+
+QString data_folder(const QString &file_name, const QString &program_folder)
+{
+    const QStringList folders = data_folders(program_folder);
+    for (const QString &folder : folders) {
+        if (QFileInfo(folder + QLatin1Char('/') + file_name).isFile())
+            return folder;
+    }
+    return program_folder;
+}
+
+QString data_folder(const QString &file_name)
+{
+    return data_folder(file_name, application_folder());
+}
+
 QString data_file_path(const QString &file_name)
 {
-    return application_folder() + QLatin1Char('/') + file_name;
+    return data_folder(file_name) + QLatin1Char('/') + file_name;
 }
 
 }

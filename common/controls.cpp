@@ -31,15 +31,6 @@ void name_and_place(QWidget *control, const char *name, double left, double top,
 
 namespace common {
 
-void place_child(QWidget &window, const char *name, double left, double top, double width,
-    double height, double twips_per_pixel)
-{
-    auto *control = window.findChild<QWidget *>(QLatin1String(name));
-    if (!control)
-        qFatal("%s has no control named \"%s\" to place", qPrintable(window.objectName()), name);
-    control->setGeometry(twips_rect(left, top, width, height, twips_per_pixel));
-}
-
 void move_to(QWidget &window, double left, double top, double twips_per_pixel)
 {
     window.move(twips_to_pixels(left, twips_per_pixel), twips_to_pixels(top, twips_per_pixel));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "settings_store.h"
 
-#include "setting_values.h"
+#include "core/setting_values.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -28,8 +28,8 @@ QString boolean_text(bool value)
 
 QString check_box_text(bool ticked) { return ticked ? QStringLiteral("1") : QStringLiteral("0"); }
 
-SettingsStore::SettingsStore(QString folder)
-    : folder(std::move(folder))
+SettingsStore::SettingsStore(QString settings_folder)
+    : folder(std::move(settings_folder))
 {
 }
 

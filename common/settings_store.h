@@ -4,7 +4,7 @@
 // typed readers fall back to that default when the stored text does not convert.
 #pragma once
 
-#include "setting_key.h"
+#include "core/setting_key.h"
 
 #include <QString>
 

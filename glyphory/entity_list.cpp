@@ -2,7 +2,7 @@
 #include "entity_list.h"
 
 #include "common/core/files.h"
-#include "common/text_file.h"
+#include "common/core/text_file.h"
 
 namespace glyphory {
 

@@ -4,7 +4,7 @@
 #include "pipeline.h"
 #include "safe_pass_parts.h"
 
-#include "common/text_file.h"
+#include "common/core/ascii.h"
 
 namespace slimtag {
 
@@ -29,7 +29,7 @@ std::string compact_safely(std::string_view text, SafeKind kind)
 SafeKind safe_kind_of(std::string_view file_name)
 {
     return file_name.size() >= 4
-            && common::text_file::equals_ignoring_ascii_case(
+            && common::equals_ignoring_ascii_case(
                 file_name.substr(file_name.size() - 4), ".css")
         ? SafeKind::css
         : SafeKind::html;

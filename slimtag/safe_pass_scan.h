@@ -9,7 +9,7 @@
 
 #include "byte_steps.h"
 
-#include "common/text_file.h"
+#include "common/core/ascii.h"
 
 #include <algorithm>
 #include <array>
@@ -46,7 +46,7 @@ inline bool is_white(char c) { return white[static_cast<unsigned char>(c)]; }
 
 inline bool ends_name(char c) { return name_end[static_cast<unsigned char>(c)]; }
 
-using common::text_file::equals_ignoring_ascii_case;
+using common::equals_ignoring_ascii_case;
 
 // `word` is in lower case and starts with a letter.
 inline bool contains_ignoring_case(std::string_view text, std::string_view word)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "font_list.h"
 
-#include "common/text_file.h"
+#include "common/core/ascii.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@ void sort_entries(std::vector<std::string> &entries)
             return std::lexicographical_compare(
                 a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
                     // Bytes beyond ASCII sort after it, as their code points do.
-                    return static_cast<unsigned char>(common::text_file::ascii_lower(x))
-                        < static_cast<unsigned char>(common::text_file::ascii_lower(y));
+                    return static_cast<unsigned char>(common::ascii_lower(x))
+                        < static_cast<unsigned char>(common::ascii_lower(y));
                 });
         });
 }

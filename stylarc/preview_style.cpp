@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "preview_style.h"
 
-#include "common/text_file.h"
+#include "common/core/ascii.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace stylarc {
 
 namespace {
 
-    using common::text_file::ascii_lowercase;
+    using common::ascii_lowercase;
 
     bool css_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
@@ -44,39 +46,13 @@ namespace {
         });
     }
 
-    // The pieces of a text split at each `separator` that stands outside quotes and brackets.
-    std::vector<std::string_view> split_outside(std::string_view text, char separator)
+    // Where the first of the `wanted` characters stands that is outside quotes and, with
+    // `brackets`, outside parentheses; npos when there is none.
+    std::size_t find_outside(
+        std::string_view text, std::string_view wanted, std::size_t from, bool brackets)
     {
-        std::vector<std::string_view> pieces;
         char quote = 0;
         int depth = 0;
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            char c = text[i];
-            if (quote) {
-                if (c == '\\')
-                    ++i;
-                else if (c == quote)
-                    quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '(') {
-                ++depth;
-            } else if (c == ')' && depth > 0) {
-                --depth;
-            } else if (c == separator && depth == 0) {
-                pieces.push_back(text.substr(start, i - start));
-                start = i + 1;
-            }
-        }
-        pieces.push_back(text.substr(start));
-        return pieces;
-    }
-
-    // Where the first `wanted` outside quotes stands; npos when there is none.
-    std::size_t find_outside(std::string_view text, char wanted, std::size_t from = 0)
-    {
-        char quote = 0;
         for (std::size_t i = from; i < text.size(); ++i) {
             char c = text[i];
             if (quote) {
@@ -86,11 +62,28 @@ namespace {
                     quote = 0;
             } else if (c == '"' || c == '\'') {
                 quote = c;
-            } else if (c == wanted) {
+            } else if (brackets && c == '(') {
+                ++depth;
+            } else if (brackets && c == ')' && depth > 0) {
+                --depth;
+            } else if (depth == 0 && wanted.find(c) != std::string_view::npos) {
                 return i;
             }
         }
         return std::string_view::npos;
+    }
+
+    // The pieces of a text split at each `separator` that stands outside quotes and brackets.
+    std::vector<std::string_view> split_outside(std::string_view text, char separator)
+    {
+        std::vector<std::string_view> pieces;
+        std::size_t start = 0;
+        for (std::size_t at;
+             (at = find_outside(text, { &separator, 1 }, start, true)) != std::string_view::npos;
+             start = at + 1)
+            pieces.push_back(text.substr(start, at - start));
+        pieces.push_back(text.substr(start));
+        return pieces;
     }
 
     // The value without a trailing "!important", which changes nothing for one rule alone.
@@ -105,40 +98,48 @@ namespace {
     }
 
     // A CSS number at the start of `text`: its value and its length; nothing when none is there.
+    // A value past what a double holds is the largest one, a value too small for it zero.
     std::optional<std::pair<double, std::size_t>> leading_number(std::string_view text)
     {
         std::size_t i = 0;
-        double sign = 1;
         if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            sign = text[i++] == '-' ? -1 : 1;
-        double value = 0;
-        bool digits = false;
-        for (; i < text.size() && ascii_digit(text[i]); ++i, digits = true)
-            value = value * 10 + (text[i] - '0');
+            ++i;
+        auto skip_digits = [&text](std::size_t at) {
+            while (at < text.size() && ascii_digit(text[at]))
+                ++at;
+            return at;
+        };
+        const std::size_t integer_end = skip_digits(i);
+        bool digits = integer_end > i;
+        i = integer_end;
         if (i + 1 < text.size() && text[i] == '.' && ascii_digit(text[i + 1])) {
-            double scale = 0.1;
-            for (++i; i < text.size() && ascii_digit(text[i]); ++i, scale /= 10)
-                value += (text[i] - '0') * scale;
+            i = skip_digits(i + 1);
             digits = true;
         }
         if (!digits)
             return std::nullopt;
         // An exponent only where digits follow the "e"; otherwise the "e" starts the unit (em).
-        std::size_t e = i;
-        if (e < text.size() && (text[e] == 'e' || text[e] == 'E')) {
-            std::size_t j = e + 1;
-            int exponent_sign = 1;
+        bool tiny_exponent = false;
+        if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+            std::size_t j = i + 1;
             if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-                exponent_sign = text[j++] == '-' ? -1 : 1;
+                ++j;
             if (j < text.size() && ascii_digit(text[j])) {
-                int exponent = 0;
-                for (; j < text.size() && ascii_digit(text[j]); ++j)
-                    exponent = std::min(exponent * 10 + (text[j] - '0'), 400);
-                value *= std::pow(10.0, exponent_sign * exponent);
-                i = j;
+                tiny_exponent = text[i + 1] == '-';
+                i = skip_digits(j);
             }
         }
-        return std::pair { sign * value, i };
+        // from_chars reads no leading "+", and no locale changes its decimal point.
+        const std::size_t from = text.front() == '+' ? 1 : 0;
+        double value = 0;
+        auto [end, error] = std::from_chars(text.data() + from, text.data() + i, value);
+        if (error == std::errc::result_out_of_range)
+            value = tiny_exponent ? 0.0 : std::numeric_limits<double>::max();
+        else if (error != std::errc() || end != text.data() + i)
+            return std::nullopt;
+        if (text.front() == '-' && value > 0)
+            value = -value;
+        return std::pair { value, i };
     }
 
     int hex_digit(char c)
@@ -278,8 +279,11 @@ std::optional<double> font_pixels(std::string_view value)
     if (unit.empty())
         return number->first == 0 ? std::optional<double>(0) : std::nullopt;
     for (const auto &[name, pixels] : units) {
-        if (unit == name)
-            return number->first * pixels;
+        if (unit != name)
+            continue;
+        // A size past what a double holds is as large as a size gets.
+        const double size = number->first * pixels;
+        return std::isinf(size) ? std::numeric_limits<double>::max() : size;
     }
     return std::nullopt;
 }
@@ -313,10 +317,10 @@ std::optional<CssColor> css_color(std::string_view value)
 PreviewStyle preview_style(std::string_view rule)
 {
     PreviewStyle style;
-    std::size_t open = find_outside(rule, '{');
+    std::size_t open = find_outside(rule, "{", 0, false);
     if (open == std::string_view::npos)
         return style;
-    std::size_t close = find_outside(rule, '}', open + 1);
+    std::size_t close = find_outside(rule, "}", open + 1, false);
     std::string_view block
         = rule.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
     for (std::string_view declaration : split_outside(block, ';')) {

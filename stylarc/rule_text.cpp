@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "rule_text.h"
 
-#include "common/text_file.h"
+#include "common/core/text_file.h"
 
 #include <array>
 

@@ -1,121 +1,211 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the suite into a temporary prefix and checks the layout, the desktop entries, that
-# each installed program started through its link in bin/ finds its folder and its data, that a
-# second install keeps the user's snippets, and that the installed launcher starts the tools.
+# The install, checked from outside:
+#  1. staged under a DESTDIR root for the prefix /usr: the layout, links, data, desktop entries,
+#     AppStream files, man pages and icons; a manifest that names no staging path; an uninstall
+#     that removes it all;
+#  2. the uninstall keeps a file the user changed and refuses a manifest path outside the prefix;
+#  3. installed into a temporary prefix: each program, started through its command in bin/, finds
+#     its folder and its data, also once the whole tree has moved;
+#  4. on an X server of its own, the installed launcher starts the installed tools.
+# It ends only processes it started: the X server by its PID, and the programs run from its own
+# temporary folder, found by the path of their executable.
 #   install_check.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-source "$(dirname "$0")/../common/testing/display.sh"
-build=$1
-source_dir=$2
-prefix=$(mktemp -d)
-config=$(mktemp -d)
+build=$(realpath "$1")
+source_dir=$(realpath "$2")
+work=$(mktemp -d)
 manifest="$build/install_manifest.txt"
-saved_manifest=$(mktemp)
-# The check installs from the user's build folder: it must not replace the manifest of the
-# user's own install, which make uninstall reads.
-[ -f "$manifest" ] && cp "$manifest" "$saved_manifest" || rm -f "$saved_manifest"
+saved_manifest="$work/install_manifest.saved"
+# cmake --install rewrites the build folder's own manifest: the user's copy is put back.
+[ -f "$manifest" ] && cp "$manifest" "$saved_manifest"
+xvfb=""
+
+# Every process whose executable lies under the check's folder: those the check started, and
+# those they started in turn.
+started_here() {
+    local proc exe
+    for proc in /proc/[0-9]*; do
+        exe=$(readlink "$proc/exe" 2>/dev/null) || continue
+        [[ $exe == "$work"/* ]] && echo "${proc#/proc/}"
+    done
+    return 0
+}
 cleanup() {
-    rm -rf "$prefix" "$config"
-    if [ -f "$saved_manifest" ]; then mv "$saved_manifest" "$manifest"; else rm -f "$manifest"; fi
+    local pid
+    for pid in $(started_here); do kill "$pid" 2>/dev/null || true; done
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    if [ -f "$saved_manifest" ]; then cp "$saved_manifest" "$manifest"; else rm -f "$manifest"; fi
+    rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "install check: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
-app="$prefix/lib/handtools"
 programs=()
 for p in launcher tintwell stylarc snipdeck slimtag glyphory; do
     [ -x "$build/bin/$p" ] && programs+=("$p")
 done
+# The command on PATH, the desktop id's last part and the data file of each program.
+declare -A command=([launcher]=handtools [tintwell]=tintwell [stylarc]=stylarc
+    [snipdeck]=snipdeck [slimtag]=slimtag [glyphory]=glyphory)
+declare -A id=([launcher]=Launcher [tintwell]=Tintwell [stylarc]=Stylarc [snipdeck]=Snipdeck
+    [slimtag]=Slimtag [glyphory]=Glyphory)
+declare -A data=([tintwell]=colors.txt [snipdeck]=codes.txt [glyphory]=chars.txt)
+has() { [[ " ${programs[*]} " == *" $1 "* ]]; }
+
+# 1. A staged install for /usr.
+stage="$work/stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+root="$stage/usr"
+app="$root/libexec/handtools"
 [ -x "$app/handtools-clipboard" ] || fail "no clipboard keeper in $app"
+expected_bin=()
 for p in "${programs[@]}"; do
+    c=${command[$p]}
+    expected_bin+=("$c")
     [ -x "$app/$p" ] || fail "$p is not in $app"
-    [ "$(readlink -f "$prefix/bin/$p")" = "$(readlink -f "$app/$p")" ] || fail "bin/$p does not lead to $app/$p"
-    entry="$prefix/share/applications/handtools-$p.desktop"
-    [ -f "$entry" ] || fail "no desktop entry for $p"
+    link=$(readlink "$root/bin/$c") || fail "bin/$c is no link"
+    [[ $link != /* ]] || fail "bin/$c points to an absolute path, $link"
+    [ "$(realpath "$root/bin/$c")" = "$(realpath "$app/$p")" ] || fail "bin/$c does not lead to $app/$p"
+    if [ -n "${data[$p]:-}" ]; then
+        [ -f "$root/share/handtools/${data[$p]}" ] || fail "no ${data[$p]} in share/handtools"
+        [ ! -e "$app/${data[$p]}" ] || fail "${data[$p]} also lies beside the programs"
+    fi
+    app_id="example.handtools.${id[$p]}"
+    entry="$root/share/applications/$app_id.desktop"
+    [ -f "$entry" ] || fail "no desktop entry $app_id.desktop"
     desktop-file-validate "$entry" || fail "$entry is not valid"
+    grep -qxF "Exec=\"/usr/bin/$c\"" "$entry" || fail "$entry does not start /usr/bin/$c"
+    for key in Name GenericName Comment Keywords Categories Icon; do
+        grep -q "^$key=." "$entry" || fail "$entry has no $key"
+    done
     if grep -qE '^MimeType=|%[fFuU]' "$entry"; then fail "$entry takes files"; fi
-    [ -f "$prefix/share/icons/hicolor/scalable/apps/handtools-$p.svg" ] || fail "no SVG icon for $p"
-    [ -f "$prefix/share/icons/hicolor/48x48/apps/handtools-$p.png" ] || fail "no 48 px icon for $p"
-done
-
-# Each program through its link, asked what its window shows once it is up.
-report() {
-    (cd / && env -u DISPLAY XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=offscreen \
-        HANDTOOLS_REPORT_AND_QUIT=1 "$prefix/bin/$1" 2>/dev/null)
-}
-expect() { # program, line the report must hold
-    local out
-    out=$(report "$1")
-    grep -qxF -- "$2" <<<"$out" || fail "$1 reports \"$out\", not \"$2\""
-}
-for p in "${programs[@]}"; do
-    case $p in
-        launcher) expect launcher "window Form1: Launcher" ;;
-        # "black" is the colour table's name for #000000.
-        tintwell) expect tintwell "  text Text1: black" ;;
-        stylarc) expect stylarc "window Form1: Stylarc" ;;
-        slimtag) expect slimtag "window frmMain: Slimtag" ;;
-        glyphory)
-            entries=$(grep -c '' "$app/chars.txt")
-            expect glyphory "  list List1: $entries" ;;
-        snipdeck)
-            # Every record but the first starts at a line that is exactly "%".
-            records=$(($(grep -c $'^%\r$' "$app/codes.txt") + 1))
-            expect snipdeck "window Form1: Snipdeck, $records snippets loaded." ;;
-    esac
-done
-
-# A second install keeps the snippets the user added.
-if [[ " ${programs[*]} " == *" snipdeck "* ]]; then
-    printf '%%\r\nmine\r\n\r\n\r\n<b>x</b>\r\n' >>"$app/codes.txt"
-    cp "$app/codes.txt" "$config/codes.before"
-    cmake --install "$build" --prefix "$prefix" >/dev/null
-    cmp -s "$app/codes.txt" "$config/codes.before" || fail "a second install replaced codes.txt"
-fi
-
-# Under a real display, the installed launcher's icons start the installed tools.
-on_display 800x600x24 XDG_CONFIG_HOME="$config" bash -s "$prefix" "$source_dir" \
-    "${programs[@]}" <<'INNER' || fail "the installed launcher did not start the tools"
-set -e
-prefix=$1; source "$2/common/testing/display.sh"; shift 2
-QT_QPA_PLATFORM=xcb "$prefix/bin/launcher" & bar=$!
-wait_for_window Launcher launcher >/dev/null || { echo "no bar" >&2; exit 1; }
-# Icon centres on the bar at (0, 0), pixels.
-declare -A x=([tintwell]=68 [stylarc]=105 [snipdeck]=142 [slimtag]=180 [glyphory]=217)
-declare -A title=([tintwell]=Tintwell [stylarc]=Stylarc [snipdeck]="Snipdeck, " [slimtag]=Slimtag [glyphory]=Glyphory)
-status=0
-for p in "$@"; do
-    [ -n "${x[$p]:-}" ] || continue
-    xdotool mousemove "${x[$p]}" 21 click 1
-    started() {
-        local id
-        for id in $(xdotool search --onlyvisible --name "^${title[$p]}" 2>/dev/null); do
-            xprop -id "$id" WM_CLASS | grep -q "\"$p\"" && { echo "$id"; return 0; }
-        done
-        return 1
-    }
-    if window=$(eventually started); then
-        # The tool was started detached: end it by the PID its window names, on this display
-        # only, so a program of the same name that the user runs goes on.
-        tool=$(xdotool getwindowpid "$window")
-        kill "$tool"
-        wait_for_exit "$tool" || { echo "the $p started from the bar did not end" >&2; status=1; }
-    else
-        echo "the $p icon started no $p window" >&2; status=1
+    metainfo="$root/share/metainfo/$app_id.metainfo.xml"
+    appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 \
+        || { cat "$work/appstream.log" >&2; fail "$metainfo is not valid"; }
+    grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+        || fail "$metainfo does not launch $app_id.desktop"
+    grep -qF "<binary>$c</binary>" "$metainfo" || fail "$metainfo does not provide $c"
+    [ -f "$root/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no SVG icon for $p"
+    [ -f "$root/share/icons/hicolor/48x48/apps/$app_id.png" ] || fail "no 48 px icon for $p"
+    page="$root/share/man/man1/$c.1.gz"
+    if [ "$p" != slimtag ] || [ -f "$source_dir/slimtag/slimtag.1" ]; then
+        [ -f "$page" ] || fail "no man page $c.1.gz"
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "$page: $warnings"
     fi
 done
-kill $bar
-exit $status
-INNER
+has slimtag && { [ -x "$app/slimtag-window" ] || fail "no slimtag-window in $app"; }
+found_bin=$(cd "$root/bin" && ls | sort | tr '\n' ' ')
+want_bin=$(printf '%s\n' "${expected_bin[@]}" | sort | tr '\n' ' ')
+[ "$found_bin" = "$want_bin" ] || fail "bin/ holds \"$found_bin\", not \"$want_bin\""
 
-# Uninstall removes everything but the snippet file the user added to.
-bash "$source_dir/scripts/uninstall" "$build" >/dev/null
-left=$(cd "$prefix" && find . -type f -o -type l | sort)
-if [[ " ${programs[*]} " == *" snipdeck "* ]]; then
-    [ "$left" = "./lib/handtools/codes.txt" ] || fail "uninstall left: $left"
-else
-    [ -z "$left" ] || fail "uninstall left: $left"
+staged_manifest="$root/share/handtools/install-manifest.txt"
+[ -f "$staged_manifest" ] || fail "no uninstall manifest"
+if grep -qF "$stage" "$staged_manifest"; then fail "the manifest names the staging root"; fi
+if grep -qP '^[^#].*\t/' "$staged_manifest"; then fail "the manifest holds an absolute path"; fi
+bash "$source_dir/scripts/uninstall" --destdir "$stage" --prefix /usr >/dev/null \
+    || fail "the uninstall of the staged install failed"
+left=$(cd "$root" && find . -mindepth 1 | sort)
+[ -z "$left" ] || fail "the uninstall left: $left"
+
+# 2. The uninstall keeps what the user changed and touches nothing outside the prefix. A folder
+# the user made files in stays with them.
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+echo "# mine" >>"$root/share/handtools/install-manifest.txt.keep" # a file of the user's
+changed="$root/share/metainfo/example.handtools.${id[${programs[0]}]}.metainfo.xml"
+echo "<!-- edited -->" >>"$changed"
+echo precious >"$stage/outside"
+mkdir "$stage/elsewhere" && echo precious >"$stage/elsewhere/victim"
+ln -s ../../elsewhere "$root/share/escape"
+sum=$(sha256sum <"$stage/outside" | cut -d' ' -f1)
+printf 'file\t%s\t%s\n' "$sum" ../outside "$sum" share/escape/victim "$sum" /outside \
+    >>"$staged_manifest"
+if bash "$source_dir/scripts/uninstall" --destdir "$stage" --prefix /usr >"$work/uninstall.log" 2>&1; then
+    fail "the uninstall took paths outside the prefix without a word"
 fi
-echo "install check: ${#programs[@]} programs installed, started and removed"
+[ "$(grep -c refusing "$work/uninstall.log")" = 3 ] || fail "the uninstall did not refuse three paths"
+[ -f "$stage/outside" ] && [ -f "$stage/elsewhere/victim" ] || fail "the uninstall removed a file outside the prefix"
+[ -f "$changed" ] || fail "the uninstall removed a file the user changed"
+left=$(cd "$root" && find . -type f | sort)
+[ "$left" = "$(printf '%s\n' ./share/handtools/install-manifest.txt.keep "./${changed#"$root/"}" | sort)" ] \
+    || fail "the uninstall left: $left"
+
+# 3. A real install into a temporary prefix, each program asked what its window shows once it is
+# up, through its command in bin/ and once the tree has moved.
+prefix="$work/prefix"
+config="$work/config"
+mkdir -p "$config" "$work/data"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+report() { # prefix, command
+    (cd / && env -u DISPLAY XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$work/data" \
+        QT_QPA_PLATFORM=offscreen HANDTOOLS_REPORT_AND_QUIT=1 "$1/bin/$2" 2>/dev/null)
+}
+expect() { # prefix, program, line the report must hold
+    local out
+    out=$(report "$1" "${command[$2]}")
+    grep -qxF -- "$3" <<<"$out" || fail "$2 in $1 reports \"$out\", not \"$3\""
+}
+check_programs() { # prefix
+    for p in "${programs[@]}"; do
+        case $p in
+            launcher) expect "$1" launcher "window Form1: Launcher" ;;
+            # "black" is the colour table's name for #000000.
+            tintwell) expect "$1" tintwell "  text Text1: black" ;;
+            stylarc) expect "$1" stylarc "window Form1: Stylarc" ;;
+            slimtag) expect "$1" slimtag "window frmMain: Slimtag" ;;
+            glyphory)
+                entries=$(grep -c '' "$1/share/handtools/chars.txt")
+                expect "$1" glyphory "  list List1: $entries" ;;
+            snipdeck)
+                # Every record but the first starts at a line that is exactly "%".
+                records=$(($(grep -c $'^%\r$' "$1/share/handtools/codes.txt") + 1))
+                expect "$1" snipdeck "window Form1: Snipdeck, $records snippets loaded." ;;
+        esac
+    done
+}
+check_programs "$prefix"
+mv "$prefix" "$work/moved"
+check_programs "$work/moved"
+mv "$work/moved" "$prefix"
+
+# 4. Under a real display, the installed launcher's icons start the installed tools.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "no X server"
+export DISPLAY=":$(cat "$work/display")"
+source "$source_dir/common/testing/display.sh"
+mkdir -m 700 "$work/runtime"
+XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
+    QT_QPA_PLATFORM=xcb "$prefix/bin/handtools" &
+bar=$!
+# The window class is the command's name.
+wait_for_window Launcher handtools >/dev/null || fail "the installed launcher shows no bar"
+wait_for_visible Launcher >/dev/null || fail "the installed bar is not viewable"
+# Icon centres on the bar at (0, 0), pixels.
+declare -A x=([tintwell]=68 [stylarc]=105 [snipdeck]=142 [slimtag]=180 [glyphory]=217)
+declare -A title=([tintwell]=Tintwell [stylarc]=Stylarc [snipdeck]="Snipdeck, " [slimtag]=Slimtag
+    [glyphory]=Glyphory)
+for p in "${programs[@]}"; do
+    [ -n "${x[$p]:-}" ] || continue
+    xdotool mousemove "${x[$p]}" 21 click 1
+    found=""
+    for _ in $(seq 100); do
+        if xwininfo -root -tree | grep -q "\"${title[$p]}[^\"]*\": (\"$p\""; then found=yes; break; fi
+        sleep 0.1
+    done
+    if [ -z "$found" ]; then
+        for pid in $(started_here); do echo "running: $pid $(readlink /proc/$pid/exe)" >&2; done
+        xwininfo -root -tree | grep '"' >&2
+        fail "the $p icon started no $p window"
+    fi
+    # The tool and what it started, but not the bar.
+    for pid in $(started_here); do [ "$pid" = "$bar" ] || kill "$pid" 2>/dev/null || true; done
+    # Its window must be gone before the next click, or the click lands on it.
+    for pid in $(started_here); do [ "$pid" = "$bar" ] || wait_for_exit "$pid" || fail "$p did not end"; done
+done
+kill "$bar"
+wait "$bar" 2>/dev/null || true
+
+echo "install check: ${#programs[@]} programs staged, installed, moved, started and removed"

@@ -5,7 +5,7 @@
 
 #include "color_codes.h"
 
-#include "common/text_file.h"
+#include "common/core/text_file.h"
 
 #include <algorithm>
 #include <optional>
@@ -80,8 +80,8 @@ ColorTable load_color_table(const std::filesystem::path &file, common::Status *s
     return parse_color_table(contents);
 }
 
-ChangeHandling::ChangeHandling(const ColorTable &table)
-    : table(table)
+ChangeHandling::ChangeHandling(const ColorTable &names)
+    : table(names)
 {
 }
 

@@ -52,7 +52,7 @@ public:
 
 class ChangeHandling {
 public:
-    explicit ChangeHandling(const ColorTable &table);
+    explicit ChangeHandling(const ColorTable &names);
 
     // Runs on the present text of the field, after every change of it.
     void run(CodeField &field);

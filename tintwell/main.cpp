@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
+#include "screen_picker.h"
 
 #include "common/app_paths.h"
 #include "common/app_setup.h"
@@ -18,10 +19,11 @@ int main(int argc, char *argv[])
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
+    tintwell::QtScreenSource screen;
     common::report_settings_failures(settings, messages, QStringLiteral("Tintwell"),
         QStringLiteral("The replacement settings were not saved."));
-    tintwell::Form1 window(settings, dialogs, messages, common::application_folder(),
-        common::screen_twips_per_pixel());
+    tintwell::Form1 window(settings, dialogs, messages, screen,
+        common::data_folder(QStringLiteral("colors.txt")), common::screen_twips_per_pixel());
     // Leaves the event loop without the window's closing steps; the copied text is kept alive
     // once the loop has ended.
     QObject::connect(

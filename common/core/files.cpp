@@ -45,6 +45,17 @@ namespace {
 
     using posix::FileDescriptor;
 
+    // The folder part of a path as open(2) takes it ("." for a bare name).
+    std::string folder_of(const std::string &path)
+    {
+        const auto slash = path.rfind('/');
+        if (slash == std::string::npos)
+            return ".";
+        if (slash == 0)
+            return "/";
+        return path.substr(0, slash);
+    }
+
     std::string name_of(const std::string &path)
     {
         const auto slash = path.rfind('/');
@@ -376,16 +387,6 @@ namespace {
         return status;
     }
 
-}
-
-std::string folder_of(const std::string &path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
 }
 
 Status replace_file(const std::string &path, std::string_view bytes, const WriteOptions &options)

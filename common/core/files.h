@@ -59,7 +59,4 @@ Status append_to_file(const std::string &path,
 // Replaces `bytes` with the whole file. A file past `limit` is refused with a message.
 Status read_file(const std::string &path, std::string &bytes, std::size_t limit = data_file_limit);
 
-// The folder part of a path as open(2) takes it ("." for a bare name).
-std::string folder_of(const std::string &path);
-
 }

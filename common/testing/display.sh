@@ -70,6 +70,12 @@ wait_for_window() { eventually window_line "$1" "$2"; }
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep .; }
 wait_for_visible() { eventually visible_window "$1"; }
 
+# The client area of the window with this id on the screen: "x y width height".
+client_area() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
 # Succeeds once no window with this title and class is left.
 no_window() { ! window_line "$1" "$2" >/dev/null; }
 wait_for_no_window() { eventually no_window "$1" "$2"; }

@@ -107,7 +107,7 @@ void TestGlyphoryStrip::search_data()
     row("nothing by that name", { .query = "nosuchname", .code = "&lt;", .result = "No match" });
     // &#150; is an en dash in a page, so no reference gives U+0096 itself.
     row("a number no reference gives",
-        { .query = "150", .code = "&lt;", .result = "No match: no reference gives U+0096" });
+        { .query = "150", .code = "&lt;", .result = "No reference gives U+0096" });
     row("a reference being typed", { .query = "&#x", .code = "&lt;", .result = "" });
 }
 
@@ -304,9 +304,11 @@ void TestGlyphoryStrip::the_character_itself()
 void TestGlyphoryStrip::keyboard_and_names()
 {
     Tool tool(chars_txt);
-    Form1 &w = tool.show();
+    tool.show();
     Strip strip(tool);
-    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+    // From the code box too, which takes most keys itself.
+    tool.code_box()->setFocus();
+    QTest::keyClick(tool.code_box(), Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(strip.search->hasFocus());
 
     QCOMPARE(accessible_name(tool.list()), QString("Entities"));

@@ -28,6 +28,18 @@ using namespace glyphory;
 
 using namespace glyphory::testing;
 
+namespace {
+
+struct ListRow {
+    QByteArray chars_txt;
+    bool present; // false: no chars.txt at all
+    int rows;
+};
+
+}
+
+Q_DECLARE_METATYPE(ListRow)
+
 class TestGlyphoryWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -209,25 +221,26 @@ void TestGlyphoryWindow::stale_preview_is_overwritten_and_deleted()
 
 void TestGlyphoryWindow::lists_data()
 {
-    QTest::addColumn<QByteArray>("chars_txt");
-    QTest::addColumn<bool>("present");
-    QTest::addColumn<int>("rows");
+    QTest::addColumn<ListRow>("row");
     QByteArray many;
     for (int i = 0; i < 150; ++i)
         many += "entity " + QByteArray::number(i) + "=#" + QByteArray::number(8000 + i) + "\r\n";
-    QTest::newRow("missing file") << QByteArray() << false << 0;
-    QTest::newRow("empty file") << QByteArray() << true << 0;
-    QTest::newRow("101 lines") << many.left(many.indexOf("entity 101=")) << true << 101;
-    QTest::newRow("150 lines") << many << true << 150;
-    QTest::newRow("blank line and line without =")
-        << QByteArray("\r\nSpaces\r\nen space=ensp\r\n\r\nem space=emsp\r\n") << true << 2;
+    auto row = [](const char *name, ListRow r) { QTest::newRow(name) << r; };
+    row("missing file", { .chars_txt = {}, .present = false, .rows = 0 });
+    row("empty file", { .chars_txt = {}, .present = true, .rows = 0 });
+    row("101 lines",
+        { .chars_txt = many.left(many.indexOf("entity 101=")), .present = true, .rows = 101 });
+    row("150 lines", { .chars_txt = many, .present = true, .rows = 150 });
+    row("blank line and line without =",
+        { .chars_txt = "\r\nSpaces\r\nen space=ensp\r\n\r\nem space=emsp\r\n",
+            .present = true,
+            .rows = 2 });
 }
 
 void TestGlyphoryWindow::lists()
 {
-    QFETCH(QByteArray, chars_txt);
-    QFETCH(bool, present);
-    QFETCH(int, rows);
+    QFETCH(ListRow, row);
+    const auto &[chars_txt, present, rows] = row;
     Tool tool(chars_txt, present);
     tool.show();
     QCOMPARE(tool.list()->count(), rows);

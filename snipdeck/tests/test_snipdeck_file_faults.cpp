@@ -58,7 +58,10 @@ void TestSnipdeckFileFaults::unusable_library_is_told()
     const QString path = folder.filePath("codes.txt");
     QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     ScriptedMessages messages;
-    snipdeck::Form1 window(messages, folder.path(), 15.0);
+    snipdeck::Form1 window(messages,
+        { QFile::encodeName(path).toStdString(),
+            QFile::encodeName(folder.filePath("none")).toStdString() },
+        15.0);
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].text,
         "The snippets were not read.\n" + path + ": is a FIFO, not a regular file");

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # On a real X display with an empty settings store and the shipped colors.txt, the window is
-# 306 x 310 pixels; Copy Color puts "black" on the clipboard, and after Copy && Exit has ended
-# the program the text is still there, and no settings were written.
+# 306 x 342 pixels (the design and the strip below it); Copy Color puts "black" on the
+# clipboard, and after Copy && Exit has ended the program the text is still there, and no
+# settings were written.
 set -euo pipefail
 source "$(dirname "$0")/../../common/testing/display.sh"
 tintwell=$1
@@ -13,7 +14,7 @@ on_display 800x600x24 XDG_CONFIG_HOME=$config bash -c '
     source "$2"
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
     geometry=$(wait_for_window Tintwell tintwell) || { echo "no window" >&2; kill $pid; exit 1; }
-    case "$geometry" in *" 306x310+"*) ;; *) echo "window not 306x310: $geometry" >&2; kill $pid; exit 1;; esac
+    case "$geometry" in *" 306x342+"*) ;; *) echo "window not 306x342: $geometry" >&2; kill $pid; exit 1;; esac
     wait_for_visible Tintwell >/dev/null || { echo "window not viewable" >&2; kill $pid; exit 1; }
     xdotool mousemove 88 194 click 1       # Copy Color
     wait_for_clipboard black || { echo "after Copy Color the clipboard holds \"$(clipboard_text)\"" >&2; kill $pid; exit 1; }

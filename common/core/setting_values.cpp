@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "setting_values.h"
 
-#include "text_file.h"
+#include "ascii.h"
 
 #include <charconv>
 #include <cmath>
 
 namespace common {
-
-using text_file::trimmed;
 
 std::optional<double> to_number(std::string_view text)
 {
@@ -38,9 +36,9 @@ std::optional<int> to_small_integer(std::string_view text)
 
 std::optional<bool> to_boolean(std::string_view text)
 {
-    if (text_file::equals_ignoring_ascii_case(trimmed(text), "true"))
+    if (equals_ignoring_ascii_case(trimmed(text), "true"))
         return true;
-    if (text_file::equals_ignoring_ascii_case(trimmed(text), "false"))
+    if (equals_ignoring_ascii_case(trimmed(text), "false"))
         return false;
     auto number = to_number(text);
     if (!number)

@@ -7,7 +7,8 @@
 // takes the clipboard only while that window, or nobody, still owns it.
 #include "clipboard_keeper.h"
 
-#include <cerrno>
+#include "common/core/posix_io.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -25,12 +26,13 @@ void detach()
     std::signal(SIGPIPE, SIG_IGN); // a closed display shows as an error of the connection
     std::signal(SIGHUP, SIG_IGN);
     ::setsid();
-    int null = ::open("/dev/null", O_RDWR);
-    if (null >= 0) {
+    common::posix::FileDescriptor null(::open("/dev/null", O_RDWR));
+    if (null.valid()) {
         for (int fd = 0; fd <= 2; ++fd)
-            ::dup2(null, fd);
-        if (null > 2)
-            ::close(null);
+            ::dup2(null.get(), fd);
+        // Opened as 0, 1 or 2 itself, it stays open as that stream.
+        if (null.get() <= 2)
+            (void)null.release();
     }
     if (::close_range(3, ~0U, 0) != 0) {
         long last = ::sysconf(_SC_OPEN_MAX);
@@ -41,27 +43,18 @@ void detach()
 
 std::optional<std::string> take_hand_over_file(const char *path)
 {
-    int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    common::posix::FileDescriptor fd(::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.valid())
         return std::nullopt;
     struct stat status { };
     std::optional<std::string> text;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    if (::fstat(fd.get(), &status) == 0 && S_ISREG(status.st_mode)) {
         text.emplace();
-        text->reserve(static_cast<std::size_t>(status.st_size));
-        char buffer[65536];
-        for (;;) {
-            ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                text.reset();
-            if (got <= 0)
-                break;
-            text->append(buffer, static_cast<std::size_t>(got));
-        }
+        text->reserve(static_cast<std::size_t>(status.st_size) + 1);
+        if (common::posix::read_all(fd.get(), *text) != 0)
+            text.reset();
     }
-    ::close(fd);
+    fd.reset();
     ::unlink(path);
     return text;
 }

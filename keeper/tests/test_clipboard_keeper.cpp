@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "common/clipboard_keeper.h"
+#include "keeper/clipboard_keeper.h"
 
 #include <QTest>
 

@@ -19,10 +19,14 @@ struct Decoded {
     Encoding encoding = Encoding::Utf8;
 };
 
-bool valid_utf8(std::string_view bytes);
+// An editor's mark at the start of a UTF-8 file; not part of the text.
+inline constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 // The file's bytes as UTF-8 text. An empty file counts as UTF-8, the encoding of a new file.
 Decoded decode(std::string_view bytes);
+
+// Bytes of a Latin-1 file as UTF-8: each byte is the code point of its value.
+std::string latin1_to_utf8(std::string_view bytes);
 
 // The lines of a text. A line end at the very end starts no further line, so "a\r\nb\r\n" and
 // "a\nb" both give { "a", "b" } and the empty text gives none.
@@ -41,14 +45,6 @@ std::string join_crlf(const std::vector<std::string> &lines);
 // UTF-8 text in the given encoding. In Latin-1 a character that Latin-1 cannot hold becomes a
 // numeric character reference ("&#8364;"), which a page takes as the same character.
 std::string encode(std::string_view utf8, Encoding encoding);
-
-// ASCII-only letter case, as the file formats compare names.
-char ascii_lower(char c);
-std::string ascii_lowercase(std::string_view text);
-bool equals_ignoring_ascii_case(std::string_view a, std::string_view b);
-
-// Without the spaces and tabs at either end, as the settings files take their names and values.
-std::string_view trimmed(std::string_view text);
 
 // The file's bytes, read as the file layer reads a data file (a regular file, up to
 // files::data_file_limit); nothing when it is missing, unreadable, not a regular file or too

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "clipboard_keeper.h"
 
+#include "common/core/utf8.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -21,30 +23,6 @@ namespace {
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     }
 
-    // Decodes one UTF-8 sequence at `at`; gives -1 for a byte that does not start a valid one.
-    long next_code_point(std::string_view text, std::size_t &at)
-    {
-        auto byte = static_cast<unsigned char>(text[at++]);
-        if (byte < 0x80)
-            return byte;
-        int length = byte >= 0xF0 && byte <= 0xF4 ? 4
-            : byte >= 0xE0                        ? 3
-            : byte >= 0xC2 && byte < 0xE0         ? 2
-                                                  : 0;
-        if (length == 0 || (length == 3 && byte > 0xEF))
-            return -1;
-        long code = byte & (0x7F >> length);
-        for (int i = 1; i < length; ++i) {
-            if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
-                return -1;
-            code = (code << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-        }
-        static constexpr long smallest[] = { 0, 0, 0x80, 0x800, 0x10000 };
-        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return -1;
-        return code;
-    }
-
 }
 
 std::string latin1_from_utf8(std::string_view utf8)
@@ -52,8 +30,8 @@ std::string latin1_from_utf8(std::string_view utf8)
     std::string latin1;
     latin1.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
-        long code = next_code_point(utf8, at);
-        latin1 += code >= 0 && code <= 0xFF ? static_cast<char>(code) : '?';
+        const char32_t code = common::utf8::next(utf8, at);
+        latin1 += code <= 0xFF ? static_cast<char>(code) : '?';
     }
     return latin1;
 }
@@ -61,8 +39,7 @@ std::string latin1_from_utf8(std::string_view utf8)
 bool fits_latin1(std::string_view utf8)
 {
     for (std::size_t at = 0; at < utf8.size();) {
-        long code = next_code_point(utf8, at);
-        if (code < 0 || code > 0xFF)
+        if (common::utf8::next(utf8, at) > 0xFF)
             return false;
     }
     return true;

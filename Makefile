@@ -15,8 +15,8 @@ destdir := $(if $(DESTDIR),$(abspath $(patsubst ~%,$(HOME)%,$(DESTDIR))))
 # The Debian package is built in a folder of its own, with Debian's hardening flags.
 PACKAGE_BUILD ?= build-package
 
-.PHONY: all deps configure build run test bench fuzz mutate render-check format clean install uninstall \
-	package
+.PHONY: all deps configure build run test bench fuzz mutate render-check render-real format clean \
+	install uninstall package
 
 all: build
 
@@ -74,6 +74,12 @@ mutate: deps
 render-check: build
 	bash scripts/install-deps --render-check
 	bash scripts/render-check $(BUILD)
+
+# Not part of test: it downloads documentation packages (never installs them) and renders a
+# sample of their pages before and after --safe.
+render-real: build
+	bash scripts/install-deps --render-check
+	bash scripts/render-real $(BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -26,12 +26,15 @@ class Browser:
             os.dup2(to_browser_r, 3)
             os.dup2(from_browser_w, 4)
 
+        # The sandbox cannot start as root; anyone else keeps it.
+        as_root = ["--no-sandbox"] if hasattr(os, "geteuid") and os.geteuid() == 0 else []
         self.process = subprocess.Popen(
-            [chromium, "--headless", "--remote-debugging-pipe", "--no-sandbox", "--disable-gpu",
+            [chromium, "--headless", "--remote-debugging-pipe", "--disable-gpu",
              "--hide-scrollbars", "--mute-audio", "--no-first-run", "--disable-extensions",
              "--force-device-scale-factor=1", "--disable-background-networking",
+             "--disable-quic", "--disable-component-update", "--disable-sync",
              "--allow-file-access-from-files", "--user-data-dir=" + self.profile,
-             "--window-size=%d,%d" % (WIDTH, HEIGHT), "about:blank"],
+             "--window-size=%d,%d" % (WIDTH, HEIGHT), "about:blank"] + as_root,
             pass_fds=(3, 4), preexec_fn=wire,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_browser_r)

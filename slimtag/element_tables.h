@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace slimtag::elements {
@@ -169,6 +170,17 @@ inline NameKey key_of(const char *name, std::size_t size, std::size_t readable)
         return { lowered(first_bytes(words[0], size)), std::uint64_t(size) << 56 };
     return { lowered(words[0]),
         lowered(first_bytes(words[1], size - 8)) | std::uint64_t(size) << 56 };
+}
+
+// The name a key stands for, in lower case (for a key of a name of at most 15 bytes).
+inline std::string text_of(const NameKey &key)
+{
+    const std::size_t size = static_cast<std::size_t>(key.high >> 56);
+    std::string name(size, '\0');
+    for (std::size_t k = 0; k < size; ++k)
+        name[k]
+            = static_cast<char>((k < 8 ? key.low >> (8 * k) : key.high >> (8 * (k - 8))) & 0xFF);
+    return name;
 }
 
 namespace detail {

@@ -20,12 +20,19 @@ namespace {
     // (so the result is compacted and ended in place), and closed again.
     common::Status read_whole(const std::string &path, std::string &text)
     {
-        common::posix::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        // Opened without waiting for a writer, so that a FIFO is refused at once.
+        common::posix::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         if (!fd.valid())
             return common::Status::failure(path, errno);
         struct stat st { };
         if (::fstat(fd.get(), &st) != 0)
             return common::Status::failure(path, errno);
+        // Only a regular file is compacted: a FIFO would be read once and then wait for a
+        // reader of the result, a device has no end. A folder fails in the system's words.
+        if (S_ISFIFO(st.st_mode))
+            return common::Status::refusal(path, "is a FIFO, not a regular file");
+        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+            return common::Status::refusal(path, "is not a regular file");
         text.clear();
         // One byte beyond the expected size, so a single extra read tells the end.
         if (S_ISREG(st.st_mode))
@@ -58,6 +65,8 @@ common::Status optimize_file(
     std::string text;
     if (common::Status status = read_whole(input_path, text); status.failed())
         return status;
+    if (auto wide = encoding_of(text); wide != TextEncoding::eight_bit)
+        return common::Status::refusal(input_path, std::string(not_eight_bit_reason(wide)));
     text.resize(compact_in_place(text.data(), text.size(), options));
     text += "\r\n";
     return write_whole(output_path, text);
@@ -69,6 +78,8 @@ common::Status optimize_file_safely(
     std::string text;
     if (common::Status status = read_whole(input_path, text); status.failed())
         return status;
+    if (auto wide = encoding_of(text); wide != TextEncoding::eight_bit)
+        return common::Status::refusal(input_path, std::string(not_eight_bit_reason(wide)));
     text.resize(compact_safely_in_place(text.data(), text.size(), kind));
     return write_whole(output_path, text);
 }

@@ -306,9 +306,53 @@ namespace {
 
 }
 
+TextEncoding encoding_of(std::string_view text)
+{
+    if (text.starts_with(std::string_view("\xFF\xFE\0\0", 4))
+        || text.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+        return TextEncoding::utf32;
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+        return TextEncoding::utf16;
+    const std::string_view sample = text.substr(0, 4096);
+    if (sample.find('\0') == std::string_view::npos) // 8-bit text: the one look it costs
+        return TextEncoding::eight_bit;
+    std::size_t little = 0, big = 0; // characters of UTF-32 in each byte order
+    for (std::size_t k = 0; k + 4 <= sample.size(); k += 4) {
+        const auto nul = [&](std::size_t at) { return sample[k + at] == '\0'; };
+        little += !nul(0) && nul(1) && nul(2) && nul(3);
+        big += nul(0) && nul(1) && nul(2) && !nul(3);
+    }
+    if (sample.size() >= 4 && 2 * std::max(little, big) >= sample.size() / 4)
+        return TextEncoding::utf32;
+    std::size_t even = 0, odd = 0; // NUL bytes at even and at odd places
+    for (std::size_t k = 0; k + 2 <= sample.size(); k += 2) {
+        even += sample[k] == '\0';
+        odd += sample[k + 1] == '\0';
+    }
+    const std::size_t most = std::max(even, odd), least = std::min(even, odd);
+    if (sample.size() >= 2 && 2 * most >= sample.size() / 2 && 4 * least <= most)
+        return TextEncoding::utf16;
+    return TextEncoding::eight_bit;
+}
+
+std::string_view not_eight_bit_reason(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::utf16:
+        return "UTF-16 text, not 8-bit text; left as it is";
+    case TextEncoding::utf32:
+        return "UTF-32 text, not 8-bit text; left as it is";
+    case TextEncoding::eight_bit:
+        break;
+    }
+    return {};
+}
+
 std::size_t compact_in_place(char *text, std::size_t n, const Options &options)
 {
     if (!options.RemoveLineBreaks && !options.Remove2Spaces && !options.RemoveSpacesBeetweenTags)
+        return n;
+    if (encoding_of(std::string_view(text, n)) != TextEncoding::eight_bit)
         return n;
     return choose_pass(options)(reinterpret_cast<unsigned char *>(text), n);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "safe_pass.h"
 
+#include "pipeline.h"
 #include "safe_pass_parts.h"
 
 #include "common/core/ascii.h"
@@ -9,6 +10,8 @@ namespace slimtag {
 
 std::size_t compact_safely_in_place(char *text, std::size_t n, SafeKind kind)
 {
+    if (encoding_of(std::string_view(text, n)) != TextEncoding::eight_bit)
+        return n;
     if (kind == SafeKind::css)
         return safe::compact_style_sheet(text, n);
     if (safe::encoding_is_guessed(std::string_view(text, n)))

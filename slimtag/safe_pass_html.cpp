@@ -2,10 +2,12 @@
 // The --safe pass over an HTML page.
 #include "safe_pass_parts.h"
 #include "safe_pass_scan.h"
+#include "safe_pass_styles.h"
 
 #include "element_tables.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -39,11 +41,12 @@ namespace {
 
     class HtmlPass {
     public:
-        HtmlPass(char *text, std::size_t size)
+        HtmlPass(char *text, std::size_t size, const PageStyles &page_styles)
             : t(text, size)
             , n(size)
             , final_break(final_break_of(t))
             , out(text, size)
+            , styles(page_styles)
         {
         }
 
@@ -54,19 +57,21 @@ namespace {
             while (i < n) {
                 const Token token = token_at<true>(i);
                 if (token.item == Item::white) {
-                    // Only a single space, beside a block, goes: the browser drops it anyway.
-                    // Spaces and line breaks alone are one run, which compacts to one space.
-                    // (The text's final line break, which stays, is such white space too.)
+                    // Spaces and line breaks alone are one run, which keeps one of its
+                    // characters: a style sheet the pass cannot see may make any element
+                    // inline, and then it shows. Only between two blocks, on a page whose
+                    // layout the page alone decides, does it go. (The text's final line break,
+                    // which stays, is such white space too.)
                     const std::size_t end = std::min(token.end, final_break);
                     if (end > i && token.spaces_and_breaks) {
                         // An inline tag right after it, the most common case, is asked
                         // for before the search that looks through items.
-                        if (left == Look::block
-                            || (!(token.end < n && inline_tag_at(token.end))
-                                && right_look(token.end) == Look::block))
+                        if (styles.self_contained && left == Look::block
+                            && !(token.end < n && inline_tag_at(token.end))
+                            && right_look(token.end) == Look::block)
                             out.drop(i, end);
-                        else if (end - i > 1 || t[i] != ' ')
-                            out.replace(i, end, ' ');
+                        else
+                            keep_one(i, end);
                     } else {
                         compact_runs(t, i, token.end, final_break, out);
                     }
@@ -83,6 +88,8 @@ namespace {
         std::size_t n;
         std::size_t final_break; // where the line break that ends the text starts, or n
         Output out;
+        const PageStyles &styles;
+        std::string long_name; // of the last opener whose TagFacts say so
         // The last right-hand look found, and how far it holds: every item before `right_at`
         // from the start of that search on is looked through.
         std::size_t right_from = 1, right_at = 0;
@@ -95,6 +102,24 @@ namespace {
             int depth;
         };
         std::vector<Hider> hiders;
+
+        // The run of spaces and line breaks [i, end) becomes its first line break (CR LF or
+        // LF, as written), or one space where it has none: a line break may show where a
+        // style sheet keeps line breaks and not spaces.
+        void keep_one(std::size_t i, std::size_t end)
+        {
+            const std::size_t lf = next_byte(t.data(), i, end, '\n');
+            if (lf == end) {
+                if (end - i > 1 || t[i] != ' ')
+                    out.replace(i, end, ' ');
+                return;
+            }
+            const std::size_t from = lf > i && t[lf - 1] == '\r' ? lf - 1 : lf;
+            if (from == i && lf + 1 == end)
+                return;
+            out.drop(i, from);
+            out.drop(lf + 1, end);
+        }
 
         // The look of the first item from p on that is not looked through.
         Look right_look(std::size_t p)
@@ -142,7 +167,14 @@ namespace {
             NameKey name;
             Traits traits;
             bool end_tag = false;
-            bool may_hide = false; // a hidden attribute or a style that sets a display
+            // A hidden attribute, or a style that may change its layout (a display, a float).
+            bool may_hide = false;
+            // A white-space that keeps spaces or line breaks, from a style attribute or a rule
+            // of the page for its name, class or id: the element is kept whole.
+            bool preserves = false;
+            // An opener's name too long for a NameKey: copied into long_name, before the walk
+            // may write over it.
+            bool long_name = false;
         };
 
         // The tag that starts at i ("<" and a letter, or "</" and a letter), to just after its
@@ -156,42 +188,85 @@ namespace {
             const std::size_t name_start = j;
             while (j < n && !ends_name(t[j]))
                 ++j;
-            facts.name = key_of(t.data() + name_start, j - name_start, n - name_start);
+            const std::string_view name = t.substr(name_start, j - name_start);
+            facts.name = key_of(name.data(), name.size(), n - name_start);
             facts.end_tag = t[i + 1] == '/';
             facts.traits = traits_of(facts.name);
-            // Only a block element's attributes can make it look otherwise.
-            const bool read_attributes = facts.traits.block;
-            bool style = false; // whether the attribute being read is a style
+            // Only an opener's attributes count; only a block element's can make it look
+            // otherwise, and a class or an id matters where the page's rules name one.
+            const bool opener = !facts.end_tag;
+            if (opener && name.size() > elements::longest_key) {
+                long_name.assign(name);
+                facts.long_name = true;
+            }
+            if (opener && !styles.names.empty() && styles.protects_name(name))
+                facts.preserves = true;
+            const bool block = opener && facts.traits.block;
+            const bool classes_or_ids = styles.names_classes_or_ids();
+            Attribute attribute = Attribute::other; // the one being read
             while (j < n) {
                 const std::size_t stop = j;
                 while (j < n && !in_tag[static_cast<unsigned char>(t[j])])
                     ++j;
-                if (j > stop) { // an attribute name (or a stray "/")
-                    if (read_attributes) {
-                        const std::string_view attribute = t.substr(stop, j - stop);
-                        if (equals_ignoring_ascii_case(attribute, "hidden"))
-                            facts.may_hide = true;
-                        style = equals_ignoring_ascii_case(attribute, "style");
-                    }
+                if (j > stop) { // an attribute name; a "/" before it ends the one before
+                    std::string_view a = t.substr(stop, j - stop);
+                    for (std::size_t k = a.size(); k-- > 0;) // names are short: no call
+                        if (a[k] == '/') {
+                            a.remove_prefix(k + 1);
+                            break;
+                        }
+                    if (block && equals_ignoring_ascii_case(a, "hidden"))
+                        facts.may_hide = true;
+                    attribute = opener ? attribute_of(a, classes_or_ids) : Attribute::other;
                     continue;
                 }
                 const char c = t[j];
                 if (c == '>')
                     return j + 1;
                 if (c != '=') {
-                    const std::size_t k = skip_white(j);
+                    const std::size_t k = skip_white(t, j);
                     if (emit)
                         compact_in_tag(j, k);
                     j = k;
                     continue;
                 }
                 const auto [value, value_end] = value_after<emit>(j + 1);
-                if (style && contains_ignoring_case(t.substr(value, value_end - value), "display"))
-                    facts.may_hide = true;
+                if (attribute != Attribute::other)
+                    read_value(attribute, unquoted(t, value, value_end), facts);
                 j = value_end;
-                style = false;
+                attribute = Attribute::other;
             }
             return n;
+        }
+
+        enum class Attribute { other, style, class_names, id };
+
+        static Attribute attribute_of(std::string_view name, bool classes_or_ids)
+        {
+            if (name.size() == 5 && equals_ignoring_ascii_case(name, "style"))
+                return Attribute::style;
+            if (classes_or_ids && equals_ignoring_ascii_case(name, "class"))
+                return Attribute::class_names;
+            if (classes_or_ids && equals_ignoring_ascii_case(name, "id"))
+                return Attribute::id;
+            return Attribute::other;
+        }
+
+        void read_value(Attribute attribute, std::string_view value, TagFacts &facts) const
+        {
+            if (attribute == Attribute::style) {
+                if (facts.traits.block && may_change_layout(value))
+                    facts.may_hide = true;
+                // Most styles hold neither a white-space nor what could spell one.
+                if (!facts.preserves
+                    && (contains_ignoring_case(value, "white") || value.find('\\') != value.npos
+                        || value.find('&') != value.npos))
+                    facts.preserves = preserves_white_space(value);
+            } else if (attribute == Attribute::class_names) {
+                facts.preserves = facts.preserves || styles.protects_class(value);
+            } else {
+                facts.preserves = facts.preserves || styles.protects_id(value);
+            }
         }
 
         // The value of an attribute after its "=" (j just after it), with the white space
@@ -199,7 +274,7 @@ namespace {
         // only at its start.
         template <bool emit> std::pair<std::size_t, std::size_t> value_after(std::size_t j)
         {
-            const std::size_t k = skip_white(j);
+            const std::size_t k = skip_white(t, j);
             if (emit)
                 compact_in_tag(j, k);
             j = k;
@@ -220,45 +295,6 @@ namespace {
         {
             if (k > j + 1 || (k == j + 1 && t[j] != ' '))
                 compact_runs(t, j, k, final_break, out);
-        }
-
-        std::size_t skip_white(std::size_t j) const
-        {
-            while (j < n && is_white(t[j]))
-                ++j;
-            return j;
-        }
-
-        // Whether "<" + name or "</" + name, followed by what ends a name, stands at i.
-        bool tag_named_at(std::size_t i, std::string_view name, bool closing) const
-        {
-            std::size_t j = i + 1 + (closing ? 1 : 0);
-            if (j + name.size() > n || t[i] != '<' || (closing && t[i + 1] != '/'))
-                return false;
-            if (!equals_ignoring_ascii_case(t.substr(j, name.size()), name))
-                return false;
-            j += name.size();
-            return j == n || ends_name(t[j]);
-        }
-
-        // The end of a block kept whole whose opening tag ends at `from`: just after the
-        // closing tag of its own kind that closes the first opener, nesting counted; the end
-        // of the text when there is none.
-        std::size_t kept_block_end(std::size_t from, std::string_view name) const
-        {
-            if (equals_ignoring_ascii_case(name, "plaintext"))
-                return n; // nothing ends it in a browser
-            int depth = 1;
-            for (std::size_t i = t.find('<', from); i != std::string_view::npos;
-                 i = t.find('<', i + 1)) {
-                if (tag_named_at(i, name, false)) {
-                    ++depth;
-                } else if (tag_named_at(i, name, true) && --depth == 0) {
-                    const std::size_t close = t.find('>', i);
-                    return close == std::string_view::npos ? n : close + 1;
-                }
-            }
-            return n;
         }
 
         // A block element's tag: inline, as far as its neighbours know, when the element may be
@@ -297,12 +333,13 @@ namespace {
                     const std::size_t end = scan_tag<walk>(i, facts);
                     const Traits traits = facts.traits;
                     const bool block = traits.block;
-                    if (!facts.end_tag && traits.kept) {
+                    if (!facts.end_tag && (traits.kept || facts.preserves)) {
                         const Look look = block ? (facts.may_hide ? Look::content : Look::block)
                             : traits.nothing    ? Look::through
                                                 : Look::content;
-                        return { Item::other, kept_block_end(end, elements::name_of(facts.name)),
-                            look };
+                        const std::string name
+                            = facts.long_name ? long_name : elements::text_of(facts.name);
+                        return { Item::other, kept_block_end(t, end, name), look };
                     }
                     Look look = Look::content;
                     if (block)
@@ -351,6 +388,12 @@ namespace {
 
 }
 
-std::size_t compact_html(char *text, std::size_t n) { return HtmlPass(text, n).run(); }
+std::size_t compact_html(char *text, std::size_t n)
+{
+    const PageStyles styles = page_styles_of(std::string_view(text, n));
+    if (!styles.readable)
+        return n;
+    return HtmlPass(text, n, styles).run();
+}
 
 }

@@ -2,8 +2,9 @@
 // The byte scans both --safe passes are built of: character classes, the output written into the
 // buffer it reads, and the loops that look at text a stretch of bytes at a time (SSE2's sixteen
 // where the compiler targets it, every x86-64 processor; eight in a 64-bit word elsewhere), and
-// the compaction of a run of spaces and line breaks into one space. Inline: they run once per
-// byte or per item and are worth nothing as calls.
+// the compaction of a run of spaces and line breaks into one space; and the few reads of tags
+// the HTML pass makes ahead (a value without its quotes, the end of an element kept whole).
+// Inline: they run once per byte or per item and are worth nothing as calls.
 #pragma once
 
 #include "byte_steps.h"
@@ -136,6 +137,13 @@ public:
         return static_cast<Bits>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
     }
 
+    // The bytes that are the lower-case letter `lower` in either case.
+    Bits equal_letter(char lower) const
+    {
+        const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+        return static_cast<Bits>(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8(lower))));
+    }
+
 private:
     __m128i bytes;
 };
@@ -155,6 +163,11 @@ public:
     }
 
     Bits equal(char c) const { return equal_bytes(word, static_cast<unsigned char>(c)); }
+
+    Bits equal_letter(char lower) const
+    {
+        return equal_bytes(word | 0x2020202020202020ULL, static_cast<unsigned char>(lower));
+    }
 
 private:
     std::uint64_t word;
@@ -319,6 +332,56 @@ inline std::size_t compact_to_tag(
             i = compact_run_at(t, i, final_break, out) - 1;
     }
     return next_tag_start(t.data(), i, n);
+}
+
+// An attribute value [value, value_end) of the text without its quotes.
+inline std::string_view unquoted(std::string_view t, std::size_t value, std::size_t value_end)
+{
+    if (value < value_end && (t[value] == '"' || t[value] == '\'')) {
+        const bool closed = value_end - value > 1 && t[value_end - 1] == t[value];
+        return t.substr(value + 1, value_end - value - 1 - closed);
+    }
+    return t.substr(value, value_end - value);
+}
+
+inline std::size_t skip_white(std::string_view t, std::size_t j)
+{
+    while (j < t.size() && is_white(t[j]))
+        ++j;
+    return j;
+}
+
+// Whether "<" + name or "</" + name, followed by what ends a name, stands at i.
+inline bool tag_named_at(std::string_view t, std::size_t i, std::string_view name, bool closing)
+{
+    const std::size_t n = t.size();
+    std::size_t j = i + 1 + (closing ? 1 : 0);
+    if (j + name.size() > n || t[i] != '<' || (closing && t[i + 1] != '/'))
+        return false;
+    if (!equals_ignoring_ascii_case(t.substr(j, name.size()), name))
+        return false;
+    j += name.size();
+    return j == n || ends_name(t[j]);
+}
+
+// The end of an element kept whole whose opening tag ends at `from`: just after the closing
+// tag of its own name that closes the first opener, nesting counted; the end of the text when
+// there is none.
+inline std::size_t kept_block_end(std::string_view t, std::size_t from, std::string_view name)
+{
+    const std::size_t n = t.size();
+    if (equals_ignoring_ascii_case(name, "plaintext"))
+        return n; // nothing ends it in a browser
+    int depth = 1;
+    for (std::size_t i = t.find('<', from); i != std::string_view::npos; i = t.find('<', i + 1)) {
+        if (tag_named_at(t, i, name, false)) {
+            ++depth;
+        } else if (tag_named_at(t, i, name, true) && --depth == 0) {
+            const std::size_t close = t.find('>', i);
+            return close == std::string_view::npos ? n : close + 1;
+        }
+    }
+    return n;
 }
 
 }

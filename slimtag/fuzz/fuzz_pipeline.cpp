@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -53,8 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (raw && text.find(slimtag::oracle::skipping_constant) != std::string::npos)
         return 0;
 
-    const auto expected
-        = slimtag::oracle::optimize_text(text, options, slimtag::oracle::Rules::mended);
+    // Text that is not 8-bit comes back as it is; the plain steps know only 8-bit text.
+    const bool wide = slimtag::encoding_of(text) != slimtag::TextEncoding::eight_bit;
+    const auto expected = wide
+        ? std::optional<std::string>(text)
+        : slimtag::oracle::optimize_text(text, options, slimtag::oracle::Rules::mended);
     if (slimtag::optimize_text(text, options) != *expected) {
         std::fprintf(stderr, "compaction differs from the plain steps (flags %d)\n", data[0] & 15);
         std::abort();

@@ -2,11 +2,14 @@
 // The rules of slimtag --safe written the plain way, for the tests and the fuzzer to compare
 // the real pass with: the text cut into items first, each run of white space compacted by
 // replacing until nothing changes, and the neighbours of each space between tags searched
-// item by item. Slow on purpose; never used by the program.
+// item by item. Slow on purpose; never used by the program. What the page's styles say
+// (safe_pass_styles.h) is taken from the program: it has tests of its own.
 #pragma once
 
 #include "slimtag/element_tables.h"
+#include "slimtag/pipeline.h"
 #include "slimtag/safe_pass.h"
+#include "slimtag/safe_pass_styles.h"
 
 #include <algorithm>
 #include <random>
@@ -90,7 +93,23 @@ inline void add_tag(
     pieces.push_back({ rest, true, false, look });
 }
 
-inline std::vector<Piece> pieces_of(const std::string &t)
+// An attribute's name as the browser reads it: a "/" ends the name before it.
+inline std::string attribute_name(const std::string &written)
+{
+    const std::size_t slash = written.rfind('/');
+    return lowered(slash == std::string::npos ? written : written.substr(slash + 1));
+}
+
+// A quoted value without its quotes.
+inline std::string unquoted(const std::string &value)
+{
+    if (value.empty() || (value[0] != '"' && value[0] != '\''))
+        return value;
+    const bool closed = value.size() > 1 && value.back() == value[0];
+    return value.substr(1, value.size() - 1 - closed);
+}
+
+inline std::vector<Piece> pieces_of(const std::string &t, const safe::PageStyles &styles)
 {
     const std::string low = lowered(t);
     std::vector<Piece> pieces;
@@ -127,6 +146,7 @@ inline std::vector<Piece> pieces_of(const std::string &t)
             std::size_t end = t.size();
             std::string attribute;
             bool hides = false;
+            bool preserves = !closing && styles.protects_name(name);
             for (std::size_t j = k; j < t.size(); ++j) {
                 if (t[j] == '>') {
                     end = j + 1;
@@ -144,23 +164,32 @@ inline std::vector<Piece> pieces_of(const std::string &t)
                         while (value_end < t.size() && !white(t[value_end]) && t[value_end] != '>')
                             ++value_end;
                     }
-                    if (lowered(attribute) == "style"
-                        && low.substr(v, value_end - v).find("display") != std::string::npos)
+                    const std::string value = unquoted(t.substr(v, value_end - v));
+                    const std::string attribute_read = attribute_name(attribute);
+                    if (attribute_read == "style" && safe::may_change_layout(value))
                         hides = true;
+                    if (!closing && attribute_read == "style" && safe::preserves_white_space(value))
+                        preserves = true;
+                    if (!closing && attribute_read == "class" && styles.protects_class(value))
+                        preserves = true;
+                    if (!closing && attribute_read == "id" && styles.protects_id(value))
+                        preserves = true;
                     attribute.clear();
                     j = value_end - 1;
                 } else if (white(t[j])) {
                     attribute.clear();
                 } else {
                     attribute += t[j];
-                    if (lowered(attribute) == "hidden"
+                    if (attribute_name(attribute) == "hidden"
                         && (j + 1 == t.size() || white(t[j + 1]) || t[j + 1] == '='
                             || t[j + 1] == '>'))
                         hides = true;
                 }
             }
+            // Kept whole: a protected block, or an element whose white-space keeps spaces.
+            const bool kept = listed(name, elements::protected_blocks) || preserves;
             Look look = listed(name, elements::rendering_nothing) ? Look::through : Look::content;
-            if (listed(name, elements::block_level) && listed(name, elements::protected_blocks)) {
+            if (listed(name, elements::block_level) && kept) {
                 look = hides ? Look::content : Look::block;
             } else if (listed(name, elements::block_level)) {
                 // A closing tag looks like its opener: of the innermost open block that hides,
@@ -179,7 +208,7 @@ inline std::vector<Piece> pieces_of(const std::string &t)
                         hiders.pop_back();
                 }
             }
-            if (!closing && listed(name, elements::protected_blocks)) {
+            if (!closing && kept) {
                 std::size_t block_end = t.size();
                 if (name != "plaintext") {
                     int depth = 1;
@@ -218,9 +247,18 @@ inline std::vector<Piece> pieces_of(const std::string &t)
     return pieces;
 }
 
-inline std::string compact_html(const std::string &t)
+// The first line break (CR LF or LF, as written) of white space, or one space where it has none.
+inline std::string one_of(const std::string &white_space)
 {
-    std::vector<Piece> pieces = pieces_of(t);
+    const std::size_t lf = white_space.find('\n');
+    if (lf == std::string::npos)
+        return " ";
+    return lf > 0 && white_space[lf - 1] == '\r' ? "\r\n" : "\n";
+}
+
+inline std::string compact_html(const std::string &t, const safe::PageStyles &styles)
+{
+    std::vector<Piece> pieces = pieces_of(t, styles);
     std::string out;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const Piece &piece = pieces[k];
@@ -236,8 +274,11 @@ inline std::string compact_html(const std::string &t)
                         return pieces[m].look == Look::block;
                 return false;
             };
-            if (block_beside(-1) || block_beside(1))
+            // Gone only between two blocks of a page that alone decides its layout.
+            if (styles.self_contained && block_beside(-1) && block_beside(1))
                 text.clear();
+            else
+                text = one_of(piece.text);
         }
         out += text;
     }
@@ -303,10 +344,16 @@ inline std::string compact_safely(const std::string &t, SafeKind kind)
     // then the whole text goes through as one.
     const std::string body = t.substr(0, cut);
     const std::string tail = t.substr(cut);
+    if (encoding_of(t) != TextEncoding::eight_bit)
+        return t;
     if (kind == SafeKind::html && guessed_encoding(t))
         return t;
-    const std::string whole = kind == SafeKind::css ? compact_css(t) : compact_html(t);
-    const std::string head = kind == SafeKind::css ? compact_css(body) : compact_html(body);
+    // The styles are read from the whole page.
+    const safe::PageStyles styles = safe::page_styles_of(t);
+    if (kind == SafeKind::html && !styles.readable)
+        return t;
+    const std::string whole = kind == SafeKind::css ? compact_css(t) : compact_html(t, styles);
+    const std::string head = kind == SafeKind::css ? compact_css(body) : compact_html(body, styles);
     return whole.ends_with(tail) && whole.substr(0, whole.size() - tail.size()) == head
         ? whole
         : head + tail;
@@ -321,8 +368,16 @@ inline std::string generate_page(std::mt19937 &random, int pieces)
         "<P>", "</p>", "<br>", "<my-tag>", "<link rel=x>", "<title>t</title>", "<!-- c -->", "<!--",
         "-->", "<!DOCTYPE html>", "<pre>", "</pre>", "<PRE>", "<script>", "</script>", "</SCRIPT >",
         "<textarea>", "</textarea>", "<style>", "</style>", "<plaintext>", "<div hidden>",
-        "<p style=\"display: inline\">", "<a title=\"x  y\">", "<a b='p\r\nq'  c=d>", "<a b=don't>",
-        "<prefix>", "</", "<pre", "<xmp>", "</xmp>" };
+        "<p style=\"display: inline\">", "<div style=float:left>",
+        "<style>p{position:absolute}</style>", "<a title=\"x  y\">", "<a b='p\r\nq'  c=d>",
+        "<a b=don't>", "<prefix>", "</", "<pre", "<xmp>", "</xmp>",
+        "<span style=\"white-space: pre\">", "<b style='WHITE-SPACE:Pre-Line !important'>",
+        "<i style=white-space:normal>", "<div style=\"white-space:pre\">",
+        "<td/style=white-space:pre-wrap>", "<style>.k{white-space:pre}</style>",
+        "<style>#q, td { white-space: break-spaces }</style>", "<style>p{color:red}</style>",
+        "<style>*{white-space:pre}</style>", "<span class=\"a k\">", "<span id=q>", "</span>",
+        "<script>x</script>", "<link rel=stylesheet href=x>",
+        "<a-very-long-custom-name style=white-space:pre>", "</a-very-long-custom-name>" };
     std::string text;
     for (int k = 0; k < pieces; ++k)
         text += parts[random() % std::size(parts)];

@@ -468,7 +468,8 @@ void TestBatch::safe_runs()
                     dir.filePath("out.html").toStdString() },
         all_on());
     QCOMPARE(run.status, 0);
-    QCOMPARE(shown(read_file(dir.filePath("out.html"))), shown("<b>x</b> <i>y</i>\r\n"));
+    // The line break between two tags stays one, as written.
+    QCOMPARE(shown(read_file(dir.filePath("out.html"))), shown("<b>x</b>\r\n<i>y</i>\r\n"));
 
     run = batch({ "--safe", "-" }, all_on(), "a  {\n'x  y'}");
     QCOMPARE(shown(run.out), shown("a { 'x y'}")); // HTML: quotes outside tags are text

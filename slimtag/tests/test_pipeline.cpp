@@ -68,6 +68,9 @@ private slots:
     void many_blocks_data();
     void many_blocks();
     void marker_like_input_comes_through();
+    void wide_text_is_told_apart();
+    void wide_text_files_are_left_and_named();
+    void a_fifo_is_refused_at_once();
 
     void final_line_end_data();
     void final_line_end();
@@ -324,6 +327,65 @@ const FinalLineEndCase final_line_end_cases[] = {
         .after_each_run = QStringList { "a \r\n", "a \r\n" } },
 };
 
+}
+
+void TestPipeline::wide_text_is_told_apart()
+{
+    using namespace std::string_literals;
+    const struct {
+        const char *name;
+        std::string text;
+        TextEncoding encoding;
+    } rows[] = {
+        { .name = "UTF-16LE mark", .text = "\xFF\xFE<\0"s, .encoding = TextEncoding::utf16 },
+        { .name = "UTF-16BE mark", .text = "\xFE\xFF\0<"s, .encoding = TextEncoding::utf16 },
+        { .name = "UTF-32LE mark",
+            .text = "\xFF\xFE\0\0<\0\0\0"s,
+            .encoding = TextEncoding::utf32 },
+        { .name = "UTF-32BE mark", .text = "\0\0\xFE\xFF"s, .encoding = TextEncoding::utf32 },
+        { .name = "UTF-16LE, no mark: an em dash and a space",
+            .text = "\x14\x20\x20\x00"s,
+            .encoding = TextEncoding::utf16 },
+        { .name = "UTF-16BE, no mark, some characters beyond Latin-1",
+            .text = "\0<\0p\0>\x04\x10\x04\x11\0<"s,
+            .encoding = TextEncoding::utf16 },
+        { .name = "UTF-32LE, no mark", .text = "<\0\0\0p\0\0\0"s, .encoding = TextEncoding::utf32 },
+        { .name = "8-bit with a stray NUL",
+            .text = "\xe9  \0  x"s,
+            .encoding = TextEncoding::eight_bit },
+        { .name = "UTF-8 mark", .text = "\xEF\xBB\xBF<p>"s, .encoding = TextEncoding::eight_bit },
+        { .name = "empty", .text = ""s, .encoding = TextEncoding::eight_bit },
+    };
+    for (const auto &row : rows) {
+        QVERIFY2(encoding_of(row.text) == row.encoding, row.name);
+        if (row.encoding != TextEncoding::eight_bit)
+            QCOMPARE(shown(optimize_text(row.text, flags("LI2T"))), shown(row.text));
+    }
+}
+
+void TestPipeline::wide_text_files_are_left_and_named()
+{
+    QTemporaryDir dir;
+    const std::string page = std::string("\xFF\xFE<\0p\0>\0 \0 \0\r\0\n\0", 16);
+    const QString path = dir.filePath("wide.html");
+    write_file(path, page);
+    const auto by_default = optimize_file(path_of(path), path_of(path), flags("LI2T"));
+    const auto safely = optimize_file_safely(path_of(path), path_of(path), SafeKind::html);
+    for (const auto &outcome : { by_default, safely })
+        QCOMPARE(failure(outcome), path + ": UTF-16 text, not 8-bit text; left as it is");
+    QCOMPARE(shown(read_file(path)), shown(page));
+}
+
+void TestPipeline::a_fifo_is_refused_at_once()
+{
+    // No writer ever opens it: a reader that waited for one would hang here.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("page.html");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QCOMPARE(failure(optimize_file_safely(path_of(fifo), path_of(fifo), SafeKind::html)),
+        fifo + ": is a FIFO, not a regular file");
+    QCOMPARE(failure(optimize_file(path_of(fifo), path_of(fifo), flags("LI2T"))),
+        fifo + ": is a FIFO, not a regular file");
 }
 
 void TestPipeline::final_line_end_data()

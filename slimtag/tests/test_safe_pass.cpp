@@ -4,6 +4,7 @@
 #include "safe_oracle.h"
 #include "slimtag/element_tables.h"
 #include "slimtag/safe_pass.h"
+#include "slimtag/safe_pass_styles.h"
 
 #include <QTest>
 
@@ -31,6 +32,8 @@ private slots:
     void compacts_style_sheets();
     void kind_follows_the_name();
     void traits_follow_the_lists();
+    void reads_white_space_declarations();
+    void reads_the_page_styles();
     void agrees_with_the_reference();
     void agrees_at_every_place_in_a_stretch();
 };
@@ -60,27 +63,33 @@ const HtmlCase html_cases[] = {
     { .name = "between cells it goes",
         .text = "<tr><td>a</td> <td>b</td>\n</tr>",
         .expected = "<tr><td>a</td><td>b</td></tr>" },
-    { .name = "one block side is enough",
+    { .name = "beside one block only the space stays",
         .text = "<b>a</b> <div>b</div> c",
-        .expected = "<b>a</b><div>b</div> c" },
+        .expected = "<b>a</b> <div>b</div> c" },
     { .name = "a comment is looked through",
         .text = "<b>a</b> <!-- c --><i>b</i>",
         .expected = "<b>a</b> <!-- c --><i>b</i>" },
-    { .name = "a comment and hidden elements between a block and text",
-        .text = "</div> <!-- c --> <link rel=x> <meta a> <title>t</title> b",
-        .expected = "</div><!-- c --><link rel=x><meta a><title>t</title> b" },
+    { .name = "comments and hidden elements are looked through",
+        .text = "</div>  <!-- c -->\n <link rel=x> <meta a> <title>t</title>  <p>",
+        .expected = "</div><!-- c --><link rel=x><meta a><title>t</title><p>" },
     { .name = "a script between inline content keeps both spaces",
         .text = "a <script>x</script> b",
         .expected = "a <script>x</script> b" },
     { .name = "an unknown or custom element keeps its space",
-        .text = "</div> <my-tag>x</my-tag> <blink>y</blink>",
-        .expected = "</div><my-tag>x</my-tag> <blink>y</blink>" },
+        .text = "</div> <my-tag>x</my-tag>  <div> <blink>y</blink>",
+        .expected = "</div> <my-tag>x</my-tag> <div> <blink>y</blink>" },
     { .name = "between inline and a custom element the space stays",
         .text = "<b>a</b> <my-tag>b</my-tag>",
         .expected = "<b>a</b> <my-tag>b</my-tag>" },
     { .name = "inline-block and ruby keep theirs",
         .text = "<button>a</button> <select></select> <ruby>b</ruby> <img>",
         .expected = "<button>a</button> <select></select> <ruby>b</ruby> <img>" },
+    { .name = "a floated block lets the text around it meet: it counts as inline",
+        .text = "x<div style=\"float: left\">a</div> <div style=\"float:left\">b</div> y",
+        .expected = "x<div style=\"float: left\">a</div> <div style=\"float:left\">b</div> y" },
+    { .name = "and so does every block of a page whose style block floats or places one",
+        .text = "<style>.f { position: absolute }</style><div>a</div> <div>",
+        .expected = "<style>.f { position: absolute }</style><div>a</div> <div>" },
     { .name = "a block that may be hidden or restyled counts as inline",
         .text = "<b>a</b> <div hidden></div> <p style=\"display:inline\">c</p> <b>d</b>",
         .expected = "<b>a</b> <div hidden></div> <p style=\"display:inline\">c</p> <b>d</b>" },
@@ -88,8 +97,8 @@ const HtmlCase html_cases[] = {
         .text = "<b>a</b> <DIV hidden><div>x</div></Div> <b>c</b>",
         .expected = "<b>a</b> <DIV hidden><div>x</div></Div> <b>c</b>" },
     { .name = "a name longer than any in the tables is inline",
-        .text = "</div> <a-very-long-custom-name>x</a-very-long-custom-name> <b>y</b>",
-        .expected = "</div><a-very-long-custom-name>x</a-very-long-custom-name> <b>y</b>" },
+        .text = "</div> <a-very-long-custom-name>x</a-very-long-custom-name> <p>y</p>",
+        .expected = "</div> <a-very-long-custom-name>x</a-very-long-custom-name> <p>y</p>" },
     { .name = "textarea is untouched",
         .text = "<textarea> a  b\n</textarea>",
         .expected = "<textarea> a  b\n</textarea>" },
@@ -134,12 +143,52 @@ const HtmlCase html_cases[] = {
     { .name = "an unclosed textarea keeps the end as it is",
         .text = "<textarea>a\r\n",
         .expected = "<textarea>a\r\n" },
-    { .name = "the doctype and comments are kept as they are",
-        .text = "<!DOCTYPE  html>\n<!--  a\n  b -->\n<html>",
-        .expected = "<!DOCTYPE  html><!--  a\n  b --><html>" },
+    { .name = "the doctype and comments are kept as they are, line breaks beside them too",
+        .text = "<!DOCTYPE  html>\n<!--  a\n  b -->\n  <html>",
+        .expected = "<!DOCTYPE  html>\n<!--  a\n  b -->\n<html>" },
     { .name = "list items keep their spaces: menus make them inline",
         .text = "<ul><li>a</li> <li>b</li>\n</ul>",
-        .expected = "<ul><li>a</li> <li>b</li></ul>" },
+        .expected = "<ul><li>a</li> <li>b</li>\n</ul>" },
+    { .name = "a page with a linked style sheet keeps a line break between blocks",
+        .text = "<link rel=stylesheet href=t.css><p class=admonition-title>Note</p>\n  <p>x</p>",
+        .expected
+        = "<link rel=stylesheet href=t.css><p class=admonition-title>Note</p>\n<p>x</p>" },
+    { .name = "a CR LF is kept as written, spaces alone as one space",
+        .text = "<script></script><div>a</div>  \r\n  \n <div>b</div>   <div>",
+        .expected = "<script></script><div>a</div>\r\n<div>b</div> <div>" },
+    { .name = "a rule of the page that sets a display proves nothing",
+        .text = "<style>p{display:inline}</style><p>a</p>\n<p>b</p>",
+        .expected = "<style>p{display:inline}</style><p>a</p>\n<p>b</p>" },
+    { .name = "an inline white-space pre keeps the element whole",
+        .text = "<th style=\"white-space:pre\">Existing Change  </th>  <td>a  b</td>",
+        .expected = "<th style=\"white-space:pre\">Existing Change  </th><td>a b</td>" },
+    { .name = "and everything in it, nested elements of its name counted",
+        .text = "<div style='white-space: pre-wrap'><div>\n  a</div>\n  <p>b  c</p></div>  d  ",
+        .expected = "<div style='white-space: pre-wrap'><div>\n  a</div>\n  <p>b  c</p></div> d " },
+    { .name = "any letter case, spacing and !important",
+        .text = "<span style=\"color:red ; WHITE-SPACE : Pre-Line ! important\">a  b</span>  c",
+        .expected
+        = "<span style=\"color:red ; WHITE-SPACE : Pre-Line ! important\">a  b</span> c" },
+    { .name = "break-spaces, and the longhand white-space-collapse",
+        .text = "<i style=white-space:break-spaces>a  b</i> <b "
+                "style=white-space-collapse:preserve>c  d</b>",
+        .expected = "<i style=white-space:break-spaces>a  b</i> <b "
+                    "style=white-space-collapse:preserve>c  d</b>" },
+    { .name = "a \"/\" before the attribute does not hide it",
+        .text = "<span/style=\"white-space:pre\">a  b</span>",
+        .expected = "<span/style=\"white-space:pre\">a  b</span>" },
+    { .name = "normal and nowrap collapse as usual",
+        .text = "<b style=\"white-space: nowrap\">a  b</b> <i style=white-space:normal>c  d</i>",
+        .expected
+        = "<b style=\"white-space: nowrap\">a b</b> <i style=white-space:normal>c d</i>" },
+    { .name = "a class, an id or a name that a style block keeps white space for",
+        .text = "<style>.k { white-space: pre-wrap } #q, td{white-space:pre}</style>"
+                "<span class=\"a K\">a  b</span>  <p id=q>c  d</p>  <td>e  f</td>  <p>g  h</p>",
+        .expected = "<style>.k { white-space: pre-wrap } #q, td{white-space:pre}</style>"
+                    "<span class=\"a K\">a  b</span> <p id=q>c  d</p><td>e  f</td><p>g h</p>" },
+    { .name = "a rule for elements it cannot name leaves the page as it is",
+        .text = "<style>*{white-space:pre}</style><p>a  b</p>  <p>",
+        .expected = "<style>*{white-space:pre}</style><p>a  b</p>  <p>" },
     { .name = "an undeclared encoding, guessed from the bytes: left as it is",
         .text = "<p>caf\xe9  \n</p> <p>",
         .expected = "<p>caf\xe9  \n</p> <p>" },
@@ -150,6 +199,15 @@ const HtmlCase html_cases[] = {
         .text = "\xEF\xBB\xBF<p>\xC3\xA9  </p>",
         .expected = "\xEF\xBB\xBF<p>\xC3\xA9 </p>" },
     { .name = "empty", .text = "", .expected = "" },
+    { .name = "UTF-16 with a byte order mark is left as it is",
+        .text = std::string("\xFF\xFE<\0p\0>\0 \0 \0a\0", 12),
+        .expected = std::string("\xFF\xFE<\0p\0>\0 \0 \0a\0", 12) },
+    { .name = "UTF-16 without one: NUL in every other byte",
+        .text = std::string("\x14\x20\x20\x00\x20\x00", 6),
+        .expected = std::string("\x14\x20\x20\x00\x20\x00", 6) },
+    { .name = "UTF-32",
+        .text = std::string("\0\0\xFE\xFF\0\0\0 \0\0\0 ", 12),
+        .expected = std::string("\0\0\xFE\xFF\0\0\0 \0\0\0 ", 12) },
 };
 
 }
@@ -253,6 +311,74 @@ void TestSafePass::traits_follow_the_lists()
             }
         }
     }
+}
+
+void TestSafePass::reads_white_space_declarations()
+{
+    const struct {
+        const char *declarations;
+        bool preserves;
+    } rows[] = {
+        { .declarations = "white-space:pre", .preserves = true },
+        { .declarations = " color: red;WHITE-SPACE :\tPRE-WRAP ", .preserves = true },
+        { .declarations = "white-space: pre-line !important", .preserves = true },
+        { .declarations = "white-space:break-spaces!IMPORTANT;", .preserves = true },
+        { .declarations = "white-space-collapse: preserve-breaks", .preserves = true },
+        { .declarations = "white-space: preserve nowrap", .preserves = true },
+        { .declarations = "white-space: var(--ws)", .preserves = true },
+        { .declarations = "white-space: /* x */ pre", .preserves = true },
+        { .declarations = "white\\-space: pre", .preserves = true },
+        { .declarations = "white-space:&#112;re", .preserves = true },
+        { .declarations = "white-space: normal", .preserves = false },
+        { .declarations = "white-space: nowrap !important; color: pre", .preserves = false },
+        { .declarations = "white-space-collapse: collapse", .preserves = false },
+        { .declarations = "font-family: pre; x-white-space: pre", .preserves = false },
+        { .declarations = "/* white-space: pre */", .preserves = false },
+        { .declarations = "", .preserves = false },
+    };
+    for (const auto &row : rows)
+        QVERIFY2(safe::preserves_white_space(row.declarations) == row.preserves, row.declarations);
+}
+
+void TestSafePass::reads_the_page_styles()
+{
+    using Names = std::vector<std::string>;
+    const auto styles = [](const char *page) { return safe::page_styles_of(page); };
+    QVERIFY(styles("<p>a</p> <STYLE>p { color: red }</STYLE>").self_contained);
+    for (const char *page : { "<script src=x></script>", "<TEMPLATE></template>",
+             "<link rel=\"Alternate StyleSheet\" href=x>", "<style>p{DISPLAY:inline}</style>",
+             "<style>@import url(x.css);</style>" })
+        QVERIFY2(!styles(page).self_contained, page);
+    QVERIFY(styles("<link rel=icon href=x><scripts>").self_contained);
+
+    const safe::PageStyles read
+        = styles("<style media=screen>@media (min-width: 1px) { div.note > P.Keep::before, #Top {"
+                 " white-space: pre } } /* .c { white-space: pre } */ a[title=\"{\"] { color: red }"
+                 " .outer { .inner { white-space: pre-line } } td:hover { white-space:pre }"
+                 " .x { white-space: normal }</style>");
+    QVERIFY(read.readable);
+    QCOMPARE(read.classes, (Names { "keep", "inner" }));
+    QCOMPARE(read.ids, (Names { "top" }));
+    QCOMPARE(read.names, (Names { "td" }));
+    QVERIFY(read.protects_class(" a\tKEEP ") && !read.protects_class("keeper"));
+    QVERIFY(read.protects_id("TOP") && !read.protects_id("top2") && read.protects_name("TD"));
+    // The tags that matter are found a stretch of bytes at a time: at every place in one, and
+    // at the very end of the text.
+    for (int before = 0; before < 40; ++before) {
+        const std::string pad(before, 'x');
+        QVERIFY(!styles((pad + "<ScRiPt>").c_str()).self_contained);
+        QVERIFY(!styles((pad + "<li><LINK rel=stylesheet>" + pad).c_str()).self_contained);
+        QVERIFY(styles((pad + "<li><strong><table><title>" + pad).c_str()).self_contained);
+        QCOMPARE(
+            styles((pad + "<STYLE>.k{white-space:pre}</style><style>#i{white-space:pre}").c_str())
+                .classes,
+            Names { "k" });
+    }
+    for (const char *page :
+        { "<style>*{white-space:pre}</style>", "<style>[lang] { white-space: pre }</style>",
+            "<style>:is(p) {white-space:pre}</style>",
+            "<style>.a\\:b { white-space: pre }</style>" })
+        QVERIFY2(!styles(page).readable, page);
 }
 
 void TestSafePass::agrees_with_the_reference()

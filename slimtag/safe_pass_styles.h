@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// What a page's own styles tell --safe: which elements keep their white space as written (a
+// white-space that preserves spaces or line breaks, set in a style attribute or by a rule of a
+// <style> block), and whether the page alone decides how its elements are laid out (no script,
+// no linked style sheet, no rule that sets a display), so that a space between two block-level
+// tags may be proved invisible. Plain string work: a page holds few style blocks.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace slimtag::safe {
+
+// Whether a list of declarations (a style attribute's value, or the inside of a rule) sets a
+// white-space or white-space-collapse that keeps spaces or line breaks (pre, pre-wrap,
+// pre-line, break-spaces, preserve...), in any letter case and spacing, !important or not. A
+// value it cannot read for sure (an escape, a character reference, var()) counts as keeping.
+bool preserves_white_space(std::string_view declarations);
+
+// Whether declarations may lay an element out other than its kind does: a display, a float or
+// a position (which may take it out of the flow, so that the text around it meets), by name.
+bool may_change_layout(std::string_view declarations);
+
+struct PageStyles {
+    // The rules of the <style> blocks could all be read: each one that keeps white space names
+    // its element by a class, an id or a tag name. Where one does not (a rule for "*", say),
+    // --safe leaves the page as it is.
+    bool readable = true;
+    // No script, no template, no linked style sheet, and no style block that may change a
+    // layout (may_change_layout) or imports a sheet: the browser's own style sheet decides
+    // which elements are blocks.
+    bool self_contained = true;
+    // Lower-cased: elements with one of these classes, ids or names keep their white space.
+    std::vector<std::string> classes, ids, names;
+
+    // Whether the page's rules keep the white space of an element named `name` whose class and
+    // id attributes are `class_value` and `id_value`: letter case is ignored (quirks mode does),
+    // and a value with a character reference in it counts as a match.
+    bool protects_name(std::string_view name) const;
+    bool protects_class(std::string_view class_value) const;
+    bool protects_id(std::string_view id_value) const;
+    // Whether some class or id protects an element, so that the pass must read those values.
+    bool names_classes_or_ids() const { return !classes.empty() || !ids.empty(); }
+};
+
+// The page's <style> blocks (each from the ">" of an opening "<style" to the next "</style",
+// letter case ignored, or the end of the text) and its other tags read as PageStyles says.
+PageStyles page_styles_of(std::string_view page);
+
+}

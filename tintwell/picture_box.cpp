@@ -26,6 +26,7 @@ void PictureBox::set_picture(const QImage &picture)
 {
     shown = picture;
     key_point.reset();
+    next_start = QPoint(0, 0);
     update();
 }
 

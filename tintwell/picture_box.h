@@ -23,9 +23,14 @@ public:
     // is shown.
     std::optional<int> color_at(QPoint point) const;
 
-    // The pick point the keys move, while it is shown; it starts at `start` on the first key.
+    // The pick point the keys move, while it is shown. The first key shows it where the mouse
+    // was last, or else at the start given here (the view's corner, as the window scrolls).
     std::optional<QPoint> pick_point() const { return key_point; }
-    void set_key_start(QPoint start) { next_start = start; }
+    void set_key_start(QPoint start)
+    {
+        if (!key_point)
+            next_start = start;
+    }
 
 signals:
     // The mouse or the pick point is over this point of the box.

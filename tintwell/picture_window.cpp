@@ -284,11 +284,13 @@ void frmGetFromFile::set_scrollbars()
 void frmGetFromFile::vertical_moved(int value)
 {
     picture_box->move(picture_box->x(), -pixels(picture_offset(v_range, value)));
+    picture_box->set_key_start(-picture_box->pos());
 }
 
 void frmGetFromFile::horizontal_moved(int value)
 {
     picture_box->move(-pixels(picture_offset(h_range, value)), picture_box->y());
+    picture_box->set_key_start(-picture_box->pos());
 }
 
 // Moves the bars so that a pixel of the picture lies inside the view.

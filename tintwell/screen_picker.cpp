@@ -252,8 +252,9 @@ void PickOverlay::mousePressEvent(QMouseEvent *event)
 
 void PickOverlay::mouseReleaseEvent(QMouseEvent *event)
 {
+    // The right button cancels, as Escape does.
     if (event->button() == Qt::RightButton) {
-        finish();
+        close();
         return;
     }
     if (pressed && event->button() == Qt::LeftButton)
@@ -267,7 +268,7 @@ void PickOverlay::keyPressEvent(QKeyEvent *event)
     QPoint move;
     switch (event->key()) {
     case Qt::Key_Escape:
-        finish();
+        close();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -306,8 +307,6 @@ void PickOverlay::pick_at(QPoint point)
     emit picked(*color);
     close();
 }
-
-void PickOverlay::finish() { close(); }
 
 void PickOverlay::closeEvent(QCloseEvent *event)
 {

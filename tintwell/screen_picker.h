@@ -62,7 +62,6 @@ protected:
 private:
     void pointer_moved(QPoint point);
     void pick_at(QPoint point);
-    void finish();
     QRect magnifier_place() const;
 
     QImage shot;

@@ -550,6 +550,14 @@ void TestTintwellPicture::keys()
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(!w.isVisible());
     QCOMPARE(picture.text(), QString("blue"));
+
+    // In a scrolled view the first key shows the point at the view's corner.
+    Picture scrolled;
+    scrolled.open(scrolled.saved(orange_and_blue(QSize(2000, 16))));
+    auto *other = child<PictureBox>(*scrolled.form, "picMain");
+    child<QScrollBar>(*scrolled.form, "h")->setValue(3000);
+    QTest::keyClick(other, Qt::Key_Down);
+    QCOMPARE(other->pick_point(), std::optional<QPoint>(QPoint(200, 0)));
 }
 
 void TestTintwellPicture::shortcuts()

@@ -560,6 +560,7 @@ void TestBatch::check_lists_what_would_change()
 {
     InFolder here;
     make_tree("site", site);
+    write_file("same-length.html", "<p>a\nb</p>");
     struct Case {
         std::vector<std::string> arguments;
         int status;
@@ -572,6 +573,10 @@ void TestBatch::check_lists_what_would_change()
                    "5 files, 106 B -> 96 B, saved 9.4%, 1 left as it was, 3 would change\n" },
         { .arguments = { "--safe", "--check", "-q", "-r", "site" }, .status = 1, .out = "" },
         { .arguments = { "--safe", "--check", "site/about/done.html" }, .status = 0, .out = "" },
+        // A line break that becomes a space changes the page, though not its length.
+        { .arguments = { "--safe", "--check", "same-length.html" },
+            .status = 1,
+            .out = "same-length.html\n" },
         { .arguments = { "--safe", "--check", "-v", "site/about/done.html", "site/index.html" },
             .status = 1,
             .out = "site/about/done.html: 12 bytes, compacted already\n"

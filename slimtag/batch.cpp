@@ -199,9 +199,9 @@ namespace {
     }
 
     // The works of a run, in the order of the FILEs and, within a folder, the order of the walk.
-    // `out_folder` is the output folder's identity in a folder run. Returns a usage error.
-    std::optional<std::string> make_plan(const Request &request,
-        const std::optional<std::pair<dev_t, ino_t>> &out_folder, Plan &plan)
+    // `out_folder` is the output folder's identity in a folder run.
+    void make_plan(const Request &request, const std::optional<std::pair<dev_t, ino_t>> &out_folder,
+        Plan &plan)
     {
         const bool into_folder = plan.mode == Mode::into_folder;
         std::unordered_set<std::string> targets;
@@ -253,7 +253,6 @@ namespace {
         }
         if (plan.mode == Mode::into_file && *request.output == standard_stream)
             plan.streams = true;
-        return std::nullopt;
     }
 
     // "64.1 MB": decimal units, as file managers show sizes.
@@ -464,8 +463,7 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
         if (::stat(folder.c_str(), &st) == 0)
             out_folder = std::pair { st.st_dev, st.st_ino };
     }
-    if (auto usage = make_plan(request, out_folder, plan))
-        return usage_error(*usage);
+    make_plan(request, out_folder, plan);
 
     int status = 0;
     for (const common::Status &problem : plan.problems) {

@@ -146,6 +146,10 @@ namespace {
     // removed again.
     Status finish(const std::string &target, FileDescriptor &out, int failure)
     {
+        // The writing back starts now, without waiting for it, so that it goes on while the
+        // next files are compacted and the one sync at the end finds little left to do.
+        if (!failure)
+            ::sync_file_range(out.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
         const int closed = out.close();
         if (!failure)
             failure = closed;

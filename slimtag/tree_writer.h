@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The output folder of a folder run, written the way cp writes a copy: every file is made new
 // (an old file or link in its place is removed first, so nothing is written through it), none
-// is synced on its own, and the folder's file system is synced once at the end.
+// is synced on its own (its writing back is only started), and the folder's file system is
+// synced once at the end.
 #pragma once
 
 #include "common/core/status.h"

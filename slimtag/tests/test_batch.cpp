@@ -537,6 +537,10 @@ void TestBatch::folder_in_place()
     InFolder here;
     make_tree("site", site);
     write_file("outside.html", "<p>\n  out</p>");
+    // A page left as it was is not written again: its time stays, for make and rsync.
+    const std::string left = "site/about/caf\xc3\xa9.html";
+    const struct timespec old_times[2] = { { 1000000000, 0 }, { 1000000000, 0 } };
+    QVERIFY(::utimensat(AT_FDCWD, left.c_str(), old_times, 0) == 0);
     const Run run = batch({ "--safe", "-r", "site/" }, all_off());
     QCOMPARE(QString::fromStdString(run.err), QString());
     QCOMPARE(run.status, 0);
@@ -548,12 +552,16 @@ void TestBatch::folder_in_place()
     QCOMPARE(read_file("outside.html"), std::string("<p>\n  out</p>"));
     QCOMPARE(
         QString::fromStdString(run.out), "5 files, 106 B -> 96 B, saved 9.4%, 1 left as it was\n");
+    struct stat st { };
+    QVERIFY(::stat(left.c_str(), &st) == 0);
+    QCOMPARE(st.st_mtim.tv_sec, old_times[1].tv_sec);
 }
 
 void TestBatch::check_lists_what_would_change()
 {
     InFolder here;
     make_tree("site", site);
+    write_file("same-length.html", "<p>a\nb</p>");
     struct Case {
         std::vector<std::string> arguments;
         int status;
@@ -566,6 +574,10 @@ void TestBatch::check_lists_what_would_change()
                    "5 files, 106 B -> 96 B, saved 9.4%, 1 left as it was, 3 would change\n" },
         { .arguments = { "--safe", "--check", "-q", "-r", "site" }, .status = 1, .out = "" },
         { .arguments = { "--safe", "--check", "site/about/done.html" }, .status = 0, .out = "" },
+        // A line break that becomes a space changes the page, though not its length.
+        { .arguments = { "--safe", "--check", "same-length.html" },
+            .status = 1,
+            .out = "same-length.html\n" },
         { .arguments = { "--safe", "--check", "-v", "site/about/done.html", "site/index.html" },
             .status = 1,
             .out = "site/about/done.html: 12 bytes, compacted already\n"
@@ -635,6 +647,13 @@ void TestBatch::several_files_into_a_folder()
     QCOMPARE(
         shown(tree_of("out")), shown(Tree { { "x.html", "x y\r\n" }, { "c.html", "c d\r\n" } }));
     QCOMPARE(QString::fromStdString(run.out), "2 files, 8 B -> 10 B, grew 25.0%, 2 failed\n");
+
+    // A FILE whose place in OUT is the FILE itself stays as it was.
+    const Run onto_itself = batch({ "-o", ".", "c.html" }, all_on());
+    QCOMPARE(QString::fromStdString(onto_itself.err),
+        "slimtag: ./c.html: the output would replace this very file\n");
+    QCOMPARE(onto_itself.status, 1);
+    QCOMPARE(read_file("c.html"), std::string("c  d"));
 }
 
 void TestBatch::messages_stay_one_line_and_name_the_reason()

@@ -46,6 +46,7 @@ namespace {
     // Qt refuses to allocate more than 128 MB for a picture by default, which stops at 32
     // million pixels; the header's pixel count is checked against our own limit instead.
     constexpr int allocation_limit_mb = int(picture_pixel_limit * 4 / (1024 * 1024)) + 64;
+    constexpr qint64 picture_file_limit = qint64(1) << 30;
 
 }
 
@@ -60,6 +61,13 @@ PictureFile read_picture_file(const QString &path)
     // A FIFO or a device would block the read or never end.
     if (!info.isFile()) {
         result.problem = QStringLiteral("it is not a regular file");
+        return result;
+    }
+    // The largest picture taken, 200 million pixels, is 800 MB as an uncompressed bitmap.
+    if (info.size() > picture_file_limit) {
+        result.problem = QStringLiteral("the file is too large: %1 MB, more than %2 MB")
+                             .arg(info.size() / (1024 * 1024))
+                             .arg(picture_file_limit / (1024 * 1024));
         return result;
     }
     QFile file(path);

@@ -338,8 +338,8 @@ void frmGetFromFile::Form_Resize()
     };
     place(view, 0, 0, inner_width - 300, inner_height - 300);
     // The bar stands at the view's right edge, where the design puts it. Reckoned from the
-    // outer width, as the classic steps do, it would cover the view's last columns by the
-    // difference between the real frame and the one the design assumed.
+    // window's outer width less a fixed 400 twips, it would cover the view's last columns by
+    // as much as the real frame differs from the one that figure assumed.
     place(vertical_bar, twips(view->width()), twips(vertical_bar->y()),
         twips(vertical_bar->width()), twips(vertical_bar->height()));
     place(vertical_bar, twips(vertical_bar->x()), twips(vertical_bar->y()),

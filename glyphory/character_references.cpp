@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "character_references.h"
 
+#include "common/core/utf8.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -109,7 +111,7 @@ namespace {
                 text += "&amp;";
                 break;
             default:
-                append_utf8(text, c);
+                common::utf8::append(text, c);
             }
         }
 
@@ -213,43 +215,6 @@ namespace {
 
 }
 
-void append_utf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
-std::pair<char32_t, std::size_t> decode_utf8(std::string_view text)
-{
-    auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80)
-        return { lead, 1 };
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || text.size() < length)
-        return { 0, 0 };
-    char32_t c = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        auto next = static_cast<unsigned char>(text[k]);
-        if ((next & 0xC0) != 0x80)
-            return { 0, 0 };
-        c = (c << 6) | (next & 0x3F);
-    }
-    return { c, length };
-}
-
 std::span<const NamedReference> named_references() { return table; }
 
 const NamedReference *find_named_reference(std::string_view name)
@@ -344,14 +309,13 @@ std::string resolve_references(std::string_view html)
             // A browser drops NUL characters from page text.
             ++i;
         } else {
-            auto [character, length] = decode_utf8(html.substr(i));
-            if (length == 0) {
-                out.bytes(html.substr(i, 1));
-                length = 1;
-            } else {
+            std::size_t start = i;
+            char32_t character = common::utf8::next(html, i);
+            // Bytes that are no character pass on as they are.
+            if (character == common::utf8::invalid)
+                out.bytes(html.substr(start, i - start));
+            else
                 out.character(character);
-            }
-            i += length;
         }
     }
     return out.finish();

@@ -11,7 +11,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace glyphory {
 
@@ -20,12 +19,6 @@ struct NamedReference {
     char32_t first;
     char32_t second; // 0 for the names that stand for one character
 };
-
-// UTF-8, as the page and the list are held.
-void append_utf8(std::string &out, char32_t c);
-// One character at the start of `text` (not empty) and its length; length 0 when the bytes
-// are no valid character (callers pass such a byte on as it is).
-std::pair<char32_t, std::size_t> decode_utf8(std::string_view text);
 
 // The whole list, sorted by the bytes of the name.
 std::span<const NamedReference> named_references();

@@ -4,6 +4,7 @@
 #include "character_references.h"
 
 #include "common/core/ascii.h"
+#include "common/core/utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -61,14 +62,14 @@ namespace {
     std::optional<std::vector<char32_t>> characters_in(std::string_view text)
     {
         std::vector<char32_t> found;
-        while (!text.empty() && found.size() < 3) {
-            auto [c, length] = decode_utf8(text);
-            if (length == 0)
+        std::size_t at = 0;
+        while (at < text.size() && found.size() < 3) {
+            char32_t c = common::utf8::next(text, at);
+            if (c == common::utf8::invalid)
                 return std::nullopt;
             found.push_back(c);
-            text.remove_prefix(length);
         }
-        if (!text.empty())
+        if (at < text.size())
             return std::nullopt;
         return found;
     }
@@ -77,8 +78,7 @@ namespace {
     {
         if (caption.empty() || text.empty())
             return false;
-        return common::ascii_lowercase(caption).find(
-                   common::ascii_lowercase(text))
+        return common::ascii_lowercase(caption).find(common::ascii_lowercase(text))
             != std::string::npos;
     }
 
@@ -191,6 +191,48 @@ std::vector<std::size_t> find_matches(const Query &query, std::span<const Search
     for (const auto &[r, i] : ranked)
         indices.push_back(i);
     return indices;
+}
+
+SearchOutcome search_lists(const Query &query, std::span<const SearchEntry> chosen,
+    std::span<const SearchEntry> every, Listing listing, bool listing_by_search)
+{
+    using Kind = SearchOutcome::Kind;
+    SearchOutcome outcome;
+    outcome.listing = listing;
+    outcome.listing_by_search = listing_by_search;
+    if (query.kind == Query::Kind::Nothing)
+        return outcome;
+    bool user_chose_every = listing == Listing::Every && !listing_by_search;
+    if (!user_chose_every) {
+        outcome.matches = find_matches(query, chosen);
+        if (!outcome.matches.empty()) {
+            outcome.kind = Kind::Found;
+            outcome.listing = Listing::Chosen;
+            outcome.listing_by_search = false;
+            return outcome;
+        }
+    }
+    outcome.matches = find_matches(query, every);
+    if (!outcome.matches.empty()) {
+        outcome.kind = Kind::Found;
+        if (listing == Listing::Chosen) {
+            outcome.listing = Listing::Every;
+            outcome.listing_by_search = true;
+        }
+        return outcome;
+    }
+    if (query.kind != Query::Kind::CodePoint && query.kind != Query::Kind::Character) {
+        outcome.kind = Kind::NoMatch;
+        return outcome;
+    }
+    outcome.characters = query.characters;
+    if (!query.valid)
+        outcome.kind = Kind::NotCharacter;
+    else if (!code_in_form(CodeForm::Decimal, {}, query.characters))
+        outcome.kind = Kind::NoReference;
+    else
+        outcome.kind = Kind::Unnamed;
+    return outcome;
 }
 
 }

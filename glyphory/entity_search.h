@@ -46,4 +46,30 @@ struct SearchEntry {
 // A caption holding the query's text (ASCII letters compared without case) matches last.
 std::vector<std::size_t> find_matches(const Query &query, std::span<const SearchEntry> entries);
 
+// The chart's two lists: chars.txt, or every name of HTML.
+enum class Listing { Chosen, Every };
+
+// What a search over both lists shows. chars.txt is searched first unless the user asked for
+// every name; a match only every name has switches the list to it, and the next search that
+// chars.txt answers switches it back, so the list follows what is typed.
+struct SearchOutcome {
+    enum class Kind {
+        Nothing, // nothing to search yet: the window stays as it is
+        Found, // `matches` in `listing`
+        Unnamed, // a character no name stands for: shown by its numbers
+        NoReference, // a character no reference may give (a C1 control, a noncharacter)
+        NotCharacter, // a number that is no character at all
+        NoMatch,
+    };
+    Kind kind = Kind::Nothing;
+    Listing listing = Listing::Chosen;
+    bool listing_by_search = false; // every name is listed because a search needed it
+    std::vector<std::size_t> matches; // best first, indices into `listing`
+    Characters characters; // Unnamed and NoReference
+};
+
+// `listing` is the list shown now and `listing_by_search` whether a search chose it.
+SearchOutcome search_lists(const Query &query, std::span<const SearchEntry> chosen,
+    std::span<const SearchEntry> every, Listing listing, bool listing_by_search);
+
 }

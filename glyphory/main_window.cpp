@@ -10,6 +10,7 @@
 #include "common/clipboard.h"
 #include "common/controls.h"
 #include "common/core/files.h"
+#include "common/core/utf8.h"
 #include "common/frame.h"
 #include "common/settings_store.h"
 #include "common/twips.h"
@@ -93,7 +94,7 @@ namespace {
             return {};
         std::string text;
         if (is_combining(characters.first))
-            append_utf8(text, 0x25CC);
+            common::utf8::append(text, 0x25CC);
         text += utf8_of(characters);
         return text_of(text);
     }
@@ -447,52 +448,35 @@ void Form1::search_edited()
 {
     matches.clear();
     Query query = parse_query(search_box->text().toStdString());
-    if (query.kind == Query::Kind::Nothing) {
+    SearchOutcome outcome = search_lists(query, char_entries, all_entries(),
+        all_listed ? Listing::Every : Listing::Chosen, all_listed_by_search);
+    all_listed_by_search = outcome.listing_by_search;
+    list_all_names(outcome.listing == Listing::Every);
+    QString code_point = text_of(code_point_text(outcome.characters));
+    switch (outcome.kind) {
+    case SearchOutcome::Kind::Nothing:
         search_result->clear();
-        return;
-    }
-    // chars.txt first, unless the user asked for every name; what it does not list is shown
-    // in the list of every name, which the next search that chars.txt answers leaves again.
-    bool search_all = all_listed && !all_listed_by_search;
-    std::vector<std::size_t> found;
-    if (!search_all) {
-        found = find_matches(query, char_entries);
-        if (!found.empty()) {
-            if (all_listed)
-                list_all_names(false);
-            all_listed_by_search = false;
-        }
-    }
-    if (found.empty()) {
-        found = find_matches(query, all_entries());
-        if (!found.empty() && !all_listed) {
-            list_all_names(true);
-            all_listed_by_search = true;
-        }
-    }
-    if (!found.empty()) {
-        matches = std::move(found);
+        break;
+    case SearchOutcome::Kind::Found:
+        matches = std::move(outcome.matches);
         select_match(0);
-        return;
-    }
-    if (query.kind == Query::Kind::CodePoint || query.kind == Query::Kind::Character) {
-        Characters characters = query.characters;
-        if (!query.valid) {
-            search_result->setText(QStringLiteral("No match: not a character"));
-            return;
-        }
-        if (!code_in_form(CodeForm::Decimal, {}, characters)) {
-            search_result->setText(QStringLiteral("No reference gives %1")
-                                       .arg(text_of(code_point_text(characters))));
-            return;
-        }
-        // No name: shown by its numbers, with no row of the list selected.
+        break;
+    case SearchOutcome::Kind::Unnamed:
+        // Shown by its numbers, with no row of the list selected.
         entity_list->clearSelection();
-        show_entity({ {}, characters });
+        show_entity({ {}, outcome.characters });
         search_result->setText(QStringLiteral("No name; its numbers"));
-        return;
+        break;
+    case SearchOutcome::Kind::NoReference:
+        search_result->setText(QStringLiteral("No reference gives %1").arg(code_point));
+        break;
+    case SearchOutcome::Kind::NotCharacter:
+        search_result->setText(QStringLiteral("No match: not a character"));
+        break;
+    case SearchOutcome::Kind::NoMatch:
+        search_result->setText(QStringLiteral("No match"));
+        break;
     }
-    search_result->setText(QStringLiteral("No match"));
 }
 
 void Form1::search_entered()

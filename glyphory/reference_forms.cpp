@@ -3,6 +3,8 @@
 
 #include "character_references.h"
 
+#include "common/core/utf8.h"
+
 #include <cstdio>
 
 namespace glyphory {
@@ -78,9 +80,9 @@ std::optional<std::string> code_in_form(
 std::string utf8_of(Characters characters)
 {
     std::string out;
-    append_utf8(out, characters.first);
+    common::utf8::append(out, characters.first);
     if (characters.second)
-        append_utf8(out, characters.second);
+        common::utf8::append(out, characters.second);
     return out;
 }
 

@@ -26,12 +26,13 @@ void detach()
     std::signal(SIGPIPE, SIG_IGN); // a closed display shows as an error of the connection
     std::signal(SIGHUP, SIG_IGN);
     ::setsid();
-    int null = ::open("/dev/null", O_RDWR);
-    if (null >= 0) {
+    common::posix::FileDescriptor null(::open("/dev/null", O_RDWR));
+    if (null.valid()) {
         for (int fd = 0; fd <= 2; ++fd)
-            ::dup2(null, fd);
-        if (null > 2)
-            ::close(null);
+            ::dup2(null.get(), fd);
+        // Opened as 0, 1 or 2 itself, it stays open as that stream.
+        if (null.get() <= 2)
+            (void)null.release();
     }
     if (::close_range(3, ~0U, 0) != 0) {
         long last = ::sysconf(_SC_OPEN_MAX);

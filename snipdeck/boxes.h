@@ -19,8 +19,9 @@ namespace snipdeck {
 void set_label(QLabel &label, const QString &caption, QWidget *box = nullptr);
 
 // Multi-line, no horizontal scroll bar; Tab moves on to the next control and Ctrl+Tab types a
-// tab. A code box wraps anywhere, since a line without spaces (a picture's data: address) takes
-// a word wrap far longer to lay out than its length.
+// tab. A box that takes whatever code the user types or pastes wraps anywhere: a line without
+// spaces (a picture's data: address) takes a word wrap far longer to lay out than its length.
+// The browser's boxes show texts cut to the limits below, short enough for a word wrap.
 enum class BoxText { Prose, Code };
 void make_multiline(QPlainTextEdit &box, bool vertical_scroll_bar, BoxText kind = BoxText::Prose);
 

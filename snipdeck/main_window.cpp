@@ -100,7 +100,7 @@ Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, doub
     make_multiline(*inside_tag_box, false);
     set_caption(*copy_button, "Copy to clipboard", false);
     set_label(*code_caption, QStringLiteral("Code:"), code_box);
-    make_multiline(*code_box, true, BoxText::Code);
+    make_multiline(*code_box, true);
     set_label(*comment_caption, QStringLiteral("Comments:"), comment_box);
     make_multiline(*comment_box, true);
     set_label(*find_caption, QStringLiteral("Find (in items' names):"), find_box);

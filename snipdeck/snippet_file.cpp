@@ -22,13 +22,8 @@ namespace {
     {
         std::string text;
         text.reserve(bytes.size());
-        for (char ch : bytes) {
-            auto c = static_cast<unsigned char>(ch);
-            if (c < 0x80)
-                text += ch;
-            else
-                text.append({ char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F)) });
-        }
+        for (char ch : bytes)
+            common::utf8::append(text, char32_t(static_cast<unsigned char>(ch)));
         return text;
     }
 
@@ -193,7 +188,7 @@ namespace {
         = "it does not read back as changed (it may have been changed at the same time)";
     const std::string stopped_by_nameless
         = "a snippet without a name stops the reading of the library, so nothing added after "
-          "it would be listed; give it a name first";
+          "it would be listed; give it a name with Edit... first";
 
     // Reads the file back: its records must be the old ones with the change made.
     common::Status check_read_back(
@@ -401,8 +396,8 @@ common::Status change_snippet(
     Library before = parse_snippets(bytes);
     if (position >= before.names.size() || snippet_at(before, position) != shown)
         return common::Status::refusal(path,
-            "the library has changed since it was loaded; close the dialog or add a snippet to "
-            "read it again");
+            "the library has changed since it was read (closing the add dialog, or starting "
+            "snipdeck again, reads it anew)");
     std::string after = with_record_changed(bytes, before, position, snippet);
     std::string inserted;
     if (snippet) {

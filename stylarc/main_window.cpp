@@ -27,6 +27,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 namespace stylarc {
 
@@ -292,9 +293,9 @@ Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &mess
         button->setText(QStringLiteral("Choose color..."));
         button->setAccessibleName(QString::fromLatin1(name));
     }
-    text_color_button->setToolTip(QStringLiteral("Choose the color for the color box"));
+    text_color_button->setToolTip(QStringLiteral("Pick the text color in the color dialog"));
     background_color_button->setToolTip(
-        QStringLiteral("Choose the color for the background-color box"));
+        QStringLiteral("Pick the background color in the color dialog"));
 
     preview->setTextFormat(Qt::PlainText);
     preview->setText(QString::fromLatin1(sample_text));
@@ -429,8 +430,8 @@ void Form1::form_changed()
         families << QString::fromStdString(family);
     font.setFamilies(families.isEmpty() ? QStringList { QStringLiteral("serif") } : families);
     font.setStyleHint(style_hint(style.families));
-    font.setPixelSize(
-        std::clamp(static_cast<int>(style.pixel_size + 0.5), 1, largest_preview_pixels));
+    font.setPixelSize(static_cast<int>(
+        std::lround(std::clamp(style.pixel_size, 1.0, double(largest_preview_pixels)))));
     font.setUnderline(style.underline);
     font.setOverline(style.overline);
     font.setStrikeOut(style.line_through);

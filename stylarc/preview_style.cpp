@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace stylarc {
@@ -96,40 +98,48 @@ namespace {
     }
 
     // A CSS number at the start of `text`: its value and its length; nothing when none is there.
+    // A value past what a double holds is the largest one, a value too small for it zero.
     std::optional<std::pair<double, std::size_t>> leading_number(std::string_view text)
     {
         std::size_t i = 0;
-        double sign = 1;
         if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            sign = text[i++] == '-' ? -1 : 1;
-        double value = 0;
-        bool digits = false;
-        for (; i < text.size() && ascii_digit(text[i]); ++i, digits = true)
-            value = value * 10 + (text[i] - '0');
+            ++i;
+        auto skip_digits = [&text](std::size_t at) {
+            while (at < text.size() && ascii_digit(text[at]))
+                ++at;
+            return at;
+        };
+        const std::size_t integer_end = skip_digits(i);
+        bool digits = integer_end > i;
+        i = integer_end;
         if (i + 1 < text.size() && text[i] == '.' && ascii_digit(text[i + 1])) {
-            double scale = 0.1;
-            for (++i; i < text.size() && ascii_digit(text[i]); ++i, scale /= 10)
-                value += (text[i] - '0') * scale;
+            i = skip_digits(i + 1);
             digits = true;
         }
         if (!digits)
             return std::nullopt;
         // An exponent only where digits follow the "e"; otherwise the "e" starts the unit (em).
-        std::size_t e = i;
-        if (e < text.size() && (text[e] == 'e' || text[e] == 'E')) {
-            std::size_t j = e + 1;
-            int exponent_sign = 1;
+        bool tiny_exponent = false;
+        if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+            std::size_t j = i + 1;
             if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-                exponent_sign = text[j++] == '-' ? -1 : 1;
+                ++j;
             if (j < text.size() && ascii_digit(text[j])) {
-                int exponent = 0;
-                for (; j < text.size() && ascii_digit(text[j]); ++j)
-                    exponent = std::min(exponent * 10 + (text[j] - '0'), 400);
-                value *= std::pow(10.0, exponent_sign * exponent);
-                i = j;
+                tiny_exponent = text[i + 1] == '-';
+                i = skip_digits(j);
             }
         }
-        return std::pair { sign * value, i };
+        // from_chars reads no leading "+", and no locale changes its decimal point.
+        const std::size_t from = text.front() == '+' ? 1 : 0;
+        double value = 0;
+        auto [end, error] = std::from_chars(text.data() + from, text.data() + i, value);
+        if (error == std::errc::result_out_of_range)
+            value = tiny_exponent ? 0.0 : std::numeric_limits<double>::max();
+        else if (error != std::errc() || end != text.data() + i)
+            return std::nullopt;
+        if (text.front() == '-' && value > 0)
+            value = -value;
+        return std::pair { value, i };
     }
 
     int hex_digit(char c)
@@ -269,8 +279,11 @@ std::optional<double> font_pixels(std::string_view value)
     if (unit.empty())
         return number->first == 0 ? std::optional<double>(0) : std::nullopt;
     for (const auto &[name, pixels] : units) {
-        if (unit == name)
-            return number->first * pixels;
+        if (unit != name)
+            continue;
+        // A size past what a double holds is as large as a size gets.
+        const double size = number->first * pixels;
+        return std::isinf(size) ? std::numeric_limits<double>::max() : size;
     }
     return std::nullopt;
 }

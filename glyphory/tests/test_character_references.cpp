@@ -47,6 +47,7 @@ private slots:
     void matches();
     void pages_data();
     void pages();
+    void bytes_that_are_no_characters();
 };
 
 void TestCharacterReferences::the_whole_list()
@@ -224,6 +225,17 @@ void TestCharacterReferences::pages()
     QCOMPARE(as_qstring(
                  resolve_references(std::string_view(utf8.constData(), std::size_t(utf8.size())))),
         expected);
+}
+
+// Passed on as they stand, for the renderer to show as it shows broken text; an overlong "<"
+// is no "<" and starts no markup.
+void TestCharacterReferences::bytes_that_are_no_characters()
+{
+    const std::string page = "a\xC0\xBC"
+                             "b\xFF\xED\xA0\x80&lt;\xE2\x82";
+    QCOMPARE(resolve_references(page),
+        std::string("a\xC0\xBC"
+                    "b\xFF\xED\xA0\x80&lt;\xE2\x82"));
 }
 
 QTEST_APPLESS_MAIN(TestCharacterReferences)

@@ -32,6 +32,29 @@ struct SearchRow {
     std::vector<std::size_t> matches;
 };
 
+// chars.txt's few entries and every name, for the choice between the two lists.
+const std::vector<SearchEntry> chosen = {
+    { "lt;", "less than", Characters { U'<' } },
+    { "eacute;", "e acute", Characters { U'é' } },
+};
+const std::vector<SearchEntry> every = {
+    { "amp;", "", Characters { U'&' } },
+    { "eacute;", "", Characters { U'é' } },
+    { "hearts;", "", Characters { U'♥' } },
+    { "lt;", "", Characters { U'<' } },
+};
+
+struct ListsRow {
+    std::string query;
+    Listing listing; // shown before the search
+    bool by_search; // and chosen by a search
+    SearchOutcome::Kind kind;
+    Listing then_listing;
+    bool then_by_search;
+    std::vector<std::size_t> matches {};
+    char32_t character = 0;
+};
+
 struct FormRow {
     CodeForm form;
     std::string named_code;
@@ -43,12 +66,15 @@ struct FormRow {
 
 Q_DECLARE_METATYPE(SearchRow)
 Q_DECLARE_METATYPE(FormRow)
+Q_DECLARE_METATYPE(ListsRow)
 
 class TestEntitySearch : public QObject {
     Q_OBJECT
 private slots:
     void search_data();
     void search();
+    void both_lists_data();
+    void both_lists();
     void forms_data();
     void forms();
     void code_points();
@@ -107,6 +133,103 @@ void TestEntitySearch::search()
     Query query = parse_query(row.query);
     QCOMPARE(int(query.kind), int(row.kind));
     QCOMPARE(find_matches(query, entries), row.matches);
+}
+
+void TestEntitySearch::both_lists_data()
+{
+    using K = SearchOutcome::Kind;
+    using L = Listing;
+    QTest::addColumn<ListsRow>("row");
+    auto row = [](const char *name, ListsRow r) { QTest::newRow(name) << r; };
+    row("chars.txt has it",
+        { .query = "lt",
+            .listing = L::Chosen,
+            .by_search = false,
+            .kind = K::Found,
+            .then_listing = L::Chosen,
+            .then_by_search = false,
+            .matches = { 0 } });
+    row("only every name has it",
+        { .query = "hearts",
+            .listing = L::Chosen,
+            .by_search = false,
+            .kind = K::Found,
+            .then_listing = L::Every,
+            .then_by_search = true,
+            .matches = { 2 } });
+    row("chars.txt answers again",
+        { .query = "lt",
+            .listing = L::Every,
+            .by_search = true,
+            .kind = K::Found,
+            .then_listing = L::Chosen,
+            .then_by_search = false,
+            .matches = { 0 } });
+    row("the next name only every name has",
+        { .query = "amp",
+            .listing = L::Every,
+            .by_search = true,
+            .kind = K::Found,
+            .then_listing = L::Every,
+            .then_by_search = true,
+            .matches = { 0 } });
+    row("every name as the user asked",
+        { .query = "lt",
+            .listing = L::Every,
+            .by_search = false,
+            .kind = K::Found,
+            .then_listing = L::Every,
+            .then_by_search = false,
+            .matches = { 3 } });
+    row("nothing typed yet changes nothing",
+        { .query = "&#",
+            .listing = L::Every,
+            .by_search = true,
+            .kind = K::Nothing,
+            .then_listing = L::Every,
+            .then_by_search = true });
+    row("no match changes nothing",
+        { .query = "zzz",
+            .listing = L::Every,
+            .by_search = true,
+            .kind = K::NoMatch,
+            .then_listing = L::Every,
+            .then_by_search = true });
+    row("a character without a name",
+        { .query = "U+4E00",
+            .listing = L::Chosen,
+            .by_search = false,
+            .kind = K::Unnamed,
+            .then_listing = L::Chosen,
+            .then_by_search = false,
+            .character = 0x4E00 });
+    row("a character no reference gives",
+        { .query = "150",
+            .listing = L::Chosen,
+            .by_search = false,
+            .kind = K::NoReference,
+            .then_listing = L::Chosen,
+            .then_by_search = false,
+            .character = 0x96 });
+    row("a surrogate",
+        { .query = "U+D800",
+            .listing = L::Chosen,
+            .by_search = false,
+            .kind = K::NotCharacter,
+            .then_listing = L::Chosen,
+            .then_by_search = false });
+}
+
+void TestEntitySearch::both_lists()
+{
+    QFETCH(ListsRow, row);
+    SearchOutcome outcome
+        = search_lists(parse_query(row.query), chosen, every, row.listing, row.by_search);
+    QCOMPARE(int(outcome.kind), int(row.kind));
+    QCOMPARE(int(outcome.listing), int(row.then_listing));
+    QCOMPARE(outcome.listing_by_search, row.then_by_search);
+    QCOMPARE(outcome.matches, row.matches);
+    QCOMPARE(outcome.characters.first, row.character);
 }
 
 void TestEntitySearch::forms_data()

@@ -4,7 +4,7 @@
 # codes.txt: the caption counts the shipped snippets and the client area is 422 x 376 pixels;
 # Find by Enter, then Copy, puts the found code on the clipboard with CR LF; the dialog's client
 # area is at its design place; a snippet added in the dialog is listed once Esc has closed the
-# dialog, and the user's own library (made from the shipped one, which stays as it was) ends
+# dialog (Ctrl+Tab typed a tab into its code), and the user's own library (made from the shipped one, which stays as it was) ends
 # with it; a resize leaves the client area as it was; the copied code outlives the program.
 set -euo pipefail
 source "$(dirname "$0")/../../common/testing/display.sh"
@@ -53,7 +53,8 @@ on_display 800x600x24 XDG_CONFIG_HOME=$work bash -c '
     [ "$place" = 196,183 ] || fail "the dialog'"'"'s client area is at $place, not 196,183"
     xdotool type "Added on display"
     xdotool key Tab; xdotool type "<p>"; xdotool key Tab; xdotool type "A note."
-    xdotool key Tab; xdotool type "<em>x</em>"
+    # Ctrl+Tab types a tab into the code and leaves the focus there.
+    xdotool key Tab; xdotool type "<em>x</em>"; xdotool key ctrl+Tab; xdotool type "y"
     xdotool key alt+a
     wait_for_visible Snipdeck >/dev/null || fail "no message after Add"
     focus_window Snipdeck || fail "the message did not take the focus"
@@ -63,7 +64,7 @@ on_display 800x600x24 XDG_CONFIG_HOME=$work bash -c '
     xdotool key Escape
     caption="Snipdeck, $((shipped + 1)) snippets loaded."
     wait_for_window "$caption" snipdeck >/dev/null || fail "after Esc the caption is not \"$caption\""
-    printf "%%\r\nAdded on display\r\n<p>\r\nA note.\r\n<em>x</em>\r\n\r\n" >"$work/expected"
+    printf "%%\r\nAdded on display\r\n<p>\r\nA note.\r\n<em>x</em>\ty\r\n\r\n" >"$work/expected"
     user="$XDG_DATA_HOME/handtools/codes.txt"
     cmp -s <(head -c "$(stat -c %s "$work/codes.txt")" "$user") "$work/codes.txt" \
         || fail "the user'"'"'s library does not begin with the shipped one"

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace stylarc;
 
@@ -135,6 +136,14 @@ void TestPreviewStyle::size_data()
         { .name = "a leading point", .value = ".5in", .pixels = 48 },
         { .name = "zero needs no unit", .value = "0", .pixels = 0 },
         { .name = "a keyword", .value = "Large", .pixels = 18 },
+        { .name = "beyond what a double holds: as large as a size gets",
+            .value = "1e999px",
+            .pixels = std::numeric_limits<double>::max() },
+        { .name = "zero with a huge exponent", .value = "0e999pt", .pixels = 0 },
+        { .name = "more digits than a double holds, made small again",
+            .value = std::string(400, '9') + "e-398px",
+            .pixels = 99.99999999999999 },
+        { .name = "a negative exponent too small for a double", .value = "5e-999px", .pixels = 0 },
         { .name = "the unit alone, as an empty size box gives it",
             .value = "pt",
             .pixels = std::nullopt },
@@ -154,7 +163,8 @@ void TestPreviewStyle::size()
     std::optional<double> pixels = font_pixels(row.value);
     QCOMPARE(pixels.has_value(), row.pixels.has_value());
     if (pixels)
-        QVERIFY2(std::abs(*pixels - *row.pixels) < 1e-9, qPrintable(QString::number(*pixels)));
+        QVERIFY2(*pixels == *row.pixels || std::abs(*pixels - *row.pixels) < 1e-9,
+            qPrintable(QString::number(*pixels)));
 }
 
 void TestPreviewStyle::color_data()

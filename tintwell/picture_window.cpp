@@ -9,6 +9,7 @@
 #include "common/app_setup.h"
 #include "common/common_dialog.h"
 #include "common/controls.h"
+#include "common/core/files.h"
 #include "common/message_box.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -46,46 +46,28 @@ namespace {
     // Qt refuses to allocate more than 128 MB for a picture by default, which stops at 32
     // million pixels; the header's pixel count is checked against our own limit instead.
     constexpr int allocation_limit_mb = int(picture_pixel_limit * 4 / (1024 * 1024)) + 64;
-    constexpr qint64 picture_file_limit = qint64(1) << 30;
+    constexpr std::size_t picture_file_limit = std::size_t(1) << 30;
 
 }
 
 PictureFile read_picture_file(const QString &path)
 {
     PictureFile result;
-    QFileInfo info(path);
-    if (!info.exists()) {
-        result.problem = QStringLiteral("the file does not exist");
+    // Regular files only (a FIFO would block the read), and none larger than the largest
+    // picture taken: 200 million pixels are 800 MB as an uncompressed bitmap.
+    std::string contents;
+    const common::Status read = common::files::read_file(
+        QFile::encodeName(path).toStdString(), contents, picture_file_limit);
+    if (read.failed()) {
+        result.problem = QString::fromLocal8Bit(read.reason);
         return result;
     }
-    // A FIFO or a device would block the read or never end.
-    if (!info.isFile()) {
-        result.problem = QStringLiteral("it is not a regular file");
-        return result;
-    }
-    // The largest picture taken, 200 million pixels, is 800 MB as an uncompressed bitmap.
-    if (info.size() > picture_file_limit) {
-        result.problem = QStringLiteral("the file is too large: %1 MB, more than %2 MB")
-                             .arg(info.size() / (1024 * 1024))
-                             .arg(picture_file_limit / (1024 * 1024));
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = file.error() == QFileDevice::OpenError && !info.isReadable()
-            ? QStringLiteral("no permission to read it")
-            : file.errorString();
-        return result;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.problem = file.errorString();
-        return result;
-    }
-    if (bytes.isEmpty()) {
+    if (contents.empty()) {
         result.problem = QStringLiteral("the file is empty");
         return result;
     }
+    // The decoder reads the bytes where they are: a large file is not held twice.
+    QByteArray bytes = QByteArray::fromRawData(contents.data(), qsizetype(contents.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

@@ -397,11 +397,11 @@ void TestTintwellPicture::unreadable_pictures_data()
         << "the picture is too large: 30000 x 30000 pixels, more than 200 million";
     QTest::newRow("a file larger than any picture taken (sparse, no disk used)")
         << "huge"
-        << "the file is too large: 2048 MB, more than 1024 MB";
+        << "is larger than 1024 MiB, the most this file may hold";
     QTest::newRow("a folder") << "folder"
-                              << "it is not a regular file";
+                              << "Is a directory";
     QTest::newRow("no permission") << "locked"
-                                   << "no permission to read it";
+                                   << "Permission denied";
 }
 
 void TestTintwellPicture::unreadable_pictures()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "picture_box.h"
 
+#include "arrow_keys.h"
+
 #include "common/common_dialog.h"
 
 #include <QKeyEvent>
@@ -89,32 +91,18 @@ void PictureBox::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
-    QPoint move;
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // What the title shows is taken: the pick point's pixel, or the one under the mouse.
         emit click();
         return;
-    case Qt::Key_Left:
-        move = QPoint(-step, 0);
-        break;
-    case Qt::Key_Right:
-        move = QPoint(step, 0);
-        break;
-    case Qt::Key_Up:
-        move = QPoint(0, -step);
-        break;
-    case Qt::Key_Down:
-        move = QPoint(0, step);
-        break;
-    default:
+    }
+    std::optional<QPoint> move = arrow_move(*event);
+    if (!move) {
         QWidget::keyPressEvent(event);
         return;
     }
     // The first key shows the point where it starts; the next ones move it.
-    QPoint to = key_point ? *key_point + move : next_start;
+    QPoint to = key_point ? *key_point + *move : next_start;
     to = QPoint(
         std::clamp(to.x(), 0, shown.width() - 1), std::clamp(to.y(), 0, shown.height() - 1));
     key_point = to;

@@ -9,6 +9,7 @@
 #include "common/app_setup.h"
 #include "common/common_dialog.h"
 #include "common/controls.h"
+#include "common/core/files.h"
 #include "common/message_box.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -46,38 +46,28 @@ namespace {
     // Qt refuses to allocate more than 128 MB for a picture by default, which stops at 32
     // million pixels; the header's pixel count is checked against our own limit instead.
     constexpr int allocation_limit_mb = int(picture_pixel_limit * 4 / (1024 * 1024)) + 64;
+    constexpr std::size_t picture_file_limit = std::size_t(1) << 30;
 
 }
 
 PictureFile read_picture_file(const QString &path)
 {
     PictureFile result;
-    QFileInfo info(path);
-    if (!info.exists()) {
-        result.problem = QStringLiteral("the file does not exist");
+    // Regular files only (a FIFO would block the read), and none larger than the largest
+    // picture taken: 200 million pixels are 800 MB as an uncompressed bitmap.
+    std::string contents;
+    const common::Status read = common::files::read_file(
+        QFile::encodeName(path).toStdString(), contents, picture_file_limit);
+    if (read.failed()) {
+        result.problem = QString::fromLocal8Bit(read.reason);
         return result;
     }
-    // A FIFO or a device would block the read or never end.
-    if (!info.isFile()) {
-        result.problem = QStringLiteral("it is not a regular file");
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = file.error() == QFileDevice::OpenError && !info.isReadable()
-            ? QStringLiteral("no permission to read it")
-            : file.errorString();
-        return result;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.problem = file.errorString();
-        return result;
-    }
-    if (bytes.isEmpty()) {
+    if (contents.empty()) {
         result.problem = QStringLiteral("the file is empty");
         return result;
     }
+    // The decoder reads the bytes where they are: a large file is not held twice.
+    QByteArray bytes = QByteArray::fromRawData(contents.data(), qsizetype(contents.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -330,8 +320,8 @@ void frmGetFromFile::Form_Resize()
     };
     place(view, 0, 0, inner_width - 300, inner_height - 300);
     // The bar stands at the view's right edge, where the design puts it. Reckoned from the
-    // outer width, as the classic steps do, it would cover the view's last columns by the
-    // difference between the real frame and the one the design assumed.
+    // window's outer width less a fixed 400 twips, it would cover the view's last columns by
+    // as much as the real frame differs from the one that figure assumed.
     place(vertical_bar, twips(view->width()), twips(vertical_bar->y()),
         twips(vertical_bar->width()), twips(vertical_bar->height()));
     place(vertical_bar, twips(vertical_bar->x()), twips(vertical_bar->y()),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "screen_picker.h"
 
+#include "arrow_keys.h"
 #include "color_codes.h"
 
 #include "common/common_dialog.h"
@@ -264,8 +265,6 @@ void PickOverlay::mouseReleaseEvent(QMouseEvent *event)
 
 void PickOverlay::keyPressEvent(QKeyEvent *event)
 {
-    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
-    QPoint move;
     switch (event->key()) {
     case Qt::Key_Escape:
         close();
@@ -275,24 +274,16 @@ void PickOverlay::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
         pick_at(pointer);
         return;
-    case Qt::Key_Left:
-        move = QPoint(-step, 0);
-        break;
-    case Qt::Key_Right:
-        move = QPoint(step, 0);
-        break;
-    case Qt::Key_Up:
-        move = QPoint(0, -step);
-        break;
-    case Qt::Key_Down:
-        move = QPoint(0, step);
-        break;
     default:
+        break;
+    }
+    std::optional<QPoint> move = arrow_move(*event);
+    if (!move) {
         QWidget::keyPressEvent(event);
         return;
     }
-    QPoint to(std::clamp(pointer.x() + move.x(), 0, width() - 1),
-        std::clamp(pointer.y() + move.y(), 0, height() - 1));
+    QPoint to(std::clamp(pointer.x() + move->x(), 0, width() - 1),
+        std::clamp(pointer.y() + move->y(), 0, height() - 1));
     QCursor::setPos(mapToGlobal(to));
     pointer_moved(to);
 }

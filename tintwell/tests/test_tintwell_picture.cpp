@@ -395,10 +395,13 @@ void TestTintwellPicture::unreadable_pictures_data()
     QTest::newRow("a bomb: its header asks for 900 million pixels")
         << "bomb"
         << "the picture is too large: 30000 x 30000 pixels, more than 200 million";
+    QTest::newRow("a file larger than any picture taken (sparse, no disk used)")
+        << "huge"
+        << "is larger than 1024 MiB, the most this file may hold";
     QTest::newRow("a folder") << "folder"
-                              << "it is not a regular file";
+                              << "Is a directory";
     QTest::newRow("no permission") << "locked"
-                                   << "no permission to read it";
+                                   << "Permission denied";
 }
 
 void TestTintwellPicture::unreadable_pictures()
@@ -430,6 +433,8 @@ void TestTintwellPicture::unreadable_pictures()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
+        if (kind == "huge")
+            QVERIFY(QFile::resize(path, qint64(2) << 30));
         if (kind == "locked") {
             file.setPermissions({});
             if (QFileInfo(path).isReadable())

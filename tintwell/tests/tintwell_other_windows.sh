@@ -4,7 +4,8 @@
 # Ctrl+C copies the page skeleton while the title box has the focus, and Ctrl+F4 brings the
 # main window back. In the picture window a BMP file chosen in the open dialog is shown; the
 # pointer over an orange pixel puts "#FF8000" in the title bar, and a click hands that code to
-# the main window, whose Copy Color then copies it.
+# the main window, whose Copy Color then copies it. The same by keyboard: Ctrl+O, an arrow key
+# and Enter.
 set -euo pipefail
 source "$(dirname "$0")/../../common/testing/display.sh"
 tintwell=$1
@@ -48,5 +49,20 @@ on_display 800x600x24 XDG_CONFIG_HOME=$work/config bash -c '
     wait_for_visible Tintwell >/dev/null || fail "no main window after the pick"
     xdotool mousemove 88 194 click 1           # Copy Color
     wait_for_clipboard "#FF8000" || fail "the main window copied \"$(clip)\" after the pick"
+
+    # By keyboard: Ctrl+O opens, an arrow shows the pick point, Enter takes its pixel.
+    xdotool mousemove 149 162 click 1          # Get color from file or clipboard...
+    focus_window "Get color from a picture" || fail "the picture window did not take the focus"
+    xdotool key ctrl+o
+    focus_window Open || fail "Ctrl+O opened no dialog"
+    xdotool type --delay 10 "$picture"
+    xdotool key Return
+    gone Open || fail "the open dialog stayed"
+    focus_window "Get color from a picture" || fail "the picture window lost the focus"
+    xdotool mousemove 700 500 key Right
+    wait_for_window "#FF8000" tintwell >/dev/null || fail "the arrow key showed no colour in the title"
+    xdotool key Return
+    gone "#FF8000" || fail "Enter left the picture window open"
+    wait_for_visible Tintwell >/dev/null || fail "no main window after Enter"
     kill $pid
 ' _ "$tintwell" "$(dirname "$0")/../../common/testing/display.sh" "$work/orange.bmp"

@@ -7,6 +7,7 @@
 #include "rule_text.h"
 
 #include "common/app_setup.h"
+#include "common/box_text.h"
 #include "common/clipboard.h"
 #include "common/controls.h"
 #include "common/core/files.h"
@@ -145,15 +146,6 @@ namespace {
     Declaration declaration(const QCheckBox *box, const QString &value)
     {
         return { box->isChecked(), value.toStdString() };
-    }
-
-    // The box's text as typed: a no-break space stays one (the plain text would make it a
-    // space); only the separators the box itself puts between paragraphs become line ends.
-    QString typed_text(const QPlainTextEdit &box)
-    {
-        QString text = box.document()->toRawText();
-        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        return text;
     }
 
     // Shift+Return would put a line separator (U+2028) into the box, which no style sheet takes
@@ -344,7 +336,7 @@ void Form1::Form_Load()
 
 std::string Form1::rules_text() const
 {
-    return common::text_file::with_crlf(typed_text(*rules_box).toStdString());
+    return common::text_file::with_crlf(common::raw_box_text(*rules_box->document()).toStdString());
 }
 
 RuleForm Form1::form() const
@@ -364,7 +356,8 @@ void Form1::add_style_clicked()
 {
     // Appended where the text ends, so the user's own edits stay as they are; the box holds LF
     // line ends only.
-    std::string rule = rule_to_append(typed_text(*rules_box).toStdString(), form());
+    std::string rule
+        = rule_to_append(common::raw_box_text(*rules_box->document()).toStdString(), form());
     std::erase(rule, '\r');
     QTextCursor end(rules_box->document());
     end.movePosition(QTextCursor::End);

@@ -182,6 +182,7 @@ XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runt
 bar=$!
 # The window class is the command's name.
 wait_for_window Launcher handtools >/dev/null || fail "the installed launcher shows no bar"
+wait_for_visible Launcher >/dev/null || fail "the installed bar is not viewable"
 # Icon centres on the bar at (0, 0), pixels.
 declare -A x=([tintwell]=68 [stylarc]=105 [snipdeck]=142 [slimtag]=180 [glyphory]=217)
 declare -A title=([tintwell]=Tintwell [stylarc]=Stylarc [snipdeck]="Snipdeck, " [slimtag]=Slimtag
@@ -201,6 +202,8 @@ for p in "${programs[@]}"; do
     fi
     # The tool and what it started, but not the bar.
     for pid in $(started_here); do [ "$pid" = "$bar" ] || kill "$pid" 2>/dev/null || true; done
+    # Its window must be gone before the next click, or the click lands on it.
+    for pid in $(started_here); do [ "$pid" = "$bar" ] || wait_for_exit "$pid" || fail "$p did not end"; done
 done
 kill "$bar"
 wait "$bar" 2>/dev/null || true

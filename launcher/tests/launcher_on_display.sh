@@ -14,6 +14,7 @@ on_display 800x600x24 XDG_CONFIG_HOME=$config bash -c '
     geometry=$(wait_for_window Launcher launcher) || { echo "no bar" >&2; kill $pid; exit 1; }
     echo "$geometry"
     case "$geometry" in *" 288x43+0+0 "*) ;; *) echo "bar not at 288x43+0+0" >&2; kill $pid; exit 1;; esac
+    wait_for_visible Launcher >/dev/null || { echo "bar not viewable" >&2; kill $pid; exit 1; }
     xdotool mousemove 254 21 click 1
     wait_for_exit $pid && exit 0
     echo "launcher still running after the exit icon" >&2; kill $pid; exit 1

@@ -20,24 +20,29 @@ namespace slimtag {
 
 // Places within each control's container, in twips. Made in this order: cmdOptimize heads the
 // focus chain and holds the focus when the window opens.
-const common::Control<frmMain> frmMain::controls[] = {
-    { common::member<&frmMain::optimize_button>, "cmdOptimize", 52, 3660, 2610, 525 },
-    { common::member<&frmMain::options_frame>, "fraOptions", 45, 90, 2625, 2355 },
-    { common::member<&frmMain::line_break_frame>, "fraIIO", 60, 270, 2520, 1050, "fraOptions" },
-    { common::member<&frmMain::space_option>, "optSpace", 150, 225, 2235, 315, "fraIIO" },
-    { common::member<&frmMain::none_option>, "optNone", 150, 645, 2085, 285, "fraIIO" },
-    { common::member<&frmMain::output_frame>, "fraSave", 60, 1335, 2520, 960, "fraOptions" },
-    { common::member<&frmMain::same_file_option>, "optTheSame", 120, 240, 2280, 315, "fraSave" },
-    { common::member<&frmMain::other_file_option>, "optNew", 120, 600, 1605, 315, "fraSave" },
-    { common::member<&frmMain::browse_button>, "cmdBrowse", 1980, 600, 375, 285, "fraSave" },
-    { common::member<&frmMain::remove_frame>, "fraMisc", 45, 2445, 2625, 1170 },
-    { common::member<&frmMain::line_breaks_box>, "chkRemoveLineBreaks", 105, 240, 2190, 255,
-        "fraMisc" },
-    { common::member<&frmMain::pair_spaces_box>, "chkRemoveTwoSpaces", 105, 510, 2280, 285,
-        "fraMisc" },
-    { common::member<&frmMain::tag_spaces_box>, "chkRemoveSpacesBeetweenTags", 105, 795, 2430, 285,
-        "fraMisc" },
-};
+std::span<const common::Control<frmMain>> frmMain::control_table()
+{
+    static constexpr common::Control<frmMain> controls[] = {
+        { common::member<&frmMain::optimize_button>, "cmdOptimize", 52, 3660, 2610, 525 },
+        { common::member<&frmMain::options_frame>, "fraOptions", 45, 90, 2625, 2355 },
+        { common::member<&frmMain::line_break_frame>, "fraIIO", 60, 270, 2520, 1050, "fraOptions" },
+        { common::member<&frmMain::space_option>, "optSpace", 150, 225, 2235, 315, "fraIIO" },
+        { common::member<&frmMain::none_option>, "optNone", 150, 645, 2085, 285, "fraIIO" },
+        { common::member<&frmMain::output_frame>, "fraSave", 60, 1335, 2520, 960, "fraOptions" },
+        { common::member<&frmMain::same_file_option>, "optTheSame", 120, 240, 2280, 315,
+            "fraSave" },
+        { common::member<&frmMain::other_file_option>, "optNew", 120, 600, 1605, 315, "fraSave" },
+        { common::member<&frmMain::browse_button>, "cmdBrowse", 1980, 600, 375, 285, "fraSave" },
+        { common::member<&frmMain::remove_frame>, "fraMisc", 45, 2445, 2625, 1170 },
+        { common::member<&frmMain::line_breaks_box>, "chkRemoveLineBreaks", 105, 240, 2190, 255,
+            "fraMisc" },
+        { common::member<&frmMain::pair_spaces_box>, "chkRemoveTwoSpaces", 105, 510, 2280, 285,
+            "fraMisc" },
+        { common::member<&frmMain::tag_spaces_box>, "chkRemoveSpacesBeetweenTags", 105, 795, 2430,
+            285, "fraMisc" },
+    };
+    return controls;
+}
 
 namespace {
 
@@ -86,7 +91,7 @@ frmMain::frmMain(common::SettingsStore &settings_store, common::DialogBackend &d
 
     setFont(common::window_font());
     common::setup_window(*this);
-    common::make_controls(*this, controls, twips_per_pixel);
+    common::make_controls(*this, control_table(), twips_per_pixel);
     common::set_client_size(*this, client_width, client_height, twips_per_pixel);
 
     // The option buttons and check boxes keep the window's own font, though their frames are

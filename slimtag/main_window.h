@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <span>
 #include <string>
 
 class QCheckBox;
@@ -43,7 +44,7 @@ protected:
 
 private:
     // Each control's member, objectName, place and container: a row per control.
-    static const common::Control<frmMain> controls[];
+    static std::span<const common::Control<frmMain>> control_table();
 
     void same_file_clicked();
     void other_file_clicked();

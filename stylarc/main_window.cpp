@@ -7,6 +7,7 @@
 #include "rule_text.h"
 
 #include "common/app_setup.h"
+#include "common/box_text.h"
 #include "common/clipboard.h"
 #include "common/controls.h"
 #include "common/core/files.h"
@@ -33,40 +34,44 @@ namespace stylarc {
 
 // Twips. A line has no height of its own: it is drawn one pixel wide at every scale. Made in
 // this order, which is the order of the Tab key.
-const common::Control<Form1> Form1::controls[] = {
-    { common::member<&Form1::selector_caption>, "Label1", 120, 180, 1215, 255 },
-    { common::member<&Form1::selector_list>, "Combo1", 1440, 120, 2055, 315 },
-    { common::member<&Form1::family_check>, "Check1", 120, 480, 1095, 375 },
-    { common::member<&Form1::family_list>, "Combo2", 1440, 480, 2055, 315 },
-    { common::member<&Form1::size_check>, "Check2", 120, 1000, 1215, 255 },
-    { common::member<&Form1::size_box>, "Text1", 1440, 960, 1215, 315 },
-    { common::member<&Form1::unit_list>, "Combo3", 2760, 960, 735, 315 },
-    { common::member<&Form1::color_check>, "Check3", 120, 1440, 1335, 255 },
-    { common::member<&Form1::color_box>, "Text2", 1800, 1440, 1695, 285 },
-    { common::member<&Form1::background_check>, "Check4", 120, 1800, 1575, 255 },
-    { common::member<&Form1::background_box>, "Text3", 1800, 1800, 1695, 285 },
-    { common::member<&Form1::decoration_check>, "Check5", 120, 2180, 1455, 255 },
-    { common::member<&Form1::decoration_list>, "Combo4", 1800, 2160, 1695, 315 },
-    { common::member<&Form1::align_check>, "Check6", 120, 2580, 1575, 195 },
-    { common::member<&Form1::align_list>, "Combo5", 1800, 2520, 1695, 315 },
-    { common::member<&Form1::rules_box>, "txtMain", 3600, 120, 3015, 2775 },
-    { common::member<&Form1::dark_line>, "Line1", 0, 3000, 6600, 0 },
-    { common::member<&Form1::light_line>, "Line2", 0, 3020, 6600, 0 },
-    { common::member<&Form1::add_style_button>, "Command5", 0, 3120, 1455, 375 },
-    { common::member<&Form1::tip_button>, "Command4", 1560, 3120, 1215, 375 },
-    { common::member<&Form1::save_button>, "Command1", 2880, 3120, 1215, 375 },
-    { common::member<&Form1::copy_button>, "Command3", 4200, 3120, 1215, 375 },
-    { common::member<&Form1::exit_button>, "Command2", 5520, 3120, 1095, 375 },
-    // The strip by which the window grows: the colour choosers in the column of the colour
-    // boxes, the preview under the rules text.
-    { common::member<&Form1::strip_dark_line>, "Line3", 0, 3600, 6600, 0 },
-    { common::member<&Form1::strip_light_line>, "Line4", 0, 3620, 6600, 0 },
-    { common::member<&Form1::text_color_caption>, "lblTextColor", 120, 3735, 1575, 255 },
-    { common::member<&Form1::text_color_button>, "cmdTextColor", 1800, 3690, 1695, 345 },
-    { common::member<&Form1::background_color_caption>, "lblBackColor", 120, 4155, 1575, 255 },
-    { common::member<&Form1::background_color_button>, "cmdBackColor", 1800, 4110, 1695, 345 },
-    { common::member<&Form1::preview>, "lblPreview", 3600, 3690, 3015, 765 },
-};
+std::span<const common::Control<Form1>> Form1::control_table()
+{
+    static constexpr common::Control<Form1> controls[] = {
+        { common::member<&Form1::selector_caption>, "Label1", 120, 180, 1215, 255 },
+        { common::member<&Form1::selector_list>, "Combo1", 1440, 120, 2055, 315 },
+        { common::member<&Form1::family_check>, "Check1", 120, 480, 1095, 375 },
+        { common::member<&Form1::family_list>, "Combo2", 1440, 480, 2055, 315 },
+        { common::member<&Form1::size_check>, "Check2", 120, 1000, 1215, 255 },
+        { common::member<&Form1::size_box>, "Text1", 1440, 960, 1215, 315 },
+        { common::member<&Form1::unit_list>, "Combo3", 2760, 960, 735, 315 },
+        { common::member<&Form1::color_check>, "Check3", 120, 1440, 1335, 255 },
+        { common::member<&Form1::color_box>, "Text2", 1800, 1440, 1695, 285 },
+        { common::member<&Form1::background_check>, "Check4", 120, 1800, 1575, 255 },
+        { common::member<&Form1::background_box>, "Text3", 1800, 1800, 1695, 285 },
+        { common::member<&Form1::decoration_check>, "Check5", 120, 2180, 1455, 255 },
+        { common::member<&Form1::decoration_list>, "Combo4", 1800, 2160, 1695, 315 },
+        { common::member<&Form1::align_check>, "Check6", 120, 2580, 1575, 195 },
+        { common::member<&Form1::align_list>, "Combo5", 1800, 2520, 1695, 315 },
+        { common::member<&Form1::rules_box>, "txtMain", 3600, 120, 3015, 2775 },
+        { common::member<&Form1::dark_line>, "Line1", 0, 3000, 6600, 0 },
+        { common::member<&Form1::light_line>, "Line2", 0, 3020, 6600, 0 },
+        { common::member<&Form1::add_style_button>, "Command5", 0, 3120, 1455, 375 },
+        { common::member<&Form1::tip_button>, "Command4", 1560, 3120, 1215, 375 },
+        { common::member<&Form1::save_button>, "Command1", 2880, 3120, 1215, 375 },
+        { common::member<&Form1::copy_button>, "Command3", 4200, 3120, 1215, 375 },
+        { common::member<&Form1::exit_button>, "Command2", 5520, 3120, 1095, 375 },
+        // The strip by which the window grows: the colour choosers in the column of the colour
+        // boxes, the preview under the rules text.
+        { common::member<&Form1::strip_dark_line>, "Line3", 0, 3600, 6600, 0 },
+        { common::member<&Form1::strip_light_line>, "Line4", 0, 3620, 6600, 0 },
+        { common::member<&Form1::text_color_caption>, "lblTextColor", 120, 3735, 1575, 255 },
+        { common::member<&Form1::text_color_button>, "cmdTextColor", 1800, 3690, 1695, 345 },
+        { common::member<&Form1::background_color_caption>, "lblBackColor", 120, 4155, 1575, 255 },
+        { common::member<&Form1::background_color_button>, "cmdBackColor", 1800, 4110, 1695, 345 },
+        { common::member<&Form1::preview>, "lblPreview", 3600, 3690, 3015, 765 },
+    };
+    return controls;
+}
 
 namespace {
 
@@ -147,15 +152,6 @@ namespace {
         return { box->isChecked(), value.toStdString() };
     }
 
-    // The box's text as typed: a no-break space stays one (the plain text would make it a
-    // space); only the separators the box itself puts between paragraphs become line ends.
-    QString typed_text(const QPlainTextEdit &box)
-    {
-        QString text = box.document()->toRawText();
-        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        return text;
-    }
-
     // Shift+Return would put a line separator (U+2028) into the box, which no style sheet takes
     // for a line end; it breaks the line as Return does.
     class PlainLineBreaks : public QObject {
@@ -230,7 +226,7 @@ Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &mess
     setWindowTitle(QStringLiteral("Stylarc"));
     setFont(common::window_font());
     common::setup_window(*this);
-    common::make_controls(*this, controls, twips_per_pixel);
+    common::make_controls(*this, control_table(), twips_per_pixel);
     // The window may be resized, but the controls keep their places: smaller, it would hide some.
     common::set_client_size(*this, window_width, window_height, twips_per_pixel, false);
     setMinimumSize(size());
@@ -344,7 +340,7 @@ void Form1::Form_Load()
 
 std::string Form1::rules_text() const
 {
-    return common::text_file::with_crlf(typed_text(*rules_box).toStdString());
+    return common::text_file::with_crlf(common::raw_box_text(*rules_box->document()).toStdString());
 }
 
 RuleForm Form1::form() const
@@ -364,7 +360,8 @@ void Form1::add_style_clicked()
 {
     // Appended where the text ends, so the user's own edits stay as they are; the box holds LF
     // line ends only.
-    std::string rule = rule_to_append(typed_text(*rules_box).toStdString(), form());
+    std::string rule
+        = rule_to_append(common::raw_box_text(*rules_box->document()).toStdString(), form());
     std::erase(rule, '\r');
     QTextCursor end(rules_box->document());
     end.movePosition(QTextCursor::End);

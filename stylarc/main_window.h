@@ -11,6 +11,7 @@
 #include "common/message_box.h"
 
 #include <QWidget>
+#include <span>
 #include <string>
 
 class QCheckBox;
@@ -42,7 +43,7 @@ signals:
 
 private:
     // Each control's member, objectName and place: a row per control.
-    static const common::Control<Form1> controls[];
+    static std::span<const common::Control<Form1>> control_table();
 
     void Form_Load();
     void add_style_clicked();

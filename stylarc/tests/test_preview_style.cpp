@@ -230,6 +230,9 @@ void TestPreviewStyle::rule_data()
                 s.color = code(0, 0, 255);
                 s.align = TextAlign::Center;
             }) },
+        { .name = "none goes with no line, and a dropped value leaves the earlier one",
+            .rule = "p { text-decoration: underline; text-decoration: none overline }",
+            .expected = style([](PreviewStyle &s) { s.underline = true; }) },
         { .name = "a value typed with its own declarations in it",
             .rule = "p { color: red; font-size: 20px; text-decoration: underline underline }",
             .expected = style([](PreviewStyle &s) {

@@ -199,8 +199,17 @@ for p in "${programs[@]}"; do
         xwininfo -root -tree | grep '"' >&2
         fail "the $p icon started no $p window"
     fi
-    # The tool and what it started, but not the bar.
-    for pid in $(started_here); do [ "$pid" = "$bar" ] || kill "$pid" 2>/dev/null || true; done
+    # The tool and what it started, but not the bar; gone before the next click, so that no
+    # window of theirs is left over the bar to take it.
+    for pid in $(started_here); do
+        [ "$pid" = "$bar" ] && continue
+        kill "$pid" 2>/dev/null || true
+        wait_for_exit "$pid" || fail "$(readlink "/proc/$pid/exe") did not end"
+    done
+    for _ in $(seq 50); do
+        xwininfo -root -tree | grep -q "(\"$p\"" || break
+        sleep 0.1
+    done
 done
 kill "$bar"
 wait "$bar" 2>/dev/null || true

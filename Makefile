@@ -15,7 +15,7 @@ destdir := $(if $(DESTDIR),$(abspath $(patsubst ~%,$(HOME)%,$(DESTDIR))))
 # The Debian package is built in a folder of its own, with Debian's hardening flags.
 PACKAGE_BUILD ?= build-package
 
-.PHONY: all deps configure build run test bench fuzz render-check format clean install uninstall \
+.PHONY: all deps configure build run test bench fuzz mutate render-check format clean install uninstall \
 	package
 
 all: build
@@ -55,12 +55,20 @@ package:
 	lintian --fail-on error $(PACKAGE_BUILD)/package/handtools_*.deb
 
 bench: build
+	bash scripts/install-deps --bench
 	bash scripts/bench $(BUILD)
+	bash scripts/bench-site $(BUILD)
 	bash scripts/bench-startup $(BUILD)
 	bash scripts/bench-clipboard $(BUILD)
+	bash scripts/bench-glyphory $(BUILD)
+	bash scripts/bench-snipdeck $(BUILD)
 
 fuzz: deps
 	bash scripts/fuzz
+
+# Not part of test: each fault of tests/mutants.txt is built and the suite run against it.
+mutate: deps
+	python3 scripts/mutate
 
 # Not part of test: it installs a browser and renders every page.
 render-check: build

@@ -23,9 +23,9 @@ namespace {
     // once a window has been exposed, not before the first paint.
     class FirstExposeIcon : public QObject {
     public:
-        FirstExposeIcon(QString icon, QObject *parent)
+        FirstExposeIcon(QString icon_path, QObject *parent)
             : QObject(parent)
-            , icon(std::move(icon))
+            , icon(std::move(icon_path))
         {
         }
 
@@ -142,6 +142,27 @@ namespace {
             { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
     }
 
+    // Each visible window's name and title, the entry count of its lists and the text of its
+    // one-line boxes.
+    void report_windows(std::FILE *out)
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            std::fprintf(out, "window %s: %s\n", qPrintable(window->objectName()),
+                qPrintable(window->windowTitle()));
+            for (auto *list : window->findChildren<QListWidget *>())
+                std::fprintf(out, "  list %s: %d\n", qPrintable(list->objectName()), list->count());
+            for (auto *field : window->findChildren<QLineEdit *>()) {
+                if (!field->objectName().isEmpty()
+                    && !field->objectName().startsWith(QLatin1String("qt_")))
+                    std::fprintf(out, "  text %s: %s\n", qPrintable(field->objectName()),
+                        qPrintable(field->text()));
+            }
+        }
+        std::fflush(out);
+    }
+
 }
 
 std::unique_ptr<QApplication> open_application(
@@ -178,25 +199,6 @@ int exec_application(QApplication &app)
     int status = app.exec();
     keep_clipboard_after_exit();
     return status;
-}
-
-void report_windows(std::FILE *out)
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
-            continue;
-        std::fprintf(out, "window %s: %s\n", qPrintable(window->objectName()),
-            qPrintable(window->windowTitle()));
-        for (auto *list : window->findChildren<QListWidget *>())
-            std::fprintf(out, "  list %s: %d\n", qPrintable(list->objectName()), list->count());
-        for (auto *field : window->findChildren<QLineEdit *>()) {
-            if (!field->objectName().isEmpty()
-                && !field->objectName().startsWith(QLatin1String("qt_")))
-                std::fprintf(out, "  text %s: %s\n", qPrintable(field->objectName()),
-                    qPrintable(field->text()));
-        }
-    }
-    std::fflush(out);
 }
 
 void setup_window(QWidget &window)

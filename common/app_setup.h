@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QString>
-#include <cstdio>
 #include <memory>
 
 class QApplication;
@@ -24,10 +23,6 @@ std::unique_ptr<QApplication> open_application(
 // HANDTOOLS_REPORT_AND_QUIT set (the install check), it reports the windows instead, once they
 // are shown, and ends.
 int exec_application(QApplication &app);
-
-// Each visible window's name and title, the entry count of its lists and the text of its
-// one-line boxes.
-void report_windows(std::FILE *out);
 
 // What every top-level window of the suite gets: tooltips also while the window is not the
 // active one (the launcher bar almost never is), and the focused control marked from the start.

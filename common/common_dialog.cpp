@@ -31,9 +31,9 @@ QStringList qt_name_filters(const QString &filter)
 
 int color_value_of(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
-CommonDialog::CommonDialog(DialogBackend &backend, QWidget *owner)
-    : backend(backend)
-    , owner(owner)
+CommonDialog::CommonDialog(DialogBackend &dialog_backend, QWidget *owner_window)
+    : backend(dialog_backend)
+    , owner(owner_window)
 {
 }
 

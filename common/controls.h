@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// A window's controls from one table: each row names the member that holds the control, its
-// objectName, its container and its place in twips, so a name is written once and a window can
-// be laid out at any scale. A row that finds nothing stops the program in every build.
+// A window's controls from one table: each row pairs the member that holds the control (named
+// by its role) with its objectName (the form's name, which tests and scripts find), its
+// container and its place in twips, so both names and the place stand in one row and a window
+// can be laid out at any scale. A row whose container is not there stops the program in every
+// build.
 //
 //   constexpr common::Control<Form1> controls[] = {
 //       { common::member<&Form1::fraButtons>, "fraButtons", 120, 1545, 4368, 1740 },
@@ -75,13 +77,12 @@ void make_controls(Window &window, const Control<Window> (&rows)[N], double twip
     make_controls(window, std::span<const Control<Window>>(rows, N), twips_per_pixel);
 }
 
-// Puts an existing child, found by its objectName, at a place in twips; stops the program when
-// there is none.
-void place_child(QWidget &window, const char *name, double left, double top, double width,
-    double height, double twips_per_pixel);
-
 // A window's design place on the screen, in twips.
 void move_to(QWidget &window, double left, double top, double twips_per_pixel);
+
+// The same for the client area, as a window manager's frame goes round it, pulled onto the
+// screen where the place would leave it. Call it once the window has its size.
+void move_client_to(QWidget &window, double left, double top, double twips_per_pixel);
 
 // The client area's size in twips, fixed or as the starting size.
 void set_client_size(

@@ -42,10 +42,10 @@ MessageAnswer QtMessageBackend::show(const MessageRequest &request)
     return MessageAnswer::Ok;
 }
 
-MessageBoxes::MessageBoxes(MessageBackend &backend, QString tool_title, QWidget *owner)
-    : backend(backend)
-    , tool_title(std::move(tool_title))
-    , owner(owner)
+MessageBoxes::MessageBoxes(MessageBackend &message_backend, QString title, QWidget *owner_window)
+    : backend(message_backend)
+    , tool_title(std::move(title))
+    , owner(owner_window)
 {
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "settings_store.h"
 
-#include "setting_values.h"
+#include "core/setting_values.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -28,8 +28,8 @@ QString boolean_text(bool value)
 
 QString check_box_text(bool ticked) { return ticked ? QStringLiteral("1") : QStringLiteral("0"); }
 
-SettingsStore::SettingsStore(QString folder)
-    : folder(std::move(folder))
+SettingsStore::SettingsStore(QString settings_folder)
+    : folder(std::move(settings_folder))
 {
 }
 
@@ -51,12 +51,24 @@ QString SettingsStore::read_setting(
     return value.toString();
 }
 
-void SettingsStore::write_setting(
+bool SettingsStore::write_setting(
     const QString &application, const QString &section, const QString &key, const QString &value)
 {
     auto settings = open_settings(folder, application);
     settings->setValue(section + QLatin1Char('/') + key, value);
     settings->sync();
+    if (settings->status() == QSettings::NoError)
+        return true;
+    if (!failure_reported && failure_handler) {
+        failure_reported = true;
+        failure_handler(settings->fileName());
+    }
+    return false;
+}
+
+void SettingsStore::set_failure_handler(std::function<void(const QString &file)> handler)
+{
+    failure_handler = std::move(handler);
 }
 
 QString SettingsStore::read_setting(const SettingKey &key) const
@@ -65,9 +77,9 @@ QString SettingsStore::read_setting(const SettingKey &key) const
         QLatin1String(key.key), key.default_value);
 }
 
-void SettingsStore::write_setting(const SettingKey &key, const QString &value)
+bool SettingsStore::write_setting(const SettingKey &key, const QString &value)
 {
-    write_setting(
+    return write_setting(
         QLatin1String(key.application), QLatin1String(key.section), QLatin1String(key.key), value);
 }
 

@@ -4,9 +4,11 @@
 // typed readers fall back to that default when the stored text does not convert.
 #pragma once
 
-#include "setting_key.h"
+#include "core/setting_key.h"
 
 #include <QString>
+
+#include <functional>
 
 namespace common {
 
@@ -22,12 +24,15 @@ public:
 
     QString read_setting(const QString &application, const QString &section, const QString &key,
         int default_value) const;
-    void write_setting(const QString &application, const QString &section, const QString &key,
+    // True when the value reached the file. A write that fails (a full disk, a folder that
+    // takes no file) leaves the old file whole, since the file is replaced, never rewritten in
+    // place; the first failure of a store is handed to the failure handler.
+    bool write_setting(const QString &application, const QString &section, const QString &key,
         const QString &value);
 
     // Through a tool's key table: the address and the default come from the row.
     QString read_setting(const SettingKey &key) const;
-    void write_setting(const SettingKey &key, const QString &value);
+    bool write_setting(const SettingKey &key, const QString &value);
     bool read_boolean(const SettingKey &key) const;
     int read_small_integer(const SettingKey &key) const;
     double read_number(const SettingKey &key) const;
@@ -35,8 +40,14 @@ public:
     // The file that holds an application's settings.
     QString file_path(const QString &application) const;
 
+    // Tells the user, in the tool's own words, that settings were not kept: called once, for
+    // the first write that fails, with the file's path.
+    void set_failure_handler(std::function<void(const QString &file)> handler);
+
 private:
     QString folder;
+    std::function<void(const QString &file)> failure_handler;
+    bool failure_reported = false;
 };
 
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "character_references.h"
 
+#include "common/core/utf8.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -57,49 +59,41 @@ namespace {
             || c == 0x3000;
     }
 
-    void append_utf8(std::string &out, char32_t c)
-    {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-
-    // One UTF-8 character at the start of `text`; its length is 0 when the bytes are no valid
-    // character (the caller then passes the byte on as it is).
-    std::pair<char32_t, std::size_t> next_character(std::string_view text)
-    {
-        auto lead = static_cast<unsigned char>(text[0]);
-        if (lead < 0x80)
-            return { lead, 1 };
-        std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-        if (length == 0 || text.size() < length)
-            return { 0, 0 };
-        char32_t c = lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            auto next = static_cast<unsigned char>(text[k]);
-            if ((next & 0xC0) != 0x80)
-                return { 0, 0 };
-            c = (c << 6) | (next & 0x3F);
-        }
-        return { c, length };
-    }
-
     // Text for the renderer: markup characters escaped, wide spaces kept in a span of their own.
     class Output {
     public:
         void character(char32_t c)
+        {
+            // Qt draws a soft hyphen as "-" wherever a line ends at it, even where no word goes
+            // on after it; a browser shows it only where a word is broken. One that no word
+            // character follows before white space or the end is left out; markup between
+            // does not count.
+            if (c == soft_hyphen) {
+                soft_hyphen_pending = true;
+                return;
+            }
+            if (soft_hyphen_pending) {
+                soft_hyphen_pending = false;
+                if (!(c < 0x80 && is_ascii_white_space(char(c))))
+                    character_now(soft_hyphen);
+            }
+            character_now(c);
+        }
+        void bytes(std::string_view raw)
+        {
+            close_span();
+            text += raw;
+        }
+        std::string finish()
+        {
+            close_span();
+            return std::move(text);
+        }
+
+    private:
+        static constexpr char32_t soft_hyphen = 0xAD;
+
+        void character_now(char32_t c)
         {
             bool wide = is_wide_space(c);
             if (wide != in_span) {
@@ -117,21 +111,10 @@ namespace {
                 text += "&amp;";
                 break;
             default:
-                append_utf8(text, c);
+                common::utf8::append(text, c);
             }
         }
-        void bytes(std::string_view raw)
-        {
-            close_span();
-            text += raw;
-        }
-        std::string finish()
-        {
-            close_span();
-            return std::move(text);
-        }
 
-    private:
         void close_span()
         {
             if (in_span)
@@ -141,6 +124,7 @@ namespace {
 
         std::string text;
         bool in_span = false;
+        bool soft_hyphen_pending = false;
     };
 
     // The end of a tag whose name starts at `from`: the byte after its ">", where a ">" inside a
@@ -325,14 +309,13 @@ std::string resolve_references(std::string_view html)
             // A browser drops NUL characters from page text.
             ++i;
         } else {
-            auto [character, length] = next_character(html.substr(i));
-            if (length == 0) {
-                out.bytes(html.substr(i, 1));
-                length = 1;
-            } else {
+            std::size_t start = i;
+            char32_t character = common::utf8::next(html, i);
+            // Bytes that are no character pass on as they are.
+            if (character == common::utf8::invalid)
+                out.bytes(html.substr(start, i - start));
+            else
                 out.character(character);
-            }
-            i += length;
         }
     }
     return out.finish();

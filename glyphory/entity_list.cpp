@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "entity_list.h"
 
-#include "common/text_file.h"
+#include "common/core/files.h"
+#include "common/core/text_file.h"
 
 namespace glyphory {
 
@@ -25,14 +26,16 @@ std::vector<Entity> parse_entity_list(std::string_view text)
     return entities;
 }
 
-std::vector<Entity> load_entity_list(const std::string &path)
+std::vector<Entity> load_entity_list(const std::string &path, common::Status *status)
 {
-    std::vector<Entity> entities;
-    for (const std::string &line : common::text_file::read_lines(path).lines) {
-        if (std::optional<Entity> entity = parse_entity_line(line))
-            entities.push_back(std::move(*entity));
-    }
-    return entities;
+    std::string bytes;
+    common::Status read = common::files::read_file(path, bytes);
+    if (status)
+        *status = read;
+    if (read.failed())
+        return {};
+    // Decoded once, in place where it is UTF-8 already.
+    return parse_entity_list(common::text_file::decode(std::move(bytes)).text);
 }
 
 }

@@ -4,6 +4,8 @@
 // ignored. Standard library only.
 #pragma once
 
+#include "common/core/status.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,6 @@ std::vector<Entity> parse_entity_list(std::string_view text);
 
 // The file's entities; a missing or unreadable file gives none. A file that is not UTF-8 is
 // read as Latin-1.
-std::vector<Entity> load_entity_list(const std::string &path);
+std::vector<Entity> load_entity_list(const std::string &path, common::Status *status = nullptr);
 
 }

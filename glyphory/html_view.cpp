@@ -3,7 +3,7 @@
 
 #include "character_references.h"
 
-#include "common/text_file.h"
+#include "common/core/text_file.h"
 
 #include <QFile>
 #include <QUrl>

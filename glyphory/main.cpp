@@ -3,6 +3,9 @@
 
 #include "common/app_paths.h"
 #include "common/app_setup.h"
+#include "common/message_box.h"
+#include "common/settings_failure.h"
+#include "common/settings_store.h"
 #include "common/twips.h"
 
 #include <QApplication>
@@ -11,8 +14,12 @@ int main(int argc, char *argv[])
 {
     auto app = common::open_application(
         argc, argv, "glyphory", "start it from a desktop session: it is a window program");
+    common::SettingsStore settings;
+    common::QtMessageBackend messages;
+    common::report_settings_failures(settings, messages, QStringLiteral("Glyphory"),
+        QStringLiteral("The chosen code form was not saved."));
     glyphory::Form1 window(common::data_folder(QStringLiteral("chars.txt")),
-        glyphory::preview_fallback_folder(), common::screen_twips_per_pixel());
+        glyphory::preview_fallback_folder(), common::screen_twips_per_pixel(), settings);
     window.show();
     return common::exec_application(*app);
 }

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
 
+#include "character_references.h"
 #include "entity_list.h"
 #include "html_view.h"
+#include "unicode_names.h"
 
 #include "common/app_setup.h"
 #include "common/clipboard.h"
 #include "common/controls.h"
-#include "common/text_file.h"
+#include "common/core/files.h"
+#include "common/core/utf8.h"
+#include "common/frame.h"
+#include "common/settings_store.h"
 #include "common/twips.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -18,6 +25,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 
@@ -25,23 +34,20 @@ namespace glyphory {
 
 namespace {
 
-    // Client area and its place on the screen, twips.
+    // Client area and its place on the screen, twips. The strip on the right widens the window
+    // by `strip_width`; every control of the design keeps its place.
     constexpr double window_left = 2520;
     constexpr double window_top = 1605;
-    constexpr double window_width = 4725;
+    constexpr double design_width = 4725;
+    constexpr double strip_width = 3060;
     constexpr double window_height = 4755;
-
-    constexpr common::Control<Form1> controls[] = {
-        { common::member<&Form1::List1>, "List1", 120, 120, 3255, 4155 },
-        { common::member<&Form1::Image1>, "Image1", 3495, 120, 1170, 2310 },
-        { common::member<&Form1::Text1>, "Text1", 3480, 2640, 1200, 375 },
-        { common::member<&Form1::Command1>, "Command1", 3480, 3050, 1185, 375 },
-        { common::member<&Form1::ie>, "ie", 3495, 3450, 1170, 840 },
-        { common::member<&Form1::Label1>, "Label1", 120, 4290, 4560, 420 },
-    };
 
     constexpr char preview_file_name[] = "glyphory.tmp.html";
     constexpr QSize title_picture_size(76, 152);
+    constexpr int glyph_pixels = 56;
+
+    // The code form, 0 name, 1 decimal, 2 hex; absent: the name, as the list has it.
+    constexpr common::SettingKey code_form_key { "Glyphory", "Options", "CodeForm", 0 };
 
     // As stored: in a caption "&&" shows one "&".
     constexpr char note_caption[] = "Note: some symbols may be displayed here and in M$IE as "
@@ -51,6 +57,11 @@ namespace {
     {
         QString text = QString::fromLatin1(caption);
         return text.replace(QLatin1String("&&"), QLatin1String("&"));
+    }
+
+    QString text_of(std::string_view utf8)
+    {
+        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     }
 
     QFont control_font() { return common::ui_font(QStringLiteral("Tahoma"), 8.25); }
@@ -64,7 +75,7 @@ namespace {
         return font;
     }
 
-    QPixmap title_picture(qreal device_pixel_ratio)
+    QPixmap title_art(qreal device_pixel_ratio)
     {
         QPixmap picture(title_picture_size * device_pixel_ratio);
         picture.setDevicePixelRatio(device_pixel_ratio);
@@ -75,6 +86,62 @@ namespace {
         return picture;
     }
 
+    // How a character stands on its own: a combining mark on a dotted circle, nothing for one
+    // that draws nothing (a soft hyphen shows no "-" where no line breaks at it).
+    QString glyph_text(Characters characters)
+    {
+        if (is_invisible(characters.first))
+            return {};
+        std::string text;
+        if (is_combining(characters.first))
+            common::utf8::append(text, 0x25CC);
+        text += utf8_of(characters);
+        return text_of(text);
+    }
+
+    // A row of the whole list: the reference and, where it draws one, its character.
+    QString all_names_row(const NamedReference &reference)
+    {
+        QString row = QLatin1Char('&')
+            + QLatin1String(reference.name.data(), qsizetype(reference.name.size()));
+        QString glyph = glyph_text({ reference.first, reference.second });
+        if (!glyph.isEmpty())
+            row += QLatin1String("  ") + glyph;
+        return row;
+    }
+
+    CodeForm form_of_setting(int value)
+    {
+        return value == 1 ? CodeForm::Decimal : value == 2 ? CodeForm::Hex : CodeForm::Name;
+    }
+
+}
+
+std::span<const common::Control<Form1>> Form1::control_table()
+{
+    // In tab order: the design's controls first, then the strip's.
+    static constexpr common::Control<Form1> controls[] = {
+        { common::member<&Form1::entity_list>, "List1", 120, 120, 3255, 4155 },
+        { common::member<&Form1::title_picture>, "Image1", 3495, 120, 1170, 2310 },
+        { common::member<&Form1::code_box>, "Text1", 3480, 2640, 1200, 375 },
+        { common::member<&Form1::copy_button>, "Command1", 3480, 3050, 1185, 375 },
+        { common::member<&Form1::preview>, "ie", 3495, 3450, 1170, 840 },
+        { common::member<&Form1::note_label>, "Label1", 120, 4290, 4560, 420 },
+        { common::member<&Form1::search_caption>, "lblSearch", 4800, 105, 2865, 240 },
+        { common::member<&Form1::search_box>, "txtSearch", 4800, 360, 2865, 375 },
+        { common::member<&Form1::search_result>, "lblSearchResult", 4800, 780, 2865, 240 },
+        { common::member<&Form1::form_frame>, "fraForm", 4800, 1080, 2865, 660 },
+        { common::member<&Form1::name_option>, "optName", 120, 270, 810, 300, "fraForm" },
+        { common::member<&Form1::decimal_option>, "optDecimal", 960, 270, 1020, 300, "fraForm" },
+        { common::member<&Form1::hex_option>, "optHex", 2010, 270, 780, 300, "fraForm" },
+        { common::member<&Form1::all_names_box>, "chkAllNames", 4800, 1860, 2865, 300 },
+        { common::member<&Form1::glyph_label>, "lblGlyph", 4800, 2640, 1260, 1650 },
+        { common::member<&Form1::code_point_label>, "lblCodePoint", 6180, 2640, 1485, 255 },
+        { common::member<&Form1::unicode_name_label>, "lblCharName", 6180, 2925, 1485, 1365 },
+        { common::member<&Form1::copy_character_button>, "cmdCopyCharacter", 4800, 4335, 1800,
+            375 },
+    };
+    return controls;
 }
 
 QString preview_fallback_folder()
@@ -88,48 +155,105 @@ QString preview_fallback_folder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
 }
 
-Form1::Form1(
-    QString application_folder, QString fallback_folder, double twips_per_pixel, QWidget *parent)
+Form1::Form1(QString application_folder_, QString fallback_folder_, double twips_per_pixel,
+    common::SettingsStore &settings_, QWidget *parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , application_folder(std::move(application_folder))
-    , fallback_folder(std::move(fallback_folder))
+    , settings(settings_)
+    , application_folder(std::move(application_folder_))
+    , fallback_folder(std::move(fallback_folder_))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Glyphory"));
     setFont(common::window_font());
     common::setup_window(*this);
-    common::make_controls(*this, controls, twips_per_pixel);
-    common::set_client_size(*this, window_width, window_height, twips_per_pixel);
+    common::make_controls(*this, control_table(), twips_per_pixel);
+    common::set_client_size(*this, design_width + strip_width, window_height, twips_per_pixel);
     // The design's place, not where the system would put a new window.
-    common::move_to(*this, window_left, window_top, twips_per_pixel);
+    common::move_client_to(*this, window_left, window_top, twips_per_pixel);
 
-    List1->setFont(control_font());
-    List1->setSortingEnabled(false);
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    entity_list->setFont(control_font());
+    entity_list->setSortingEnabled(false);
+    entity_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line of one font: the whole list of names lays out without measuring
+    // each row.
+    entity_list->setUniformItemSizes(true);
+    entity_list->setAccessibleName(QStringLiteral("Entities"));
 
-    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Image1->setLineWidth(1);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(title_picture(devicePixelRatioF()));
+    title_picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+    title_picture->setLineWidth(1);
+    title_picture->setAlignment(Qt::AlignCenter);
+    title_picture->setPixmap(title_art(devicePixelRatioF()));
+    title_picture->setAccessibleName(QStringLiteral("Glyphory"));
 
-    Text1->setFont(control_font());
-    Text1->setText(QStringLiteral("&lt;"));
+    code_box->setFont(control_font());
+    code_box->setText(QStringLiteral("&lt;"));
+    code_box->setAccessibleName(QStringLiteral("Entity code"));
 
-    Command1->setFont(control_font());
-    Command1->setText(QStringLiteral("Copy"));
+    copy_button->setFont(control_font());
+    copy_button->setText(QStringLiteral("Copy"));
 
-    ie->setFont(page_font());
+    preview->setFont(page_font());
+    preview->setAccessibleName(QStringLiteral("Preview"));
 
-    Label1->setFont(control_font());
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setText(shown_caption(note_caption));
+    note_label->setFont(control_font());
+    note_label->setTextFormat(Qt::PlainText);
+    note_label->setWordWrap(true);
+    note_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    note_label->setText(shown_caption(note_caption));
 
-    connect(List1, &QListWidget::itemSelectionChanged, this, &Form1::List1_click);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_click);
+    search_caption->setText(QStringLiteral("&Search:"));
+    search_caption->setBuddy(search_box);
+    search_box->setAccessibleName(QStringLiteral("Search"));
+    search_box->setToolTip(
+        QStringLiteral("A name (ntilde), the character (\u00f1) or its code "
+                       "point (U+00F1, &#241;, &#xF1;, 241); Enter: the next match"));
+    // Labels are read as what they show; the description says what that is.
+    search_result->setTextFormat(Qt::PlainText);
+    search_result->setAccessibleDescription(QStringLiteral("Search result"));
+
+    form_frame->setTitle(QStringLiteral("Code form"));
+    form_frame->setAccessibleName(QStringLiteral("Code form"));
+    name_option->setText(QStringLiteral("&Name"));
+    decimal_option->setText(QStringLiteral("&Decimal"));
+    hex_option->setText(QStringLiteral("He&x"));
+    form_group = new QButtonGroup(this);
+    form_group->addButton(name_option, int(CodeForm::Name));
+    form_group->addButton(decimal_option, int(CodeForm::Decimal));
+    form_group->addButton(hex_option, int(CodeForm::Hex));
+
+    all_names_box->setText(QStringLiteral("&All HTML names"));
+
+    glyph_label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    glyph_label->setAlignment(Qt::AlignCenter);
+    glyph_label->setTextFormat(Qt::PlainText);
+    glyph_label->setAccessibleDescription(QStringLiteral("Character"));
+    QFont glyph_font = page_font();
+    glyph_font.setPixelSize(glyph_pixels);
+    glyph_label->setFont(glyph_font);
+    code_point_label->setTextFormat(Qt::PlainText);
+    code_point_label->setAccessibleDescription(QStringLiteral("Code point"));
+    unicode_name_label->setTextFormat(Qt::PlainText);
+    unicode_name_label->setAccessibleDescription(QStringLiteral("Unicode name"));
+    unicode_name_label->setWordWrap(true);
+    unicode_name_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    copy_character_button->setText(QStringLiteral("Copy c&haracter"));
+    copy_character_button->setEnabled(false);
+
+    connect(entity_list, &QListWidget::itemSelectionChanged, this, &Form1::entity_selected);
+    connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
+    connect(copy_character_button, &QPushButton::clicked, this, &Form1::copy_character_clicked);
+    connect(search_box, &QLineEdit::textChanged, this, &Form1::search_edited);
+    connect(search_box, &QLineEdit::returnPressed, this, &Form1::search_entered);
+    connect(
+        form_group, &QButtonGroup::idClicked, this, [this](int id) { form_chosen(CodeForm(id)); });
+    connect(all_names_box, &QCheckBox::clicked, this, &Form1::all_names_toggled);
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        search_box->setFocus(Qt::ShortcutFocusReason);
+        search_box->selectAll();
+    });
 
     Form_Load();
 }
@@ -146,48 +270,232 @@ QString Form1::fallback_preview_path() const
 
 void Form1::Form_Load()
 {
-    ie->navigate(QStringLiteral("about:blank"));
-    char_num = -1;
+    preview->navigate(QStringLiteral("about:blank"));
     std::vector<Entity> entities = load_entity_list(
         QFile::encodeName(application_folder + QStringLiteral("/chars.txt")).toStdString());
-    QStringList names;
-    names.reserve(qsizetype(entities.size()));
     char_codes.reserve(entities.size());
+    char_entries.reserve(entities.size());
     for (Entity &entity : entities) {
-        ++char_num;
-        names.append(QString::fromStdString(entity.name));
+        char_entries.push_back(
+            { entity.code.substr(1), std::move(entity.name), characters_of_code(entity.code) });
         char_codes.push_back(std::move(entity.code));
     }
-    List1->addItems(names);
+    fill_list(false);
+
+    chosen_form = stored_form = form_of_setting(settings.read_small_integer(code_form_key));
+    // The text box starts with "&lt;" in the chosen form; nothing is previewed yet.
+    shown = { "&lt;", Characters { U'<' } };
+    show_code();
 }
 
-// Runs on each change of the selected entry, by a click or by keys. Qt makes the first row
-// current when the list takes the focus, but selects nothing: nothing is previewed then.
-void Form1::List1_click()
+void Form1::fill_list(bool all)
 {
-    const QModelIndexList selected = List1->selectionModel()->selectedIndexes();
+    all_listed = all;
+    matches.clear();
+    QStringList rows;
+    if (all) {
+        rows.reserve(qsizetype(named_references().size()));
+        for (const NamedReference &reference : named_references())
+            rows.append(all_names_row(reference));
+    } else {
+        rows.reserve(qsizetype(char_entries.size()));
+        for (const SearchEntry &entry : char_entries)
+            rows.append(text_of(entry.caption));
+    }
+    entity_list->clear();
+    entity_list->addItems(rows);
+}
+
+const std::vector<SearchEntry> &Form1::all_entries()
+{
+    if (every_name.empty()) {
+        every_name.reserve(named_references().size());
+        for (const NamedReference &reference : named_references())
+            every_name.push_back({ std::string(reference.name), {},
+                Characters { reference.first, reference.second } });
+    }
+    return every_name;
+}
+
+std::span<const SearchEntry> Form1::listed_entries() const
+{
+    return all_listed ? std::span<const SearchEntry>(every_name)
+                      : std::span<const SearchEntry>(char_entries);
+}
+
+// Runs on each change of the selected entry, by a click, by keys or by a search. Qt makes the
+// first row current when the list takes the focus, but selects nothing: nothing is previewed
+// then.
+void Form1::entity_selected()
+{
+    const QModelIndexList selected = entity_list->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
     std::size_t row = std::size_t(selected.first().row());
-    if (row >= char_codes.size())
+    std::span<const SearchEntry> entries = listed_entries();
+    if (row >= entries.size())
         return;
-    Text1->setText(QString::fromStdString(char_codes[row]));
-    save_and_open_temp_file(preview_path());
-    if (!save_temp_file_succesful && !fallback_folder.isEmpty()) {
+    if (all_listed)
+        show_entity({ "&" + entries[row].key, entries[row].characters });
+    else
+        show_entity({ char_codes[row], entries[row].characters });
+}
+
+void Form1::show_entity(Shown entity)
+{
+    shown = std::move(entity);
+    show_code();
+    previewed = true;
+    if (!save_and_open_temp_file(preview_path()) && !fallback_folder.isEmpty()) {
         QDir().mkpath(fallback_folder);
-        save_and_open_temp_file(fallback_preview_path());
+        // A failure at the second place too is silent: the view keeps what it showed.
+        (void)save_and_open_temp_file(fallback_preview_path());
+    }
+    show_character_facts();
+}
+
+CodeForm Form1::shown_form() const
+{
+    for (CodeForm form : { chosen_form, CodeForm::Decimal, CodeForm::Name }) {
+        if (code_in_form(form, shown.named_code, shown.characters))
+            return form;
+    }
+    return CodeForm::Name;
+}
+
+// The text box gets the code in the chosen form where the entry has it; a character without a
+// name offers its two numbers, a code that is no reference its name only.
+void Form1::show_code()
+{
+    CodeForm form = shown_form();
+    code_box->setText(
+        text_of(code_in_form(form, shown.named_code, shown.characters).value_or(shown.named_code)));
+    name_option->setEnabled(
+        code_in_form(CodeForm::Name, shown.named_code, shown.characters).has_value());
+    bool numbers = code_in_form(CodeForm::Decimal, shown.named_code, shown.characters).has_value();
+    decimal_option->setEnabled(numbers);
+    hex_option->setEnabled(numbers);
+    form_group->button(int(form))->setChecked(true);
+}
+
+void Form1::show_character_facts()
+{
+    if (!shown.characters) {
+        glyph_label->clear();
+        code_point_label->clear();
+        unicode_name_label->setText(QStringLiteral("No character: not a reference HTML knows"));
+        copy_character_button->setEnabled(false);
+        return;
+    }
+    Characters characters = *shown.characters;
+    QString glyph = glyph_text(characters);
+    glyph_label->setText(glyph);
+    QString code_point = text_of(code_point_text(characters));
+    if (glyph.isEmpty())
+        code_point += QStringLiteral(", invisible");
+    code_point_label->setText(code_point);
+    QString name = text_of(unicode_name(characters.first));
+    if (characters.second)
+        name += QStringLiteral(" + ") + text_of(unicode_name(characters.second));
+    // Labels such as "<unassigned-10FFF>" hold no space to wrap at.
+    if (!name.contains(QLatin1Char(' ')))
+        name.replace(QLatin1Char('-'), QStringLiteral("-\u200B"));
+    unicode_name_label->setText(name);
+    copy_character_button->setEnabled(true);
+}
+
+bool Form1::save_and_open_temp_file(const QString &file_name)
+{
+    std::string bytes = code_box->text().toStdString() + "\r\n";
+    // The preview file is the tool's own: made fresh, never written through what stands there.
+    return common::files::write_private_file(QFile::encodeName(file_name).toStdString(), bytes).ok()
+        && preview->navigate(file_name);
+}
+
+void Form1::copy_clicked() { common::copy_text(code_box->text()); }
+
+void Form1::copy_character_clicked()
+{
+    if (shown.characters)
+        common::copy_text(text_of(utf8_of(*shown.characters)));
+}
+
+void Form1::form_chosen(CodeForm form)
+{
+    chosen_form = form;
+    show_code();
+    // The preview file holds what the text box holds.
+    if (previewed && !save_and_open_temp_file(preview_path()) && !fallback_folder.isEmpty())
+        (void)save_and_open_temp_file(fallback_preview_path());
+}
+
+void Form1::all_names_toggled(bool all)
+{
+    all_listed_by_search = false;
+    list_all_names(all);
+}
+
+void Form1::list_all_names(bool all)
+{
+    if (all)
+        all_entries();
+    all_names_box->setChecked(all);
+    if (all != all_listed)
+        fill_list(all);
+}
+
+void Form1::search_edited()
+{
+    matches.clear();
+    Query query = parse_query(search_box->text().toStdString());
+    SearchOutcome outcome = search_lists(query, char_entries, all_entries(),
+        all_listed ? Listing::Every : Listing::Chosen, all_listed_by_search);
+    all_listed_by_search = outcome.listing_by_search;
+    list_all_names(outcome.listing == Listing::Every);
+    QString code_point = text_of(code_point_text(outcome.characters));
+    switch (outcome.kind) {
+    case SearchOutcome::Kind::Nothing:
+        search_result->clear();
+        break;
+    case SearchOutcome::Kind::Found:
+        matches = std::move(outcome.matches);
+        select_match(0);
+        break;
+    case SearchOutcome::Kind::Unnamed:
+        // Shown by its numbers, with no row of the list selected.
+        entity_list->clearSelection();
+        show_entity({ {}, outcome.characters });
+        search_result->setText(QStringLiteral("No name; its numbers"));
+        break;
+    case SearchOutcome::Kind::NoReference:
+        search_result->setText(QStringLiteral("No reference gives %1").arg(code_point));
+        break;
+    case SearchOutcome::Kind::NotCharacter:
+        search_result->setText(QStringLiteral("No match: not a character"));
+        break;
+    case SearchOutcome::Kind::NoMatch:
+        search_result->setText(QStringLiteral("No match"));
+        break;
     }
 }
 
-void Form1::save_and_open_temp_file(const QString &file_name)
+void Form1::search_entered()
 {
-    std::string bytes = Text1->text().toStdString() + "\r\n";
-    save_temp_file_succesful
-        = common::text_file::write_bytes(QFile::encodeName(file_name).toStdString(), bytes).ok
-        && ie->navigate(file_name);
+    if (matches.empty()) {
+        search_edited();
+        return;
+    }
+    select_match((match_at + 1) % matches.size());
 }
 
-void Form1::Command1_click() { common::copy_text(Text1->text()); }
+void Form1::select_match(std::size_t match)
+{
+    match_at = match;
+    int row = int(matches[match]);
+    entity_list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    entity_list->scrollToItem(entity_list->item(row));
+    search_result->setText(QStringLiteral("%1 of %2").arg(match + 1).arg(matches.size()));
+}
 
 void Form1::closeEvent(QCloseEvent *event)
 {
@@ -201,6 +509,9 @@ void Form1::Form_Unload()
     QFile::remove(preview_path());
     if (!fallback_folder.isEmpty())
         QFile::remove(fallback_preview_path());
+    // Nothing is written for a user who kept the default.
+    if (chosen_form != stored_form)
+        settings.write_setting(code_form_key, QString::number(int(chosen_form)));
 }
 
 }

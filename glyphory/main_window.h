@@ -1,17 +1,33 @@
 // SPDX-License-Identifier: MIT
 // The entity chart's one window: the names of chars.txt in a list; selecting one puts its code
 // into the text box and shows the character in the embedded view through a preview file, which
-// is deleted when the window closes. "Copy" puts the text box's text on the clipboard.
+// is deleted when the window closes. "Copy" puts the text box's text on the clipboard. A strip
+// on the right adds a search, the code's form (name, decimal, hex), every name of HTML, and the
+// character itself with its code point and Unicode name.
 #pragma once
 
+#include "entity_search.h"
+#include "reference_forms.h"
+
 #include <QWidget>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
+
+namespace common {
+class Frame;
+class SettingsStore;
+template <typename Window> struct Control;
+}
 
 namespace glyphory {
 
@@ -26,42 +42,94 @@ class Form1 : public QWidget {
 public:
     // `application_folder` holds chars.txt and the preview file; the preview goes to
     // `fallback_folder` when it cannot be written or shown there. The window is laid out at
-    // `twips_per_pixel`.
+    // `twips_per_pixel`; the chosen code form is kept in `settings`.
     Form1(QString application_folder, QString fallback_folder, double twips_per_pixel,
-        QWidget *parent = nullptr);
-
-    // Writes the text box's text and CR LF to `file_name` and loads the file into the view;
-    // sets save_temp_file_succesful to whether every step succeeded.
-    void save_and_open_temp_file(const QString &file_name);
+        common::SettingsStore &settings, QWidget *parent = nullptr);
 
     // The two places of the preview file.
     QString preview_path() const;
     QString fallback_preview_path() const;
 
-    QListWidget *List1;
-    QLabel *Image1;
-    QLineEdit *Text1;
-    QPushButton *Command1;
-    HtmlView *ie;
-    QLabel *Label1;
-
-    // Entry i holds the code of list row i.
-    std::vector<std::string> char_codes;
-    // The index of the last entry read, -1 before the first.
-    int char_num = -1;
-    bool save_temp_file_succesful = false;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    static std::span<const common::Control<Form1>> control_table();
+
+    // What the window shows: the code as the list names it (empty for a character that has
+    // no name) and the characters it gives (nothing for a code that is no reference).
+    struct Shown {
+        std::string named_code;
+        std::optional<Characters> characters;
+    };
+
     void Form_Load();
     void Form_Unload();
-    void List1_click();
-    void Command1_click();
+    void entity_selected();
+    void copy_clicked();
+    void copy_character_clicked();
+    void search_edited();
+    void search_entered();
+    void form_chosen(CodeForm form);
+    void all_names_toggled(bool all);
+    void list_all_names(bool all);
 
+    // Writes the text box's text and CR LF to `file_name` and loads the file into the view;
+    // true when every step succeeded.
+    [[nodiscard]] bool save_and_open_temp_file(const QString &file_name);
+    void show_entity(Shown shown);
+    void show_character_facts();
+    void show_code();
+    void fill_list(bool all);
+    void select_match(std::size_t match);
+    std::span<const SearchEntry> listed_entries() const;
+    const std::vector<SearchEntry> &all_entries();
+    CodeForm shown_form() const;
+
+    // The controls of the Part, by role; the table names them List1, Image1, Text1, Command1,
+    // ie and Label1.
+    QListWidget *entity_list = nullptr;
+    QLabel *title_picture = nullptr;
+    QLineEdit *code_box = nullptr;
+    QPushButton *copy_button = nullptr;
+    HtmlView *preview = nullptr;
+    QLabel *note_label = nullptr;
+    // The strip.
+    QLabel *search_caption = nullptr;
+    QLineEdit *search_box = nullptr;
+    QLabel *search_result = nullptr;
+    common::Frame *form_frame = nullptr;
+    QRadioButton *name_option = nullptr;
+    QRadioButton *decimal_option = nullptr;
+    QRadioButton *hex_option = nullptr;
+    QCheckBox *all_names_box = nullptr;
+    QLabel *glyph_label = nullptr;
+    QLabel *code_point_label = nullptr;
+    QLabel *unicode_name_label = nullptr;
+    QPushButton *copy_character_button = nullptr;
+    QButtonGroup *form_group = nullptr;
+
+    common::SettingsStore &settings;
     QString application_folder;
     QString fallback_folder;
+
+    // Entry i holds the code of list row i of chars.txt.
+    std::vector<std::string> char_codes;
+    std::vector<SearchEntry> char_entries;
+    // Every name of HTML, made the first time the list or a search needs it.
+    std::vector<SearchEntry> every_name;
+    bool all_listed = false;
+    // The search, not the user, ticked "All HTML names": the next search may untick it.
+    bool all_listed_by_search = false;
+
+    Shown shown;
+    bool previewed = false;
+    CodeForm chosen_form = CodeForm::Name;
+    CodeForm stored_form = CodeForm::Name;
+
+    // The matches of the last search in the list shown, best first, and the one selected.
+    std::vector<std::size_t> matches;
+    std::size_t match_at = 0;
 };
 
 }

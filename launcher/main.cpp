@@ -3,6 +3,8 @@
 
 #include "common/app_paths.h"
 #include "common/app_setup.h"
+#include "common/message_box.h"
+#include "common/settings_failure.h"
 #include "common/settings_store.h"
 #include "common/twips.h"
 
@@ -13,6 +15,9 @@ int main(int argc, char *argv[])
     auto app = common::open_application(
         argc, argv, "launcher", "start it from a desktop session: it is an icon bar");
     common::SettingsStore settings;
+    common::QtMessageBackend messages;
+    common::report_settings_failures(settings, messages, QStringLiteral("Launcher"),
+        QStringLiteral("The place of the bar was not saved."));
     launcher::Form1 bar(settings, common::application_folder(), common::screen_twips_per_pixel());
     // A tool window does not end the program when it closes; the bar's unload does.
     QObject::connect(

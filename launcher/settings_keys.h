@@ -2,7 +2,7 @@
 // The launcher's settings keys, with their defaults.
 #pragma once
 
-#include "common/setting_key.h"
+#include "common/core/setting_key.h"
 
 namespace launcher::keys {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The command line for scripts and build steps, which needs no display:
-//   slimtag [options] [--] FILE...
+//   slimtag [options] [--] [FILE...]
 #pragma once
 
 #include "file_io.h"
@@ -16,9 +16,11 @@ namespace slimtag {
 // file and the first argument starts with "-".
 bool is_batch_command_line(const std::vector<std::string> &arguments);
 
-// Compacts the files the arguments name; `stored` are the options the window remembers. "-"
-// reads `in` and writes `out`, which also take the help and the version; messages go to `err`.
-// Returns the exit status: 0 only when every file was written.
+// Compacts the files and folders the arguments name (options in batch_options.h); `stored` are
+// the options the window remembers. "-", or no FILE, reads `in` and writes `out`; `out` also
+// takes the help, the version and the report lines (unless it carries a file); messages go to
+// `err`. Returns the exit status: 0 only when every file was written (or, with --check, is
+// compacted already).
 int run_batch(const std::vector<std::string> &arguments, const Options &stored, int in, int out,
     std::ostream &err);
 

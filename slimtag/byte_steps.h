@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Byte steps that both compaction passes take, in the standard library only (the AVX2 kernel,
-// built for other processors, includes nothing of it).
+// Byte steps that both compaction passes take, in the standard library only.
 #pragma once
 
 #include <cstddef>

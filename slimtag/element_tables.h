@@ -7,6 +7,12 @@
 // parsing section.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
 #include <string_view>
 
 namespace slimtag::elements {
@@ -107,5 +113,172 @@ inline constexpr std::string_view protected_blocks[] = {
     "title",
     "xmp",
 };
+
+// What the tables say of one name.
+struct Traits {
+    bool block = false;
+    bool nothing = false; // renders nothing
+    bool kept = false; // a block kept whole
+};
+
+// A tag name of at most 15 bytes as two little-endian words, zero past its end and lowered
+// (A to Z only, as the suite's ASCII letter-case helper compares), its size in the top byte, so
+// that comparing names costs two word comparisons and the output may write over the text it
+// came from. A longer name is all zero: no name in the tables has that key.
+struct NameKey {
+    std::uint64_t low = 0, high = 0;
+
+    bool operator==(const NameKey &) const = default;
+};
+
+inline constexpr std::size_t longest_key = 15;
+
+// The high bit of each byte of `word` that is "A" to "Z" becomes its 0x20 bit.
+constexpr std::uint64_t lowered(std::uint64_t word)
+{
+    constexpr std::uint64_t sevens = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t heptets = word & sevens;
+    const std::uint64_t from_a = heptets + 0x0101010101010101ULL * (0x80 - 'A');
+    const std::uint64_t past_z = heptets + 0x0101010101010101ULL * (0x80 - 'Z' - 1);
+    const std::uint64_t upper = from_a & ~past_z & ~word & 0x8080808080808080ULL;
+    return word | (upper >> 2);
+}
+
+// The first `count` (1 to 8) bytes of `word`.
+constexpr std::uint64_t first_bytes(std::uint64_t word, std::size_t count)
+{
+    return word & (~std::uint64_t(0) >> (64 - 8 * count));
+}
+
+// The key of the `size` bytes at `name`, from which `readable` bytes may be read (a whole
+// 16-byte load is cheaper than one of the name's own length).
+inline NameKey key_of(const char *name, std::size_t size, std::size_t readable)
+{
+    if (size == 0 || size > longest_key)
+        return {};
+    std::uint64_t words[2] = {};
+    if (readable >= sizeof words)
+        std::memcpy(words, name, sizeof words);
+    else
+        std::memcpy(words, name, size);
+    if constexpr (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) {
+        words[0] = __builtin_bswap64(words[0]);
+        words[1] = __builtin_bswap64(words[1]);
+    }
+    if (size <= 8) // most names: the second word holds the size alone
+        return { lowered(first_bytes(words[0], size)), std::uint64_t(size) << 56 };
+    return { lowered(words[0]),
+        lowered(first_bytes(words[1], size - 8)) | std::uint64_t(size) << 56 };
+}
+
+namespace detail {
+
+    // key_of for a name of the tables, at compile time.
+    constexpr NameKey constant_key(std::string_view name)
+    {
+        std::uint64_t words[2] = {};
+        for (std::size_t k = 0; k < name.size(); ++k)
+            words[k / 8] |= std::uint64_t(static_cast<unsigned char>(name[k])) << (8 * (k % 8));
+        return { lowered(words[0]), lowered(words[1]) | std::uint64_t(name.size()) << 56 };
+    }
+
+    struct Entry {
+        NameKey key;
+        Traits traits;
+        std::string_view name;
+    };
+
+    // A power of two, for the search below; the places past the names hold a key no name has
+    // (no key of a name has a zero top byte) that sorts last.
+    inline constexpr std::size_t table_size = 128;
+    inline constexpr NameKey filler { ~std::uint64_t(0), 0 };
+
+    constexpr bool keys_fit(std::span<const std::string_view> names)
+    {
+        for (std::string_view name : names)
+            if (name.empty() || name.size() > longest_key)
+                return false;
+        return true;
+    }
+    static_assert(
+        keys_fit(block_level) && keys_fit(rendering_nothing) && keys_fit(protected_blocks),
+        "every name in the element tables must fit a NameKey");
+    static_assert(
+        std::size(block_level) + std::size(rendering_nothing) + std::size(protected_blocks)
+            <= table_size,
+        "the merged table must hold every name");
+
+    // The three lists merged, one entry per name, sorted by the first word of the key.
+    constexpr std::array<Entry, table_size> merged_table()
+    {
+        std::array<Entry, table_size> table {};
+        for (Entry &e : table)
+            e.key = filler;
+        std::size_t used = 0;
+        const auto add = [&](std::string_view name, bool Traits::*trait) {
+            const NameKey key = constant_key(name);
+            std::size_t k = 0;
+            while (k < used && !(table[k].key == key))
+                ++k;
+            if (k == used)
+                table[used++] = { key, {}, name };
+            table[k].traits.*trait = true;
+        };
+        for (std::string_view name : block_level)
+            add(name, &Traits::block);
+        for (std::string_view name : rendering_nothing)
+            add(name, &Traits::nothing);
+        for (std::string_view name : protected_blocks)
+            add(name, &Traits::kept);
+        std::sort(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(used),
+            [](const Entry &a, const Entry &b) { return a.key.low < b.key.low; });
+        return table;
+    }
+
+    inline constexpr std::array<Entry, table_size> table = merged_table();
+
+    // The search below compares first words alone: no two names may share one.
+    constexpr bool first_words_differ()
+    {
+        for (std::size_t k = 1; k < table_size; ++k)
+            if (table[k].key.low <= table[k - 1].key.low && !(table[k].key == filler))
+                return false;
+        return true;
+    }
+    static_assert(first_words_differ(), "two names of the tables share their first eight bytes");
+
+    inline constexpr std::array<std::uint64_t, table_size> first_words = [] {
+        std::array<std::uint64_t, table_size> words {};
+        for (std::size_t k = 0; k < table_size; ++k)
+            words[k] = table[k].key.low;
+        return words;
+    }();
+
+    // The entry whose first word is the least not below `low`: a search of fixed steps without
+    // a branch on the data, since names in and out of the tables come mixed and a branch on
+    // them would be mispredicted.
+    inline const Entry &entry_at_or_after(std::uint64_t low)
+    {
+        std::size_t i = 0;
+        for (std::size_t step = table_size / 2; step > 0; step /= 2)
+            i += first_words[i + step - 1] < low ? step : 0;
+        return table[i];
+    }
+
+}
+
+// The tables' word on the name with the key; none for a name in none of them.
+inline Traits traits_of(const NameKey &key)
+{
+    const detail::Entry &e = detail::entry_at_or_after(key.low);
+    return e.key == key ? e.traits : Traits {};
+}
+
+// The name in the tables that has the key (in lower case), or "".
+inline std::string_view name_of(const NameKey &key)
+{
+    const detail::Entry &e = detail::entry_at_or_after(key.low);
+    return e.key == key ? e.name : std::string_view();
+}
 
 }

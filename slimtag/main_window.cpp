@@ -18,33 +18,31 @@
 
 namespace slimtag {
 
-namespace {
+// Places within each control's container, in twips. Made in this order: cmdOptimize heads the
+// focus chain and holds the focus when the window opens.
+const common::Control<frmMain> frmMain::controls[] = {
+    { common::member<&frmMain::optimize_button>, "cmdOptimize", 52, 3660, 2610, 525 },
+    { common::member<&frmMain::options_frame>, "fraOptions", 45, 90, 2625, 2355 },
+    { common::member<&frmMain::line_break_frame>, "fraIIO", 60, 270, 2520, 1050, "fraOptions" },
+    { common::member<&frmMain::space_option>, "optSpace", 150, 225, 2235, 315, "fraIIO" },
+    { common::member<&frmMain::none_option>, "optNone", 150, 645, 2085, 285, "fraIIO" },
+    { common::member<&frmMain::output_frame>, "fraSave", 60, 1335, 2520, 960, "fraOptions" },
+    { common::member<&frmMain::same_file_option>, "optTheSame", 120, 240, 2280, 315, "fraSave" },
+    { common::member<&frmMain::other_file_option>, "optNew", 120, 600, 1605, 315, "fraSave" },
+    { common::member<&frmMain::browse_button>, "cmdBrowse", 1980, 600, 375, 285, "fraSave" },
+    { common::member<&frmMain::remove_frame>, "fraMisc", 45, 2445, 2625, 1170 },
+    { common::member<&frmMain::line_breaks_box>, "chkRemoveLineBreaks", 105, 240, 2190, 255,
+        "fraMisc" },
+    { common::member<&frmMain::pair_spaces_box>, "chkRemoveTwoSpaces", 105, 510, 2280, 285,
+        "fraMisc" },
+    { common::member<&frmMain::tag_spaces_box>, "chkRemoveSpacesBeetweenTags", 105, 795, 2430, 285,
+        "fraMisc" },
+};
 
-    // Places within each control's container, in twips.
+namespace {
 
     constexpr double client_width = 2715;
     constexpr double client_height = 4185;
-
-    // Made in this order: cmdOptimize heads the focus chain and holds the focus when the window
-    // opens.
-    constexpr common::Control<frmMain> controls[] = {
-        { common::member<&frmMain::cmdOptimize>, "cmdOptimize", 52, 3660, 2610, 525 },
-        { common::member<&frmMain::fraOptions>, "fraOptions", 45, 90, 2625, 2355 },
-        { common::member<&frmMain::fraIIO>, "fraIIO", 60, 270, 2520, 1050, "fraOptions" },
-        { common::member<&frmMain::optSpace>, "optSpace", 150, 225, 2235, 315, "fraIIO" },
-        { common::member<&frmMain::optNone>, "optNone", 150, 645, 2085, 285, "fraIIO" },
-        { common::member<&frmMain::fraSave>, "fraSave", 60, 1335, 2520, 960, "fraOptions" },
-        { common::member<&frmMain::optTheSame>, "optTheSame", 120, 240, 2280, 315, "fraSave" },
-        { common::member<&frmMain::optNew>, "optNew", 120, 600, 1605, 315, "fraSave" },
-        { common::member<&frmMain::cmdBrowse>, "cmdBrowse", 1980, 600, 375, 285, "fraSave" },
-        { common::member<&frmMain::fraMisc>, "fraMisc", 45, 2445, 2625, 1170 },
-        { common::member<&frmMain::chkRemoveLineBreaks>, "chkRemoveLineBreaks", 105, 240, 2190, 255,
-            "fraMisc" },
-        { common::member<&frmMain::chkRemoveTwoSpaces>, "chkRemoveTwoSpaces", 105, 510, 2280, 285,
-            "fraMisc" },
-        { common::member<&frmMain::chkRemoveSpacesBeetweenTags>, "chkRemoveSpacesBeetweenTags", 105,
-            795, 2430, 285, "fraMisc" },
-    };
 
     // Only an existing file may be chosen, also as the output target, and no read-only box.
     constexpr int dialog_flags
@@ -71,17 +69,17 @@ namespace {
 
 }
 
-frmMain::frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs,
-    common::MessageBackend &messages, std::string command_line, double twips_per_pixel,
+frmMain::frmMain(common::SettingsStore &settings_store, common::DialogBackend &dialog_backend,
+    common::MessageBackend &message_backend, std::string command_line_text, double twips_per_pixel,
     QWidget *parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , cdl(dialogs, this)
-    , cdlSave(dialogs, this)
-    , settings(settings)
-    , messages(messages, QStringLiteral("Slimtag"), this)
-    , command_line(std::move(command_line))
+    , input_dialog(dialog_backend, this)
+    , output_dialog(dialog_backend, this)
+    , settings(settings_store)
+    , messages(message_backend, QStringLiteral("Slimtag"), this)
+    , command_line(std::move(command_line_text))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Slimtag"));
@@ -97,41 +95,42 @@ frmMain::frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs
     QFont plain = font();
     plain.setResolveMask(QFont::AllPropertiesResolved);
     for (auto [frame, caption] :
-        { std::pair { fraOptions, "Options" }, { fraIIO, "Instead of line breaks:" },
-            { fraSave, "Write optimized code:" }, { fraMisc, "Remove:" } }) {
+        { std::pair { options_frame, "Options" }, { line_break_frame, "Instead of line breaks:" },
+            { output_frame, "Write optimized code:" }, { remove_frame, "Remove:" } }) {
         frame->setTitle(QString::fromLatin1(caption));
         frame->setFont(bold);
     }
     for (auto [option, caption] :
-        { std::pair { optSpace, "Insert space" }, { optNone, "Insert none" },
-            { optTheSame, "To the same file" }, { optNew, "To another file" } }) {
+        { std::pair { space_option, "Insert space" }, { none_option, "Insert none" },
+            { same_file_option, "To the same file" }, { other_file_option, "To another file" } }) {
         option->setText(QString::fromLatin1(caption));
         option->setFont(plain);
     }
-    for (auto [check, caption] :
-        { std::pair { chkRemoveLineBreaks, "Line Breaks" }, { chkRemoveTwoSpaces, "Pair spaces" },
-            { chkRemoveSpacesBeetweenTags, "Spaces beetween tags" } }) {
+    for (auto [check, caption] : { std::pair { line_breaks_box, "Line Breaks" },
+             { pair_spaces_box, "Pair spaces" }, { tag_spaces_box, "Spaces beetween tags" } }) {
         check->setText(QString::fromLatin1(caption));
         check->setFont(plain);
         check->setChecked(true);
     }
     for (auto [button, caption] :
-        { std::pair { cmdOptimize, "&Optimize" }, { cmdBrowse, "..." } }) {
+        { std::pair { optimize_button, "&Optimize" }, { browse_button, "..." } }) {
         button->setText(QString::fromLatin1(caption));
         button->setFont(bold);
         button->setAutoDefault(false);
     }
+    // "..." says nothing to a screen reader.
+    browse_button->setAccessibleName(QStringLiteral("Choose output file..."));
 
-    QWidget *tab_order[] = { cmdOptimize, optSpace, optNone, optTheSame, optNew, cmdBrowse,
-        chkRemoveTwoSpaces, chkRemoveSpacesBeetweenTags, chkRemoveLineBreaks };
+    QWidget *tab_order[] = { optimize_button, space_option, none_option, same_file_option,
+        other_file_option, browse_button, pair_spaces_box, tag_spaces_box, line_breaks_box };
     for (size_t i = 1; i < std::size(tab_order); ++i)
         setTabOrder(tab_order[i - 1], tab_order[i]);
-    cmdOptimize->setFocus();
+    optimize_button->setFocus();
 
-    connect(optTheSame, &QRadioButton::clicked, this, &frmMain::optTheSame_click);
-    connect(optNew, &QRadioButton::clicked, this, &frmMain::optNew_click);
-    connect(cmdBrowse, &QPushButton::clicked, this, &frmMain::cmdBrowse_click);
-    connect(cmdOptimize, &QPushButton::clicked, this, &frmMain::cmdOptimize_click);
+    connect(same_file_option, &QRadioButton::clicked, this, &frmMain::same_file_clicked);
+    connect(other_file_option, &QRadioButton::clicked, this, &frmMain::other_file_clicked);
+    connect(browse_button, &QPushButton::clicked, this, &frmMain::browse_clicked);
+    connect(optimize_button, &QPushButton::clicked, this, &frmMain::optimize_clicked);
 }
 
 bool frmMain::Form_Load()
@@ -140,34 +139,34 @@ bool frmMain::Form_Load()
         QFile::encodeName(settings.file_path(QString::fromLatin1(setting_keys[0].application)))
             .toStdString());
     if (stored.InsertSpace)
-        optSpace->setChecked(true);
+        space_option->setChecked(true);
     else
-        optNone->setChecked(true);
+        none_option->setChecked(true);
 
     // Selecting from code emits no click, so the click behaviour runs here.
     if (stored.ReplaceSource) {
-        optTheSame->setChecked(true);
-        optTheSame_click();
+        same_file_option->setChecked(true);
+        same_file_clicked();
     } else {
-        optNew->setChecked(true);
-        optNew_click();
+        other_file_option->setChecked(true);
+        other_file_clicked();
     }
 
-    chkRemoveTwoSpaces->setChecked(stored.Remove2Spaces);
-    chkRemoveSpacesBeetweenTags->setChecked(stored.RemoveSpacesBeetweenTags);
-    chkRemoveLineBreaks->setChecked(stored.RemoveLineBreaks);
+    pair_spaces_box->setChecked(stored.Remove2Spaces);
+    tag_spaces_box->setChecked(stored.RemoveSpacesBeetweenTags);
+    line_breaks_box->setChecked(stored.RemoveLineBreaks);
 
-    cdl.Flags = dialog_flags;
-    cdl.Filter = dialog_filter;
-    cdlSave.Flags = cdl.Flags;
-    cdlSave.Filter = cdl.Filter;
+    input_dialog.Flags = dialog_flags;
+    input_dialog.Filter = dialog_filter;
+    output_dialog.Flags = input_dialog.Flags;
+    output_dialog.Filter = input_dialog.Filter;
 
     bool go_on = true;
     if (!blank(command_line))
         go_on = run(RunKind::CommandLine);
 
-    cdlSave.FileName.clear();
-    cdl.FileName.clear();
+    output_dialog.FileName.clear();
+    input_dialog.FileName.clear();
     return go_on;
 }
 
@@ -179,31 +178,32 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::Form_Unload()
 {
-    write_setting(settings, Setting::InsertSpace, common::boolean_text(optSpace->isChecked()));
-    write_setting(settings, Setting::ReplaceSource, common::boolean_text(optTheSame->isChecked()));
+    write_setting(settings, Setting::InsertSpace, common::boolean_text(space_option->isChecked()));
     write_setting(
-        settings, Setting::Remove2Spaces, common::check_box_text(chkRemoveTwoSpaces->isChecked()));
+        settings, Setting::ReplaceSource, common::boolean_text(same_file_option->isChecked()));
+    write_setting(
+        settings, Setting::Remove2Spaces, common::check_box_text(pair_spaces_box->isChecked()));
     write_setting(settings, Setting::RemoveSpacesBeetweenTags,
-        common::check_box_text(chkRemoveSpacesBeetweenTags->isChecked()));
-    write_setting(settings, Setting::RemoveLineBreaks,
-        common::check_box_text(chkRemoveLineBreaks->isChecked()));
+        common::check_box_text(tag_spaces_box->isChecked()));
+    write_setting(
+        settings, Setting::RemoveLineBreaks, common::check_box_text(line_breaks_box->isChecked()));
 }
 
-void frmMain::optTheSame_click() { cmdBrowse->setEnabled(false); }
+void frmMain::same_file_clicked() { browse_button->setEnabled(false); }
 
-void frmMain::optNew_click() { cmdBrowse->setEnabled(true); }
+void frmMain::other_file_clicked() { browse_button->setEnabled(true); }
 
-void frmMain::cmdBrowse_click() { cdlSave.ShowSave(); }
+void frmMain::browse_clicked() { output_dialog.ShowSave(); }
 
-void frmMain::cmdOptimize_click() { run(RunKind::Interactive); }
+void frmMain::optimize_clicked() { run(RunKind::Interactive); }
 
 Options frmMain::options_from_controls() const
 {
     Options options;
-    options.RemoveLineBreaks = chkRemoveLineBreaks->isChecked();
-    options.InsertSpace = optSpace->isChecked();
-    options.Remove2Spaces = chkRemoveTwoSpaces->isChecked();
-    options.RemoveSpacesBeetweenTags = chkRemoveSpacesBeetweenTags->isChecked();
+    options.RemoveLineBreaks = line_breaks_box->isChecked();
+    options.InsertSpace = space_option->isChecked();
+    options.Remove2Spaces = pair_spaces_box->isChecked();
+    options.RemoveSpacesBeetweenTags = tag_spaces_box->isChecked();
     return options;
 }
 
@@ -215,18 +215,18 @@ bool frmMain::run(RunKind kind)
     const std::string command_line_path
         = command_line_run ? without_enclosing_quotes(command_line) : std::string();
     if (command_line_run) {
-        cdl.FileName = QFile::decodeName(QByteArray::fromStdString(command_line_path));
-        cdlSave.FileName = cdl.FileName;
+        input_dialog.FileName = QFile::decodeName(QByteArray::fromStdString(command_line_path));
+        output_dialog.FileName = input_dialog.FileName;
     } else {
         // A cancel keeps the previous input, and the run goes on with it.
-        cdl.ShowOpen();
-        if (optTheSame->isChecked())
-            cdlSave.FileName = cdl.FileName;
+        input_dialog.ShowOpen();
+        if (same_file_option->isChecked())
+            output_dialog.FileName = input_dialog.FileName;
     }
-    if (cdl.FileName.isEmpty())
+    if (input_dialog.FileName.isEmpty())
         return true;
 
-    if (!command_line_run && optNew->isChecked() && cdlSave.FileName.isEmpty()) {
+    if (!command_line_run && other_file_option->isChecked() && output_dialog.FileName.isEmpty()) {
         last_answer = messages.show(
             QStringLiteral("You didn't define output file. Do you want to do it it now?"),
             common::MessageButtons::YesNo, common::MessageIcon::Information,
@@ -237,18 +237,18 @@ bool frmMain::run(RunKind kind)
     // Only a Yes opens the Save dialog; a No held from an earlier run's question has answered
     // that run only and stops nothing here.
     if (last_answer == common::MessageAnswer::Yes)
-        cdlSave.ShowSave();
-    if (cdlSave.FileName.isEmpty())
+        output_dialog.ShowSave();
+    if (output_dialog.FileName.isEmpty())
         return true;
 
     auto failure = command_line_run
         ? optimize_file(command_line_path, command_line_path, options_from_controls())
-        : optimize_file(QFile::encodeName(cdl.FileName).toStdString(),
-            QFile::encodeName(cdlSave.FileName).toStdString(), options_from_controls());
-    if (failure) {
+        : optimize_file(QFile::encodeName(input_dialog.FileName).toStdString(),
+            QFile::encodeName(output_dialog.FileName).toStdString(), options_from_controls());
+    if (failure.failed()) {
         messages.show(QStringLiteral("Optimization failed.\n%1: %2")
-                          .arg(QFile::decodeName(QByteArray::fromStdString(failure->file)),
-                              QString::fromLocal8Bit(failure->reason)),
+                          .arg(QFile::decodeName(QByteArray::fromStdString(failure.file)),
+                              QString::fromLocal8Bit(failure.reason)),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
         return true;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/common_dialog.h"
+#include "common/controls.h"
 #include "common/message_box.h"
 
 #include <QWidget>
@@ -29,48 +30,51 @@ class frmMain : public QWidget {
 public:
     // `command_line` is the text after the program's name, the arguments joined by spaces, as
     // bytes: a path in it need not be valid UTF-8. The window is laid out at `twips_per_pixel`.
-    frmMain(common::SettingsStore &settings, common::DialogBackend &dialogs,
-        common::MessageBackend &messages, std::string command_line, double twips_per_pixel,
-        QWidget *parent = nullptr);
+    frmMain(common::SettingsStore &settings_store, common::DialogBackend &dialog_backend,
+        common::MessageBackend &message_backend, std::string command_line_text,
+        double twips_per_pixel, QWidget *parent = nullptr);
 
     // The start-up steps, the command-line run among them. True when the window is to be shown
     // for interactive use; false when a command-line run has ended the program.
-    bool Form_Load();
-
-    common::Frame *fraOptions;
-    common::Frame *fraIIO;
-    QRadioButton *optSpace;
-    QRadioButton *optNone;
-    common::Frame *fraSave;
-    QRadioButton *optTheSame;
-    QRadioButton *optNew;
-    QPushButton *cmdBrowse;
-    common::Frame *fraMisc;
-    QCheckBox *chkRemoveLineBreaks;
-    QCheckBox *chkRemoveTwoSpaces;
-    QCheckBox *chkRemoveSpacesBeetweenTags;
-    QPushButton *cmdOptimize;
-
-    common::CommonDialog cdl; // the input
-    common::CommonDialog cdlSave; // the output target; empty means none is set
-
-    // The answer to the last question a run of this window asked; none at start.
-    std::optional<common::MessageAnswer> last_answer;
+    [[nodiscard]] bool Form_Load();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void optTheSame_click();
-    void optNew_click();
-    void cmdBrowse_click();
-    void cmdOptimize_click();
+    // Each control's member, objectName, place and container: a row per control.
+    static const common::Control<frmMain> controls[];
+
+    void same_file_clicked();
+    void other_file_clicked();
+    void browse_clicked();
+    void optimize_clicked();
     void Form_Unload();
 
     enum class RunKind { Interactive, CommandLine };
     // False when a command-line run has closed the window and the answer ends the program.
     bool run(RunKind kind);
     Options options_from_controls() const;
+
+    common::Frame *options_frame;
+    common::Frame *line_break_frame;
+    QRadioButton *space_option;
+    QRadioButton *none_option;
+    common::Frame *output_frame;
+    QRadioButton *same_file_option;
+    QRadioButton *other_file_option;
+    QPushButton *browse_button;
+    common::Frame *remove_frame;
+    QCheckBox *line_breaks_box;
+    QCheckBox *pair_spaces_box;
+    QCheckBox *tag_spaces_box;
+    QPushButton *optimize_button;
+
+    common::CommonDialog input_dialog; // cdl: the input of the current or last run
+    common::CommonDialog output_dialog; // cdlSave: the output target; empty means none is set
+
+    // The answer to the last question a run of this window asked; none at start.
+    std::optional<common::MessageAnswer> last_answer;
 
     common::SettingsStore &settings;
     common::MessageBoxes messages;

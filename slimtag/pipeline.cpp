@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "pipeline.h"
 
-#include "compaction.h"
-
 #include "byte_steps.h"
 #include "kernels.h"
 
@@ -96,7 +94,7 @@ namespace {
         // every block start) are walked in order. The stretches between them are moved whole,
         // and the character steps run only from such a place until the state again follows
         // from the last input characters alone.
-        static std::size_t run(unsigned char *text, std::size_t n, ClassifyBlock classify)
+        static std::size_t run(unsigned char *text, std::size_t n)
         {
             OrdinaryPass pass { PassState {}, 0 };
             std::size_t i = 0;
@@ -106,11 +104,11 @@ namespace {
                 const std::size_t window = std::min<std::size_t>(64, n - base);
                 ByteClasses c;
                 if (window == 64) {
-                    classify(text + base, c);
+                    classify_block(text + base, c);
                 } else {
                     unsigned char tail[64] = {};
                     std::memcpy(tail, text + base, window);
-                    classify(tail, c);
+                    classify_block(tail, c);
                 }
                 const std::uint64_t space_before = (c.space << 1) | (pass.s.raw_last == ' ');
                 std::uint64_t events = c.lt & (c.p >> 1) & (c.r >> 2) & (c.e >> 3);
@@ -265,7 +263,7 @@ namespace {
         }
     };
 
-    using PassFunction = std::size_t (*)(unsigned char *, std::size_t, ClassifyBlock);
+    using PassFunction = std::size_t (*)(unsigned char *, std::size_t);
 
     template <bool line_breaks, bool insert_space, bool pair_spaces, bool tag_spaces>
     constexpr PassFunction pass_for()
@@ -279,9 +277,8 @@ namespace {
         const bool space = o.RemoveLineBreaks && o.InsertSpace;
         const int key = (o.RemoveLineBreaks ? 8 : 0) | (space ? 4 : 0) | (o.Remove2Spaces ? 2 : 0)
             | (o.RemoveSpacesBeetweenTags ? 1 : 0);
+        // compact_in_place runs no pass without a flag on, and keys 4 to 7 do not arise.
         switch (key) {
-        case 0:
-            return pass_for<false, false, false, false>();
         case 1:
             return pass_for<false, false, false, true>();
         case 2:
@@ -307,27 +304,19 @@ namespace {
         }
     }
 
-    // Compacts text[0, n) in place; returns the new length, which is never more than n.
-    std::size_t compact(char *text, std::size_t n, const Options &options)
-    {
-        if (!options.RemoveLineBreaks && !options.Remove2Spaces
-            && !options.RemoveSpacesBeetweenTags)
-            return n;
-        return choose_pass(options)(
-            reinterpret_cast<unsigned char *>(text), n, current_classifier());
-    }
-
 }
 
 std::size_t compact_in_place(char *text, std::size_t n, const Options &options)
 {
-    return compact(text, n, options);
+    if (!options.RemoveLineBreaks && !options.Remove2Spaces && !options.RemoveSpacesBeetweenTags)
+        return n;
+    return choose_pass(options)(reinterpret_cast<unsigned char *>(text), n);
 }
 
 std::string optimize_text(std::string_view text, const Options &options)
 {
     std::string result(text);
-    result.resize(compact(result.data(), result.size(), options));
+    result.resize(compact_in_place(result.data(), result.size(), options));
     return result;
 }
 

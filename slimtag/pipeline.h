@@ -4,6 +4,7 @@
 // block, from "<pre" through "</pre>", comes through untouched. Works on bytes, never decodes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,9 @@ struct Options {
 };
 
 std::string optimize_text(std::string_view text, const Options &options);
+
+// The same on text[0, n), in place for the file edge (the result is never longer); returns its
+// length.
+std::size_t compact_in_place(char *text, std::size_t n, const Options &options);
 
 }

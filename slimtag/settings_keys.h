@@ -3,7 +3,7 @@
 // The window writes them at its close in this order.
 #pragma once
 
-#include "common/setting_key.h"
+#include "common/core/setting_key.h"
 
 #include <cstddef>
 #include <string_view>

@@ -3,8 +3,9 @@
 
 #include "settings_keys.h"
 
-#include "common/setting_values.h"
-#include "common/text_file.h"
+#include "common/core/ascii.h"
+#include "common/core/setting_values.h"
+#include "common/core/text_file.h"
 
 #include <cstdlib>
 #include <iterator>
@@ -18,7 +19,7 @@ namespace slimtag {
 
 namespace {
 
-    using common::text_file::trimmed;
+    using common::trimmed;
 
     int hex_digit(char c)
     {

@@ -6,6 +6,7 @@
 #include "common/app_setup.h"
 #include "common/common_dialog.h"
 #include "common/message_box.h"
+#include "common/settings_failure.h"
 #include "common/settings_store.h"
 #include "common/twips.h"
 
@@ -32,6 +33,8 @@ int main(int argc, char *argv[])
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
+    common::report_settings_failures(settings, messages, QStringLiteral("Slimtag"),
+        QStringLiteral("The settings were not saved."));
     slimtag::frmMain window(
         settings, dialogs, messages, command_line, common::screen_twips_per_pixel());
     // The command-line run happens here, before the event loop runs: its window closes before

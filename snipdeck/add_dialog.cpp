@@ -3,20 +3,20 @@
 
 #include "boxes.h"
 #include "main_window.h"
-#include "snippet_file.h"
 
 #include "common/app_setup.h"
-#include "common/controls.h"
 #include "common/twips.h"
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QStandardPaths>
 
 namespace snipdeck {
 
@@ -28,96 +28,168 @@ namespace {
     constexpr double client_width = 4680;
     constexpr double client_height = 4440;
 
-    // Made in this order, which is also the order of the focus chain.
-    constexpr common::Control<frmAdd> controls[] = {
-        { common::member<&frmAdd::lblName>, "lblName", 105, 165, 855, 270 },
-        { common::member<&frmAdd::txtName>, "txtName", 1755, 150, 2835, 285 },
-        { common::member<&frmAdd::lblInsideTag>, "lblInsideTag", 105, 525, 1620, 300 },
-        { common::member<&frmAdd::txtInsideTag>, "txtInsideTag", 1755, 495, 2835, 285 },
-        { common::member<&frmAdd::lblComment>, "lblComment", 105, 840, 1635, 855 },
-        { common::member<&frmAdd::txtComment>, "txtComment", 1755, 855, 2835, 885 },
-        { common::member<&frmAdd::lblSnippet>, "lblSnippet", 90, 1830, 1545, 300 },
-        { common::member<&frmAdd::txtSnippet>, "txtSnippet", 90, 2100, 4500, 1830 },
-        { common::member<&frmAdd::cmdAdd>, "cmdAdd", 1935, 3990, 1200, 345 },
-        { common::member<&frmAdd::Command1>, "Command1", 3240, 4005, 1305, 330 },
-    };
+    QString path_text(const std::string &path) { return QFile::decodeName(path.c_str()); }
 
 }
 
-frmAdd::frmAdd(Form1 &browser, common::MessageBackend &messages, QString application_folder,
-    double twips_per_pixel)
+QString where_snippets_are(const LibraryFiles &files)
+{
+    return QStringLiteral("Your snippets are kept in \"%1\". Until that file exists the "
+                          "library is read from \"%2\", and the first change makes your file "
+                          "from it.")
+        .arg(path_text(files.user), path_text(files.starter));
+}
+
+LibraryFiles library_files(const QString &starter)
+{
+    // $XDG_DATA_HOME, or ~/.local/share where it is unset.
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/handtools/codes.txt");
+    return { QFile::encodeName(user).toStdString(), QFile::encodeName(starter).toStdString() };
+}
+
+std::span<const common::Control<frmAdd>> frmAdd::control_table()
+{
+    // Made in this order, which is also the order of the focus chain.
+    static constexpr common::Control<frmAdd> controls[] = {
+        { common::member<&frmAdd::name_caption>, "lblName", 105, 165, 855, 270 },
+        { common::member<&frmAdd::name_box>, "txtName", 1755, 150, 2835, 285 },
+        { common::member<&frmAdd::inside_tag_caption>, "lblInsideTag", 105, 525, 1620, 300 },
+        { common::member<&frmAdd::inside_tag_box>, "txtInsideTag", 1755, 495, 2835, 285 },
+        { common::member<&frmAdd::comment_caption>, "lblComment", 105, 840, 1635, 855 },
+        { common::member<&frmAdd::comment_box>, "txtComment", 1755, 855, 2835, 885 },
+        { common::member<&frmAdd::code_caption>, "lblSnippet", 90, 1830, 1545, 300 },
+        { common::member<&frmAdd::code_box>, "txtSnippet", 90, 2100, 4500, 1830 },
+        { common::member<&frmAdd::add_button>, "cmdAdd", 1935, 3990, 1200, 345 },
+        { common::member<&frmAdd::close_button>, "Command1", 3240, 4005, 1305, 330 },
+    };
+    return controls;
+}
+
+frmAdd::frmAdd(Form1 &browser_, common::MessageBackend &message_backend, LibraryFiles files_,
+    double twips_per_pixel, std::optional<Edited> edited_)
     // No system menu and no close box: only its Close button closes it.
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , browser(browser)
-    , messages(messages, QStringLiteral("Snipdeck"), this)
-    , application_folder(std::move(application_folder))
+    , browser(browser_)
+    , messages(message_backend, QStringLiteral("Snipdeck"), this)
+    , files(std::move(files_))
+    , edited(std::move(edited_))
 {
     setObjectName(QStringLiteral("frmAdd"));
-    setWindowTitle(QStringLiteral("Add a snippet..."));
+    setWindowTitle(
+        edited ? QStringLiteral("Edit a snippet...") : QStringLiteral("Add a snippet..."));
     // Closing unloads it: the next opening starts with empty boxes.
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25));
     common::setup_window(*this);
-    common::make_controls(*this, controls, twips_per_pixel);
+    common::make_controls(*this, control_table(), twips_per_pixel);
     common::set_client_size(*this, client_width, client_height, twips_per_pixel);
-    common::move_to(*this, window_left, window_top, twips_per_pixel);
+    place_on_screen(twips_per_pixel);
 
-    set_label(*lblName, QStringLiteral("Name:"));
-    set_label(*lblInsideTag, QStringLiteral("Must be Inside tag:"));
-    set_label(
-        *lblComment, QStringLiteral("Comment:\nNote that comment must not contain line breaks."));
-    make_multiline(*txtComment, true);
-    set_label(*lblSnippet, QStringLiteral("Snippet code:"));
-    make_multiline(*txtSnippet, true);
-    for (auto [button, caption] : { std::pair { cmdAdd, "&Add" }, { Command1, "&Close" } }) {
+    set_label(*name_caption, QStringLiteral("Name:"), name_box);
+    set_label(*inside_tag_caption, QStringLiteral("Must be Inside tag:"), inside_tag_box);
+    set_label(*comment_caption,
+        QStringLiteral("Comment:\nNote that comment must not contain line breaks."), comment_box);
+    make_multiline(*comment_box, true);
+    set_label(*code_caption, QStringLiteral("Snippet code:"), code_box);
+    make_multiline(*code_box, true, BoxText::Code);
+    for (auto [button, caption] :
+        { std::pair { add_button, edited ? "&Save" : "&Add" }, { close_button, "&Close" } }) {
         button->setText(QString::fromLatin1(caption));
+        // Enter in a box never presses a button.
         button->setAutoDefault(false);
     }
     // The cancel button: Esc in any box presses it.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, Command1, &QPushButton::click);
+    connect(escape, &QShortcut::activated, close_button, &QPushButton::click);
 
-    connect(cmdAdd, &QPushButton::clicked, this, &frmAdd::cmdAdd_click);
-    connect(Command1, &QPushButton::clicked, this, &frmAdd::Command1_click);
-    txtName->setFocus();
+    connect(add_button, &QPushButton::clicked, this, &frmAdd::add_clicked);
+    connect(close_button, &QPushButton::clicked, this, &frmAdd::close_clicked);
+    if (edited) {
+        const Snippet &snippet = edited->snippet;
+        name_box->setText(QString::fromStdString(snippet.name));
+        inside_tag_box->setText(QString::fromStdString(snippet.inside_tag));
+        comment_box->setPlainText(QString::fromStdString(snippet.comment));
+        code_box->setPlainText(QString::fromStdString(snippet.code));
+    }
+    name_box->setFocus();
 }
 
-void frmAdd::cmdAdd_click()
+void frmAdd::place_on_screen(double twips_per_pixel)
 {
-    if (txtName->text().isEmpty()) {
+    // The design place is the client area's, also under a window manager that draws a frame
+    // (move() would put the frame there); a screen too small for it keeps the window on it.
+    QRect place(QPoint(common::twips_to_pixels(window_left, twips_per_pixel),
+                    common::twips_to_pixels(window_top, twips_per_pixel)),
+        size());
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveRight(std::min(place.right(), room.right()));
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveLeft(std::max(place.left(), room.left()));
+        place.moveTop(std::max(place.top(), room.top()));
+    }
+    setGeometry(place);
+}
+
+Snippet frmAdd::typed_snippet()
+{
+    return { box_utf8(*name_box), box_utf8(*inside_tag_box), box_utf8(*comment_box),
+        box_utf8(*code_box) };
+}
+
+void frmAdd::add_clicked()
+{
+    if (name_box->text().isEmpty()) {
         messages.show(QStringLiteral("You must enter a name for the snippet"),
             common::MessageButtons::Ok, common::MessageIcon::Information);
-        txtName->setFocus();
+        name_box->setFocus();
         return;
     }
-    if (txtInsideTag->text().isEmpty())
-        txtInsideTag->setText(QStringLiteral("--"));
+    if (inside_tag_box->text().isEmpty())
+        inside_tag_box->setText(QStringLiteral("--"));
 
-    Snippet snippet { box_utf8(*txtName), box_utf8(*txtInsideTag), box_utf8(*txtComment),
-        box_utf8(*txtSnippet) };
-    std::string path
-        = QFile::encodeName(application_folder + QStringLiteral("/codes.txt")).toStdString();
-    if (append_snippet(path, snippet)) {
-        messages.show(QStringLiteral("Snippet \"") + txtName->text()
+    const Snippet snippet = typed_snippet();
+    if (edited) {
+        const common::Status saved
+            = change_snippet(files, edited->position, edited->snippet, &snippet);
+        if (saved.failed()) {
+            messages.show(QStringLiteral("The snippet \"%1\" was not saved.\n%2\n\n%3")
+                              .arg(name_box->text(), QString::fromLocal8Bit(saved.message()),
+                                  where_snippets_are(files)));
+            return;
+        }
+        select_after_close = int(edited->position);
+        close_button->click();
+        return;
+    }
+    const common::Status added = add_snippet(files, snippet);
+    if (added.ok()) {
+        messages.show(QStringLiteral("Snippet \"") + name_box->text()
                 + QStringLiteral("\" added succesfully."),
             common::MessageButtons::Ok, common::MessageIcon::Information);
-        txtName->clear();
-        txtInsideTag->clear();
-        txtComment->clear();
-        txtSnippet->clear();
+        name_box->clear();
+        inside_tag_box->clear();
+        comment_box->clear();
+        code_box->clear();
     } else {
-        messages.show(QStringLiteral("Error while adding the snippet. Make sure the file "
-                                     "\"codes.txt\" is not read-only."));
+        // The classic words where the file takes no writes; any other failure (a full disk, a
+        // folder in the file's place) is named as it is. Then where the snippets are kept.
+        QString text = added.read_only
+            ? QStringLiteral("Error while adding the snippet. Make sure the file \"codes.txt\" "
+                             "is not read-only.")
+            : QStringLiteral("Error while adding the snippet.");
+        messages.show(text
+            + QStringLiteral("\n%1\n\n%2")
+                  .arg(QString::fromLocal8Bit(added.message()), where_snippets_are(files)));
     }
 }
 
-void frmAdd::Command1_click()
+void frmAdd::close_clicked()
 {
     // The dialog is deleted once this handler has returned, so the steps after the close run.
     close();
-    browser.List1->clear();
-    browser.refresh_list();
-    browser.activateWindow();
+    browser.dialog_closed(select_after_close);
 }
 
 void frmAdd::closeEvent(QCloseEvent *event)
@@ -126,7 +198,7 @@ void frmAdd::closeEvent(QCloseEvent *event)
     // is the Close button's, reload included.
     if (event->spontaneous()) {
         event->ignore();
-        Command1->click();
+        close_button->click();
         return;
     }
     event->accept();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "add_dialog.h"
 #include "main_window.h"
 
 #include "common/app_paths.h"
@@ -13,7 +14,8 @@ int main(int argc, char *argv[])
     auto app = common::open_application(
         argc, argv, "snipdeck", "start it from a desktop session: it is a window program");
     common::QtMessageBackend messages;
-    snipdeck::Form1 window(messages, common::data_folder(QStringLiteral("codes.txt")),
+    snipdeck::Form1 window(messages,
+        snipdeck::library_files(common::data_file_path(QStringLiteral("codes.txt"))),
         common::screen_twips_per_pixel());
     window.show();
     return common::exec_application(*app);

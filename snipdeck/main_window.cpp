@@ -6,11 +6,10 @@
 
 #include "common/app_setup.h"
 #include "common/clipboard.h"
-#include "common/controls.h"
 #include "common/twips.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,115 +17,150 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cerrno>
 
 namespace snipdeck {
 
 namespace {
 
-    // Twips.
+    // Twips. The last row of controls (the search over codes and comments, Edit... and Delete)
+    // is a strip below the classic layout, by which the window is taller.
     constexpr double client_width = 6330;
-    constexpr double client_height = 5280;
-    constexpr double outer_width = 6450;
-    constexpr double outer_height = 5775;
-
-    constexpr common::Control<Form1> controls[] = {
-        { common::member<&Form1::List1>, "List1", 120, 120, 3405, 3960 },
-        { common::member<&Form1::Label1>, "Label1", 3555, 135, 2625, 300 },
-        { common::member<&Form1::Text1>, "Text1", 4980, 105, 1245, 300 },
-        { common::member<&Form1::Command1>, "Command1", 4680, 450, 1575, 375 },
-        { common::member<&Form1::Label2>, "Label2", 3585, 615, 975, 240 },
-        { common::member<&Form1::Text2>, "Text2", 3600, 915, 2655, 3180 },
-        { common::member<&Form1::Label4>, "Label4", 120, 4185, 1455, 495 },
-        { common::member<&Form1::Text3>, "Text3", 2100, 4185, 4155, 495 },
-        { common::member<&Form1::lblFind>, "lblFind", 120, 4860, 1950, 300 },
-        { common::member<&Form1::txtFind>, "txtFind", 2100, 4860, 1785, 300 },
-        { common::member<&Form1::cmdFind>, "cmdFind", 3945, 4860, 525, 300 },
-        { common::member<&Form1::cmdAddSnippet>, "cmdAddSnippet", 4680, 4860, 1590, 300 },
-    };
+    constexpr double client_height = 5640;
 
     QFont window_font() { return common::ui_font(QStringLiteral("Tahoma"), 8.25); }
 
-    void set_caption(QPushButton *button, const char *caption, bool bold)
+    void set_caption(QPushButton &button, const char *caption, bool bold)
     {
-        button->setText(QString::fromLatin1(caption));
-        button->setAutoDefault(false);
+        button.setText(QString::fromLatin1(caption));
+        button.setAutoDefault(false);
         if (bold)
-            button->setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25, true));
+            button.setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25, true));
     }
 
-    // Case-blind; an empty search text is in every name but the empty one.
-    bool name_contains(const QString &name, const QString &search_text)
+    // Case-blind; an empty search text is in every text but the empty one.
+    bool holds(const QString &text, const QString &search_text)
     {
-        return !name.isEmpty() && name.contains(search_text, Qt::CaseInsensitive);
+        return !text.isEmpty() && text.contains(search_text, Qt::CaseInsensitive);
+    }
+
+    bool holds(const std::string &text, const QString &search_text)
+    {
+        return !text.empty() && holds(QString::fromStdString(text), search_text);
     }
 
 }
 
-Form1::Form1(common::MessageBackend &messages, QString application_folder, double twips_per_pixel,
+std::span<const common::Control<Form1>> Form1::control_table()
+{
+    static constexpr common::Control<Form1> controls[] = {
+        { common::member<&Form1::name_list>, "List1", 120, 120, 3405, 3960 },
+        { common::member<&Form1::inside_tag_caption>, "Label1", 3555, 135, 2625, 300 },
+        { common::member<&Form1::inside_tag_box>, "Text1", 4980, 105, 1245, 300 },
+        { common::member<&Form1::copy_button>, "Command1", 4680, 450, 1575, 375 },
+        { common::member<&Form1::code_caption>, "Label2", 3585, 615, 975, 240 },
+        { common::member<&Form1::code_box>, "Text2", 3600, 915, 2655, 3180 },
+        { common::member<&Form1::comment_caption>, "Label4", 120, 4185, 1455, 495 },
+        { common::member<&Form1::comment_box>, "Text3", 2100, 4185, 4155, 495 },
+        { common::member<&Form1::find_caption>, "lblFind", 120, 4860, 1950, 300 },
+        { common::member<&Form1::find_box>, "txtFind", 2100, 4860, 1785, 300 },
+        { common::member<&Form1::find_button>, "cmdFind", 3945, 4860, 525, 300 },
+        { common::member<&Form1::add_button>, "cmdAddSnippet", 4680, 4860, 1590, 300 },
+        { common::member<&Form1::find_everywhere_check>, "chkFindInCode", 2100, 5220, 2370, 300 },
+        { common::member<&Form1::edit_button>, "cmdEdit", 4680, 5220, 765, 300 },
+        { common::member<&Form1::delete_button>, "cmdDelete", 5505, 5220, 765, 300 },
+    };
+    return controls;
+}
+
+Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, double twips_per_pixel_,
     QWidget *parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , messages(messages, QStringLiteral("Snipdeck"), this)
-    , message_backend(messages)
-    , application_folder(std::move(application_folder))
-    , twips_per_pixel(twips_per_pixel)
+    , messages(message_backend_, QStringLiteral("Snipdeck"), this)
+    , message_backend(message_backend_)
+    , files(std::move(files_))
+    , twips_per_pixel(twips_per_pixel_)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Snipdeck"));
     setFont(window_font());
     common::setup_window(*this);
-    common::make_controls(*this, controls, twips_per_pixel);
-    common::set_client_size(*this, client_width, client_height, twips_per_pixel, false);
+    // Made in the table's order, which is also the order of the focus chain.
+    common::make_controls(*this, control_table(), twips_per_pixel);
+    // Fixed: a window manager offers no resize, and the client area keeps its design size.
+    common::set_client_size(*this, client_width, client_height, twips_per_pixel);
 
     // Positions are the only link between a name and its record.
-    List1->setSortingEnabled(false);
-    List1->setUniformItemSizes(true);
-    set_label(*Label1, QStringLiteral("Must be inside tag:"));
-    make_multiline(*Text1, false);
-    set_caption(Command1, "Copy to clipboard", false);
-    set_label(*Label2, QStringLiteral("Code:"));
-    make_multiline(*Text2, true);
-    set_label(*Label4, QStringLiteral("Comments:"));
-    make_multiline(*Text3, true);
-    set_label(*lblFind, QStringLiteral("Find (in items' names):"));
+    name_list->setSortingEnabled(false);
+    name_list->setUniformItemSizes(true);
+    name_list->setAccessibleName(QStringLiteral("Snippets"));
+    set_label(*inside_tag_caption, QStringLiteral("Must be inside tag:"), inside_tag_box);
+    make_multiline(*inside_tag_box, false);
+    set_caption(*copy_button, "Copy to clipboard", false);
+    set_label(*code_caption, QStringLiteral("Code:"), code_box);
+    make_multiline(*code_box, true);
+    set_label(*comment_caption, QStringLiteral("Comments:"), comment_box);
+    make_multiline(*comment_box, true);
+    set_label(*find_caption, QStringLiteral("Find (in items' names):"), find_box);
     for (QWidget *box :
-        { (QWidget *)Text1, (QWidget *)Text2, (QWidget *)Text3, (QWidget *)txtFind })
+        std::initializer_list<QWidget *> { inside_tag_box, code_box, comment_box, find_box })
         box->setFont(common::window_font());
-    set_caption(cmdFind, "Find", true);
-    set_caption(cmdAddSnippet, "Add a snippet...", true);
+    set_caption(*find_button, "Find", true);
+    set_caption(*add_button, "Add a snippet...", true);
+    find_everywhere_check->setText(QStringLiteral("Also in code and comments"));
+    set_caption(*edit_button, "Edit...", false);
+    set_caption(*delete_button, "Delete", false);
 
-    connect(List1, &QListWidget::currentRowChanged, this, &Form1::List1_click);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_click);
-    connect(cmdFind, &QPushButton::clicked, this, &Form1::cmdFind_click);
-    connect(txtFind, &QLineEdit::textChanged, this, &Form1::txtFind_change);
-    connect(cmdAddSnippet, &QPushButton::clicked, this, &Form1::cmdAddSnippet_click);
-    txtFind->installEventFilter(this);
+    connect(name_list, &QListWidget::currentRowChanged, this, &Form1::selection_changed);
+    connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
+    connect(find_button, &QPushButton::clicked, this, &Form1::find_clicked);
+    connect(find_box, &QLineEdit::textChanged, this, &Form1::search_changed);
+    connect(find_everywhere_check, &QCheckBox::toggled, this, &Form1::search_changed);
+    connect(add_button, &QPushButton::clicked, this, &Form1::add_clicked);
+    connect(edit_button, &QPushButton::clicked, this, &Form1::edit_clicked);
+    connect(delete_button, &QPushButton::clicked, this, &Form1::delete_clicked);
+    find_box->installEventFilter(this);
+    name_list->installEventFilter(this);
 
     load_sequence();
 }
 
-Form1::~Form1() { delete add_window.data(); }
+Form1::~Form1()
+{
+    delete add_window.data();
+    delete edit_window.data();
+}
 
 void Form1::load_sequence()
 {
-    snippets = load_snippets(
-        QFile::encodeName(application_folder + QStringLiteral("/codes.txt")).toStdString());
+    common::Status read;
+    snippets = load_snippets(files.current(), &read);
+    // A missing library is an empty one; one that is there but unusable is told.
+    if (read.failed() && read.error != ENOENT)
+        messages.show(QStringLiteral("The snippets were not read.\n%1")
+                          .arg(QString::fromLocal8Bit(read.message())),
+            common::MessageButtons::Ok, common::MessageIcon::Warning);
     QStringList names;
     names.reserve(qsizetype(snippets.names.size()));
     for (const std::string &name : snippets.names)
         names.append(QString::fromStdString(name));
-    List1->addItems(names);
+    name_list->addItems(names);
 
     // An empty library counts no snippet and shows none.
     int count = snippets.names.empty() ? 0 : snippets.snippet_no;
     setWindowTitle(QStringLiteral("Snipdeck, %1 snippets loaded.").arg(count));
-    if (List1->count() > 0) {
+    bool any = name_list->count() > 0;
+    edit_button->setEnabled(any);
+    delete_button->setEnabled(any);
+    if (any) {
         select_position(0);
     } else {
-        Text1->clear();
-        Text2->clear();
-        Text3->clear();
+        shown.reset();
+        inside_tag_box->clear();
+        code_box->clear();
+        comment_box->clear();
     }
 }
 
@@ -136,34 +170,70 @@ void Form1::refresh_list()
     load_sequence();
 }
 
+void Form1::clear_names()
+{
+    shown.reset();
+    name_list->clear();
+}
+
+void Form1::dialog_closed(std::optional<int> select)
+{
+    clear_names();
+    refresh_list();
+    if (select && *select < name_list->count())
+        select_position(*select);
+    activateWindow();
+}
+
 void Form1::select_position(int position)
 {
     // Selecting the row that is already current shows its record again all the same.
-    if (List1->currentRow() == position)
-        List1_click(position);
+    if (name_list->currentRow() == position)
+        selection_changed(position);
     else
-        List1->setCurrentRow(position);
+        name_list->setCurrentRow(position);
 }
 
-void Form1::List1_click(int position)
+void Form1::selection_changed(int position)
 {
     // Rows of a list that the caller has emptied, or that this load has not listed yet.
     if (position < 0 || std::size_t(position) >= snippets.names.size())
         return;
     auto index = std::size_t(position);
-    Text1->setPlainText(QString::fromStdString(snippets.inside_tags[index]));
-    Text2->setPlainText(QString::fromStdString(snippets.codes[index]));
-    Text3->setPlainText(QString::fromStdString(snippets.comments[index]));
+    shown = index;
+    show_text(*inside_tag_box, snippets.inside_tags[index]);
+    show_text(*code_box, snippets.codes[index]);
+    show_text(*comment_box, snippets.comments[index]);
 }
 
-void Form1::Command1_click() { common::copy_text(box_text(*Text2)); }
-
-void Form1::cmdFind_click()
+void Form1::copy_clicked()
 {
-    const QString search_text = txtFind->text();
+    // The code as the box holds it; until it is edited that is the record's code byte for byte,
+    // also where the box shows a long code cut or a lone CR as a line break.
+    if (shown && !code_box->document()->isModified())
+        common::copy_text(QString::fromStdString(snippets.codes[*shown]));
+    else
+        common::copy_text(QString::fromStdString(box_utf8(*code_box)));
+}
+
+bool Form1::matches(int position, const QString &search_text) const
+{
+    if (holds(name_list->item(position)->text(), search_text))
+        return true;
+    if (!find_everywhere_check->isChecked())
+        return false;
+    auto index = std::size_t(position);
+    return index < snippets.names.size()
+        && (holds(snippets.codes[index], search_text)
+            || holds(snippets.comments[index], search_text));
+}
+
+void Form1::find_clicked()
+{
+    const QString search_text = find_box->text();
     int first = search_stopped_at ? *search_stopped_at + 1 : 0;
-    for (int i = first; i < List1->count(); ++i) {
-        if (name_contains(List1->item(i)->text(), search_text)) {
+    for (int i = first; i < name_list->count(); ++i) {
+        if (matches(i, search_text)) {
             select_position(i);
             search_stopped_at = i;
             return;
@@ -174,39 +244,81 @@ void Form1::cmdFind_click()
         QStringLiteral("Search results"));
 }
 
-void Form1::txtFind_change() { search_stopped_at.reset(); }
+void Form1::search_changed() { search_stopped_at.reset(); }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    // Enter searches whatever modifier keys are held; the box takes every other key itself.
-    if (watched == txtFind && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdFind_click();
+        // Enter searches whatever modifier keys are held; the box takes every other key itself.
+        if (watched == find_box && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            find_clicked();
+            return true;
+        }
+        // The Delete key in the list asks to delete the selected snippet.
+        if (watched == name_list && key == Qt::Key_Delete && delete_button->isEnabled()) {
+            delete_clicked();
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-frmAdd *Form1::add_dialog() const { return add_window.data(); }
-
-void Form1::cmdAddSnippet_click()
+void Form1::add_clicked()
 {
     if (!add_window)
-        add_window = new frmAdd(*this, message_backend, application_folder, twips_per_pixel);
+        add_window = new frmAdd(*this, message_backend, files, twips_per_pixel);
     add_window->show();
     add_window->raise();
     add_window->activateWindow();
 }
 
+void Form1::edit_clicked()
+{
+    if (!edit_window) {
+        if (!shown)
+            return;
+        edit_window = new frmAdd(*this, message_backend, files, twips_per_pixel,
+            Edited { *shown, snippet_at(snippets, *shown) });
+    }
+    edit_window->show();
+    edit_window->raise();
+    edit_window->activateWindow();
+}
+
+void Form1::delete_clicked()
+{
+    if (!shown)
+        return;
+    const std::size_t position = *shown;
+    const Snippet snippet = snippet_at(snippets, position);
+    const QString question
+        = QStringLiteral("Delete the snippet \"%1\"?").arg(QString::fromStdString(snippet.name));
+    if (messages.show(question, common::MessageButtons::YesNo, common::MessageIcon::Question,
+            common::MessageAnswer::No)
+        != common::MessageAnswer::Yes)
+        return;
+    const common::Status deleted = change_snippet(files, position, snippet, nullptr);
+    if (deleted.failed()) {
+        messages.show(
+            QStringLiteral("The snippet \"%1\" was not deleted.\n%2\n\n%3")
+                .arg(QString::fromStdString(snippet.name),
+                    QString::fromLocal8Bit(deleted.message()), where_snippets_are(files)));
+        return;
+    }
+    clear_names();
+    refresh_list();
+    if (name_list->count() > 0)
+        select_position(std::min(int(position), name_list->count() - 1));
+}
+
 void Form1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The first size is the design's client area; from then on every change is undone, after
-    // the resize has been handled, so a window manager's own steps are not fought halfway.
+    // A window manager that takes no notice of the fixed size gets the design size back, after
+    // the resize has been handled, so its own steps are not fought halfway.
     if (event->oldSize().isValid() && isVisible())
-        QTimer::singleShot(0, this, &Form1::restore_outer_size);
+        QTimer::singleShot(0, this, &Form1::restore_size);
 }
 
 void Form1::changeEvent(QEvent *event)
@@ -214,28 +326,28 @@ void Form1::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     // A size changed while the window was minimised is undone when it comes back.
     if (event->type() == QEvent::WindowStateChange)
-        QTimer::singleShot(0, this, &Form1::restore_outer_size);
+        QTimer::singleShot(0, this, &Form1::restore_size);
 }
 
-void Form1::restore_outer_size()
+void Form1::restore_size()
 {
     if (isMinimized() || !isVisible())
         return;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    // The outer size is the frame's: whatever the window manager's decorations take comes off
-    // the client area.
-    QSize outer(common::twips_to_pixels(outer_width, twips_per_pixel),
-        common::twips_to_pixels(outer_height, twips_per_pixel));
-    QSize client = outer - (frameGeometry().size() - size());
+    // The client area, not the frame: a frame of another size than the design's would
+    // otherwise grow or shrink the window at its first resize.
+    QSize client(common::twips_to_pixels(client_width, twips_per_pixel),
+        common::twips_to_pixels(client_height, twips_per_pixel));
     if (size() != client)
         resize(client);
 }
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    // The dialog goes without its own closing steps: there is nothing left to reload.
+    // The dialogs go without their own closing steps: there is nothing left to reload.
     delete add_window.data();
+    delete edit_window.data();
     event->accept();
 }
 

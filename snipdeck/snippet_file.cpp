@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "snippet_file.h"
 
-#include "common/text_file.h"
+#include "common/core/files.h"
+#include "common/core/text_file.h"
+#include "common/core/utf8.h"
 
 #include <filesystem>
 #include <optional>
@@ -13,74 +15,230 @@ namespace tf = common::text_file;
 namespace {
 
     constexpr std::string_view separator = "%";
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-    // The file's lines, read one at a time; past the last one there is nothing.
+    // Bytes of a Latin-1 file as UTF-8: each byte is the code point of its value.
+    std::string from_latin1(std::string_view bytes)
+    {
+        std::string text;
+        text.reserve(bytes.size());
+        for (char ch : bytes)
+            common::utf8::append(text, char32_t(static_cast<unsigned char>(ch)));
+        return text;
+    }
+
+    // The file's lines, read one at a time; past the last one there is nothing. The raw lines
+    // give the places in the file's bytes; the text lines (the same lines, decoded) the fields.
+    // Line ends are ASCII bytes in both encodings, so both split alike.
     class LineReader {
     public:
-        explicit LineReader(std::string_view text)
-            : lines(tf::split_lines(text))
+        LineReader(std::string_view raw, std::string_view text)
+            : raw_lines(tf::split_lines(raw))
+            , text_lines(tf::split_lines(text))
         {
         }
         std::optional<std::string_view> next()
         {
-            if (at == lines.size())
+            if (at == text_lines.size())
                 return std::nullopt;
-            return lines[at++];
+            return text_lines[at++];
+        }
+        // Where the line that `next` gives next starts in the raw bytes; none: the end.
+        const char *next_start(const char *end) const
+        {
+            return at < raw_lines.size() ? raw_lines[at].data() : end;
         }
 
     private:
-        std::vector<std::string_view> lines;
+        std::vector<std::string_view> raw_lines;
+        std::vector<std::string_view> text_lines;
         std::size_t at = 0;
     };
 
-}
+    Library parse(std::string_view bytes, std::string_view raw, std::string_view text)
+    {
+        Library library;
+        LineReader reader(raw, text);
+        const char *end = bytes.data() + bytes.size();
+        auto offset = [&](const char *at) { return std::size_t(at - bytes.data()); };
 
-Library parse_snippets(std::string_view bytes)
-{
-    Library library;
-    tf::Decoded decoded = tf::decode(bytes);
-    LineReader reader(decoded.text);
+        // A read past the end of the file ends the load; for a well-formed file that is the
+        // normal end, inside the code of the last record.
+        std::string last_name = "-";
+        while (!last_name.empty()) {
+            const char *begin = reader.next_start(end);
+            std::optional<std::string_view> name = reader.next();
+            if (!name)
+                break;
+            last_name = std::string(*name);
+            library.names.push_back(last_name);
+            library.inside_tags.emplace_back();
+            library.comments.emplace_back();
+            library.codes.emplace_back();
+            library.places.push_back({ offset(begin), bytes.size() });
 
-    // A read past the end of the file ends the load; for a well-formed file that is the normal
-    // end, inside the code of the last record.
-    std::string last_name = "-";
-    while (!last_name.empty()) {
-        std::optional<std::string_view> name = reader.next();
-        if (!name)
-            break;
-        last_name = std::string(*name);
-        library.names.push_back(last_name);
-        library.inside_tags.emplace_back();
-        library.comments.emplace_back();
-        library.codes.emplace_back();
+            std::optional<std::string_view> inside_tag = reader.next();
+            if (!inside_tag)
+                break;
+            library.inside_tags.back() = std::string(*inside_tag);
+            std::optional<std::string_view> comment = reader.next();
+            if (!comment)
+                break;
+            library.comments.back() = std::string(*comment);
 
-        std::optional<std::string_view> inside_tag = reader.next();
-        if (!inside_tag)
-            break;
-        library.inside_tags.back() = std::string(*inside_tag);
-        std::optional<std::string_view> comment = reader.next();
-        if (!comment)
-            break;
-        library.comments.back() = std::string(*comment);
-
-        std::optional<std::string_view> line;
-        while ((line = reader.next()) && *line != separator) {
-            library.codes.back() += *line;
-            library.codes.back() += "\r\n";
+            std::optional<std::string_view> line;
+            const char *line_start = reader.next_start(end);
+            while ((line = reader.next()) && *line != separator) {
+                library.codes.back() += *line;
+                library.codes.back() += "\r\n";
+                line_start = reader.next_start(end);
+            }
+            if (!line)
+                break;
+            library.places.back().end = offset(line_start);
+            ++library.snippet_no;
         }
-        if (!line)
-            break;
-        ++library.snippet_no;
+        return library;
     }
-    return library;
+
+    // The text of bytes in a known encoding, and where that text starts in them.
+    struct Text {
+        std::string_view raw;
+        std::string decoded;
+    };
+    Text text_of(std::string_view bytes, tf::Encoding encoding)
+    {
+        if (encoding == tf::Encoding::Latin1)
+            return { bytes, from_latin1(bytes) };
+        // A byte order mark from an editor would otherwise become part of the first line.
+        if (bytes.substr(0, byte_order_mark.size()) == byte_order_mark)
+            bytes.remove_prefix(byte_order_mark.size());
+        return { bytes, std::string(bytes) };
+    }
+
+    Library parse_in(std::string_view bytes, tf::Encoding encoding)
+    {
+        Text text = text_of(bytes, encoding);
+        Library library = parse(bytes, text.raw, text.decoded);
+        library.encoding = encoding;
+        return library;
+    }
+
+    tf::Encoding encoding_of(std::string_view bytes)
+    {
+        return common::utf8::valid(bytes) ? tf::Encoding::Utf8 : tf::Encoding::Latin1;
+    }
+
+    // Every line end of a text (CR LF or LF; a lone CR is a character) as `line_end`.
+    std::string with_line_ends(std::string_view text, std::string_view line_end)
+    {
+        std::string out;
+        out.reserve(text.size());
+        for (std::string_view line : tf::split_lines(text)) {
+            out += line;
+            out += line_end;
+        }
+        // split_lines starts no line after a final line end; the caller decides on the last.
+        if (!out.empty() && !text.empty() && text.back() != '\n')
+            out.resize(out.size() - line_end.size());
+        return out;
+    }
+
+    // The line end that follows the first line starting at `from`; none: none there.
+    std::string_view line_end_at(std::string_view bytes, std::size_t from)
+    {
+        std::size_t lf = bytes.find('\n', from);
+        if (lf == std::string_view::npos)
+            return {};
+        // Only the one CR of a CR LF belongs to the line end.
+        return lf > from && bytes[lf - 1] == '\r' ? "\r\n" : "\n";
+    }
+
+    // The bytes of a record after its separator, in the layout the appender writes.
+    std::string appended_record(const Snippet &snippet)
+    {
+        std::string record;
+        for (const std::string *field :
+            { &snippet.name, &snippet.inside_tag, &snippet.comment, &snippet.code }) {
+            record += tf::with_crlf(*field);
+            record += "\r\n";
+        }
+        // The line end that closes every text written to a file.
+        record += "\r\n";
+        return record;
+    }
+
+    // The text that `bytes` reads as, written in `encoding` and read back: in Latin-1, the
+    // characters that it cannot hold come back as their character references.
+    std::string as_written(std::string_view utf8, tf::Encoding encoding)
+    {
+        return encoding == tf::Encoding::Utf8 ? std::string(utf8)
+                                              : from_latin1(tf::encode(utf8, encoding));
+    }
+
+    bool same_record(const Library &a, std::size_t i, const Library &b, std::size_t k)
+    {
+        return a.names[i] == b.names[k] && a.inside_tags[i] == b.inside_tags[k]
+            && a.comments[i] == b.comments[k] && a.codes[i] == b.codes[k];
+    }
+
+    std::size_t lines_in(std::string_view span) { return tf::split_lines(span).size(); }
+
+    const std::string not_read_back
+        = "it does not read back as changed (it may have been changed at the same time)";
+    const std::string stopped_by_nameless
+        = "a snippet without a name stops the reading of the library, so nothing added after "
+          "it would be listed; give it a name with Edit... first";
+
+    // Reads the file back: its records must be the old ones with the change made.
+    common::Status check_read_back(
+        const std::string &path, const Library &before, const Change &change)
+    {
+        std::string back;
+        common::Status read = common::files::read_file(path, back);
+        if (read.failed())
+            return read;
+        if (!reads_back_as(before, change, parse_snippets(back)))
+            return common::Status::refusal(path, not_read_back);
+        return common::Status::success();
+    }
+
+    // The change, made only when the result reads as it should, and read back once made. The
+    // user's folder is made on the first change.
+    common::Status write_change(const std::string &path, const Library &before,
+        const Change &change, const std::string &bytes)
+    {
+        if (!reads_back_as(before, change, parse_snippets(bytes)))
+            return common::Status::refusal(path, stopped_by_nameless);
+        std::error_code error;
+        std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error)
+            return common::Status::failure(folder.string(), error.value());
+        common::Status written = common::files::replace_file(path, bytes);
+        if (written.failed())
+            return written;
+        return check_read_back(path, before, change);
+    }
+
 }
 
-Library load_snippets(const std::string &path)
+Library parse_snippets(std::string_view bytes) { return parse_in(bytes, encoding_of(bytes)); }
+
+Library load_snippets(const std::string &path, common::Status *status)
 {
-    std::optional<std::string> bytes = tf::read_bytes(path);
-    if (!bytes)
+    std::string bytes;
+    common::Status read = common::files::read_file(path, bytes);
+    if (status)
+        *status = read;
+    if (read.failed())
         return {};
-    return parse_snippets(*bytes);
+    return parse_snippets(bytes);
+}
+
+Snippet snippet_at(const Library &library, std::size_t position)
+{
+    return { library.names[position], library.inside_tags[position], library.comments[position],
+        library.codes[position] };
 }
 
 std::string record_to_append(const std::string *existing, const Snippet &snippet)
@@ -90,10 +248,18 @@ std::string record_to_append(const std::string *existing, const Snippet &snippet
     // The reader takes a file's first line as a name, so the first record of a file gets no
     // separator before it.
     if (existing && !existing->empty()) {
-        encoding = tf::decode(*existing).encoding;
+        Library library = parse_snippets(*existing);
+        encoding = library.encoding;
         // Glued onto a last line without its line end, the separator would not be seen.
         if (tf::ends_inside_line(*existing))
             record += "\r\n";
+        // A last record cut short would take the separator for its inside tag or comment.
+        if (!library.places.empty() && library.places.back().end == existing->size()) {
+            std::size_t had
+                = lines_in(std::string_view(*existing).substr(library.places.back().begin));
+            for (; had < 3; ++had)
+                record += "\r\n";
+        }
         // A file edited by hand may already end with a separator; a second one would be read
         // as the new record's name.
         std::vector<std::string_view> lines = tf::split_lines(*existing);
@@ -102,26 +268,145 @@ std::string record_to_append(const std::string *existing, const Snippet &snippet
             record += "\r\n";
         }
     }
-    for (const std::string *field :
-        { &snippet.name, &snippet.inside_tag, &snippet.comment, &snippet.code }) {
-        record += tf::with_crlf(*field);
-        record += "\r\n";
-    }
-    // The line end that closes every text written to a file.
-    record += "\r\n";
+    record += appended_record(snippet);
     return tf::encode(record, encoding);
 }
 
-bool append_snippet(const std::string &path, const Snippet &snippet)
+bool reads_back_as(const Library &before, const Change &change, const Library &after)
 {
-    std::optional<std::string> existing = tf::read_bytes(path);
-    std::error_code error;
-    if (!existing && std::filesystem::exists(path, error)) {
-        // A file that is there but cannot be read may hold records: taken as a well-formed
-        // one, so the separator keeps them apart from the new record.
-        existing = "%\r\n";
+    if (change.position + change.changed > before.names.size())
+        return false;
+    Library inserted = parse_in(change.inserted, tf::Encoding::Utf8);
+    std::size_t expected = before.names.size() - change.changed + inserted.names.size();
+    if (after.names.size() < expected)
+        return false;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < change.position; ++i, ++k) {
+        if (!same_record(before, i, after, k))
+            return false;
     }
-    return tf::append_bytes(path, record_to_append(existing ? &*existing : nullptr, snippet)).ok;
+    for (std::size_t i = 0; i < inserted.names.size(); ++i, ++k) {
+        if (!same_record(inserted, i, after, k))
+            return false;
+    }
+    for (std::size_t i = change.position + change.changed; i < before.names.size(); ++i, ++k) {
+        if (!same_record(before, i, after, k))
+            return false;
+    }
+    return true;
+}
+
+common::Status append_snippet(const std::string &path, const Snippet &snippet)
+{
+    // The end is read under the same lock as the record is written, so two copies adding at
+    // once each see the other's record; a failed write is cut back, leaving no half record.
+    Library before;
+    Change change;
+    std::string added;
+    bool listed = true;
+    common::Status appended
+        = common::files::append_to_file(path, [&](std::string_view existing, bool exists) {
+              const std::string bytes(existing);
+              std::string record = record_to_append(exists ? &bytes : nullptr, snippet);
+              before = parse_snippets(bytes);
+              added = as_written(appended_record(snippet), before.encoding);
+              change = { before.names.size(), 0, added };
+              // A record that would not be listed is not written.
+              listed = reads_back_as(before, change, parse_snippets(bytes + record));
+              return listed ? record : std::string();
+          });
+    if (appended.failed())
+        return appended;
+    if (!listed)
+        return common::Status::refusal(path, stopped_by_nameless);
+    return check_read_back(path, before, change);
+}
+
+std::string with_record_changed(
+    std::string_view bytes, const Library &library, std::size_t position, const Snippet *snippet)
+{
+    const Place &place = library.places[position];
+    std::string out(bytes.substr(0, place.begin));
+    if (snippet) {
+        std::string_view line_end = line_end_at(bytes, place.begin);
+        if (line_end.empty())
+            line_end = line_end_at(bytes, 0);
+        if (line_end.empty())
+            line_end = "\r\n";
+        std::string record;
+        for (const std::string *field :
+            { &snippet->name, &snippet->inside_tag, &snippet->comment }) {
+            record += with_line_ends(*field, line_end);
+            record += line_end;
+        }
+        record += with_line_ends(snippet->code, line_end);
+        if (!snippet->code.empty() && snippet->code.back() != '\n')
+            record += line_end;
+        out += tf::encode(record, library.encoding);
+        out += bytes.substr(place.end);
+        return out;
+    }
+    if (place.end < bytes.size()) {
+        // The record and the separator after it.
+        std::size_t lf = bytes.find('\n', place.end);
+        out += bytes.substr(lf == std::string_view::npos ? bytes.size() : lf + 1);
+    } else if (position > 0) {
+        // The last record and the separator before it, which no record follows now.
+        std::size_t separator_end = place.begin - 1;
+        std::size_t separator_start = bytes.rfind('\n', separator_end - 1);
+        out.resize(separator_start == std::string_view::npos ? 0 : separator_start + 1);
+    }
+    return out;
+}
+
+const std::string &LibraryFiles::current() const
+{
+    std::error_code error;
+    return std::filesystem::exists(user, error) ? user : starter;
+}
+
+common::Status add_snippet(const LibraryFiles &files, const Snippet &snippet)
+{
+    std::error_code error;
+    if (std::filesystem::exists(files.user, error))
+        return append_snippet(files.user, snippet);
+    // The user's own file begins as the starter with the new record; a starter that is there
+    // but cannot be read is not left out of it.
+    std::string bytes;
+    bool has_starter = std::filesystem::exists(files.starter, error);
+    if (has_starter) {
+        common::Status read = common::files::read_file(files.starter, bytes);
+        if (read.failed())
+            return read;
+    }
+    Library before = parse_snippets(bytes);
+    bytes += record_to_append(has_starter ? &bytes : nullptr, snippet);
+    std::string added = as_written(appended_record(snippet), before.encoding);
+    return write_change(files.user, before, { before.names.size(), 0, added }, bytes);
+}
+
+common::Status change_snippet(
+    const LibraryFiles &files, std::size_t position, const Snippet &shown, const Snippet *snippet)
+{
+    const std::string &path = files.current();
+    std::string bytes;
+    common::Status read = common::files::read_file(path, bytes);
+    if (read.failed())
+        return read;
+    Library before = parse_snippets(bytes);
+    if (position >= before.names.size() || snippet_at(before, position) != shown)
+        return common::Status::refusal(path,
+            "the library has changed since it was read (closing the add dialog, or starting "
+            "snipdeck again, reads it anew)");
+    std::string after = with_record_changed(bytes, before, position, snippet);
+    std::string inserted;
+    if (snippet) {
+        std::size_t begin = before.places[position].begin;
+        std::size_t end = after.size() - (bytes.size() - before.places[position].end);
+        inserted
+            = text_of(std::string_view(after).substr(begin, end - begin), before.encoding).decoded;
+    }
+    return write_change(files.user, before, { position, 1, inserted }, after);
 }
 
 }

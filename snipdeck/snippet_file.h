@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The snippet library's file, codes.txt: records of a name, an inside tag, a comment and code
 // lines, each record after the first preceded by a line that holds exactly "%". The reader keeps
-// the file's own stopping rules; the appender only ever adds one record at the end. Standard
-// library only.
+// the file's own stopping rules; the appender adds one record at the end; an edit or a delete
+// rewrites the file whole with every other byte kept. Every change is read back before it counts
+// as made. Standard library only.
 #pragma once
 
+#include "common/core/status.h"
+#include "common/core/text_file.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,9 +17,16 @@
 
 namespace snipdeck {
 
-// The library in memory. List position p holds the name of record p + 1; the three tables are
-// indexed the same way, so every listed name has its record, also one cut short by the end of
-// the file. Texts are UTF-8; a code is its lines, each followed by CR LF.
+// Where a listed record lies in the file's bytes: from the start of its name line up to the
+// start of the separator line that ends it, or to the end of the file.
+struct Place {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// The library in memory. List position p holds the name of record p + 1; the tables are indexed
+// the same way, so every listed name has its record, also one cut short by the end of the file.
+// Texts are UTF-8; a code is its lines, each followed by CR LF.
 struct Library {
     std::vector<std::string> names;
     std::vector<std::string> inside_tags;
@@ -22,28 +34,72 @@ struct Library {
     std::vector<std::string> comments;
     // The number of the record being read: after a load, the separators read plus 1.
     std::int32_t snippet_no = 1;
+    std::vector<Place> places;
+    common::text_file::Encoding encoding = common::text_file::Encoding::Utf8;
 };
 
 // The library held by the bytes of a codes.txt file (UTF-8, or Latin-1 when the bytes are not
 // valid UTF-8; CR LF or LF line ends).
 Library parse_snippets(std::string_view bytes);
 
-// A missing or unreadable file gives no name and `snippet_no` 1.
-Library load_snippets(const std::string &path);
+// A missing or unreadable file gives no name and `snippet_no` 1; `status` tells why.
+Library load_snippets(const std::string &path, common::Status *status = nullptr);
 
 struct Snippet {
     std::string name;
     std::string inside_tag;
     std::string comment;
     std::string code;
+    bool operator==(const Snippet &) const = default;
 };
 
+// The record at a list position, as read.
+Snippet snippet_at(const Library &library, std::size_t position);
+
 // The bytes that add the record to a file that holds `existing` (none: no file). A file with
-// records gets the separator first, unless its last line is one, and its last line its line
-// end when it lacks one; the text keeps the file's encoding.
+// records gets the separator first, unless its last line is one; its last line gets its line
+// end when it lacks one, and a last record cut short gets the inside tag and comment lines it
+// lacks (empty, as they were read), so the separator is not taken for one of them. The text
+// keeps the file's encoding.
 std::string record_to_append(const std::string *existing, const Snippet &snippet);
 
-// Appends the record; true when opening, writing and closing all succeeded.
-bool append_snippet(const std::string &path, const Snippet &snippet);
+// Whether `after` reads as the records of `before` (those that `changed` names, at `position`,
+// replaced by the records that `inserted` reads as on its own; none inserted: removed),
+// followed by whatever records come after them.
+struct Change {
+    std::size_t position = 0;
+    std::size_t changed = 0; // records of `before` replaced: 0 for an append, 1 otherwise
+    std::string_view inserted; // the bytes of the new records, without a leading separator
+};
+bool reads_back_as(const Library &before, const Change &change, const Library &after);
+
+// Appends the record under a lock (on a failure the file keeps its old bytes), and reads the file
+// back: the old records and the new one must be read from it.
+common::Status append_snippet(const std::string &path, const Snippet &snippet);
+
+// The bytes of the file with the record at `position` replaced by `snippet`, or removed (none).
+// The other bytes stay as they were; the new record takes the file's encoding and the line ends
+// of the record it replaces. A code text that does not end with a line end gets one, so a code
+// shown and saved unchanged reads back the same.
+std::string with_record_changed(
+    std::string_view bytes, const Library &library, std::size_t position, const Snippet *snippet);
+
+// The library as a user has it: the user's own file once it exists, else the shipped starter.
+// The first change creates the user's file from the starter.
+struct LibraryFiles {
+    std::string user;
+    std::string starter;
+    // The file that is read.
+    const std::string &current() const;
+};
+
+// Adds the record to the user's library (made from the starter first when there is none).
+common::Status add_snippet(const LibraryFiles &files, const Snippet &snippet);
+
+// Replaces (or, with none, removes) the record at `position`, which must still be `shown`: a
+// file changed since it was read is not rewritten. The whole file is replaced safely (written
+// beside it, synced, renamed over it), and read back.
+common::Status change_snippet(
+    const LibraryFiles &files, std::size_t position, const Snippet &shown, const Snippet *snippet);
 
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "font_list.h"
 
-#include "common/text_file.h"
+#include "common/core/ascii.h"
 
 #include <algorithm>
 
@@ -14,18 +14,10 @@ void sort_entries(std::vector<std::string> &entries)
             return std::lexicographical_compare(
                 a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
                     // Bytes beyond ASCII sort after it, as their code points do.
-                    return static_cast<unsigned char>(common::text_file::ascii_lower(x))
-                        < static_cast<unsigned char>(common::text_file::ascii_lower(y));
+                    return static_cast<unsigned char>(common::ascii_lower(x))
+                        < static_cast<unsigned char>(common::ascii_lower(y));
                 });
         });
-}
-
-std::string family_name(const std::string &reported)
-{
-    std::size_t open = reported.rfind(" [");
-    if (open == std::string::npos || open == 0 || reported.back() != ']')
-        return reported;
-    return reported.substr(0, open);
 }
 
 std::vector<std::string> font_entries(const std::vector<std::string> &installed)
@@ -34,8 +26,7 @@ std::vector<std::string> font_entries(const std::vector<std::string> &installed)
     // entry of its own.
     std::vector<std::string> entries { "Helvetica,Arial,SANS-SERIF", "SERIF",
         "Courier,MONOSPACED" };
-    for (const std::string &reported : installed) {
-        std::string name = family_name(reported);
+    for (const std::string &name : installed) {
         if (!name.empty() && std::find(entries.begin(), entries.end(), name) == entries.end())
             entries.push_back(name);
     }

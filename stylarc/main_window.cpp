@@ -2,19 +2,23 @@
 #include "main_window.h"
 
 #include "font_list.h"
+#include "installed_fonts.h"
+#include "preview_style.h"
 #include "rule_text.h"
 
 #include "common/app_setup.h"
 #include "common/clipboard.h"
 #include "common/controls.h"
-#include "common/text_file.h"
+#include "common/core/files.h"
+#include "common/core/text_file.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
-#include <QFontDatabase>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,43 +27,58 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 namespace stylarc {
 
+// Twips. A line has no height of its own: it is drawn one pixel wide at every scale. Made in
+// this order, which is the order of the Tab key.
+const common::Control<Form1> Form1::controls[] = {
+    { common::member<&Form1::selector_caption>, "Label1", 120, 180, 1215, 255 },
+    { common::member<&Form1::selector_list>, "Combo1", 1440, 120, 2055, 315 },
+    { common::member<&Form1::family_check>, "Check1", 120, 480, 1095, 375 },
+    { common::member<&Form1::family_list>, "Combo2", 1440, 480, 2055, 315 },
+    { common::member<&Form1::size_check>, "Check2", 120, 1000, 1215, 255 },
+    { common::member<&Form1::size_box>, "Text1", 1440, 960, 1215, 315 },
+    { common::member<&Form1::unit_list>, "Combo3", 2760, 960, 735, 315 },
+    { common::member<&Form1::color_check>, "Check3", 120, 1440, 1335, 255 },
+    { common::member<&Form1::color_box>, "Text2", 1800, 1440, 1695, 285 },
+    { common::member<&Form1::background_check>, "Check4", 120, 1800, 1575, 255 },
+    { common::member<&Form1::background_box>, "Text3", 1800, 1800, 1695, 285 },
+    { common::member<&Form1::decoration_check>, "Check5", 120, 2180, 1455, 255 },
+    { common::member<&Form1::decoration_list>, "Combo4", 1800, 2160, 1695, 315 },
+    { common::member<&Form1::align_check>, "Check6", 120, 2580, 1575, 195 },
+    { common::member<&Form1::align_list>, "Combo5", 1800, 2520, 1695, 315 },
+    { common::member<&Form1::rules_box>, "txtMain", 3600, 120, 3015, 2775 },
+    { common::member<&Form1::dark_line>, "Line1", 0, 3000, 6600, 0 },
+    { common::member<&Form1::light_line>, "Line2", 0, 3020, 6600, 0 },
+    { common::member<&Form1::add_style_button>, "Command5", 0, 3120, 1455, 375 },
+    { common::member<&Form1::tip_button>, "Command4", 1560, 3120, 1215, 375 },
+    { common::member<&Form1::save_button>, "Command1", 2880, 3120, 1215, 375 },
+    { common::member<&Form1::copy_button>, "Command3", 4200, 3120, 1215, 375 },
+    { common::member<&Form1::exit_button>, "Command2", 5520, 3120, 1095, 375 },
+    // The strip by which the window grows: the colour choosers in the column of the colour
+    // boxes, the preview under the rules text.
+    { common::member<&Form1::strip_dark_line>, "Line3", 0, 3600, 6600, 0 },
+    { common::member<&Form1::strip_light_line>, "Line4", 0, 3620, 6600, 0 },
+    { common::member<&Form1::text_color_caption>, "lblTextColor", 120, 3735, 1575, 255 },
+    { common::member<&Form1::text_color_button>, "cmdTextColor", 1800, 3690, 1695, 345 },
+    { common::member<&Form1::background_color_caption>, "lblBackColor", 120, 4155, 1575, 255 },
+    { common::member<&Form1::background_color_button>, "cmdBackColor", 1800, 4110, 1695, 345 },
+    { common::member<&Form1::preview>, "lblPreview", 3600, 3690, 3015, 765 },
+};
+
 namespace {
 
-    // Client area, twips.
+    // Client area, twips: the form, then the strip.
     constexpr double window_width = 6720;
-    constexpr double window_height = 3600;
-
-    // Twips. A line has no height of its own: it is drawn one pixel wide at every scale.
-    constexpr common::Control<Form1> controls[] = {
-        { common::member<&Form1::Label1>, "Label1", 120, 180, 1215, 255 },
-        { common::member<&Form1::Combo1>, "Combo1", 1440, 120, 2055, 315 },
-        { common::member<&Form1::Check1>, "Check1", 120, 480, 1095, 375 },
-        { common::member<&Form1::Combo2>, "Combo2", 1440, 480, 2055, 315 },
-        { common::member<&Form1::Check2>, "Check2", 120, 1000, 1215, 255 },
-        { common::member<&Form1::Text1>, "Text1", 1440, 960, 1215, 315 },
-        { common::member<&Form1::Combo3>, "Combo3", 2760, 960, 735, 315 },
-        { common::member<&Form1::Check3>, "Check3", 120, 1440, 1335, 255 },
-        { common::member<&Form1::Text2>, "Text2", 1800, 1440, 1695, 285 },
-        { common::member<&Form1::Check4>, "Check4", 120, 1800, 1575, 255 },
-        { common::member<&Form1::Text3>, "Text3", 1800, 1800, 1695, 285 },
-        { common::member<&Form1::Check5>, "Check5", 120, 2180, 1455, 255 },
-        { common::member<&Form1::Combo4>, "Combo4", 1800, 2160, 1695, 315 },
-        { common::member<&Form1::Check6>, "Check6", 120, 2580, 1575, 195 },
-        { common::member<&Form1::Combo5>, "Combo5", 1800, 2520, 1695, 315 },
-        { common::member<&Form1::txtMain>, "txtMain", 3600, 120, 3015, 2775 },
-        { common::member<&Form1::Line1>, "Line1", 0, 3000, 6600, 0 },
-        { common::member<&Form1::Line2>, "Line2", 0, 3020, 6600, 0 },
-        { common::member<&Form1::Command5>, "Command5", 0, 3120, 1455, 375 },
-        { common::member<&Form1::Command4>, "Command4", 1560, 3120, 1215, 375 },
-        { common::member<&Form1::Command1>, "Command1", 2880, 3120, 1215, 375 },
-        { common::member<&Form1::Command3>, "Command3", 4200, 3120, 1215, 375 },
-        { common::member<&Form1::Command2>, "Command2", 5520, 3120, 1095, 375 },
-    };
+    constexpr double window_height = 4560;
 
     const char *const link_line = R"(<link rel="stylesheet" type="text/css" href="FILE_NAME.css">)";
+
+    const char *const sample_text = "The quick brown fox";
+    // The preview lays out no larger text than this: what is larger is clipped all the same.
+    constexpr int largest_preview_pixels = 256;
 
     // An editable drop-down list: the user may choose an entry or type any text, which is taken as
     // typed. Typed text never becomes an entry, and nothing completes it.
@@ -97,13 +116,30 @@ namespace {
             + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view));
     }
 
-    void set_line(QFrame *line, const QColor &color)
+    // A black line with a light grey one in the pixel row under it: an etched rule.
+    void set_etched_rule(QFrame *dark, QFrame *light)
     {
-        line->resize(line->width(), 1);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, color);
-        line->setPalette(palette);
-        line->setAutoFillBackground(true);
+        for (auto [line, color] :
+            { std::pair { dark, QColor(Qt::black) }, std::pair { light, QColor(224, 224, 224) } }) {
+            line->resize(line->width(), 1);
+            QPalette palette = line->palette();
+            palette.setColor(QPalette::Window, color);
+            line->setPalette(palette);
+            line->setAutoFillBackground(true);
+        }
+        // 20 twips below is the next pixel row at 15 twips per pixel; at other scales rounding
+        // could leave a gap or lay one line over the other, so the grey line keeps to the row
+        // under.
+        light->move(light->x(), dark->y() + 1);
+    }
+
+    // On Linux the toolkit names a drop-down list by its text (the caption is a relation there);
+    // the line box inside an editable one is a text field of its own and gets the name too.
+    void name_control(QWidget *control, const QString &name)
+    {
+        control->setAccessibleName(name);
+        if (auto *list = qobject_cast<QComboBox *>(control); list && list->lineEdit())
+            list->lineEdit()->setAccessibleName(name);
     }
 
     Declaration declaration(const QCheckBox *box, const QString &value)
@@ -111,145 +147,249 @@ namespace {
         return { box->isChecked(), value.toStdString() };
     }
 
+    // The box's text as typed: a no-break space stays one (the plain text would make it a
+    // space); only the separators the box itself puts between paragraphs become line ends.
+    QString typed_text(const QPlainTextEdit &box)
+    {
+        QString text = box.document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        return text;
+    }
+
+    // Shift+Return would put a line separator (U+2028) into the box, which no style sheet takes
+    // for a line end; it breaks the line as Return does.
+    class PlainLineBreaks : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+                || !(key->modifiers() & Qt::ShiftModifier))
+                return false;
+            auto *box = qobject_cast<QPlainTextEdit *>(watched);
+            if (!box || box->isReadOnly())
+                return false;
+            box->textCursor().insertText(QStringLiteral("\n"));
+            box->ensureCursorVisible();
+            return true;
+        }
+    };
+
+    QColor toolkit_color(const CssColor &color)
+    {
+        if (color.code)
+            return QColor(color.code->red, color.code->green, color.code->blue, color.code->alpha);
+        return QColor::fromString(QString::fromStdString(color.keyword));
+    }
+
+    // A colour the way a page shows it over a white page.
+    QColor over_white(QColor color)
+    {
+        const double a = color.alphaF();
+        auto mix = [a](int channel) { return static_cast<int>(channel * a + 255 * (1 - a) + 0.5); };
+        return QColor(mix(color.red()), mix(color.green()), mix(color.blue()));
+    }
+
+    QFont::StyleHint style_hint(const std::vector<std::string> &families)
+    {
+        for (const std::string &family : families) {
+            if (family == "serif")
+                return QFont::Serif;
+            if (family == "sans-serif" || family == "system-ui")
+                return QFont::SansSerif;
+            if (family == "monospace")
+                return QFont::Monospace;
+            if (family == "cursive")
+                return QFont::Cursive;
+            if (family == "fantasy")
+                return QFont::Fantasy;
+        }
+        // A page's own text is set in a serif face.
+        return QFont::Serif;
+    }
+
+    QString color_code(int color_value)
+    {
+        return QString::asprintf("#%02X%02X%02X", color_value & 0xFF, (color_value >> 8) & 0xFF,
+            (color_value >> 16) & 0xFF);
+    }
+
 }
 
-Form1::Form1(common::DialogBackend &dialogs, common::MessageBackend &messages,
+Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &message_backend,
     double twips_per_pixel, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , CommonDialog1(dialogs, this)
-    , messages(messages, QStringLiteral("Stylarc"), this)
+    , file_dialog(dialog_backend, this)
+    , color_dialog(dialog_backend, this)
+    , messages(message_backend, QStringLiteral("Stylarc"), this)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Stylarc"));
     setFont(common::window_font());
     common::setup_window(*this);
     common::make_controls(*this, controls, twips_per_pixel);
-    // The window may be resized; the controls keep their places.
+    // The window may be resized, but the controls keep their places: smaller, it would hide some.
     common::set_client_size(*this, window_width, window_height, twips_per_pixel, false);
+    setMinimumSize(size());
 
-    Label1->setText(QStringLiteral("Selector:"));
-    Label1->setFont(common::ui_font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    set_list(Combo1,
+    selector_caption->setText(QStringLiteral("Selector:"));
+    selector_caption->setFont(common::ui_font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    selector_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    set_list(selector_list,
         { "a", "a:link", "a:visited", "a:active", "a:hover", "b", "body", "div", "h1", "h2", "h3",
             "i", "li", "ol", "p", "pre", "span", "u", "ul" },
         "span");
 
-    Check1->setText(QStringLiteral("font-family"));
-    Check1->setToolTip(QStringLiteral("Выбор шрифта для текста"));
-    Combo2->setToolTip(QStringLiteral("List of available fonts"));
+    family_check->setText(QStringLiteral("font-family"));
+    family_check->setToolTip(QStringLiteral("Выбор шрифта для текста"));
+    family_list->setToolTip(QStringLiteral("List of available fonts"));
 
-    Check2->setText(QStringLiteral("font-size"));
-    Check2->setToolTip(QStringLiteral("Размер шрифта"));
-    Text1->setText(QStringLiteral("10"));
-    Text1->setToolTip(QStringLiteral("Font size"));
-    set_list(Combo3, { "%", "mm", "pt", "px" }, "pt", true);
-    Combo3->setToolTip(QStringLiteral("Unit"));
+    size_check->setText(QStringLiteral("font-size"));
+    size_check->setToolTip(QStringLiteral("Размер шрифта"));
+    size_box->setText(QStringLiteral("10"));
+    size_box->setToolTip(QStringLiteral("Font size"));
+    set_list(unit_list, { "%", "mm", "pt", "px" }, "pt", true);
+    unit_list->setToolTip(QStringLiteral("Unit"));
 
-    Check3->setText(QStringLiteral("color"));
-    Check3->setToolTip(QStringLiteral("Цвет элемента"));
-    Text2->setText(QStringLiteral("#FFCCCC"));
-    Text2->setToolTip(QStringLiteral("Color. Use Tintwell program."));
+    color_check->setText(QStringLiteral("color"));
+    color_check->setToolTip(QStringLiteral("Цвет элемента"));
+    color_box->setText(QStringLiteral("#FFCCCC"));
+    color_box->setToolTip(QStringLiteral("Color. Use Tintwell program."));
 
-    Check4->setText(QStringLiteral("background-color"));
-    Text3->setText(QStringLiteral("white"));
-    Text3->setToolTip(QStringLiteral("Color. Use Tintwell program."));
+    background_check->setText(QStringLiteral("background-color"));
+    background_box->setText(QStringLiteral("white"));
+    background_box->setToolTip(QStringLiteral("Color. Use Tintwell program."));
 
-    Check5->setText(QStringLiteral("text-decoration"));
-    set_list(Combo4, { "blink", "line-through", "none", "overline", "underline" }, "none", true);
+    decoration_check->setText(QStringLiteral("text-decoration"));
+    set_list(decoration_list, { "blink", "line-through", "none", "overline", "underline" }, "none",
+        true);
 
-    Check6->setText(QStringLiteral("text-align"));
-    set_list(Combo5, { "left", "center", "right", "justify" }, "justify");
+    align_check->setText(QStringLiteral("text-align"));
+    set_list(align_list, { "left", "center", "right", "justify" }, "justify");
 
-    txtMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rules_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the next control, as in every other box of the form.
-    txtMain->setTabChangesFocus(true);
+    rules_box->setTabChangesFocus(true);
+    rules_box->installEventFilter(new PlainLineBreaks(rules_box));
 
-    // With the black line above it, the grey one draws an etched rule over the buttons.
-    set_line(Line1, Qt::black);
-    set_line(Line2, QColor(224, 224, 224));
-    // 20 twips below is the next pixel row at 15 twips per pixel; at other scales rounding could
-    // leave a gap or lay one line over the other, so the grey line keeps to the row under.
-    Line2->move(Line2->x(), Line1->y() + 1);
+    set_etched_rule(dark_line, light_line);
+    set_etched_rule(strip_dark_line, strip_light_line);
 
-    Command5->setText(QStringLiteral("Add style"));
-    Command4->setText(QStringLiteral("Tip"));
-    Command1->setText(QStringLiteral("Save"));
-    Command3->setText(QStringLiteral("Copy"));
-    Command2->setText(QStringLiteral("Exit"));
+    add_style_button->setText(QStringLiteral("Add style"));
+    tip_button->setText(QStringLiteral("Tip"));
+    save_button->setText(QStringLiteral("Save"));
+    copy_button->setText(QStringLiteral("Copy"));
+    exit_button->setText(QStringLiteral("Exit"));
 
-    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_click);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_click);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_click);
+    text_color_caption->setText(QStringLiteral("Text color:"));
+    text_color_caption->setBuddy(text_color_button);
+    background_color_caption->setText(QStringLiteral("Background color:"));
+    background_color_caption->setBuddy(background_color_button);
+    for (auto [button, name] : { std::pair { text_color_button, "Choose text color..." },
+             { background_color_button, "Choose background color..." } }) {
+        button->setText(QStringLiteral("Choose color..."));
+        button->setAccessibleName(QString::fromLatin1(name));
+    }
+    text_color_button->setToolTip(QStringLiteral("Pick the text color in the color dialog"));
+    background_color_button->setToolTip(
+        QStringLiteral("Pick the background color in the color dialog"));
+
+    preview->setTextFormat(Qt::PlainText);
+    preview->setText(QString::fromLatin1(sample_text));
+    preview->setFrameShape(QFrame::Panel);
+    preview->setFrameShadow(QFrame::Sunken);
+    preview->setMargin(2);
+    preview->setAutoFillBackground(true);
+    preview->setAccessibleName(QStringLiteral("Preview"));
+    preview->setToolTip(QStringLiteral("Sample text styled by the rule as the form stands"));
+
+    connect(add_style_button, &QPushButton::clicked, this, &Form1::add_style_clicked);
+    connect(save_button, &QPushButton::clicked, this, &Form1::save_clicked);
+    connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
+    connect(tip_button, &QPushButton::clicked, this, &Form1::tip_clicked);
+    connect(exit_button, &QPushButton::clicked, this, &Form1::exit_clicked);
+    connect(text_color_button, &QPushButton::clicked, this, &Form1::text_color_clicked);
+    connect(background_color_button, &QPushButton::clicked, this, &Form1::background_color_clicked);
 
     Form_Load();
+
+    // The value boxes take their names from the captions beside them, the check boxes.
+    selector_caption->setBuddy(selector_list);
+    for (auto [control, name] : { std::pair<QWidget *, const char *> { selector_list, "Selector:" },
+             { family_list, "font-family" }, { size_box, "font-size" },
+             { unit_list, "font-size unit" }, { color_box, "color" },
+             { background_box, "background-color" }, { decoration_list, "text-decoration" },
+             { align_list, "text-align" }, { rules_box, "Rules" } })
+        name_control(control, QString::fromLatin1(name));
+
+    for (QCheckBox *box :
+        { family_check, size_check, color_check, background_check, decoration_check, align_check })
+        connect(box, &QCheckBox::toggled, this, &Form1::form_changed);
+    for (QComboBox *list : { selector_list, family_list, unit_list, decoration_list, align_list })
+        connect(list, &QComboBox::currentTextChanged, this, &Form1::form_changed);
+    for (QLineEdit *box : { size_box, color_box, background_box })
+        connect(box, &QLineEdit::textChanged, this, &Form1::form_changed);
+    form_changed();
 }
 
 void Form1::Form_Load()
 {
-    std::vector<std::string> installed;
-    for (const QString &family : QFontDatabase::families()) {
-        // Fonts kept for the system's own use are no screen fonts a page can name.
-        if (!QFontDatabase::isPrivateFamily(family))
-            installed.push_back(family.toStdString());
-    }
-    set_list(Combo2, font_entries(installed), "Helvetica,Arial,sans-serif");
-    widen_to_entries(Combo2);
-    CommonDialog1.Filter = QStringLiteral("CSS files|*.css|All files|*.*");
+    set_list(family_list, font_entries(installed_families()), "Helvetica,Arial,sans-serif");
+    widen_to_entries(family_list);
+    file_dialog.Filter = QStringLiteral("CSS files|*.css|All files|*.*");
 }
 
 std::string Form1::rules_text() const
 {
-    // The raw text, since the plain text would turn the user's non-breaking spaces into spaces.
-    QString text = txtMain->document()->toRawText();
-    for (QChar &c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = QLatin1Char('\n');
-    }
-    return common::text_file::with_crlf(text.toStdString());
+    return common::text_file::with_crlf(typed_text(*rules_box).toStdString());
 }
 
-void Form1::Command5_click()
+RuleForm Form1::form() const
 {
-    RuleForm form;
-    form.selector = Combo1->currentText().toStdString();
-    form.font_family = declaration(Check1, Combo2->currentText());
-    form.font_size = declaration(Check2, Text1->text() + Combo3->currentText());
-    form.color = declaration(Check3, Text2->text());
-    form.background_color = declaration(Check4, Text3->text());
-    form.text_decoration = declaration(Check5, Combo4->currentText());
-    form.text_align = declaration(Check6, Combo5->currentText());
+    RuleForm rule;
+    rule.selector = selector_list->currentText().toStdString();
+    rule.font_family = declaration(family_check, family_list->currentText());
+    rule.font_size = declaration(size_check, size_box->text() + unit_list->currentText());
+    rule.color = declaration(color_check, color_box->text());
+    rule.background_color = declaration(background_check, background_box->text());
+    rule.text_decoration = declaration(decoration_check, decoration_list->currentText());
+    rule.text_align = declaration(align_check, align_list->currentText());
+    return rule;
+}
 
+void Form1::add_style_clicked()
+{
     // Appended where the text ends, so the user's own edits stay as they are; the box holds LF
     // line ends only.
-    QTextCursor end(txtMain->document());
-    end.movePosition(QTextCursor::End);
-    std::string rule = rule_text(form);
+    std::string rule = rule_to_append(typed_text(*rules_box).toStdString(), form());
     std::erase(rule, '\r');
+    QTextCursor end(rules_box->document());
+    end.movePosition(QTextCursor::End);
     end.insertText(QString::fromStdString(rule));
-    txtMain->setTextCursor(end);
-    txtMain->ensureCursorVisible();
+    rules_box->setTextCursor(end);
+    rules_box->ensureCursorVisible();
 }
 
-void Form1::Command1_click()
+void Form1::save_clicked()
 {
     // A cancel writes nothing, even when an earlier save left a name in the dialog.
-    if (!CommonDialog1.ShowSave())
+    if (!file_dialog.ShowSave())
         return;
-    const QString &name = CommonDialog1.FileName;
-    common::text_file::Result written = common::text_file::write_bytes(
+    const QString &name = file_dialog.FileName;
+    const common::Status written = common::files::replace_file(
         QFile::encodeName(name).toStdString(), style_sheet(rules_text()));
-    if (!written.ok)
+    if (written.failed())
         messages.show(QStringLiteral("The style sheet was not saved.\n%1: %2")
                           .arg(name, QString::fromLocal8Bit(written.reason)),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
 }
 
-void Form1::Command3_click() { common::copy_text(QString::fromStdString(rules_text())); }
+void Form1::copy_clicked() { common::copy_text(QString::fromStdString(rules_text())); }
 
-void Form1::Command4_click()
+void Form1::tip_clicked()
 {
     const QString link = QString::fromUtf8(link_line);
     common::MessageAnswer answer = messages.show(
@@ -262,6 +402,59 @@ void Form1::Command4_click()
         common::copy_text(link);
 }
 
-void Form1::Command2_click() { emit ended(); }
+void Form1::exit_clicked() { emit ended(); }
+
+void Form1::text_color_clicked() { choose_color_for(color_box); }
+
+void Form1::background_color_clicked() { choose_color_for(background_box); }
+
+void Form1::choose_color_for(QLineEdit *box)
+{
+    // A text that is no colour leaves the dialog at the colour chosen last.
+    if (std::optional<CssColor> shown = css_color(box->text().toStdString())) {
+        QColor start = toolkit_color(*shown);
+        if (start.isValid())
+            color_dialog.Color = common::color_value_of(start.red(), start.green(), start.blue());
+    }
+    if (color_dialog.ShowColor())
+        box->setText(color_code(color_dialog.Color));
+}
+
+void Form1::form_changed()
+{
+    const PreviewStyle style = preview_style(rule_text(form()));
+
+    QFont font;
+    QStringList families;
+    for (const std::string &family : style.families)
+        families << QString::fromStdString(family);
+    font.setFamilies(families.isEmpty() ? QStringList { QStringLiteral("serif") } : families);
+    font.setStyleHint(style_hint(style.families));
+    font.setPixelSize(static_cast<int>(
+        std::lround(std::clamp(style.pixel_size, 1.0, double(largest_preview_pixels)))));
+    font.setUnderline(style.underline);
+    font.setOverline(style.overline);
+    font.setStrikeOut(style.line_through);
+    preview->setFont(font);
+
+    QColor text(Qt::black);
+    QColor page(Qt::white);
+    if (style.color) {
+        if (QColor chosen = toolkit_color(*style.color); chosen.isValid())
+            text = chosen;
+    }
+    if (style.background_color) {
+        if (QColor chosen = toolkit_color(*style.background_color); chosen.isValid())
+            page = over_white(chosen);
+    }
+    QPalette palette = preview->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, page);
+    preview->setPalette(palette);
+
+    static constexpr Qt::Alignment alignments[] { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+        Qt::AlignJustify };
+    preview->setAlignment(alignments[static_cast<int>(style.align)] | Qt::AlignVCenter);
+}
 
 }

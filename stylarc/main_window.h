@@ -2,9 +2,12 @@
 // The style rule builder's only window: a selector and six properties, each with a box to tick
 // and its value beside it; "Add style" appends a rule to the editable rules text, which can be
 // saved as a style sheet, copied, or completed by the tip with the element that links a sheet.
+// A strip under the buttons holds a colour chooser for each colour box and a line of sample text
+// styled by the rule as the form stands.
 #pragma once
 
 #include "common/common_dialog.h"
+#include "common/controls.h"
 #include "common/message_box.h"
 
 #include <QWidget>
@@ -20,53 +23,75 @@ class QPushButton;
 
 namespace stylarc {
 
+struct RuleForm;
+
 class Form1 : public QWidget {
     Q_OBJECT
 public:
     // The window is laid out at `twips_per_pixel`.
-    Form1(common::DialogBackend &dialogs, common::MessageBackend &messages, double twips_per_pixel,
-        QWidget *parent = nullptr);
+    Form1(common::DialogBackend &dialog_backend, common::MessageBackend &message_backend,
+        double twips_per_pixel, QWidget *parent = nullptr);
 
-    // The rules text as Save and Copy take it: the box's text with CR LF line ends.
+    // The rules text as Save and Copy take it: the box's text, exactly as typed, with CR LF line
+    // ends.
     std::string rules_text() const;
-
-    QLabel *Label1;
-    QComboBox *Combo1;
-    QCheckBox *Check1;
-    QComboBox *Combo2;
-    QCheckBox *Check2;
-    QLineEdit *Text1;
-    QComboBox *Combo3;
-    QCheckBox *Check3;
-    QLineEdit *Text2;
-    QCheckBox *Check4;
-    QLineEdit *Text3;
-    QCheckBox *Check5;
-    QComboBox *Combo4;
-    QCheckBox *Check6;
-    QComboBox *Combo5;
-    QPlainTextEdit *txtMain;
-    QFrame *Line1;
-    QFrame *Line2;
-    QPushButton *Command5;
-    QPushButton *Command4;
-    QPushButton *Command1;
-    QPushButton *Command3;
-    QPushButton *Command2;
-    common::CommonDialog CommonDialog1;
 
 signals:
     // "Exit": the program ends at once.
     void ended();
 
 private:
-    void Form_Load();
-    void Command5_click();
-    void Command1_click();
-    void Command3_click();
-    void Command4_click();
-    void Command2_click();
+    // Each control's member, objectName and place: a row per control.
+    static const common::Control<Form1> controls[];
 
+    void Form_Load();
+    void add_style_clicked();
+    void save_clicked();
+    void copy_clicked();
+    void tip_clicked();
+    void exit_clicked();
+    void text_color_clicked();
+    void background_color_clicked();
+    void form_changed();
+
+    RuleForm form() const;
+    // The colour dialog, opened at the box's colour; an accepted colour goes into the box as
+    // "#RRGGBB", a cancel leaves it.
+    void choose_color_for(QLineEdit *box);
+
+    QLabel *selector_caption;
+    QComboBox *selector_list;
+    QCheckBox *family_check;
+    QComboBox *family_list;
+    QCheckBox *size_check;
+    QLineEdit *size_box;
+    QComboBox *unit_list;
+    QCheckBox *color_check;
+    QLineEdit *color_box;
+    QCheckBox *background_check;
+    QLineEdit *background_box;
+    QCheckBox *decoration_check;
+    QComboBox *decoration_list;
+    QCheckBox *align_check;
+    QComboBox *align_list;
+    QPlainTextEdit *rules_box;
+    QFrame *dark_line;
+    QFrame *light_line;
+    QPushButton *add_style_button;
+    QPushButton *tip_button;
+    QPushButton *save_button;
+    QPushButton *copy_button;
+    QPushButton *exit_button;
+    QFrame *strip_dark_line;
+    QFrame *strip_light_line;
+    QLabel *text_color_caption;
+    QPushButton *text_color_button;
+    QLabel *background_color_caption;
+    QPushButton *background_color_button;
+    QLabel *preview;
+
+    common::CommonDialog file_dialog;
+    common::CommonDialog color_dialog;
     common::MessageBoxes messages;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "rule_text.h"
 
+#include "common/core/text_file.h"
+
 #include <array>
 
 namespace stylarc {
@@ -45,6 +47,12 @@ std::string rule_text(const RuleForm &form)
     add_line(text, "}");
     add_line(text, "");
     return text;
+}
+
+std::string rule_to_append(std::string_view rules_text, const RuleForm &form)
+{
+    std::string text = common::text_file::ends_inside_line(rules_text) ? std::string(crlf) : "";
+    return text + rule_text(form);
 }
 
 std::string header_line()

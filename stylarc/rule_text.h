@@ -29,6 +29,10 @@ struct RuleForm {
 // (whatever order they were ticked in), "}" and an empty line.
 std::string rule_text(const RuleForm &form);
 
+// What "Add style" appends to the rules text as it stands: the rule, on a line of its own even
+// where the user's last line has no line end yet.
+std::string rule_to_append(std::string_view rules_text, const RuleForm &form);
+
 // The suite's web address, named in the style sheet's header line.
 inline constexpr std::string_view web_address = "https://handtools.example/";
 

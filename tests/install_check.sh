@@ -182,6 +182,7 @@ XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runt
 bar=$!
 # The window class is the command's name.
 wait_for_window Launcher handtools >/dev/null || fail "the installed launcher shows no bar"
+wait_for_visible Launcher >/dev/null || fail "the installed bar is not viewable"
 # Icon centres on the bar at (0, 0), pixels.
 declare -A x=([tintwell]=68 [stylarc]=105 [snipdeck]=142 [slimtag]=180 [glyphory]=217)
 declare -A title=([tintwell]=Tintwell [stylarc]=Stylarc [snipdeck]="Snipdeck, " [slimtag]=Slimtag

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "color_codes.h"
 
+#include "common/core/ascii.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace tintwell {
 
@@ -22,15 +23,6 @@ namespace {
         { "CC", 204 },
         { "FF", 255 },
     } };
-
-    bool equal_ignoring_case(std::string_view a, std::string_view b)
-    {
-        return a.size() == b.size()
-            && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x))
-                       == std::tolower(static_cast<unsigned char>(y));
-               });
-    }
 
     std::optional<int> hex_digit(char c)
     {
@@ -110,13 +102,13 @@ std::string reorder_hex(std::string_view text, std::string_view mode)
     default:
         break;
     }
-    if (equal_ignoring_case(mode, "red"))
+    if (common::equals_ignoring_ascii_case(mode, "red"))
         return red;
-    if (equal_ignoring_case(mode, "green"))
+    if (common::equals_ignoring_ascii_case(mode, "green"))
         return green;
-    if (equal_ignoring_case(mode, "blue"))
+    if (common::equals_ignoring_ascii_case(mode, "blue"))
         return blue;
-    if (equal_ignoring_case(mode, "normal"))
+    if (common::equals_ignoring_ascii_case(mode, "normal"))
         return red + green + blue;
     return {};
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "color_table.h"
 
+#include "common/core/files.h"
+
 #include "color_codes.h"
 
-#include "common/text_file.h"
+#include "common/core/text_file.h"
 
 #include <algorithm>
 #include <optional>
@@ -67,16 +69,19 @@ ColorTable parse_color_table(std::string_view contents)
     return table;
 }
 
-ColorTable load_color_table(const std::filesystem::path &file)
+ColorTable load_color_table(const std::filesystem::path &file, common::Status *status)
 {
-    std::optional<std::string> contents = common::text_file::read_bytes(file.string());
-    if (!contents)
+    std::string contents;
+    common::Status read = common::files::read_file(file.string(), contents);
+    if (status)
+        *status = read;
+    if (read.failed())
         return {};
-    return parse_color_table(*contents);
+    return parse_color_table(contents);
 }
 
-ChangeHandling::ChangeHandling(const ColorTable &table)
-    : table(table)
+ChangeHandling::ChangeHandling(const ColorTable &names)
+    : table(names)
 {
 }
 

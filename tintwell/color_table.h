@@ -5,6 +5,8 @@
 // widgets.
 #pragma once
 
+#include "common/core/status.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -32,7 +34,7 @@ struct ColorTable {
 ColorTable parse_color_table(std::string_view contents);
 
 // A file that is missing or cannot be read leaves both tables empty.
-ColorTable load_color_table(const std::filesystem::path &file);
+ColorTable load_color_table(const std::filesystem::path &file, common::Status *status = nullptr);
 
 // What the change handling reads and sets in the window.
 class CodeField {
@@ -50,7 +52,7 @@ public:
 
 class ChangeHandling {
 public:
-    explicit ChangeHandling(const ColorTable &table);
+    explicit ChangeHandling(const ColorTable &names);
 
     // Runs on the present text of the field, after every change of it.
     void run(CodeField &field);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
+#include "screen_picker.h"
 
 #include "common/app_paths.h"
 #include "common/app_setup.h"
 #include "common/common_dialog.h"
 #include "common/message_box.h"
+#include "common/settings_failure.h"
 #include "common/settings_store.h"
 #include "common/twips.h"
 
@@ -17,7 +19,10 @@ int main(int argc, char *argv[])
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
-    tintwell::Form1 window(settings, dialogs, messages,
+    tintwell::QtScreenSource screen;
+    common::report_settings_failures(settings, messages, QStringLiteral("Tintwell"),
+        QStringLiteral("The replacement settings were not saved."));
+    tintwell::Form1 window(settings, dialogs, messages, screen,
         common::data_folder(QStringLiteral("colors.txt")), common::screen_twips_per_pixel());
     // Leaves the event loop without the window's closing steps; the copied text is kept alive
     // once the loop has ended.

@@ -3,6 +3,7 @@
 
 #include "color_codes.h"
 #include "picture_window.h"
+#include "screen_picker.h"
 #include "settings_keys.h"
 #include "wizard_window.h"
 
@@ -11,11 +12,15 @@
 #include "common/common_dialog.h"
 #include "common/controls.h"
 #include "common/frame.h"
+#include "common/message_box.h"
 #include "common/settings_store.h"
+
+#include <cerrno>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
@@ -28,31 +33,10 @@ namespace tintwell {
 
 namespace {
 
-    // Client area, twips.
+    // Client area, twips: the design's 4590 x 4650, and below it the strip of the screen
+    // picker and the copy form.
     constexpr double window_width = 4590;
-    constexpr double window_height = 4650;
-
-    // Twips, inside a frame relative to the frame.
-    constexpr common::Control<Form1> controls[] = {
-        { common::member<&Form1::Label4>, "Label4", 120, 120, 735, 375 },
-        { common::member<&Form1::Slider3>, "Slider3", 840, 120, 1575, 375 },
-        { common::member<&Form1::Label2>, "Label2", 120, 600, 735, 375 },
-        { common::member<&Form1::Slider1>, "Slider1", 840, 600, 1575, 375 },
-        { common::member<&Form1::Label3>, "Label3", 120, 1080, 735, 375 },
-        { common::member<&Form1::Slider2>, "Slider2", 840, 1080, 1575, 375 },
-        { common::member<&Form1::Text1>, "Text1", 2640, 120, 1815, 495 },
-        { common::member<&Form1::Label5>, "Label5", 2640, 720, 1815, 495 },
-        { common::member<&Form1::fraButtons>, "fraButtons", 120, 1545, 4368, 1740 },
-        { common::member<&Form1::Command3>, "Command3", 300, 225, 1815, 375, "fraButtons" },
-        { common::member<&Form1::Command4>, "Command4", 2115, 225, 1815, 375, "fraButtons" },
-        { common::member<&Form1::cmdFromFile>, "cmdFromFile", 300, 690, 3630, 390, "fraButtons" },
-        { common::member<&Form1::Command1>, "Command1", 300, 1185, 1815, 375, "fraButtons" },
-        { common::member<&Form1::Command2>, "Command2", 2115, 1185, 1815, 375, "fraButtons" },
-        { common::member<&Form1::Frame1>, "Frame1", 120, 3360, 4368, 1200 },
-        { common::member<&Form1::Check1>, "Check1", 128, 0, 3856, 272, "Frame1" },
-        { common::member<&Form1::optSimple>, "optSimple", 120, 384, 4112, 272, "Frame1" },
-        { common::member<&Form1::optAdvanced>, "optAdvanced", 120, 768, 4112, 272, "Frame1" },
-    };
+    constexpr double window_height = 4650 + 480;
 
     constexpr int flags_custom_colors_open = 2;
 
@@ -73,7 +57,7 @@ namespace {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
-    void set_steps(QSlider *slider)
+    void set_steps(QSlider *slider, const char *name)
     {
         slider->setOrientation(Qt::Horizontal);
         slider->setRange(0, 5);
@@ -82,110 +66,169 @@ namespace {
         slider->setPageStep(1);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval(1);
+        slider->setAccessibleName(QString::fromLatin1(name));
     }
 
 }
 
-Form1::Form1(common::SettingsStore &settings, common::DialogBackend &dialogs,
-    common::MessageBackend &messages, QString application_folder, double twips_per_pixel,
-    QWidget *parent)
+// Twips, inside a frame relative to the frame.
+std::span<const common::Control<Form1>> Form1::control_table()
+{
+    static constexpr common::Control<Form1> rows[] = {
+        { common::member<&Form1::red_caption>, "Label4", 120, 120, 735, 375 },
+        { common::member<&Form1::red_slider>, "Slider3", 840, 120, 1575, 375 },
+        { common::member<&Form1::green_caption>, "Label2", 120, 600, 735, 375 },
+        { common::member<&Form1::green_slider>, "Slider1", 840, 600, 1575, 375 },
+        { common::member<&Form1::blue_caption>, "Label3", 120, 1080, 735, 375 },
+        { common::member<&Form1::blue_slider>, "Slider2", 840, 1080, 1575, 375 },
+        { common::member<&Form1::code_field>, "Text1", 2640, 120, 1815, 495 },
+        { common::member<&Form1::swatch_label>, "Label5", 2640, 720, 1815, 495 },
+        { common::member<&Form1::buttons_frame>, "fraButtons", 120, 1545, 4368, 1740 },
+        { common::member<&Form1::palette_button>, "Command3", 300, 225, 1815, 375, "fraButtons" },
+        { common::member<&Form1::wizard_button>, "Command4", 2115, 225, 1815, 375, "fraButtons" },
+        { common::member<&Form1::picture_button>, "cmdFromFile", 300, 690, 3630, 390,
+            "fraButtons" },
+        { common::member<&Form1::copy_button>, "Command1", 300, 1185, 1815, 375, "fraButtons" },
+        { common::member<&Form1::copy_exit_button>, "Command2", 2115, 1185, 1815, 375,
+            "fraButtons" },
+        { common::member<&Form1::replacement_frame>, "Frame1", 120, 3360, 4368, 1200 },
+        { common::member<&Form1::replace_box>, "Check1", 128, 0, 3856, 272, "Frame1" },
+        { common::member<&Form1::simple_option>, "optSimple", 120, 384, 4112, 272, "Frame1" },
+        { common::member<&Form1::advanced_option>, "optAdvanced", 120, 768, 4112, 272, "Frame1" },
+        // The strip below the design.
+        { common::member<&Form1::pick_button>, "cmdPickScreen", 120, 4680, 1815, 375 },
+        { common::member<&Form1::format_caption>, "lblFormat", 1920, 4740, 720, 255 },
+        { common::member<&Form1::format_box>, "cboFormat", 2640, 4680, 1815, 375 },
+    };
+    return rows;
+}
+
+Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialog_backend,
+    common::MessageBackend &message_backend, ScreenSource &screen_source,
+    QString application_folder, double twips_per_pixel, QWidget *parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
-    , CommonDialog1(std::make_unique<common::CommonDialog>(dialogs, this))
-    , settings(settings)
-    , dialogs(dialogs)
-    , messages(messages)
-    , application_folder(std::move(application_folder))
-    , twips_per_pixel(twips_per_pixel)
+    , color_dialog(std::make_unique<common::CommonDialog>(dialog_backend, this))
+    , settings(settings_store)
+    , dialogs(dialog_backend)
+    , messages(message_backend)
+    , screen(screen_source)
+    , folder(std::move(application_folder))
+    , scale(twips_per_pixel)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tintwell"));
     setFont(common::window_font());
     common::setup_window(*this);
-    common::make_controls(*this, controls, twips_per_pixel);
-    common::set_client_size(*this, window_width, window_height, twips_per_pixel);
+    common::make_controls(*this, control_table(), scale);
+    common::set_client_size(*this, window_width, window_height, scale);
 
-    set_caption(Label4, "Red");
-    set_steps(Slider3);
-    set_caption(Label2, "Green");
-    set_steps(Slider1);
-    set_caption(Label3, "Blue");
-    set_steps(Slider2);
+    set_caption(red_caption, "Red");
+    set_steps(red_slider, "Red");
+    set_caption(green_caption, "Green");
+    set_steps(green_slider, "Green");
+    set_caption(blue_caption, "Blue");
+    set_steps(blue_slider, "Blue");
 
-    Text1->setText(QStringLiteral("Text1"));
-    Text1->setFont(common::ui_font(QStringLiteral("Fixedsys"), 9.75));
-    Text1->setToolTip(QStringLiteral("Here's your color code."));
-    QPalette field_palette = Text1->palette();
+    code_field->setText(QStringLiteral("Text1"));
+    code_field->setFont(common::ui_font(QStringLiteral("Fixedsys"), 9.75));
+    code_field->setToolTip(QStringLiteral("Here's your color code."));
+    code_field->setAccessibleName(QStringLiteral("Colour code"));
+    QPalette field_palette = code_field->palette();
     field_palette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
-    Text1->setPalette(field_palette);
+    code_field->setPalette(field_palette);
 
-    Label5->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label5->setLineWidth(1);
-    Label5->setAutoFillBackground(true);
-    Label5->setToolTip(QStringLiteral("Here's your color."));
+    swatch_label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    swatch_label->setLineWidth(1);
+    swatch_label->setAutoFillBackground(true);
+    swatch_label->setToolTip(QStringLiteral("Here's your color."));
     set_swatch_color(0);
 
-    set_caption(Command3, "Palette...", "Choose a color from palette.");
-    set_caption(Command4, "Wizard...",
+    set_caption(palette_button, "Palette...", "Choose a color from palette.");
+    set_caption(wizard_button, "Wizard...",
         "Choose background color, text and links color and save the result to a file "
         "or copy to clipboard.");
     // This one keeps the window's own font.
-    Command4->setFont(font());
-    set_caption(cmdFromFile, "Get color from file or clipboard...");
-    set_caption(Command1, "Copy Color", "Copy the selected color to clipboard.");
-    set_caption(
-        Command2, "Copy && Exit", "Copy the selected color to clipboard and exit the program.");
+    wizard_button->setFont(font());
+    set_caption(picture_button, "Get color from file or clipboard...");
+    set_caption(copy_button, "Copy Color", "Copy the selected color to clipboard.");
+    set_caption(copy_exit_button, "Copy && Exit",
+        "Copy the selected color to clipboard and exit the program.");
 
-    set_caption(Check1, "Replace colors with symbolic analogues");
+    set_caption(replace_box, "Replace colors with symbolic analogues");
     // It stands on the frame's top edge in the place of a caption: the line is left out behind
     // its box and text only.
-    Frame1->set_caption_control(Check1);
-    Check1->setChecked(true);
-    set_caption(optSimple, "Simple replacement (#FF0000 = red)");
-    optSimple->setChecked(true);
-    set_caption(optAdvanced, "Advanced replacement (#E6E6FA = lavender)");
+    replacement_frame->set_caption_control(replace_box);
+    replace_box->setChecked(true);
+    set_caption(simple_option, "Simple replacement (#FF0000 = red)");
+    simple_option->setChecked(true);
+    set_caption(advanced_option, "Advanced replacement (#E6E6FA = lavender)");
 
-    connect(Slider3, &QSlider::valueChanged, this, &Form1::Slider3_scroll);
-    connect(Slider1, &QSlider::valueChanged, this, &Form1::Slider1_scroll);
-    connect(Slider2, &QSlider::valueChanged, this, &Form1::Slider2_scroll);
-    connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_change);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_click);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_click);
-    connect(cmdFromFile, &QPushButton::clicked, this, &Form1::cmdFromFile_click);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_click);
-    connect(Check1, &QCheckBox::clicked, this, &Form1::Check1_click);
-    connect(optSimple, &QRadioButton::clicked, this, &Form1::option_click);
-    connect(optAdvanced, &QRadioButton::clicked, this, &Form1::option_click);
+    set_caption(pick_button, "Pick from &screen",
+        "Take a color from anywhere on the screen: click a pixel, or press Escape to cancel.");
+    set_caption(format_caption, "&Format:");
+    format_caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    format_caption->setBuddy(format_box);
+    format_box->setFont(control_font());
+    format_box->setAccessibleName(QStringLiteral("Format"));
+    format_box->setToolTip(QStringLiteral("The form in which Copy Color gives a color code; a "
+                                          "color name is copied as it stands."));
+    for (CodeForm form : code_forms)
+        format_box->addItem(QString::fromLatin1(code_form_caption(form)));
+
+    connect(red_slider, &QSlider::valueChanged, this, &Form1::red_moved);
+    connect(green_slider, &QSlider::valueChanged, this, &Form1::green_moved);
+    connect(blue_slider, &QSlider::valueChanged, this, &Form1::blue_moved);
+    connect(code_field, &QLineEdit::textChanged, this, &Form1::code_changed);
+    connect(palette_button, &QPushButton::clicked, this, &Form1::palette_clicked);
+    connect(wizard_button, &QPushButton::clicked, this, &Form1::wizard_clicked);
+    connect(picture_button, &QPushButton::clicked, this, &Form1::picture_clicked);
+    connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
+    connect(copy_exit_button, &QPushButton::clicked, this, &Form1::copy_exit_clicked);
+    connect(replace_box, &QCheckBox::clicked, this, &Form1::replace_clicked);
+    connect(simple_option, &QRadioButton::clicked, this, &Form1::option_clicked);
+    connect(advanced_option, &QRadioButton::clicked, this, &Form1::option_clicked);
+    connect(pick_button, &QPushButton::clicked, this, &Form1::pick_clicked);
 
     Form_Load();
+    connect(format_box, &QComboBox::currentIndexChanged, this, &Form1::format_chosen);
 }
 
 Form1::~Form1()
 {
     delete wizard.data();
     delete picture_window.data();
+    delete pick_overlay.data();
 }
 
 void Form1::Form_Load()
 {
+    common::Status read;
     table = load_color_table(
-        QFile::encodeName(application_folder + QStringLiteral("/colors.txt")).toStdString());
-    CommonDialog1->Flags = flags_custom_colors_open;
-    wizard = new Form2(*this, dialogs, messages, twips_per_pixel);
+        QFile::encodeName(folder + QStringLiteral("/colors.txt")).toStdString(), &read);
+    // A missing list is no fault (the names stay empty); one that is there but unusable is told.
+    if (read.failed() && read.error != ENOENT)
+        common::MessageBoxes(messages, QStringLiteral("Tintwell"), this)
+            .show(QStringLiteral("The colour names were not read.\n%1")
+                      .arg(QString::fromLocal8Bit(read.message())),
+                common::MessageButtons::Ok, common::MessageIcon::Warning);
+    color_dialog->Flags = flags_custom_colors_open;
+    wizard = new Form2(*this, dialogs, messages, scale);
 
     // A stored value that does not convert leaves its control as it starts; the store's
     // readers fall back to the defaults, which are the start states.
-    set_option(optSimple, settings.read_boolean(keys::optSimple));
-    set_option(optAdvanced, settings.read_boolean(keys::optAdvanced));
+    set_option(simple_option, settings.read_boolean(keys::optSimple));
+    set_option(advanced_option, settings.read_boolean(keys::optAdvanced));
     int check = settings.read_small_integer(keys::Check1);
     // Only clear and ticked are states a user can give the box.
-    if ((check == 0 || check == 1) && (check == 1) != Check1->isChecked()) {
-        Check1->setChecked(check == 1);
-        Check1_click();
+    if ((check == 0 || check == 1) && (check == 1) != replace_box->isChecked()) {
+        replace_box->setChecked(check == 1);
+        replace_clicked();
     }
+    int form = settings.read_small_integer(keys::Format);
+    format_box->setCurrentIndex(form >= 0 && form < format_box->count() ? form : 0);
 
     red = green = blue = "00";
     set_code("#" + red + green + blue);
@@ -199,7 +242,7 @@ void Form1::set_option(QRadioButton *option, bool selected)
         return;
     if (selected) {
         option->setChecked(true);
-        option_click();
+        option_clicked();
     } else {
         // An exclusive button cannot be cleared directly.
         option->setAutoExclusive(false);
@@ -221,18 +264,26 @@ void Form1::Form_QueryUnload()
         wizard->close();
     if (picture_window)
         picture_window->close();
-    settings.write_setting(keys::Check1, common::check_box_text(Check1->isChecked()));
-    settings.write_setting(keys::optSimple, common::boolean_text(optSimple->isChecked()));
-    settings.write_setting(keys::optAdvanced, common::boolean_text(optAdvanced->isChecked()));
+    if (pick_overlay)
+        pick_overlay->close();
+    settings.write_setting(keys::Check1, common::check_box_text(replace_box->isChecked()));
+    settings.write_setting(keys::optSimple, common::boolean_text(simple_option->isChecked()));
+    settings.write_setting(keys::optAdvanced, common::boolean_text(advanced_option->isChecked()));
 }
 
 void Form1::set_swatch_color(int color)
 {
     swatch = color;
-    QPalette palette = Label5->palette();
+    QPalette palette = swatch_label->palette();
     palette.setColor(
         QPalette::Window, QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
-    Label5->setPalette(palette);
+    swatch_label->setPalette(palette);
+}
+
+void Form1::take_picked_color(const QString &code, int color)
+{
+    code_field->setText(code);
+    set_swatch_color(color);
 }
 
 void Form1::display_color()
@@ -240,82 +291,140 @@ void Form1::display_color()
     set_swatch_color(step_value(red) + 256 * step_value(green) + 65536 * step_value(blue));
 }
 
-void Form1::set_code(const std::string &code) { Text1->setText(QString::fromStdString(code)); }
+void Form1::set_code(const std::string &code) { code_field->setText(QString::fromStdString(code)); }
 
-void Form1::Slider3_scroll(int position) { slider_scroll(red, position); }
+void Form1::red_moved(int position) { slider_moved(red, position); }
 
-void Form1::Slider1_scroll(int position) { slider_scroll(green, position); }
+void Form1::green_moved(int position) { slider_moved(green, position); }
 
-void Form1::Slider2_scroll(int position) { slider_scroll(blue, position); }
+void Form1::blue_moved(int position) { slider_moved(blue, position); }
 
-void Form1::slider_scroll(std::string &pair, int position)
+void Form1::slider_moved(std::string &pair, int position)
 {
     pair = std::string(step_pair(position));
     set_code("#" + red + green + blue);
     display_color();
 }
 
-void Form1::Text1_change() { change_handling.run(*this); }
+void Form1::code_changed() { change_handling.run(*this); }
 
-void Form1::Command3_click()
+void Form1::palette_clicked()
 {
-    // A cancel gives the colour accepted last, black before any.
-    CommonDialog1->ShowColor();
-    set_code(color_code(CommonDialog1->Color));
-    set_swatch_color(CommonDialog1->Color);
+    // The dialog opens at the colour it edits, and a cancel leaves that colour as it is.
+    color_dialog->Color = swatch;
+    if (!color_dialog->ShowColor())
+        return;
+    set_code(color_code(color_dialog->Color));
+    set_swatch_color(color_dialog->Color);
 }
 
-void Form1::Command4_click()
+void Form1::wizard_clicked()
 {
     hide();
     // An Exit or a close unloaded it: this opening starts afresh.
     if (!wizard || wizard->is_unloaded())
-        wizard = new Form2(*this, dialogs, messages, twips_per_pixel);
+        wizard = new Form2(*this, dialogs, messages, scale);
     wizard->show();
 }
 
-void Form1::cmdFromFile_click()
+void Form1::picture_clicked()
 {
     hide();
     // Loaded for each opening: no picture, the start caption, an unused dialog object.
-    picture_window = new frmGetFromFile(*this, dialogs, twips_per_pixel);
+    picture_window = new frmGetFromFile(*this, dialogs, messages, scale);
     picture_window->show();
 }
 
-void Form1::Command1_click() { common::copy_text(Text1->text()); }
-
-void Form1::Command2_click()
+CodeForm Form1::chosen_form() const
 {
-    Command1_click();
+    int index = format_box->currentIndex();
+    return index >= 0 && index < int(std::size(code_forms)) ? code_forms[index] : CodeForm::hex;
+}
+
+void Form1::copy_clicked()
+{
+    common::copy_text(
+        QString::fromStdString(copied_text(code_field->text().toStdString(), chosen_form())));
+}
+
+void Form1::copy_exit_clicked()
+{
+    copy_clicked();
     program_ended = true;
     emit ended();
 }
 
-void Form1::Check1_click()
+void Form1::format_chosen(int index)
 {
-    bool ticked = Check1->isChecked();
-    optAdvanced->setEnabled(ticked);
-    optSimple->setEnabled(ticked);
+    // Kept at once: "Copy && Exit" ends the program without the closing steps.
+    settings.write_setting(keys::Format, QString::number(index));
+}
+
+void Form1::replace_clicked()
+{
+    bool ticked = replace_box->isChecked();
+    advanced_option->setEnabled(ticked);
+    simple_option->setEnabled(ticked);
     if (ticked)
-        Text1_change();
+        code_changed();
     else
         set_code(color_code(swatch));
 }
 
-void Form1::option_click()
+void Form1::option_clicked()
 {
     // The empty text makes the handling run on the code even when the field held it already.
     set_code("");
     set_code(color_code(swatch));
 }
 
-bool Form1::replacement_on() const { return Check1->isChecked(); }
+void Form1::pick_clicked()
+{
+    common::MessageBoxes boxes(messages, QStringLiteral("Tintwell"), this);
+    switch (screen.way()) {
+    case ScreenSource::Way::grab: {
+        // One pick at a time; a closed one may wait for its deletion still.
+        if (pick_overlay && pick_overlay->isVisible())
+            return;
+        QImage shot = screen.grab();
+        if (shot.isNull()) {
+            boxes.show(QStringLiteral("The screen could not be read."), common::MessageButtons::Ok,
+                common::MessageIcon::Warning);
+            return;
+        }
+        pick_overlay = new PickOverlay(std::move(shot), screen.desktop());
+        connect(pick_overlay, &PickOverlay::picked, this, &Form1::screen_color_picked);
+        pick_overlay->show();
+        return;
+    }
+    case ScreenSource::Way::portal:
+        screen.pick_through_portal([target = QPointer<Form1>(this)](std::optional<int> color) {
+            if (target && color)
+                target->screen_color_picked(*color);
+        });
+        return;
+    case ScreenSource::Way::none:
+        break;
+    }
+    boxes.show(QStringLiteral("This desktop session does not allow picking a color from the "
+                              "screen."),
+        common::MessageButtons::Ok, common::MessageIcon::Information);
+}
 
-bool Form1::simple_selected() const { return optSimple->isChecked(); }
+// As a colour from the palette.
+void Form1::screen_color_picked(int color)
+{
+    set_code(color_code(color));
+    set_swatch_color(color);
+}
 
-bool Form1::advanced_selected() const { return optAdvanced->isChecked(); }
+bool Form1::replacement_on() const { return replace_box->isChecked(); }
 
-std::string Form1::text() const { return Text1->text().toStdString(); }
+bool Form1::simple_selected() const { return simple_option->isChecked(); }
+
+bool Form1::advanced_selected() const { return advanced_option->isChecked(); }
+
+std::string Form1::text() const { return code_field->text().toStdString(); }
 
 void Form1::set_text(const std::string &text) { set_code(text); }
 

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The colour tool's main window: three sliders mix a web-safe colour, the palette picks any
-// colour, the code field shows its "#RRGGBB" code or its name, and the swatch shows the colour.
-// The replacement options are kept in the settings store.
+// The colour tool's main window: three sliders mix a web-safe colour, the palette or the screen
+// picker gives any colour, the code field shows its "#RRGGBB" code or its name, and the swatch
+// shows the colour. Copies go out in the chosen form. The options are kept in the settings store.
 #pragma once
 
+#include "color_forms.h"
 #include "color_table.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <span>
 #include <string>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +23,7 @@ class QSlider;
 
 namespace common {
 class CommonDialog;
+template <typename Window> struct Control;
 class Frame;
 class DialogBackend;
 class MessageBackend;
@@ -30,46 +34,23 @@ namespace tintwell {
 
 class Form2;
 class frmGetFromFile;
+class PickOverlay;
+class ScreenSource;
 
 class Form1 : public QWidget, private CodeField {
     Q_OBJECT
 public:
     // `application_folder` holds colors.txt; the window and the two it opens are laid out at
-    // `twips_per_pixel`. The other windows ask through the same dialog and message back-ends.
+    // `twips_per_pixel`. The other windows ask through the same dialog and message back-ends;
+    // the screen picker reads `screen`.
     Form1(common::SettingsStore &settings, common::DialogBackend &dialogs,
-        common::MessageBackend &messages, QString application_folder, double twips_per_pixel,
-        QWidget *parent = nullptr);
+        common::MessageBackend &messages, ScreenSource &screen, QString application_folder,
+        double twips_per_pixel, QWidget *parent = nullptr);
     ~Form1() override;
 
-    // The back colour of the swatch Label5, a colour value 0x00BBGGRR.
-    int swatch_color() const { return swatch; }
-    void set_swatch_color(int color);
-
-    void display_color();
-
-    QLabel *Label4;
-    QSlider *Slider3;
-    QLabel *Label2;
-    QSlider *Slider1;
-    QLabel *Label3;
-    QSlider *Slider2;
-    QLineEdit *Text1;
-    QLabel *Label5;
-    common::Frame *fraButtons;
-    QPushButton *Command3;
-    QPushButton *Command4;
-    QPushButton *cmdFromFile;
-    QPushButton *Command1;
-    QPushButton *Command2;
-    common::Frame *Frame1;
-    QCheckBox *Check1;
-    QRadioButton *optSimple;
-    QRadioButton *optAdvanced;
-    std::unique_ptr<common::CommonDialog> CommonDialog1;
-
-    // The other two windows while they are loaded.
-    QPointer<Form2> wizard;
-    QPointer<frmGetFromFile> picture_window;
+    // A pixel taken from a picture: the code field gets the code (its change handling runs),
+    // then the swatch the colour.
+    void take_picked_color(const QString &code, int color);
 
 signals:
     // "Copy && Exit": the program ends at once, without the closing steps.
@@ -79,22 +60,31 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    static std::span<const common::Control<Form1>> control_table();
+
     void Form_Load();
     void Form_QueryUnload();
-    void Slider3_scroll(int position);
-    void Slider1_scroll(int position);
-    void Slider2_scroll(int position);
-    void slider_scroll(std::string &pair, int position);
-    void Text1_change();
-    void Command3_click();
-    void Command4_click();
-    void cmdFromFile_click();
-    void Command1_click();
-    void Command2_click();
-    void Check1_click();
-    void option_click();
+    void red_moved(int position);
+    void green_moved(int position);
+    void blue_moved(int position);
+    void slider_moved(std::string &pair, int position);
+    void code_changed();
+    void palette_clicked();
+    void wizard_clicked();
+    void picture_clicked();
+    void copy_clicked();
+    void copy_exit_clicked();
+    void replace_clicked();
+    void option_clicked();
+    void pick_clicked();
+    void format_chosen(int index);
+    void screen_color_picked(int color);
+
+    void display_color();
+    void set_swatch_color(int color);
     void set_code(const std::string &code);
     void set_option(QRadioButton *option, bool selected);
+    CodeForm chosen_form() const;
 
     // What the change handling sees of this window.
     bool replacement_on() const override;
@@ -104,11 +94,40 @@ private:
     void set_text(const std::string &text) override;
     void set_swatch(std::int32_t color) override;
 
+    QLabel *red_caption;
+    QSlider *red_slider;
+    QLabel *green_caption;
+    QSlider *green_slider;
+    QLabel *blue_caption;
+    QSlider *blue_slider;
+    QLineEdit *code_field;
+    QLabel *swatch_label;
+    common::Frame *buttons_frame;
+    QPushButton *palette_button;
+    QPushButton *wizard_button;
+    QPushButton *picture_button;
+    QPushButton *copy_button;
+    QPushButton *copy_exit_button;
+    common::Frame *replacement_frame;
+    QCheckBox *replace_box;
+    QRadioButton *simple_option;
+    QRadioButton *advanced_option;
+    QPushButton *pick_button;
+    QLabel *format_caption;
+    QComboBox *format_box;
+    std::unique_ptr<common::CommonDialog> color_dialog;
+
+    // The other windows while they are loaded.
+    QPointer<Form2> wizard;
+    QPointer<frmGetFromFile> picture_window;
+    QPointer<PickOverlay> pick_overlay;
+
     common::SettingsStore &settings;
     common::DialogBackend &dialogs;
     common::MessageBackend &messages;
-    QString application_folder;
-    double twips_per_pixel;
+    ScreenSource &screen;
+    QString folder;
+    double scale;
 
     ColorTable table;
     ChangeHandling change_handling { table };

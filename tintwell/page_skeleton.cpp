@@ -3,7 +3,8 @@
 
 #include "color_codes.h"
 
-#include "common/text_file.h"
+#include "common/core/ascii.h"
+#include "common/core/text_file.h"
 
 #include <vector>
 
@@ -33,7 +34,7 @@ std::string page_file_name(std::string_view file_name, int filter_index)
     std::size_t dot = file_name.rfind('.');
     std::string_view last_piece
         = dot == std::string_view::npos ? file_name : file_name.substr(dot + 1);
-    using common::text_file::equals_ignoring_ascii_case;
+    using common::equals_ignoring_ascii_case;
     if (equals_ignoring_ascii_case(last_piece, "htm")
         || equals_ignoring_ascii_case(last_piece, "html"))
         return std::string(file_name);

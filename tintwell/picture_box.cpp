@@ -3,8 +3,10 @@
 
 #include "common/common_dialog.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace tintwell {
@@ -14,12 +16,17 @@ PictureBox::PictureBox(QWidget *parent)
 {
     // The colour under the cursor follows every move, not only a drag.
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Picture"));
+    setAccessibleDescription(QStringLiteral("Move the pick point with the arrow keys (Shift: "
+                                            "ten pixels) and press Enter to take its color."));
 }
 
 void PictureBox::set_picture(const QImage &picture)
 {
     shown = picture;
+    key_point.reset();
+    next_start = QPoint(0, 0);
     update();
 }
 
@@ -38,14 +45,28 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     QRect area = event->rect() & shown.rect();
     painter.drawImage(area.topLeft(), shown, area);
+    if (key_point) {
+        // A ring around the pixel, black inside white, so it shows on any colour.
+        QRect pixel(*key_point, QSize(1, 1));
+        painter.setPen(Qt::black);
+        painter.drawRect(pixel.adjusted(-2, -2, 1, 1));
+        painter.setPen(Qt::white);
+        painter.drawRect(pixel.adjusted(-3, -3, 2, 2));
+    }
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event)
 {
     // The pixel the point lies in, also for a fractional position.
     QPointF at = event->position();
-    emit mouse_move(
-        QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
+    last_mouse = QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    // The mouse takes over from the keys: the next key starts where it is.
+    if (key_point) {
+        key_point.reset();
+        update();
+    }
+    next_start = last_mouse;
+    emit mouse_move(last_mouse);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
@@ -60,6 +81,45 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
     if (was_pressed && event->button() == Qt::LeftButton
         && rect().contains(event->position().toPoint()))
         emit click();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    if (shown.isNull()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    QPoint move;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // What the title shows is taken: the pick point's pixel, or the one under the mouse.
+        emit click();
+        return;
+    case Qt::Key_Left:
+        move = QPoint(-step, 0);
+        break;
+    case Qt::Key_Right:
+        move = QPoint(step, 0);
+        break;
+    case Qt::Key_Up:
+        move = QPoint(0, -step);
+        break;
+    case Qt::Key_Down:
+        move = QPoint(0, step);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The first key shows the point where it starts; the next ones move it.
+    QPoint to = key_point ? *key_point + move : next_start;
+    to = QPoint(
+        std::clamp(to.x(), 0, shown.width() - 1), std::clamp(to.y(), 0, shown.height() - 1));
+    key_point = to;
+    update();
+    emit mouse_move(to);
 }
 
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A picture shown at its natural size from its top-left corner, whose pixels can be read
-// where the mouse is. A click is a press and a release of the left button over it.
+// where the mouse is. A click is a press and a release of the left button over it. From the
+// keyboard, the arrow keys move a visible pick point a pixel at a time (ten with Shift) and
+// Enter picks the pixel under it, as a click would.
 #pragma once
 
 #include <QImage>
@@ -21,7 +23,17 @@ public:
     // is shown.
     std::optional<int> color_at(QPoint point) const;
 
+    // The pick point the keys move, while it is shown. The first key shows it where the mouse
+    // was last, or else at the start given here (the view's corner, as the window scrolls).
+    std::optional<QPoint> pick_point() const { return key_point; }
+    void set_key_start(QPoint start)
+    {
+        if (!key_point)
+            next_start = start;
+    }
+
 signals:
+    // The mouse or the pick point is over this point of the box.
     void mouse_move(QPoint point);
     void click();
 
@@ -30,10 +42,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QImage shown;
     bool pressed = false;
+    std::optional<QPoint> key_point;
+    QPoint last_mouse;
+    QPoint next_start;
 };
 
 }

@@ -2,14 +2,14 @@
 // The colour tool's settings keys, with their defaults.
 #pragma once
 
-#include "common/setting_key.h"
+#include "common/core/setting_key.h"
 
 namespace tintwell::keys {
 
 inline constexpr common::SettingKey Check1 { "Tintwell", "Replacement", "Check1", 1 };
 inline constexpr common::SettingKey optSimple { "Tintwell", "Replacement", "optSimple", 1 };
 inline constexpr common::SettingKey optAdvanced { "Tintwell", "Replacement", "optAdvanced", 0 };
-
-inline constexpr common::SettingKey all[] = { Check1, optSimple, optAdvanced };
+// The form Copy Color and Copy && Exit give a code in: its place in the Format list, from 0.
+inline constexpr common::SettingKey Format { "Tintwell", "Copy", "Format", 0 };
 
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "wizard_window.h"
 
+#include "contrast.h"
 #include "main_window.h"
 #include "page_skeleton.h"
 
@@ -8,7 +9,8 @@
 #include "common/clipboard.h"
 #include "common/common_dialog.h"
 #include "common/controls.h"
-#include "common/text_file.h"
+#include "common/core/files.h"
+#include "common/frame.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,25 +26,18 @@ namespace tintwell {
 
 namespace {
 
-    // Client area, twips.
+    // Client area, twips: the design's 3615 x 2970, and below it the contrast strip.
     constexpr double window_width = 3615;
-    constexpr double window_height = 2970;
-
-    // Twips, in the client area below the menu bar.
-    constexpr common::Control<Form2> controls[] = {
-        { common::member<&Form2::Label1>, "Label1", 120, 120, 3375, 2415, "client" },
-        { common::member<&Form2::Label2>, "Label2", 840, 360, 1935, 375, "client" },
-        { common::member<&Form2::Label3>, "Label3", 1440, 1080, 735, 375, "client" },
-        { common::member<&Form2::Label4>, "Label4", 1200, 1800, 1335, 375, "client" },
-        { common::member<&Form2::Label5>, "Label5", 120, 2640, 975, 255, "client" },
-        { common::member<&Form2::Text1>, "Text1", 1080, 2640, 2415, 285, "client" },
-    };
+    constexpr double window_height = 2970 + 1410;
 
     // The start colours of the page, colour values.
     constexpr int start_background = 0;
     constexpr int start_text = 65535;
     constexpr int start_link = 8454016;
     constexpr int start_visited_link = 49152;
+    // The page sets no active-link colour, so a browser shows its own: the HTML standard's
+    // rendering rules give red.
+    constexpr int browser_active_link = 0x0000FF;
 
     constexpr int flags_overwrite_prompt_custom_colors = 2;
     constexpr char page_filter[] = "HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*";
@@ -79,15 +74,58 @@ namespace {
         set_label_color(label, QPalette::WindowText, color);
     }
 
+    void show_contrast_of(QLabel *ratio, QLabel *grade, int color, int background)
+    {
+        double exact = contrast_ratio(color, background);
+        ratio->setText(QString::fromStdString(ratio_text(exact)));
+        grade->setText(QString::fromLatin1(grade_text(contrast_grade(exact))));
+    }
+
 }
 
-Form2::Form2(Form1 &main_window, common::DialogBackend &dialogs, common::MessageBackend &messages,
-    double twips_per_pixel)
+// Twips, in the client area below the menu bar; the contrast rows inside their frame.
+std::span<const common::Control<Form2>> Form2::control_table()
+{
+    static constexpr common::Control<Form2> rows[] = {
+        { common::member<&Form2::preview_panel>, "Label1", 120, 120, 3375, 2415, "client" },
+        { common::member<&Form2::text_sample>, "Label2", 840, 360, 1935, 375, "client" },
+        { common::member<&Form2::link_sample>, "Label3", 1440, 1080, 735, 375, "client" },
+        { common::member<&Form2::visited_sample>, "Label4", 1200, 1800, 1335, 375, "client" },
+        { common::member<&Form2::title_caption>, "Label5", 120, 2640, 975, 255, "client" },
+        { common::member<&Form2::title_box>, "Text1", 1080, 2640, 2415, 285, "client" },
+        // The strip below the design.
+        { common::member<&Form2::contrast_frame>, "fraContrast", 120, 3000, 3375, 1290, "client" },
+        { common::member<&Form2::text_caption>, "lblTextContrast", 120, 255, 1080, 240,
+            "fraContrast" },
+        { common::member<&Form2::text_ratio>, "lblTextRatio", 1200, 255, 690, 240, "fraContrast" },
+        { common::member<&Form2::text_grade>, "lblTextGrade", 1890, 255, 1425, 240, "fraContrast" },
+        { common::member<&Form2::link_caption>, "lblLinkContrast", 120, 495, 1080, 240,
+            "fraContrast" },
+        { common::member<&Form2::link_ratio>, "lblLinkRatio", 1200, 495, 690, 240, "fraContrast" },
+        { common::member<&Form2::link_grade>, "lblLinkGrade", 1890, 495, 1425, 240, "fraContrast" },
+        { common::member<&Form2::visited_caption>, "lblVlinkContrast", 120, 735, 1080, 240,
+            "fraContrast" },
+        { common::member<&Form2::visited_ratio>, "lblVlinkRatio", 1200, 735, 690, 240,
+            "fraContrast" },
+        { common::member<&Form2::visited_grade>, "lblVlinkGrade", 1890, 735, 1425, 240,
+            "fraContrast" },
+        { common::member<&Form2::active_caption>, "lblAlinkContrast", 120, 975, 1080, 240,
+            "fraContrast" },
+        { common::member<&Form2::active_ratio>, "lblAlinkRatio", 1200, 975, 690, 240,
+            "fraContrast" },
+        { common::member<&Form2::active_grade>, "lblAlinkGrade", 1890, 975, 1425, 240,
+            "fraContrast" },
+    };
+    return rows;
+}
+
+Form2::Form2(Form1 &main_window, common::DialogBackend &dialogs,
+    common::MessageBackend &message_backend, double twips_per_pixel)
     : MenuWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , CommonDialog1(std::make_unique<common::CommonDialog>(dialogs, this))
-    , main_window(main_window)
-    , messages(messages, QStringLiteral("Tintwell"), this)
+    , dialog(std::make_unique<common::CommonDialog>(dialogs, this))
+    , main(main_window)
+    , boxes(message_backend, QStringLiteral("Tintwell"), this)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Color Wizard"));
@@ -95,28 +133,53 @@ Form2::Form2(Form1 &main_window, common::DialogBackend &dialogs, common::Message
     setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25));
     common::setup_window(*this);
     make_menus();
-    common::make_controls(*this, controls, twips_per_pixel);
+    common::make_controls(*this, control_table(), twips_per_pixel);
     set_client_size(window_width, window_height, twips_per_pixel, true);
 
-    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label1->setLineWidth(1);
-    Label1->setAutoFillBackground(true);
-    set_label_color(Label1, QPalette::Window, start_background);
+    preview_panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    preview_panel->setLineWidth(1);
+    preview_panel->setAutoFillBackground(true);
+    set_label_color(preview_panel, QPalette::Window, start_background);
     set_preview_label(
-        Label2, "Simple Text", common::ui_font(QStringLiteral("Tahoma"), 15.75), start_text);
+        text_sample, "Simple Text", common::ui_font(QStringLiteral("Tahoma"), 15.75), start_text);
     set_preview_label(
-        Label3, "Link", common::ui_font(QStringLiteral("Tahoma"), 12, true), start_link);
-    set_preview_label(
-        Label4, "Visited link", common::ui_font(QStringLiteral("Tahoma"), 12), start_visited_link);
-    Label5->setText(QStringLiteral("Page title:"));
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        link_sample, "Link", common::ui_font(QStringLiteral("Tahoma"), 12, true), start_link);
+    set_preview_label(visited_sample, "Visited link", common::ui_font(QStringLiteral("Tahoma"), 12),
+        start_visited_link);
+    title_caption->setText(QStringLiteral("Page title:"));
+    title_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    title_caption->setBuddy(title_box);
+    title_box->setAccessibleName(QStringLiteral("Page title"));
 
-    for (QLabel *label : { Label1, Label2, Label3, Label4 })
+    contrast_frame->setTitle(QStringLiteral("Contrast with the background"));
+    contrast_frame->setAccessibleName(contrast_frame->title());
+    const char *captions[] = { "Text:", "Link:", "Visited link:", "Active link:" };
+    QLabel *caption_labels[] = { text_caption, link_caption, visited_caption, active_caption };
+    QLabel *ratio_labels[] = { text_ratio, link_ratio, visited_ratio, active_ratio };
+    QLabel *grade_labels[] = { text_grade, link_grade, visited_grade, active_grade };
+    for (int row = 0; row < 4; ++row) {
+        caption_labels[row]->setText(QString::fromLatin1(captions[row]));
+        ratio_labels[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ratio_labels[row]->setAccessibleDescription(
+            QStringLiteral("Contrast ratio of the %1 color with the background")
+                .arg(QString::fromLatin1(captions[row]).chopped(1).toLower()));
+        grade_labels[row]->setIndent(8);
+        grade_labels[row]->setAccessibleDescription(
+            QStringLiteral("WCAG grade of the %1 color")
+                .arg(QString::fromLatin1(captions[row]).chopped(1).toLower()));
+    }
+    QString active_note = QStringLiteral(
+        "The page sets no active-link color, so browsers show their own, #FF0000.");
+    for (QLabel *label : { active_caption, active_ratio, active_grade })
+        label->setToolTip(active_note);
+
+    for (QLabel *label : { preview_panel, text_sample, link_sample, visited_sample })
         label->installEventFilter(this);
     // A focused text box would take Ctrl+C for its own selection before the menu saw it.
-    Text1->installEventFilter(this);
+    title_box->installEventFilter(this);
 
     Form_Load();
+    show_contrast();
 }
 
 Form2::~Form2() = default;
@@ -132,68 +195,88 @@ void Form2::make_menus()
         connect(action, &QAction::triggered, this, command);
         return action;
     };
-    mnuFile = menu_bar()->addMenu(QStringLiteral("File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuSave = item(
-        mnuFile, "mnuSave", "Save...", QKeySequence(Qt::CTRL | Qt::Key_S), &Form2::mnuSave_click);
-    mnuBuffer = item(mnuFile, "mnuBuffer", "Copy to clipboard", QKeySequence(Qt::CTRL | Qt::Key_C),
-        &Form2::mnuBuffer_click);
-    Sep = mnuFile->addSeparator();
-    Sep->setObjectName(QStringLiteral("Sep"));
-    mnuExit = item(
-        mnuFile, "mnuExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_F4), &Form2::mnuExit_click);
+    file_menu = menu_bar()->addMenu(QStringLiteral("&File"));
+    file_menu->setObjectName(QStringLiteral("mnuFile"));
+    save_item = item(
+        file_menu, "mnuSave", "&Save...", QKeySequence(Qt::CTRL | Qt::Key_S), &Form2::save_chosen);
+    copy_item = item(file_menu, "mnuBuffer", "&Copy to clipboard",
+        QKeySequence(Qt::CTRL | Qt::Key_C), &Form2::copy_chosen);
+    separator = file_menu->addSeparator();
+    separator->setObjectName(QStringLiteral("Sep"));
+    exit_item = item(
+        file_menu, "mnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_F4), &Form2::exit_chosen);
 
-    mnuColor = menu_bar()->addMenu(QStringLiteral("Color"));
-    mnuColor->setObjectName(QStringLiteral("mnuColor"));
-    mnuFon = item(mnuColor, "mnuFon", "Background", QKeySequence(Qt::Key_F1), &Form2::mnuFon_click);
-    mnuText = item(mnuColor, "mnuText", "Text", QKeySequence(Qt::Key_F2), &Form2::mnuText_click);
-    mnuLink = item(mnuColor, "mnuLink", "Link", QKeySequence(Qt::Key_F3), &Form2::mnuLink_click);
-    mnuVlink = item(
-        mnuColor, "mnuVlink", "Visited link", QKeySequence(Qt::Key_F4), &Form2::mnuVlink_click);
+    color_menu = menu_bar()->addMenu(QStringLiteral("&Color"));
+    color_menu->setObjectName(QStringLiteral("mnuColor"));
+    background_item = item(
+        color_menu, "mnuFon", "&Background", QKeySequence(Qt::Key_F1), &Form2::background_chosen);
+    text_item = item(color_menu, "mnuText", "&Text", QKeySequence(Qt::Key_F2), &Form2::text_chosen);
+    link_item = item(color_menu, "mnuLink", "&Link", QKeySequence(Qt::Key_F3), &Form2::link_chosen);
+    visited_item = item(
+        color_menu, "mnuVlink", "&Visited link", QKeySequence(Qt::Key_F4), &Form2::visited_chosen);
     // The menus drop down as windows of their own, which take no font from this one.
-    for (QMenu *menu : { mnuFile, mnuColor })
+    for (QMenu *menu : { file_menu, color_menu })
         menu->setFont(font());
+
+    // Escape closes the wizard as Exit does.
+    escape_key = new QAction(this);
+    escape_key->setObjectName(QStringLiteral("escape"));
+    escape_key->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(escape_key);
+    connect(escape_key, &QAction::triggered, this, &Form2::exit_chosen);
 }
 
 void Form2::Form_Load()
 {
-    CommonDialog1->Flags = flags_overwrite_prompt_custom_colors;
-    CommonDialog1->Filter = QString::fromLatin1(page_filter);
+    dialog->Flags = flags_overwrite_prompt_custom_colors;
+    dialog->Filter = QString::fromLatin1(page_filter);
 }
 
 std::string Form2::page() const
 {
     PageColors colors;
-    colors.background = label_color(Label1, QPalette::Window);
-    colors.text = label_color(Label2, QPalette::WindowText);
-    colors.link = label_color(Label3, QPalette::WindowText);
-    colors.visited_link = label_color(Label4, QPalette::WindowText);
-    return page_skeleton(Text1->text().toStdString(), colors);
+    colors.background = label_color(preview_panel, QPalette::Window);
+    colors.text = label_color(text_sample, QPalette::WindowText);
+    colors.link = label_color(link_sample, QPalette::WindowText);
+    colors.visited_link = label_color(visited_sample, QPalette::WindowText);
+    return page_skeleton(title_box->text().toStdString(), colors);
 }
 
-void Form2::mnuBuffer_click() { common::copy_text(QString::fromStdString(page())); }
+void Form2::show_contrast()
+{
+    int background = label_color(preview_panel, QPalette::Window);
+    show_contrast_of(
+        text_ratio, text_grade, label_color(text_sample, QPalette::WindowText), background);
+    show_contrast_of(
+        link_ratio, link_grade, label_color(link_sample, QPalette::WindowText), background);
+    show_contrast_of(visited_ratio, visited_grade,
+        label_color(visited_sample, QPalette::WindowText), background);
+    show_contrast_of(active_ratio, active_grade, browser_active_link, background);
+}
 
-void Form2::mnuSave_click()
+void Form2::copy_chosen() { common::copy_text(QString::fromStdString(page())); }
+
+void Form2::save_chosen()
 {
     std::string skeleton = page();
     // A cancel writes nothing, also when an earlier save left its name in the dialog object:
     // that file may have changed since.
-    if (!CommonDialog1->ShowSave() || CommonDialog1->FileName.isEmpty())
+    if (!dialog->ShowSave() || dialog->FileName.isEmpty())
         return;
     // The name shown next time is the extended one.
-    CommonDialog1->FileName = QString::fromStdString(
-        page_file_name(CommonDialog1->FileName.toStdString(), CommonDialog1->FilterIndex));
-    auto written = common::text_file::write_bytes(
-        QFile::encodeName(CommonDialog1->FileName).toStdString(), skeleton + "\r\n");
-    if (!written.ok)
-        messages.show(QStringLiteral("The page was not saved.\n%1: %2")
-                          .arg(CommonDialog1->FileName, QString::fromLocal8Bit(written.reason)),
+    dialog->FileName = QString::fromStdString(
+        page_file_name(dialog->FileName.toStdString(), dialog->FilterIndex));
+    const common::Status written = common::files::replace_file(
+        QFile::encodeName(dialog->FileName).toStdString(), skeleton + "\r\n");
+    if (written.failed())
+        boxes.show(QStringLiteral("The page was not saved.\n%1: %2")
+                       .arg(dialog->FileName, QString::fromLocal8Bit(written.reason)),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
 }
 
-void Form2::mnuExit_click()
+void Form2::exit_chosen()
 {
-    main_window.show();
+    main.show();
     close();
 }
 
@@ -206,42 +289,48 @@ void Form2::closeEvent(QCloseEvent *event)
 void Form2::Form_Unload()
 {
     unloaded = true;
-    main_window.show();
+    main.show();
 }
 
-void Form2::mnuFon_click()
+void Form2::background_chosen()
 {
-    // A cancel gives the colour accepted last, black before any.
-    CommonDialog1->ShowColor();
-    set_label_color(Label1, QPalette::Window, CommonDialog1->Color);
+    // The dialog opens at the colour it edits, and a cancel leaves that colour as it is.
+    dialog->Color = label_color(preview_panel, QPalette::Window);
+    if (!dialog->ShowColor())
+        return;
+    set_label_color(preview_panel, QPalette::Window, dialog->Color);
+    show_contrast();
 }
 
-void Form2::mnuText_click() { choose_text_color(Label2); }
+void Form2::text_chosen() { choose_text_color(text_sample); }
 
-void Form2::mnuLink_click() { choose_text_color(Label3); }
+void Form2::link_chosen() { choose_text_color(link_sample); }
 
-void Form2::mnuVlink_click() { choose_text_color(Label4); }
+void Form2::visited_chosen() { choose_text_color(visited_sample); }
 
 void Form2::choose_text_color(QLabel *target)
 {
-    CommonDialog1->ShowColor();
-    set_label_color(target, QPalette::WindowText, CommonDialog1->Color);
+    dialog->Color = label_color(target, QPalette::WindowText);
+    if (!dialog->ShowColor())
+        return;
+    set_label_color(target, QPalette::WindowText, dialog->Color);
+    show_contrast();
 }
 
 bool Form2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Text1 && event->type() == QEvent::ShortcutOverride) {
+    if (watched == title_box && event->type() == QEvent::ShortcutOverride) {
         // Left unaccepted, a key of the menus goes to its item.
         QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
-        for (QAction *action :
-            { mnuSave, mnuBuffer, mnuExit, mnuFon, mnuText, mnuLink, mnuVlink }) {
+        for (QAction *action : { save_item, copy_item, exit_item, background_item, text_item,
+                 link_item, visited_item, escape_key }) {
             if (action->shortcut() == key)
                 return true;
         }
         return false;
     }
     auto *label = qobject_cast<QLabel *>(watched);
-    if (!label || label == Label5)
+    if (!label)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
         // Taken here, so the release comes back to the same label.
@@ -252,14 +341,14 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
         if (mouse->button() != Qt::LeftButton
             || !label->rect().contains(mouse->position().toPoint()))
             return false;
-        if (label == Label1)
-            mnuFon_click();
-        else if (label == Label2)
-            mnuText_click();
-        else if (label == Label3)
-            mnuLink_click();
-        else if (label == Label4)
-            mnuVlink_click();
+        if (label == preview_panel)
+            background_chosen();
+        else if (label == text_sample)
+            text_chosen();
+        else if (label == link_sample)
+            link_chosen();
+        else if (label == visited_sample)
+            visited_chosen();
         return true;
     }
     return false;

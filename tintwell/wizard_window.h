@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The page-colour wizard: four page colours on a live preview and a title, saved as the
-// smallest page that uses them or copied to the clipboard. Opened from the main window, which
-// hides meanwhile and shows again when the wizard closes.
+// smallest page that uses them or copied to the clipboard, with the contrast of each text
+// colour against the background. Opened from the main window, which hides meanwhile and shows
+// again when the wizard closes.
 #pragma once
 
 #include "menu_window.h"
@@ -9,6 +10,7 @@
 #include "common/message_box.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 class QAction;
@@ -18,7 +20,9 @@ class QMenu;
 
 namespace common {
 class CommonDialog;
+template <typename Window> struct Control;
 class DialogBackend;
+class Frame;
 }
 
 namespace tintwell {
@@ -38,44 +42,61 @@ public:
     // Closed: the next opening loads a new wizard.
     bool is_unloaded() const { return unloaded; }
 
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label5;
-    QLineEdit *Text1;
-    std::unique_ptr<common::CommonDialog> CommonDialog1;
-
-    QMenu *mnuFile;
-    QAction *mnuSave;
-    QAction *mnuBuffer;
-    QAction *Sep;
-    QAction *mnuExit;
-    QMenu *mnuColor;
-    QAction *mnuFon;
-    QAction *mnuText;
-    QAction *mnuLink;
-    QAction *mnuVlink;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static std::span<const common::Control<Form2>> control_table();
+
     void make_menus();
     void Form_Load();
     void Form_Unload();
-    void mnuSave_click();
-    void mnuBuffer_click();
-    void mnuExit_click();
-    void mnuFon_click();
-    void mnuText_click();
-    void mnuLink_click();
-    void mnuVlink_click();
+    void save_chosen();
+    void copy_chosen();
+    void exit_chosen();
+    void background_chosen();
+    void text_chosen();
+    void link_chosen();
+    void visited_chosen();
     void choose_text_color(QLabel *target);
+    void show_contrast();
 
-    Form1 &main_window;
-    common::MessageBoxes messages;
+    QLabel *preview_panel;
+    QLabel *text_sample;
+    QLabel *link_sample;
+    QLabel *visited_sample;
+    QLabel *title_caption;
+    QLineEdit *title_box;
+    common::Frame *contrast_frame;
+    QLabel *text_caption;
+    QLabel *text_ratio;
+    QLabel *text_grade;
+    QLabel *link_caption;
+    QLabel *link_ratio;
+    QLabel *link_grade;
+    QLabel *visited_caption;
+    QLabel *visited_ratio;
+    QLabel *visited_grade;
+    QLabel *active_caption;
+    QLabel *active_ratio;
+    QLabel *active_grade;
+    std::unique_ptr<common::CommonDialog> dialog;
+
+    QMenu *file_menu;
+    QAction *save_item;
+    QAction *copy_item;
+    QAction *separator;
+    QAction *exit_item;
+    QMenu *color_menu;
+    QAction *background_item;
+    QAction *text_item;
+    QAction *link_item;
+    QAction *visited_item;
+    QAction *escape_key;
+
+    Form1 &main;
+    common::MessageBoxes boxes;
     bool unloaded = false;
 };
 

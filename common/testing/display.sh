@@ -1,25 +1,110 @@
 # SPDX-License-Identifier: MIT
-# Shell helpers for tests that run a real program on an X display (sourced inside xvfb-run).
-# Each test starts xvfb-run at a random display number: other test runs on the machine may start
-# theirs at the same moment, and "-a" alone races for the first free number.
+# Shell helpers for tests that run a real program on an X display. A test script sources this
+# file and runs its steps through `on_display`; the steps source it again for the waits below.
+# Every wait polls a condition up to a deadline (HANDTOOLS_WAIT seconds, 10 by default), so a
+# loaded machine makes a test slower, not red.
 
-# Prints the window-tree line of the top-level window with this title and class, as
-# `xwininfo -root -tree` gives it ("... 288x43+0+0 ..."); fails when none shows within 5 s.
-wait_for_window() {
-    local title=$1 class=$2 line
-    for _ in $(seq 50); do
-        line=$(xwininfo -root -tree | grep "\"$title\": (\"$class\"" || true)
-        [ -n "$line" ] && { echo "$line"; return 0; }
-        sleep 0.1
+handtools_wait_rounds() { echo $(( ${HANDTOOLS_WAIT:-10} * 20 )); }
+
+# Runs a command until it succeeds, polling every 50 ms up to the deadline; the last try's
+# status is the result.
+eventually() {
+    local round
+    for round in $(seq "$(handtools_wait_rounds)"); do
+        "$@" && return 0
+        sleep 0.05
     done
-    return 1
+    "$@"
 }
 
-# Succeeds once the process has ended, within 5 s.
-wait_for_exit() {
-    for _ in $(seq 50); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
+# on_display SCREEN [NAME=VALUE...] COMMAND...
+# Runs the command on an X server of its own (SCREEN as "800x600x24"). Xvfb chooses a free
+# display number itself and reports it (-displayfd), so runs started at the same moment never
+# race for one. The command gets a HOME, XDG folders and a runtime folder of its own, so it
+# never sees the user's settings, clipboard keeper or session bus; NAME=VALUE words set more.
+# The server ends, by its PID, when the command does.
+on_display() {
+    local screen=$1
+    shift
+    (
+        set -u
+        dir=$(mktemp -d "${TMPDIR:-/tmp}/handtools-display.XXXXXX")
+        xvfb=
+        cleanup() {
+            if [ -n "$xvfb" ]; then
+                kill "$xvfb" 2>/dev/null
+                wait "$xvfb" 2>/dev/null
+            fi
+            rm -rf "$dir"
+        }
+        trap cleanup EXIT
+        trap 'exit 129' HUP INT TERM
+        mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/cache" "$dir/state"
+        mkdir -m 700 "$dir/runtime"
+        Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
+            3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+        xvfb=$!
+        # The number arrives with a line end once the server takes connections.
+        ready() { [ "$(wc -l <"$dir/display")" -ge 1 ]; }
+        alive_or_ready() { ready || ! kill -0 "$xvfb" 2>/dev/null; }
+        eventually alive_or_ready
+        if ! ready; then
+            echo "on_display: Xvfb did not start:" >&2
+            cat "$dir/xvfb.log" >&2
+            exit 1
+        fi
+        export DISPLAY=":$(cat "$dir/display")"
+        export HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data"
+        export XDG_CACHE_HOME="$dir/cache" XDG_STATE_HOME="$dir/state" XDG_RUNTIME_DIR="$dir/runtime"
+        unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY XAUTHORITY
+        env "$@"
+    )
+}
+
+# Prints the window-tree line of the top-level window with this title and class, as
+# `xwininfo -root -tree` gives it ("... 288x43+0+0 ..."); fails when none shows in time.
+window_line() { xwininfo -root -tree | grep "\"$1\": (\"$2\""; }
+wait_for_window() { eventually window_line "$1" "$2"; }
+
+# Waits until a window titled exactly so is viewable, and prints its id.
+visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep .; }
+wait_for_visible() { eventually visible_window "$1"; }
+
+# The client area of the window with this id on the screen: "x y width height".
+client_area() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Succeeds once no window with this title and class is left.
+no_window() { ! window_line "$1" "$2" >/dev/null; }
+wait_for_no_window() { eventually no_window "$1" "$2"; }
+
+# Succeeds once the process has ended.
+ended() { ! kill -0 "$1" 2>/dev/null; }
+wait_for_exit() { eventually ended "$1"; }
+
+# The clipboard's text, or nothing.
+clipboard_text() { timeout 2 xclip -o -selection clipboard 2>/dev/null || true; }
+clipboard_holds() { [ "$(clipboard_text)" = "$1" ]; }
+# Succeeds once the clipboard holds exactly this text.
+wait_for_clipboard() { eventually clipboard_holds "$1"; }
+
+# Succeeds once the window with this id has the keyboard focus.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Gives the first window titled exactly so the focus and waits until it has it.
+focus_window() {
+    local id
+    id=$(wait_for_visible "$1")
+    [ -n "$id" ] || return 1
+    xdotool windowfocus "$id" 2>/dev/null || true
+    eventually has_focus "$id"
+}
+
+# Starts a window manager and waits until it has taken the screen; prints its PID.
+start_window_manager() {
+    openbox --config-file /dev/null >/dev/null 2>&1 &
+    echo $!
+    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
+    eventually wm_ready
 }

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # A text copied by a program that has ended is still on the clipboard, with no clipboard manager.
 set -euo pipefail
+source "$(dirname "$0")/../../common/testing/display.sh"
 probe=$1
 text='black & "white" — ÿ'
-out=$(xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 1024x768x24" bash -c '
+out=$(on_display 1024x768x24 bash -c '
     QT_QPA_PLATFORM=xcb "$1" "$2" || exit 1
     for i in $(seq 50); do
         got=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)

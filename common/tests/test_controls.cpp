@@ -15,22 +15,50 @@
 
 namespace {
 
+// Members named by their role, controls by their form names, as the tools' windows have them.
 struct Window : QWidget {
-    common::Frame *fraOuter = nullptr;
-    QPushButton *cmdInside = nullptr;
-    QLabel *lblTop = nullptr;
+    common::Frame *outer_frame = nullptr;
+    QPushButton *inside_button = nullptr;
+    QLabel *top_caption = nullptr;
 };
 
 constexpr common::Control<Window> rows[] = {
-    { common::member<&Window::lblTop>, "lblTop", 120, 120, 1500, 300 },
-    { common::member<&Window::fraOuter>, "fraOuter", 120, 600, 3000, 1800 },
-    { common::member<&Window::cmdInside>, "cmdInside", 240, 240, 1200, 375, "fraOuter" },
+    { .make = common::member<&Window::top_caption>,
+        .name = "lblTop",
+        .left = 120,
+        .top = 120,
+        .width = 1500,
+        .height = 300 },
+    { .make = common::member<&Window::outer_frame>,
+        .name = "fraOuter",
+        .left = 120,
+        .top = 600,
+        .width = 3000,
+        .height = 1800 },
+    { .make = common::member<&Window::inside_button>,
+        .name = "cmdInside",
+        .left = 240,
+        .top = 240,
+        .width = 1200,
+        .height = 375,
+        .container = "fraOuter" },
 };
 
 // The container's name misspelt: the program must stop, naming the row.
 constexpr common::Control<Window> misspelt[] = {
-    { common::member<&Window::fraOuter>, "fraOuter", 120, 600, 3000, 1800 },
-    { common::member<&Window::cmdInside>, "cmdInside", 240, 240, 1200, 375, "fraOutre" },
+    { .make = common::member<&Window::outer_frame>,
+        .name = "fraOuter",
+        .left = 120,
+        .top = 600,
+        .width = 3000,
+        .height = 1800 },
+    { .make = common::member<&Window::inside_button>,
+        .name = "cmdInside",
+        .left = 240,
+        .top = 240,
+        .width = 1200,
+        .height = 375,
+        .container = "fraOutre" },
 };
 
 const char *program_path = nullptr;
@@ -65,11 +93,17 @@ void TestControls::rows_make_name_and_place()
     window.setObjectName("Window");
     common::make_controls(window, rows, per_pixel);
     common::set_client_size(window, 4500, 3000, per_pixel);
-    QVERIFY(window.lblTop && window.fraOuter && window.cmdInside);
-    QCOMPARE(window.findChild<QLabel *>("lblTop"), window.lblTop);
-    QCOMPARE(window.cmdInside->parentWidget(), window.fraOuter);
-    QCOMPARE(window.lblTop->geometry(), label);
-    QCOMPARE(window.cmdInside->geometry(), button);
+    // Each row's control is found by its objectName and stands in the row's member.
+    auto *caption = window.findChild<QLabel *>("lblTop");
+    auto *frame = window.findChild<common::Frame *>("fraOuter");
+    auto *inside = window.findChild<QPushButton *>("cmdInside");
+    QVERIFY(caption && frame && inside);
+    QCOMPARE(window.top_caption, caption);
+    QCOMPARE(window.outer_frame, frame);
+    QCOMPARE(window.inside_button, inside);
+    QCOMPARE(inside->parentWidget(), frame);
+    QCOMPARE(caption->geometry(), label);
+    QCOMPARE(inside->geometry(), button);
     QCOMPARE(window.size(),
         QSize(common::twips_to_pixels(4500, per_pixel), common::twips_to_pixels(3000, per_pixel)));
     QCOMPARE(window.minimumSize(), window.maximumSize());

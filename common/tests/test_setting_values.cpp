@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "common/setting_values.h"
+#include "common/core/setting_values.h"
 
 #include <QTest>
 

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
+#include "common/settings_failure.h"
+#include "common/testing/file_faults.h"
+#include "common/testing/scripted_dialogs.h"
 #include "common/testing/temp_settings.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using common::testing::TempSettings;
 
@@ -15,6 +21,9 @@ private slots:
     void typed_reads_data();
     void typed_reads();
     void applications_keep_apart();
+    void failed_write_is_told_once();
+    void failed_write_keeps_the_old_file_data();
+    void failed_write_keeps_the_old_file();
 };
 
 void TestSettingsStore::missing_key_reads_the_default_as_text()
@@ -83,6 +92,65 @@ void TestSettingsStore::applications_keep_apart()
     s.store.write_setting("Tintwell", "Replacement", "Check1", "0");
     QCOMPARE(s.store.read_setting("Slimtag", "Replacement", "Check1", 1), QString("1"));
     QVERIFY(s.store.file_path("Tintwell") != s.store.file_path("Slimtag"));
+}
+
+void TestSettingsStore::failed_write_is_told_once()
+{
+    // A settings folder beneath a file cannot be made, not even by the superuser.
+    QTemporaryDir folder;
+    QVERIFY(common::testing::write_bytes(folder.filePath("file"), "x"));
+    common::SettingsStore store(folder.filePath("file/handtools"));
+    common::testing::ScriptedMessages messages;
+    common::report_settings_failures(
+        store, messages, "Launcher", "The place of the bar was not saved.");
+    QVERIFY(!store.write_setting("Launcher", "WindowPos", "Left", "7440"));
+    QVERIFY(!store.write_setting("Launcher", "WindowPos", "Top", "300"));
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].title, QString("Launcher"));
+    QCOMPARE(messages.shown[0].icon, common::MessageIcon::Warning);
+    QCOMPARE(messages.shown[0].text,
+        "The place of the bar was not saved.\n" + store.file_path("Launcher")
+            + ": the file could not be written.");
+    TempSettings good;
+    QVERIFY(good.store.write_setting("Launcher", "WindowPos", "Left", "7440"));
+}
+
+void TestSettingsStore::failed_write_keeps_the_old_file_data()
+{
+    QTest::addColumn<bool>("full_disk");
+    QTest::newRow("a real full disk") << true;
+    QTest::newRow("a folder that takes no new file") << false;
+}
+
+void TestSettingsStore::failed_write_keeps_the_old_file()
+{
+    QFETCH(bool, full_disk);
+    common::testing::FullDisk disk;
+    QTemporaryDir plain;
+    QString folder = plain.path();
+    if (full_disk) {
+        if (!disk.mounted)
+            QSKIP(disk.reason.c_str());
+        folder = disk.folder.path();
+    } else if (::geteuid() == 0) {
+        QSKIP("permissions do not bind the superuser");
+    }
+    common::SettingsStore store(folder);
+    QVERIFY(store.write_setting("Launcher", "WindowPos", "Left", "7440"));
+    const QString file = store.file_path("Launcher");
+    const QByteArray before = common::testing::bytes_of(file);
+    if (full_disk)
+        QVERIFY(disk.fill());
+    else
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+    QVERIFY(!store.write_setting("Launcher", "WindowPos", "Top", QString(8192, '9')));
+    QCOMPARE(common::testing::bytes_of(file), before);
+    QStringList names { "Launcher.ini" };
+    if (full_disk)
+        names.prepend(".filler");
+    QCOMPARE(common::testing::entries(folder), names);
+    // (Qt keeps the unsaved value and writes it at the next chance, once there is room.)
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "common/text_file.h"
+#include "common/core/text_file.h"
+#include "common/core/utf8.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,8 @@ private slots:
     void decode();
     void encode_data();
     void encode();
+    void utf8_steps_data();
+    void utf8_steps();
     void line_ends_written();
     void disk_edge();
 };
@@ -103,6 +106,40 @@ void TestTextFile::encode()
     QCOMPARE(common::text_file::encode(utf8, Encoding::Utf8), utf8);
 }
 
+void TestTextFile::utf8_steps_data()
+{
+    // Each step as "U+XXXX/length", or "bad/length" for bytes that form no character.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("ASCII, two and four bytes") << QByteArray(
+        "a\xC3\xA9\xF0\x9F\x98\x80") << QStringList { "U+0061/1", "U+00E9/2", "U+1F600/4" };
+    QTest::newRow("cut short by a letter: the lead and its one continuation byte")
+        << QByteArray("\xE2\x82z") << QStringList { "bad/2", "U+007A/1" };
+    QTest::newRow("cut short at the end") << QByteArray("\xF0\x9F") << QStringList { "bad/2" };
+    QTest::newRow("lone continuation byte, C0 and F5 leads")
+        << QByteArray("\x80\xC0\xF5") << QStringList { "bad/1", "bad/1", "bad/1" };
+    QTest::newRow("overlong form, surrogate, past U+10FFFF: one step each") << QByteArray(
+        "\xE0\x81\x81\xED\xA0\x80\xF4\x90\x80\x80") << QStringList { "bad/3", "bad/3", "bad/4" };
+}
+
+void TestTextFile::utf8_steps()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, steps);
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    QStringList seen;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const char32_t code = common::utf8::next(text, at);
+        const QString what = code == common::utf8::invalid
+            ? QStringLiteral("bad")
+            : "U+" + QString::number(uint(code), 16).rightJustified(4, '0').toUpper();
+        seen << what + "/" + QString::number(at - start);
+    }
+    QCOMPARE(seen, steps);
+    QCOMPARE(common::utf8::valid(text), !steps.join(' ').contains("bad"));
+}
+
 void TestTextFile::line_ends_written()
 {
     QCOMPARE(with_crlf("a\nb\r\nc\n"), std::string("a\r\nb\r\nc\r\n"));
@@ -120,25 +157,19 @@ void TestTextFile::disk_edge()
     QTemporaryDir folder;
     const std::string path = QDir(folder.path()).filePath("t.txt").toStdString();
     QVERIFY(!read_bytes(path));
-    QVERIFY(!read_lines(path).found);
-
-    QVERIFY(write_bytes(path, "one\r\n").ok);
-    QVERIFY(append_bytes(path, "caf\xE9").ok);
-    QCOMPARE(read_bytes(path).value(), std::string("one\r\ncaf\xE9"));
-    Lines lines = read_lines(path);
-    QVERIFY(lines.found);
-    QCOMPARE(lines.encoding, Encoding::Latin1);
-    QCOMPARE(lines.lines, (std::vector<std::string> { "one", "caf\xC3\xA9" }));
-    QVERIFY(write_bytes(path, "x").ok);
-    QCOMPARE(read_bytes(path).value(), std::string("x"));
-
-    Result missing_folder = write_bytes(path + ".d/none", "x");
-    QVERIFY(!missing_folder.ok);
-    QCOMPARE(QString::fromStdString(missing_folder.reason), QString("No such file or directory"));
-    // A folder is no file to append to.
-    Result folder_append = append_bytes(folder.path().toStdString(), "x");
-    QVERIFY(!folder_append.ok);
-    QCOMPARE(QString::fromStdString(folder_append.reason), QString("Is a directory"));
+    QFile file(QString::fromStdString(path));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBFone\r\ncaf\xC3\xA9");
+    file.close();
+    std::optional<std::string> bytes = read_bytes(path);
+    QVERIFY(bytes);
+    // Taken over whole: the byte order mark goes, the text stays.
+    Decoded decoded = common::text_file::decode(std::move(*bytes));
+    QCOMPARE(decoded.encoding, Encoding::Utf8);
+    QCOMPARE(decoded.text, std::string("one\r\ncaf\xC3\xA9"));
+    // Not a regular file: nothing, at once.
+    QVERIFY(!read_bytes(folder.path().toStdString()));
+    QVERIFY(!read_bytes("/dev/zero"));
 }
 
 QTEST_APPLESS_MAIN(TestTextFile)

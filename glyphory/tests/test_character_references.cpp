@@ -23,6 +23,18 @@ QString as_qstring(const std::string &text)
 
 }
 
+namespace {
+
+struct MatchRow {
+    QString text;
+    int length; // 0: no reference, the "&" is text
+    QString characters;
+};
+
+}
+
+Q_DECLARE_METATYPE(MatchRow)
+
 class TestCharacterReferences : public QObject {
     Q_OBJECT
 private slots:
@@ -35,6 +47,7 @@ private slots:
     void matches();
     void pages_data();
     void pages();
+    void bytes_that_are_no_characters();
 };
 
 void TestCharacterReferences::the_whole_list()
@@ -115,41 +128,44 @@ void TestCharacterReferences::numeric()
 
 void TestCharacterReferences::matches_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("length"); // 0: no reference, the "&" is text
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("named") << "&lt;b" << 4 << "<";
-    QTest::newRow("old name without ;") << "&copy 2024" << 5 << QString(QChar(0xA9));
-    QTest::newRow("old name, longest prefix") << "&notit;" << 4 << QString(QChar(0xAC));
-    QTest::newRow("with ; wins over the prefix") << "&notin;" << 7 << QString(QChar(0x2209));
-    QTest::newRow("old name glued to letters") << "&ampere" << 4 << "&";
-    QTest::newRow("unknown name") << "&nosuch;" << 0 << QString();
-    QTest::newRow("new name needs its ;") << "&check" << 0 << QString();
-    QTest::newRow("& alone") << "& b" << 0 << QString();
-    QTest::newRow("& at the end") << "&" << 0 << QString();
-    QTest::newRow("decimal") << "&#8364;" << 7 << QString(QChar(0x20AC));
-    QTest::newRow("hexadecimal") << "&#x2713;" << 8 << QString(QChar(0x2713));
-    QTest::newRow("capital X") << "&#X41;" << 6 << "A";
-    QTest::newRow("without ;") << "&#65x" << 4 << "A";
-    QTest::newRow("no digits") << "&#;" << 0 << QString();
-    QTest::newRow("hexadecimal without digits") << "&#xg;" << 0 << QString();
-    QTest::newRow("zero") << "&#0;" << 4 << QString(QChar(0xFFFD));
-    QTest::newRow("surrogate") << "&#xD800;" << 8 << QString(QChar(0xFFFD));
-    QTest::newRow("too large") << "&#x110000;" << 10 << QString(QChar(0xFFFD));
-    QTest::newRow("far too large, all digits taken")
-        << "&#99999999999999999999999;" << 26 << QString(QChar(0xFFFD));
-    QTest::newRow("old Windows character") << "&#150;" << 6 << QString(QChar(0x2013));
-    QTest::newRow("leading zeros") << "&#x000041;" << 10 << "A";
+    QTest::addColumn<MatchRow>("row");
+    auto row = [](const char *name, MatchRow r) { QTest::newRow(name) << r; };
+    row("named", { .text = "&lt;b", .length = 4, .characters = "<" });
+    row("old name without ;",
+        { .text = "&copy 2024", .length = 5, .characters = QString(QChar(0xA9)) });
+    row("old name, longest prefix",
+        { .text = "&notit;", .length = 4, .characters = QString(QChar(0xAC)) });
+    row("with ; wins over the prefix",
+        { .text = "&notin;", .length = 7, .characters = QString(QChar(0x2209)) });
+    row("old name glued to letters", { .text = "&ampere", .length = 4, .characters = "&" });
+    row("unknown name", { .text = "&nosuch;", .length = 0, .characters = QString() });
+    row("new name needs its ;", { .text = "&check", .length = 0, .characters = QString() });
+    row("& alone", { .text = "& b", .length = 0, .characters = QString() });
+    row("& at the end", { .text = "&", .length = 0, .characters = QString() });
+    row("decimal", { .text = "&#8364;", .length = 7, .characters = QString(QChar(0x20AC)) });
+    row("hexadecimal", { .text = "&#x2713;", .length = 8, .characters = QString(QChar(0x2713)) });
+    row("capital X", { .text = "&#X41;", .length = 6, .characters = "A" });
+    row("without ;", { .text = "&#65x", .length = 4, .characters = "A" });
+    row("no digits", { .text = "&#;", .length = 0, .characters = QString() });
+    row("hexadecimal without digits", { .text = "&#xg;", .length = 0, .characters = QString() });
+    row("zero", { .text = "&#0;", .length = 4, .characters = QString(QChar(0xFFFD)) });
+    row("surrogate", { .text = "&#xD800;", .length = 8, .characters = QString(QChar(0xFFFD)) });
+    row("too large", { .text = "&#x110000;", .length = 10, .characters = QString(QChar(0xFFFD)) });
+    row("far too large, all digits taken",
+        { .text = "&#99999999999999999999999;",
+            .length = 26,
+            .characters = QString(QChar(0xFFFD)) });
+    row("old Windows character",
+        { .text = "&#150;", .length = 6, .characters = QString(QChar(0x2013)) });
+    row("leading zeros", { .text = "&#x000041;", .length = 10, .characters = "A" });
 }
 
 void TestCharacterReferences::matches()
 {
-    QFETCH(QString, text);
-    QFETCH(int, length);
-    QFETCH(QString, expected);
-    std::optional<Reference> found = match_reference(text.toStdString());
-    QCOMPARE(found ? int(found->length) : 0, length);
-    QCOMPARE(found ? characters(found->first, found->second) : QString(), expected);
+    QFETCH(MatchRow, row);
+    std::optional<Reference> found = match_reference(row.text.toStdString());
+    QCOMPARE(found ? int(found->length) : 0, row.length);
+    QCOMPARE(found ? characters(found->first, found->second) : QString(), row.characters);
 }
 
 void TestCharacterReferences::pages_data()
@@ -187,6 +203,15 @@ void TestCharacterReferences::pages_data()
         << QString::fromUtf8("1<span style=\"white-space:pre-wrap\">\u2009</span>000");
     QTest::newRow("non-breaking space needs no span")
         << "a&nbsp;b" << QString::fromUtf8("a\u00A0b");
+    // Qt would draw each of the first three as "-".
+    QTest::newRow("soft hyphen alone") << "&shy;"
+                                       << "";
+    QTest::newRow("soft hyphen before a space") << "a&shy; b"
+                                                << "a b";
+    QTest::newRow("soft hyphen before markup at the end") << "a\u00AD<b></b>"
+                                                          << "a<b></b>";
+    QTest::newRow("soft hyphen inside a word kept")
+        << "hy&shy;<i>phen</i>" << QString::fromUtf8("hy<i>\u00ADphen</i>");
     QTest::newRow("NUL dropped") << QString::fromUtf8("a\0b", 3) << "ab";
     QTest::newRow("unclosed tag passed on") << "x<b"
                                             << "x<b";
@@ -200,6 +225,17 @@ void TestCharacterReferences::pages()
     QCOMPARE(as_qstring(
                  resolve_references(std::string_view(utf8.constData(), std::size_t(utf8.size())))),
         expected);
+}
+
+// Passed on as they stand, for the renderer to show as it shows broken text; an overlong "<"
+// is no "<" and starts no markup.
+void TestCharacterReferences::bytes_that_are_no_characters()
+{
+    const std::string page = "a\xC0\xBC"
+                             "b\xFF\xED\xA0\x80&lt;\xE2\x82";
+    QCOMPARE(resolve_references(page),
+        std::string("a\xC0\xBC"
+                    "b\xFF\xED\xA0\x80&lt;\xE2\x82"));
 }
 
 QTEST_APPLESS_MAIN(TestCharacterReferences)

@@ -36,6 +36,18 @@ QByteArray numbered_lines(int count)
 
 }
 
+namespace {
+
+struct LineRow {
+    QByteArray text;
+    QStringList names;
+    QStringList codes;
+};
+
+}
+
+Q_DECLARE_METATYPE(LineRow)
+
 class TestEntityList : public QObject {
     Q_OBJECT
 private slots:
@@ -48,51 +60,48 @@ private slots:
 
 void TestEntityList::lines_data()
 {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QStringList>("codes");
-    QTest::newRow("name = body") << QByteArray("less than=lt\r\n") << QStringList { "less than" }
-                                 << QStringList { "&lt;" };
-    QTest::newRow("text after a second = is dropped")
-        << QByteArray("less than=lt=and more=\r\n") << QStringList { "less than" }
-        << QStringList { "&lt;" };
-    QTest::newRow("line ending with its first =")
-        << QByteArray("nothing=\r\n") << QStringList { "nothing" } << QStringList { "&;" };
-    QTest::newRow("spaces next to = stay")
-        << QByteArray(" a b = lt \r\n") << QStringList { " a b " } << QStringList { "& lt ;" };
-    QTest::newRow("empty name") << QByteArray("=gt\r\n==\r\n") << QStringList { "", "" }
-                                << QStringList { "&gt;", "&;" };
-    QTest::newRow("no character is special")
-        << QByteArray("#1;\t&x=#38\t\r\n") << QStringList { "#1;\t&x" }
-        << QStringList { "&#38\t;" };
-    QTest::newRow("file order, not sorted")
-        << QByteArray("zeta=zeta\r\nalpha=alpha\r\n") << QStringList { "zeta", "alpha" }
-        << QStringList { "&zeta;", "&alpha;" };
-    QTest::newRow("LF line ends and a last line without one") << QByteArray(
-        "a=amp\nb=bull") << QStringList { "a", "b" } << QStringList { "&amp;", "&bull;" };
-    QTest::newRow("empty file") << QByteArray() << QStringList {} << QStringList {};
+    QTest::addColumn<LineRow>("row");
+    auto row = [](const char *name, LineRow r) { QTest::newRow(name) << r; };
+    row("name = body",
+        { .text = "less than=lt\r\n", .names = { "less than" }, .codes = { "&lt;" } });
+    row("text after a second = is dropped",
+        { .text = "less than=lt=and more=\r\n", .names = { "less than" }, .codes = { "&lt;" } });
+    row("line ending with its first =",
+        { .text = "nothing=\r\n", .names = { "nothing" }, .codes = { "&;" } });
+    row("spaces next to = stay",
+        { .text = " a b = lt \r\n", .names = { " a b " }, .codes = { "& lt ;" } });
+    row("empty name", { .text = "=gt\r\n==\r\n", .names = { "", "" }, .codes = { "&gt;", "&;" } });
+    row("no character is special",
+        { .text = "#1;\t&x=#38\t\r\n", .names = { "#1;\t&x" }, .codes = { "&#38\t;" } });
+    row("file order, not sorted",
+        { .text = "zeta=zeta\r\nalpha=alpha\r\n",
+            .names = { "zeta", "alpha" },
+            .codes = { "&zeta;", "&alpha;" } });
+    row("LF line ends and a last line without one",
+        { .text = "a=amp\nb=bull", .names = { "a", "b" }, .codes = { "&amp;", "&bull;" } });
+    row("empty file", { .text = {}, .names = {}, .codes = {} });
     // Neither names an entity; the rows after them keep their own codes.
-    QTest::newRow("blank line left out")
-        << QByteArray("a=lt\r\n\r\nb=gt\r\n") << QStringList { "a", "b" }
-        << QStringList { "&lt;", "&gt;" };
-    QTest::newRow("line without = left out")
-        << QByteArray("Arrows\r\nleft=larr\r\n  \r\nright=rarr\r\n")
-        << QStringList { "left", "right" } << QStringList { "&larr;", "&rarr;" };
-    QTest::newRow("lone CR is an ordinary character")
-        << QByteArray("a=lt\rb=gt\r") << QStringList { "a" } << QStringList { "&lt\rb;" };
-    QTest::newRow("UTF-8 byte order mark dropped") << QByteArray(
-        "\xEF\xBB\xBF"
-        "euro=euro\r\n") << QStringList { "euro" } << QStringList { "&euro;" };
+    row("blank line left out",
+        { .text = "a=lt\r\n\r\nb=gt\r\n", .names = { "a", "b" }, .codes = { "&lt;", "&gt;" } });
+    row("line without = left out",
+        { .text = "Arrows\r\nleft=larr\r\n  \r\nright=rarr\r\n",
+            .names = { "left", "right" },
+            .codes = { "&larr;", "&rarr;" } });
+    row("lone CR is an ordinary character",
+        { .text = "a=lt\rb=gt\r", .names = { "a" }, .codes = { "&lt\rb;" } });
+    row("UTF-8 byte order mark dropped",
+        { .text = "\xEF\xBB\xBF"
+                  "euro=euro\r\n",
+            .names = { "euro" },
+            .codes = { "&euro;" } });
 }
 
 void TestEntityList::lines()
 {
-    QFETCH(QByteArray, text);
-    QFETCH(QStringList, names);
-    QFETCH(QStringList, codes);
-    std::vector<Entity> entities = parse_entity_list(text.toStdString());
-    QCOMPARE(names_of(entities), names);
-    QCOMPARE(codes_of(entities), codes);
+    QFETCH(LineRow, row);
+    std::vector<Entity> entities = parse_entity_list(row.text.toStdString());
+    QCOMPARE(names_of(entities), row.names);
+    QCOMPARE(codes_of(entities), row.codes);
 }
 
 // The list has no fixed number of rows.

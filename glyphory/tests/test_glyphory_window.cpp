@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "glyphory/character_references.h"
+#include "glyphory/entity_list.h"
 #include "glyphory/html_view.h"
 #include "glyphory/main_window.h"
+#include "glyphory_tool.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -12,84 +14,31 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "common/testing/clipping.h"
 #include <memory>
+#include <set>
 #include <unistd.h>
 
 using namespace glyphory;
 
+using namespace glyphory::testing;
+
 namespace {
 
-const QString preview_name = QStringLiteral("glyphory.tmp.html");
-
-QByteArray read_file(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-bool write_file(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString clipboard_text() { return QGuiApplication::clipboard()->text(); }
-
-// The program's two folders, each a temporary one, and its window on them.
-struct Tool {
-    explicit Tool(const QByteArray &chars_txt = "less than=lt\r\ncheck mark=check\r\n"
-                                                "en space=ensp\r\nampersand=amp\r\n",
-        bool write_list = true)
-    {
-        if (write_list)
-            write_file(app.filePath("chars.txt"), chars_txt);
-    }
-    Form1 &open(double twips_per_pixel = 15)
-    {
-        window = std::make_unique<Form1>(app.path(), fallback.path(), twips_per_pixel);
-        return *window;
-    }
-    Form1 &show()
-    {
-        open();
-        window->show();
-        window->activateWindow();
-        (void)QTest::qWaitForWindowExposed(window.get());
-        return *window;
-    }
-    void click_row(int row)
-    {
-        QListWidget *list = window->List1;
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(
-            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
-    QString first_place() const { return app.filePath(preview_name); }
-    QString second_place() const { return fallback.filePath(preview_name); }
-    QString shown() const { return window->ie->document()->toRawText(); }
-
-    QTemporaryDir app;
-    QTemporaryDir fallback;
-    std::unique_ptr<Form1> window;
+struct ListRow {
+    QByteArray chars_txt;
+    bool present; // false: no chars.txt at all
+    int rows;
 };
 
-QString glyph_of(const QString &code)
-{
-    std::optional<Reference> reference = match_reference(code.toStdString());
-    if (!reference)
-        return {};
-    QString text = QString::fromUcs4(&reference->first, 1);
-    if (reference->second)
-        text += QString::fromUcs4(&reference->second, 1);
-    return text;
 }
 
-}
+Q_DECLARE_METATYPE(ListRow)
 
 class TestGlyphoryWindow : public QObject {
     Q_OBJECT
@@ -117,34 +66,34 @@ void TestGlyphoryWindow::start()
     Tool tool;
     Form1 &w = tool.open();
     QCOMPARE(w.windowTitle(), QString("Glyphory"));
-    QCOMPARE(w.size(), QSize(315, 317));
+    // The design's 315 pixels and the strip beside them.
+    QCOMPARE(w.size(), QSize(519, 317));
     QCOMPARE(w.pos(), QPoint(168, 107));
     QVERIFY(w.minimumSize() == w.maximumSize());
     QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(w.List1->geometry(), QRect(8, 8, 217, 277));
-    QCOMPARE(w.ie->geometry(), QRect(233, 230, 78, 56));
+    QCOMPARE(tool.list()->geometry(), QRect(8, 8, 217, 277));
+    QCOMPARE(tool.view()->geometry(), QRect(233, 230, 78, 56));
 
-    QCOMPARE(w.List1->count(), 4);
-    QCOMPARE(w.List1->item(1)->text(), QString("check mark"));
-    QCOMPARE(w.char_num, 3);
-    QCOMPARE(w.char_codes[1], std::string("&check;"));
-    QVERIFY(!w.List1->isSortingEnabled());
-    QCOMPARE(w.Text1->text(), QString("&lt;"));
-    QCOMPARE(w.Command1->text(), QString("Copy"));
-    QCOMPARE(w.Label1->text(),
+    QCOMPARE(tool.list()->count(), 4);
+    QCOMPARE(tool.list()->item(1)->text(), QString("check mark"));
+    QVERIFY(!tool.list()->isSortingEnabled());
+    QCOMPARE(tool.code_box()->text(), QString("&lt;"));
+    QCOMPARE(tool.copy()->text(), QString("Copy"));
+    QCOMPARE(tool.find<QLabel>("Label1")->text(),
         QString("Note: some symbols may be displayed here and in M$IE as squares (e.g. "
                 "&isin;, &notin;)."));
-    for (QWidget *control : { static_cast<QWidget *>(w.List1), static_cast<QWidget *>(w.Text1),
-             static_cast<QWidget *>(w.Command1), static_cast<QWidget *>(w.Label1) }) {
+    for (QWidget *control : { static_cast<QWidget *>(tool.list()),
+             static_cast<QWidget *>(tool.code_box()), static_cast<QWidget *>(tool.copy()),
+             static_cast<QWidget *>(tool.find<QLabel>("Label1")) }) {
         QCOMPARE(control->font().family(), QString("Tahoma"));
         QCOMPARE(control->font().pointSizeF(), 8.25);
     }
-    QCOMPARE(w.Image1->pixmap().deviceIndependentSize(), QSizeF(76, 152));
+    QCOMPARE(tool.find<QLabel>("Image1")->pixmap().deviceIndependentSize(), QSizeF(76, 152));
 
-    QCOMPARE(w.ie->address(), QString("about:blank"));
+    QCOMPARE(tool.view()->address(), QString("about:blank"));
     QCOMPARE(tool.shown(), QString());
-    w.Command1->click();
+    tool.copy()->click();
     QCOMPARE(clipboard_text(), QString("&lt;"));
     QVERIFY(!QFile::exists(tool.first_place()));
 }
@@ -152,11 +101,11 @@ void TestGlyphoryWindow::start()
 void TestGlyphoryWindow::focus_previews_nothing()
 {
     Tool tool;
-    Form1 &w = tool.show();
-    w.List1->setFocus();
-    QCOMPARE(w.List1->currentRow(), 0);
-    QVERIFY(w.List1->selectedItems().isEmpty());
-    QCOMPARE(w.Text1->text(), QString("&lt;"));
+    tool.show();
+    tool.list()->setFocus();
+    QCOMPARE(tool.list()->currentRow(), 0);
+    QVERIFY(tool.list()->selectedItems().isEmpty());
+    QCOMPARE(tool.code_box()->text(), QString("&lt;"));
     QCOMPARE(tool.shown(), QString());
     QVERIFY(!QFile::exists(tool.first_place()));
 }
@@ -166,18 +115,17 @@ void TestGlyphoryWindow::each_selection_rewrites_the_preview()
     Tool tool;
     Form1 &w = tool.show();
     auto check = [&](const char *code, const QString &glyph) {
-        QCOMPARE(w.Text1->text(), QString(code));
+        QCOMPARE(tool.code_box()->text(), QString(code));
         QCOMPARE(read_file(tool.first_place()), QByteArray(code) + "\r\n");
-        QCOMPARE(w.ie->address(), tool.first_place());
+        QCOMPARE(tool.view()->address(), tool.first_place());
         QCOMPARE(tool.shown(), glyph);
-        QVERIFY(w.save_temp_file_succesful);
     };
     tool.click_row(1);
     check("&check;", QString(QChar(0x2713)));
-    w.List1->setFocus();
-    QTest::keyClick(w.List1, Qt::Key_Down);
+    tool.list()->setFocus();
+    QTest::keyClick(tool.list(), Qt::Key_Down);
     check("&ensp;", QString(QChar(0x2002)));
-    QTest::keyClick(w.List1, Qt::Key_End);
+    QTest::keyClick(tool.list(), Qt::Key_End);
     check("&amp;", "&");
     tool.click_row(0);
     check("&lt;", "<");
@@ -190,21 +138,21 @@ void TestGlyphoryWindow::each_selection_rewrites_the_preview()
 void TestGlyphoryWindow::an_edit_is_copied_and_the_next_selection_replaces_it()
 {
     Tool tool;
-    Form1 &w = tool.show();
+    tool.show();
     tool.click_row(1);
-    w.Text1->setFocus();
-    w.Text1->selectAll();
-    QTest::keyClicks(w.Text1, "&hearts;");
+    tool.code_box()->setFocus();
+    tool.code_box()->selectAll();
+    QTest::keyClicks(tool.code_box(), "&hearts;");
     // The edit changes neither the list, the preview file nor the view.
-    QCOMPARE(w.List1->currentRow(), 1);
+    QCOMPARE(tool.list()->currentRow(), 1);
     QCOMPARE(read_file(tool.first_place()), QByteArray("&check;\r\n"));
     QCOMPARE(tool.shown(), QString(QChar(0x2713)));
-    w.Command1->click();
+    tool.copy()->click();
     QCOMPARE(clipboard_text(), QString("&hearts;"));
 
     tool.click_row(3);
-    QCOMPARE(w.Text1->text(), QString("&amp;"));
-    w.Command1->click();
+    QCOMPARE(tool.code_box()->text(), QString("&amp;"));
+    tool.copy()->click();
     QCOMPARE(clipboard_text(), QString("&amp;"));
 }
 
@@ -228,9 +176,8 @@ void TestGlyphoryWindow::second_place()
     Form1 &w = tool.show();
     tool.click_row(1);
     QCOMPARE(read_file(tool.second_place()), QByteArray("&check;\r\n"));
-    QCOMPARE(w.ie->address(), tool.second_place());
+    QCOMPARE(tool.view()->address(), tool.second_place());
     QCOMPARE(tool.shown(), QString(QChar(0x2713)));
-    QVERIFY(w.save_temp_file_succesful);
 
     w.close();
     QVERIFY(!QFile::exists(tool.second_place()));
@@ -248,9 +195,8 @@ void TestGlyphoryWindow::both_places_failing_keeps_the_view()
     QVERIFY(QDir(tool.app.path()).mkdir(preview_name));
     QVERIFY(QDir(tool.fallback.path()).mkdir(preview_name));
     tool.click_row(3);
-    QCOMPARE(w.Text1->text(), QString("&amp;"));
-    QVERIFY(!w.save_temp_file_succesful);
-    QCOMPARE(w.ie->address(), tool.first_place());
+    QCOMPARE(tool.code_box()->text(), QString("&amp;"));
+    QCOMPARE(tool.view()->address(), tool.first_place());
     QCOMPARE(tool.shown(), QString(QChar(0x2713)));
 
     // Deleting what cannot be deleted is no error either.
@@ -275,40 +221,40 @@ void TestGlyphoryWindow::stale_preview_is_overwritten_and_deleted()
 
 void TestGlyphoryWindow::lists_data()
 {
-    QTest::addColumn<QByteArray>("chars_txt");
-    QTest::addColumn<bool>("present");
-    QTest::addColumn<int>("rows");
+    QTest::addColumn<ListRow>("row");
     QByteArray many;
     for (int i = 0; i < 150; ++i)
         many += "entity " + QByteArray::number(i) + "=#" + QByteArray::number(8000 + i) + "\r\n";
-    QTest::newRow("missing file") << QByteArray() << false << 0;
-    QTest::newRow("empty file") << QByteArray() << true << 0;
-    QTest::newRow("101 lines") << many.left(many.indexOf("entity 101=")) << true << 101;
-    QTest::newRow("150 lines") << many << true << 150;
-    QTest::newRow("blank line and line without =")
-        << QByteArray("\r\nSpaces\r\nen space=ensp\r\n\r\nem space=emsp\r\n") << true << 2;
+    auto row = [](const char *name, ListRow r) { QTest::newRow(name) << r; };
+    row("missing file", { .chars_txt = {}, .present = false, .rows = 0 });
+    row("empty file", { .chars_txt = {}, .present = true, .rows = 0 });
+    row("101 lines",
+        { .chars_txt = many.left(many.indexOf("entity 101=")), .present = true, .rows = 101 });
+    row("150 lines", { .chars_txt = many, .present = true, .rows = 150 });
+    row("blank line and line without =",
+        { .chars_txt = "\r\nSpaces\r\nen space=ensp\r\n\r\nem space=emsp\r\n",
+            .present = true,
+            .rows = 2 });
 }
 
 void TestGlyphoryWindow::lists()
 {
-    QFETCH(QByteArray, chars_txt);
-    QFETCH(bool, present);
-    QFETCH(int, rows);
+    QFETCH(ListRow, row);
+    const auto &[chars_txt, present, rows] = row;
     Tool tool(chars_txt, present);
-    Form1 &w = tool.show();
-    QCOMPARE(w.List1->count(), rows);
-    QCOMPARE(w.char_num, rows - 1);
-    QCOMPARE(int(w.char_codes.size()), rows);
+    tool.show();
+    QCOMPARE(tool.list()->count(), rows);
     if (rows > 0) {
         // The last row's code is the last row's, and it shows.
         tool.click_row(rows - 1);
-        QCOMPARE(w.Text1->text(), QString::fromStdString(w.char_codes.back()));
-        QCOMPARE(tool.shown(), glyph_of(w.Text1->text()));
+        QCOMPARE(tool.code_box()->text(),
+            QString::fromStdString(parse_entity_list(chars_txt.toStdString()).back().code));
+        QCOMPARE(tool.shown(), glyph_of(tool.code_box()->text()));
         QVERIFY(!tool.shown().isEmpty());
     }
     // The rest works as usual.
-    w.Text1->setText("&euro;");
-    w.Command1->click();
+    tool.code_box()->setText("&euro;");
+    tool.copy()->click();
     QCOMPARE(clipboard_text(), QString("&euro;"));
 }
 
@@ -333,18 +279,20 @@ void TestGlyphoryWindow::bad_files()
 {
     QFETCH(QByteArray, chars_txt);
     Tool tool(chars_txt);
-    Form1 &w = tool.show();
-    QCOMPARE(w.char_num + 1, w.List1->count());
+    tool.show();
+    std::vector<Entity> entities
+        = load_entity_list(QFile::encodeName(tool.app.filePath("chars.txt")).toStdString());
+    QCOMPARE(tool.list()->count(), int(entities.size()));
     // Every row still gives its own code; the long list is sampled.
-    int step = w.List1->count() > 1000 ? 97 : 1;
-    for (int row = 0; row < w.List1->count(); row += step) {
-        w.List1->setCurrentRow(row);
-        QCOMPARE(w.Text1->text(), QString::fromStdString(w.char_codes[std::size_t(row)]));
-        QCOMPARE(read_file(tool.first_place()), w.Text1->text().toUtf8() + "\r\n");
+    int step = tool.list()->count() > 1000 ? 97 : 1;
+    for (int row = 0; row < tool.list()->count(); row += step) {
+        tool.list()->setCurrentRow(row);
+        QCOMPARE(tool.code_box()->text(), QString::fromStdString(entities[std::size_t(row)].code));
+        QCOMPARE(read_file(tool.first_place()), tool.code_box()->text().toUtf8() + "\r\n");
     }
-    if (w.List1->count() > 0) {
-        tool.click_row(w.List1->count() - 1);
-        QCOMPARE(w.Text1->text(), QString::fromStdString(w.char_codes.back()));
+    if (tool.list()->count() > 0) {
+        tool.click_row(tool.list()->count() - 1);
+        QCOMPARE(tool.code_box()->text(), QString::fromStdString(entities.back().code));
     }
 }
 
@@ -352,25 +300,35 @@ void TestGlyphoryWindow::layout_at_another_scale()
 {
     Tool tool;
     Form1 &w = tool.open(12);
-    QCOMPARE(w.size(), QSize(394, 396));
-    QCOMPARE(w.pos(), QPoint(210, 134));
-    QCOMPARE(w.List1->geometry(), QRect(10, 10, 271, 346));
-    QCOMPARE(w.Command1->geometry(), QRect(290, 254, 99, 31));
+    QCOMPARE(w.size(), QSize(649, 396));
+    // The design's place, unless that leaves the screen.
+    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(w.pos(), QPoint(std::min(210, screen.right() + 1 - 649), 134));
+    QCOMPARE(tool.list()->geometry(), QRect(10, 10, 271, 346));
+    QCOMPARE(tool.copy()->geometry(), QRect(290, 254, 99, 31));
 }
 
-// What ships: about a hundred entries, each a reference that a browser resolves in full.
+// What ships: each entry a reference that a browser resolves in full, one character listed
+// once, and the letters that hand-written pages use most in both cases.
 void TestGlyphoryWindow::shipped_list()
 {
     QString folder = qEnvironmentVariable("HANDTOOLS_BIN");
     QByteArray bytes = read_file(folder + "/chars.txt");
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
-    Form1 w(folder, QString(), 15);
-    QVERIFY(w.List1->count() >= 90 && w.List1->count() <= 130);
-    QCOMPARE(w.List1->count(), int(bytes.count('\n')));
-    for (const std::string &code : w.char_codes) {
-        std::optional<Reference> reference = match_reference(code);
-        QVERIFY2(reference && reference->length == code.size(), code.c_str());
+    std::vector<Entity> entities
+        = load_entity_list(QFile::encodeName(folder + "/chars.txt").toStdString());
+    QCOMPARE(int(entities.size()), int(bytes.count('\n')));
+    std::set<char32_t> listed;
+    for (const Entity &entity : entities) {
+        std::optional<Reference> reference = match_reference(entity.code);
+        QVERIFY2(reference && reference->length == entity.code.size(), entity.code.c_str());
+        QVERIFY2(listed.insert(reference->first).second, entity.code.c_str());
+    }
+    for (char32_t c : std::u32string_view(U"áéíóúñüçàèìòùâêîôûäëïöåøæœ¡¿ß")) {
+        QVERIFY2(listed.count(c), qPrintable(QString::fromUcs4(&c, 1)));
+        char32_t capital = QChar::toUpper(c);
+        QVERIFY2(listed.count(capital), qPrintable(QString::fromUcs4(&capital, 1)));
     }
 }
 

@@ -9,8 +9,13 @@
 #    on it.
 # It ends only what it started, by PID.
 set -euo pipefail
-launcher=$1
 source "$(dirname "$0")/../../common/testing/display.sh"
+if [ "${1:-}" != --on-display ]; then
+    # Again, on an X server of its own with folders of its own.
+    on_display 800x600x24 bash "$0" --on-display "$1"
+    exit
+fi
+launcher=$2
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -27,15 +32,7 @@ for tool in tintwell stylarc snipdeck slimtag glyphory; do
     printf '#!/bin/sh\necho %s >>"%s/started"\n' "$tool" "$work" >"$work/$tool"
     chmod +x "$work/$tool"
 done
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 ini="$XDG_CONFIG_HOME/handtools/Launcher.ini"
-
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "no X server"
-export DISPLAY=":$(cat "$work/display")"
 
 start_bar() {
     QT_QPA_PLATFORM=xcb "$work/launcher" &
@@ -43,25 +40,18 @@ start_bar() {
     pids+=("$bar")
     geometry=$(wait_for_window Launcher launcher) || fail "no bar"
     bar_window=$(awk '{print $1}' <<<"$geometry")
+    wait_for_visible Launcher >/dev/null || fail "the bar is not viewable"
 }
+started_are() { [ "$(cat "$work/started" 2>/dev/null)" = "$(printf '%s\n' "$@")" ]; }
 wait_for_starts() { # the tools started so far, in order
-    local want
-    want=$(printf '%s\n' "$@")
-    for _ in $(seq 50); do
-        [ "$(cat "$work/started" 2>/dev/null)" = "$want" ] && return 0
-        sleep 0.1
-    done
-    fail "started \"$(cat "$work/started" 2>/dev/null)\", not \"$*\""
+    eventually started_are "$@" || fail "started \"$(cat "$work/started" 2>/dev/null)\", not \"$*\""
 }
-client_place() { # the window's client area, as "X Y" on the screen
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-        END {print x, y}'
-}
+client_place_is() { [ "$(client_area "$1" | cut -d' ' -f1-2)" = "$2" ]; }
 
 # Bare server: place, keyboard, Escape.
 start_bar
 case "$geometry" in *" 288x43+0+0 "*) ;; *) fail "bar not at 288x43+0+0: $geometry" ;; esac
-xdotool windowfocus --sync "$bar_window"
+focus_window Launcher || fail "the bar takes no keyboard focus"
 # The focus starts on the first tool there is (tintwell: pagequill is missing).
 xdotool key Return
 wait_for_starts tintwell
@@ -79,23 +69,14 @@ xdotool mousemove 254 21 click 1
 wait_for_exit "$bar" || fail "the bar is still there after its exit icon"
 
 # Under a window manager: the client area at the stored place, and on the screen.
-openbox --config-file /dev/null >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.1
-done
+start_window_manager >"$work/wm"
+pids+=("$(cat "$work/wm")")
 for place in "1500 3000 100 200" "-30000 90000 0 557" "12000 1500 512 100"; do
     read -r left top x y <<<"$place"
     printf '[WindowPos]\nAlwaysOnTop=0\nLeft=%s\nTop=%s\n' "$left" "$top" >"$ini"
     start_bar
-    at=""
-    for _ in $(seq 30); do
-        at=$(client_place "$bar_window")
-        [ "$at" = "$x $y" ] && break
-        sleep 0.1
-    done
-    [ "$at" = "$x $y" ] || fail "stored $left, $top: the client area is at $at, not $x $y"
+    eventually client_place_is "$bar_window" "$x $y" \
+        || fail "stored $left, $top: the client area is $(client_area "$bar_window"), not at $x $y"
     kill "$bar"
     wait "$bar" 2>/dev/null || true
 done

@@ -3,7 +3,7 @@
 // byte picks the four flags; the rest is the text, each byte mapped onto the characters the
 // passes look at (and "x"), so that blocks, CR LF pairs and "> <" come up all the time.
 //   built and run by scripts/fuzz
-#include "../kernels.h"
+#include "../pipeline.h"
 #include "../safe_pass.h"
 #include "../tests/pipeline_oracle.h"
 #include "../tests/safe_oracle.h"
@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 
 namespace {
 
@@ -56,16 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const auto expected
         = slimtag::oracle::optimize_text(text, options, slimtag::oracle::Rules::mended);
-    for (slimtag::Kernel kernel :
-        { slimtag::Kernel::scalar, slimtag::Kernel::sse2, slimtag::Kernel::avx2 }) {
-        if (!slimtag::use_kernel(kernel))
-            continue;
-        const std::string real = slimtag::optimize_text(text, options);
-        if (real != *expected) {
-            std::fprintf(stderr, "compaction differs from the plain steps (flags %d, kernel %s)\n",
-                data[0] & 15, slimtag::kernel_name(kernel));
-            std::abort();
-        }
+    if (slimtag::optimize_text(text, options) != *expected) {
+        std::fprintf(stderr, "compaction differs from the plain steps (flags %d)\n", data[0] & 15);
+        std::abort();
     }
     return 0;
 }

@@ -3,8 +3,10 @@
 # The real program on a real display, started with the path of a file (spaces in it, "To another
 # file" stored): the file is compacted in place with the stored options before anything shows,
 # the window stays hidden and the success question comes. Return takes its default, No, which
-# ends the program with the settings written; "y" opens the window for interactive use.
+# ends the program with the settings written; "y" opens the window for interactive use. Without
+# a file, under a window manager, the window opens whole on the screen.
 set -euo pipefail
+source "$(dirname "$0")/../../common/testing/display.sh"
 slimtag=${1:-${HANDTOOLS_BIN:?}/slimtag}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,7 +24,7 @@ for name in a b; do
     printf '<b>%s</b> <i>%s</i>\r\n' $name $name >"$work/expected $name"
 done
 
-XDG_CONFIG_HOME=$work/config xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 1024x768x24" bash -c '
+on_display 1024x768x24 XDG_CONFIG_HOME=$work/config bash -c '
     set -eu
     slimtag=$1 work=$2
     source "$3"
@@ -74,3 +76,18 @@ XDG_CONFIG_HOME=$work/config xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen
 
 grep -qx 'InsertSpace=False' "$work/config/handtools/Slimtag.ini" \
     || { echo "settings not written at the close:" >&2; cat "$work/config/handtools/Slimtag.ini" >&2; exit 1; }
+
+# Started without a file under a window manager, the window opens where the manager places new
+# windows, whole on the screen and at its design size.
+on_display 400x320x24 XDG_CONFIG_HOME=$work/config bash -c '
+    set -eu
+    source "$2"
+    wm=$(start_window_manager)
+    QT_QPA_PLATFORM=xcb "$1" & pid=$!
+    id=$(wait_for_visible Slimtag) || { echo "no window under the window manager" >&2; kill $pid; exit 1; }
+    read -r x y w h < <(client_area "$id")
+    kill $pid; kill $wm
+    [ "$w"x"$h" = 181x279 ] || { echo "client area ${w}x$h under the window manager" >&2; exit 1; }
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 400 ] && [ $((y + h)) -le 320 ] \
+        || { echo "client area at $x,$y, not whole on the 400x320 screen" >&2; exit 1; }
+' _ "$slimtag" "$(dirname "$0")/../../common/testing/display.sh"

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+#include <map>
 #include <sstream>
 
 #include <fcntl.h>
@@ -69,6 +71,102 @@ Run batch(
     return { status, written, err.str() };
 }
 
+namespace fs = std::filesystem;
+
+// A tree as files: path -> bytes, a link as "-> its text", a folder as "/".
+using Tree = std::map<std::string, std::string>;
+
+void make_tree(const fs::path &root, const Tree &tree)
+{
+    for (const auto &[place, bytes] : tree) {
+        const fs::path path = root / place;
+        fs::create_directories(path.parent_path());
+        if (bytes == "/")
+            fs::create_directories(path);
+        else if (bytes.starts_with("-> "))
+            fs::create_symlink(bytes.substr(3), path);
+        else
+            write_file(QString::fromStdString(path.string()), bytes);
+    }
+}
+
+Tree tree_of(const fs::path &root)
+{
+    Tree tree;
+    for (const auto &entry : fs::recursive_directory_iterator(root)) {
+        const std::string place = entry.path().lexically_relative(root).string();
+        if (entry.is_symlink())
+            tree[place] = "-> " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_directory())
+            tree[place] = "/";
+        else
+            tree[place] = read_file(QString::fromStdString(entry.path().string()));
+    }
+    return tree;
+}
+
+QString shown(const Tree &tree)
+{
+    QString text;
+    for (const auto &[place, bytes] : tree)
+        text += QString::fromStdString(place) + " = " + shown(bytes) + "\n";
+    return text;
+}
+
+// `tree` with the folders that hold its files, as tree_of lists them.
+Tree with_folders(Tree tree)
+{
+    for (const auto &entry : Tree(tree))
+        for (fs::path folder = fs::path(entry.first).parent_path(); !folder.empty();
+             folder = folder.parent_path())
+            tree.try_emplace(folder.string(), 1, '/');
+    return tree;
+}
+
+// A small site: pages to compact, a page already compact, a page whose encoding is guessed,
+// a picture, a hidden folder, a link inside the tree and one out of it.
+const Tree site = {
+    { "index.html", "<p>\n  a  b\n</p> <div>c</div>\n" },
+    { "about/team.HTM", "<ul>\n <li>x</li>\n</ul>\n" },
+    { "about/style.css", "a  {\n  b: 'x  y' }\n" },
+    { "about/done.html", "<p>done</p>\n" },
+    { "about/caf\xc3\xa9.html", "<p>caf\xc3\xa9   au lait</p>\n" },
+    { "logo.png", std::string("\x89PNG\r\n  \0  ", 12) },
+    { ".git/hook.html", "<p>\n  kept</p>" },
+    { "home.html", "-> index.html" },
+    { "away.html", "-> ../outside.html" },
+    { "empty", "/" },
+};
+const Tree site_compacted = {
+    { "index.html", "<p> a b </p><div>c</div>\n" },
+    { "about", "/" },
+    { "about/team.HTM", "<ul><li>x</li></ul>\n" },
+    { "about/style.css", "a { b: 'x  y' }\n" },
+    { "about/done.html", "<p>done</p>\n" },
+    { "about/caf\xc3\xa9.html", "<p>caf\xc3\xa9   au lait</p>\n" },
+    { "logo.png", std::string("\x89PNG\r\n  \0  ", 12) },
+    { "home.html", "-> index.html" },
+    { "away.html", "-> ../outside.html" },
+    { "empty", "/" },
+};
+
+// Runs a test inside a new empty folder, so that paths and the report lines are short.
+class InFolder {
+public:
+    InFolder()
+        : previous(QDir::currentPath())
+    {
+        QDir::setCurrent(folder.path());
+    }
+    ~InFolder() { QDir::setCurrent(previous); }
+    InFolder(const InFolder &) = delete;
+    InFolder &operator=(const InFolder &) = delete;
+
+private:
+    QTemporaryDir folder;
+    QString previous;
+};
+
 const std::string page = "<p>\r\n    a  b\r\n</p> <i>c</i>";
 const std::string page_compacted = "<p> a b </p><i>c</i>\r\n";
 
@@ -94,6 +192,13 @@ private slots:
     void help_and_version();
     void messages_stay_one_line_and_name_the_reason();
     void safe_runs();
+
+    void folder_into_an_output_tree();
+    void output_tree_never_writes_through_what_it_finds();
+    void folder_in_place();
+    void check_lists_what_would_change();
+    void verbose_lines_follow_the_files_order();
+    void several_files_into_a_folder();
 
     void real_program_runs_without_display();
 };
@@ -151,7 +256,8 @@ void TestBatch::compacts_files_in_place()
     const Run run = batch({ "--", a.toStdString(), b.toStdString() }, all_on());
     QCOMPARE(run.status, 0);
     QCOMPARE(QString::fromStdString(run.err), QString());
-    QCOMPARE(run.out, std::string());
+    // Several files: a total line.
+    QCOMPARE(QString::fromStdString(run.out), "2 files, 32 B -> 27 B, saved 15.6%\n");
     QCOMPARE(shown(read_file(a)), shown(page_compacted));
     QCOMPARE(shown(read_file(b)), shown("x y\r\n"));
 }
@@ -177,10 +283,19 @@ void TestBatch::writes_output_file()
 
 void TestBatch::standard_input_to_standard_output()
 {
-    const Run run = batch({ "-" }, all_on(), page);
-    QCOMPARE(run.status, 0);
-    QCOMPARE(shown(run.out), shown(page_compacted));
-    QCOMPARE(run.err, std::string());
+    // "-", or options without a FILE, as filters work.
+    for (const auto &arguments :
+        { std::vector<std::string> { "-" }, std::vector<std::string> { "--pair-spaces=yes" },
+            std::vector<std::string> { "-v" } }) {
+        const Run run = batch(arguments, all_on(), page);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(shown(run.out), shown(page_compacted));
+        // The verbose line goes to standard error, since standard output carries the page.
+        QCOMPARE(QString::fromStdString(run.err),
+            arguments.front() == "-v"
+                ? "-: 28 -> 22 bytes, saved 21.4%\n1 file, 28 B -> 22 B, saved 21.4%\n"
+                : "");
+    }
 }
 
 void TestBatch::options_override_stored_ones_data()
@@ -276,10 +391,20 @@ void TestBatch::usage_errors_data()
                                << "invalid value 'maybe' for --pair-spaces";
     QTest::newRow("value missing")
         << v { "FILE", "--tag-spaces" } << "option --tag-spaces needs a value";
-    QTest::newRow("no file") << v { "--pair-spaces=no" }
-                             << "no FILE given (- stands for standard input)";
-    QTest::newRow("-o with two files")
-        << v { "-o", "out.html", "FILE", "FILE" } << "option -o takes exactly one FILE";
+    QTest::newRow("-o - with two files")
+        << v { "-o", "-", "FILE", "FILE" } << "option -o - takes exactly one FILE and no -r";
+    QTest::newRow("-o - with -r") << v { "-r", "-o-", "FILE" }
+                                  << "option -o - takes exactly one FILE and no -r";
+    QTest::newRow("standard input into a folder") << v { "-o", "FILE_FOLDER/",
+        "-" } << "standard input (-) cannot go into the folder FILE_FOLDER/";
+    QTest::newRow("-a without -r") << v { "-a", "FILE" } << "option -a needs -r";
+    QTest::newRow("--check with -o")
+        << v { "--check", "-o", "x", "FILE" } << "option --check cannot be combined with -o";
+    QTest::newRow("-j 0") << v { "-j", "0", "FILE" } << "invalid value '0' for -j";
+    QTest::newRow("--jobs=x") << v { "--jobs=x", "FILE" } << "invalid value 'x' for --jobs";
+    QTest::newRow("-j at the end") << v { "FILE", "-rj" } << "option -j needs a number";
+    QTest::newRow("an unknown letter among known ones")
+        << v { "-rvx", "FILE" } << "unknown option '-x'";
     QTest::newRow("-o twice") << v { "-o", "x", "-o", "y", "FILE" } << "option -o given twice";
     QTest::newRow("-o without its file") << v { "FILE", "-o" } << "option -o needs a file name";
     QTest::newRow("--safe with an option") << v { "--safe", "--pair-spaces=no", "FILE" }
@@ -296,21 +421,26 @@ void TestBatch::usage_errors()
     QTemporaryDir dir;
     const QString file = dir.filePath("page.html");
     write_file(file, "a  b");
-    for (std::string &argument : arguments)
+    for (std::string &argument : arguments) {
         if (argument == "FILE")
             argument = file.toStdString();
+        else if (argument.starts_with("FILE_FOLDER"))
+            argument.replace(0, 11, dir.filePath("out").toStdString());
+    }
+    message.replace("FILE_FOLDER", dir.filePath("out"));
     const Run run = batch(arguments, all_on());
     QCOMPARE(run.status, 2);
     QCOMPARE(QString::fromStdString(run.err),
         "slimtag: " + message + "\nTry 'slimtag --help' for more information.\n");
     QCOMPARE(shown(read_file(file)), shown("a  b")); // nothing is written
+    QVERIFY(!QFile::exists(dir.filePath("out")));
 }
 
 void TestBatch::help_and_version()
 {
     Run run = batch({ "--help" }, all_on());
     QCOMPARE(run.status, 0);
-    QVERIFY(run.out.starts_with("Usage: slimtag [options] [--] FILE...\n"));
+    QVERIFY(run.out.starts_with("Usage: slimtag [options] [--] [FILE...]\n"));
     for (const char *option : { "-o OUT", "--line-breaks=space|none|keep", "--pair-spaces=yes|no",
              "--tag-spaces=yes|no", "--version" })
         QVERIFY2(run.out.find(option) != std::string::npos, option);
@@ -344,6 +474,166 @@ void TestBatch::safe_runs()
     QCOMPARE(shown(run.out), shown("a { 'x y'}")); // HTML: quotes outside tags are text
     run = batch({ "--safe", "--css", "-" }, all_on(), "a  {\n'x  y'}");
     QCOMPARE(shown(run.out), shown("a { 'x  y'}"));
+}
+
+void TestBatch::folder_into_an_output_tree()
+{
+    InFolder here;
+    make_tree("site", site);
+    write_file("outside.html", "<p>\n  out</p>");
+    Run run = batch({ "--safe", "-r", "-o", "dist/", "site" }, all_off());
+    QCOMPARE(QString::fromStdString(run.err), QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(shown(tree_of("site")), shown(with_folders(site)));
+    QCOMPARE(shown(tree_of("dist")), shown(site_compacted));
+    QCOMPARE(QString::fromStdString(run.out),
+        "5 files, 106 B -> 96 B, saved 9.4%, 1 left as it was, 3 other files copied\n");
+    QCOMPARE(read_file("outside.html"), std::string("<p>\n  out</p>"));
+
+    // -a takes the hidden folder too; an output folder inside the tree is not walked, and a
+    // second run over an old output replaces it.
+    run = batch({ "--safe", "-ra", "-q", "-o", "site/dist", "site" }, all_off());
+    QCOMPARE(QString::fromStdString(run.err), QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, std::string());
+    Tree with_hidden = site_compacted;
+    with_hidden[".git"] = "/";
+    with_hidden[".git/hook.html"] = "<p> kept</p>";
+    QCOMPARE(shown(tree_of("site/dist")), shown(with_hidden));
+    run = batch({ "--safe", "-ra", "-o", "site/dist", "site" }, all_off());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(shown(tree_of("site/dist")), shown(with_hidden));
+
+    // The output folder is the source itself: refused, nothing changes.
+    run = batch({ "--safe", "-r", "-o", "site/", "site" }, all_off());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromStdString(run.err), "slimtag: site: is the output folder itself\n");
+    QCOMPARE(read_file("site/index.html"), site.at("index.html"));
+}
+
+void TestBatch::output_tree_never_writes_through_what_it_finds()
+{
+    InFolder here;
+    make_tree("site", { { "a.html", "<p>\n  a</p>" }, { "b.png", "b" }, { "c.html", "<p>c</p>" } });
+    // Old entries in the output: links back into the source, and the source file itself.
+    make_tree("dist", { { "a.html", "-> ../site/a.html" }, { "b.png", "-> ../site/b.png" } });
+    QVERIFY(::link("site/c.html", "dist/c.html") == 0);
+    const Run run = batch({ "--safe", "-r", "-o", "dist", "site" }, all_off());
+    QCOMPARE(shown(tree_of("site")),
+        shown(Tree { { "a.html", "<p>\n  a</p>" }, { "b.png", "b" }, { "c.html", "<p>c</p>" } }));
+    QCOMPARE(shown(tree_of("dist")),
+        shown(Tree { { "a.html", "<p> a</p>" }, { "b.png", "b" }, { "c.html", "<p>c</p>" } }));
+    QCOMPARE(QString::fromStdString(run.err), QString());
+    QCOMPARE(run.status, 0);
+    struct stat source {
+    }, copy {};
+    QVERIFY(::stat("site/c.html", &source) == 0 && ::stat("dist/c.html", &copy) == 0);
+    QVERIFY(source.st_ino != copy.st_ino);
+}
+
+void TestBatch::folder_in_place()
+{
+    InFolder here;
+    make_tree("site", site);
+    write_file("outside.html", "<p>\n  out</p>");
+    const Run run = batch({ "--safe", "-r", "site/" }, all_off());
+    QCOMPARE(QString::fromStdString(run.err), QString());
+    QCOMPARE(run.status, 0);
+    // Pages only; links are not followed, hidden folders and other files stay as they were.
+    Tree expected = site_compacted;
+    expected[".git"] = "/";
+    expected[".git/hook.html"] = site.at(".git/hook.html");
+    QCOMPARE(shown(tree_of("site")), shown(expected));
+    QCOMPARE(read_file("outside.html"), std::string("<p>\n  out</p>"));
+    QCOMPARE(
+        QString::fromStdString(run.out), "5 files, 106 B -> 96 B, saved 9.4%, 1 left as it was\n");
+}
+
+void TestBatch::check_lists_what_would_change()
+{
+    InFolder here;
+    make_tree("site", site);
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        { .arguments = { "--safe", "--check", "-r", "site" },
+            .status = 1,
+            .out = "site/about/style.css\nsite/about/team.HTM\nsite/index.html\n"
+                   "5 files, 106 B -> 96 B, saved 9.4%, 1 left as it was, 3 would change\n" },
+        { .arguments = { "--safe", "--check", "-q", "-r", "site" }, .status = 1, .out = "" },
+        { .arguments = { "--safe", "--check", "site/about/done.html" }, .status = 0, .out = "" },
+        { .arguments = { "--safe", "--check", "-v", "site/about/done.html", "site/index.html" },
+            .status = 1,
+            .out = "site/about/done.html: 12 bytes, compacted already\n"
+                   "site/index.html: 29 -> 25 bytes, would change\n"
+                   "2 files, 41 B -> 37 B, saved 9.8%, 1 would change\n" },
+    };
+    for (const Case &c : cases) {
+        const Run run = batch(c.arguments, all_off());
+        QCOMPARE(QString::fromStdString(run.out), QString::fromStdString(c.out));
+        QCOMPARE(run.status, c.status);
+        QCOMPARE(QString::fromStdString(run.err), QString());
+        QCOMPARE(shown(tree_of("site")), shown(with_folders(site)));
+    }
+    // Once compacted, the check passes.
+    QCOMPARE(batch({ "--safe", "-r", "-q", "site" }, all_off()).status, 0);
+    const Run run = batch({ "--safe", "--check", "-r", "site" }, all_off());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(
+        QString::fromStdString(run.out), "5 files, 96 B -> 96 B, saved 0.0%, 1 left as it was\n");
+}
+
+void TestBatch::verbose_lines_follow_the_files_order()
+{
+    InFolder here;
+    Tree many;
+    for (int k = 0; k < 40; ++k)
+        many["site/p" + std::to_string(k) + ".html"] = "<p>\n" + std::string(k, ' ') + "x</p>";
+    many["site/p7.html"] = "\xff";
+    make_tree(".", many);
+    QVERIFY(::chmod("site/p3.html", 0) == 0);
+    const bool root = ::geteuid() == 0; // reads what it likes
+    std::string first_out;
+    for (const std::string jobs : { "-j1", "-j7", "--jobs=40" }) {
+        const Run run
+            = batch({ "--safe", "-v", jobs, "-r", "-o", "out" + jobs, "site" }, all_off());
+        if (first_out.empty())
+            first_out = run.out;
+        QCOMPARE(QString::fromStdString(run.out), QString::fromStdString(first_out));
+        QCOMPARE(run.status, root ? 0 : 1);
+        QCOMPARE(QString::fromStdString(run.err),
+            root ? QString() : QString("slimtag: site/p3.html: Permission denied\n"));
+    }
+    // In the order of the names, bytes compared.
+    QVERIFY(first_out.starts_with("site/p0.html: 9 -> 9 bytes, saved 0.0%\n"
+                                  "site/p1.html: 10 -> 9 bytes, saved 10.0%\n"
+                                  "site/p10.html: 19 -> 9 bytes, saved 52.6%\n"));
+    QVERIFY(first_out.find("site/p7.html: 1 bytes, left as it was: no declared encoding and "
+                           "bytes beyond ASCII\n")
+        != std::string::npos);
+    QVERIFY(first_out.ends_with(root ? "40 files, 1.1 KB -> 352 B, saved 68.7%, 1 left as it was\n"
+                                     : "39 files, 1.1 KB -> 343 B, saved 69.2%, 1 left as it was, "
+                                       "1 failed\n"));
+}
+
+void TestBatch::several_files_into_a_folder()
+{
+    InFolder here;
+    make_tree(".", { { "a/x.html", "x  y" }, { "b/x.html", "z" }, { "c.html", "c  d" } });
+    // Each FILE goes in by its name; a second FILE of the same name is refused, and a missing
+    // FILE fails alone.
+    const Run run
+        = batch({ "-o", "out", "--", "a/x.html", "missing.html", "c.html", "b/x.html" }, all_on());
+    QCOMPARE(QString::fromStdString(run.err),
+        "slimtag: missing.html: No such file or directory\n"
+        "slimtag: b/x.html: another file is written to out/x.html already\n");
+    QCOMPARE(run.status, 1);
+    QCOMPARE(
+        shown(tree_of("out")), shown(Tree { { "x.html", "x y\r\n" }, { "c.html", "c d\r\n" } }));
+    QCOMPARE(QString::fromStdString(run.out), "2 files, 8 B -> 10 B, grew 25.0%, 2 failed\n");
 }
 
 void TestBatch::messages_stay_one_line_and_name_the_reason()
@@ -405,6 +695,9 @@ void TestBatch::real_program_runs_without_display()
 
     QCOMPARE(run({ "--pair-spaces=yes", "-" }, "x  \r\n  y", &out, &err), 0);
     QCOMPARE(shown(out.toStdString()), shown("x y\r\n"));
+    // Options alone filter standard input, with no display to open a window on.
+    QCOMPARE(run({ "--safe" }, "a  \n b", &out, &err), 0);
+    QCOMPARE(out, QByteArray("a b"));
 
     const QString missing = dir.filePath("missing.html");
     QCOMPARE(run({ "--", missing }, {}, &out, &err), 1);

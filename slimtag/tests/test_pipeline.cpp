@@ -52,9 +52,9 @@ std::string path_of(const QString &path) { return path.toStdString(); }
 QString shown(std::string_view text) { return QString::fromStdString(testing::visible(text)); }
 
 // The empty text when the file operation succeeded, else "file: reason".
-QString failure(const std::optional<FileError> &error)
+QString failure(const common::Status &error)
 {
-    return error ? QString::fromStdString(error->file + ": " + error->reason) : QString();
+    return error.failed() ? QString::fromStdString(error.message()) : QString();
 }
 
 }
@@ -78,82 +78,169 @@ private slots:
     void failures_name_the_file_and_leave_it();
 };
 
+namespace {
+
+struct TextCase {
+    const char *name;
+    std::string input;
+    const char *options;
+    std::string expected;
+};
+
+const TextCase text_cases[] = {
+    { .name = "no block: only the passes change it",
+        .input = "<p>  a\r\n  b</p>",
+        .options = "LI2T",
+        .expected = "<p> a b</p>" },
+    { .name = "block in capitals",
+        .input = "x  <PRE>  a\r\n  b</PRE>  y",
+        .options = "LI2T",
+        .expected = "x <PRE>  a\r\n  b</PRE> y" },
+    { .name = "block in mixed case with attributes",
+        .input = "<Pre class=\"c\">a  b</pRE>",
+        .options = "LI2T",
+        .expected = "<Pre class=\"c\">a  b</pRE>" },
+    { .name = "two blocks, whitespace around them compacted",
+        .input = "a  \r\n <pre> 1  2 </pre>  \r\n  b  <pre>\r\n</pre>  c",
+        .options = "LI2T",
+        .expected = "a <pre> 1  2 </pre> b <pre>\r\n</pre> c" },
+    { .name = "nested last block: outer rest is ordinary text",
+        .input = "<pre>a<pre>b</pre>c  d</pre>",
+        .options = "LI2T",
+        .expected = "<pre>a<pre>b</pre>c d</pre>" },
+    { .name = "any tag that begins with <pre opens a block",
+        .input = "<prelude>  a  </pre>  b",
+        .options = "LI2T",
+        .expected = "<prelude>  a  </pre> b" },
+    { .name = "<pr is no block", .input = "<pr  e", .options = "2", .expected = "<pr e" },
+    { .name = "CR LF between words, with InsertSpace",
+        .input = "a\r\nb",
+        .options = "LI",
+        .expected = "a b" },
+    { .name = "CR LF between words, without InsertSpace",
+        .input = "a\r\nb",
+        .options = "L",
+        .expected = "ab" },
+    { .name = "InsertSpace alone does nothing",
+        .input = "a\r\nb",
+        .options = "I",
+        .expected = "a\r\nb" },
+    { .name = "LF-only line ends stay",
+        .input = "a\nb\n",
+        .options = "LI2T",
+        .expected = "a\nb\n" },
+    { .name = "lone CR stays", .input = "a\rb", .options = "LI2T", .expected = "a\rb" },
+    { .name = "CR CR LF LF leaves CR LF, one pass",
+        .input = "\r\r\n\n",
+        .options = "L",
+        .expected = "\r\n" },
+    { .name = "CR CR LF LF with InsertSpace",
+        .input = "\r\r\n\n",
+        .options = "LI",
+        .expected = "\r \n" },
+    { .name = "line break plus indentation ends as one space",
+        .input = "<p>\r\n        text",
+        .options = "LI2",
+        .expected = "<p> text" },
+    { .name = "words joined around a removed break keep their spaces",
+        .input = "a \r\n b",
+        .options = "L2",
+        .expected = "a b" },
+    { .name = "three spaces become one", .input = "a   b", .options = "2", .expected = "a b" },
+    { .name = "tabs are not touched",
+        .input = "a\t\tb  c",
+        .options = "2",
+        .expected = "a\t\tb c" },
+    { .name = "bytes beyond ASCII and NUL pass through",
+        .input = std::string("\xe9  \0  x", 7),
+        .options = "LI2T",
+        .expected = std::string("\xe9 \0 x", 5) },
+    { .name = "two spaces between tags, both passes",
+        .input = ">  <",
+        .options = "2T",
+        .expected = "><" },
+    { .name = "two spaces between tags, tag pass only",
+        .input = ">  <",
+        .options = "T",
+        .expected = ">  <" },
+    { .name = "single space between inline tags",
+        .input = "<b>x</b> <i>y</i>",
+        .options = "T",
+        .expected = "<b>x</b><i>y</i>" },
+    { .name = "> < < loses one space", .input = "> < <", .options = "T", .expected = ">< <" },
+    { .name = "CR LF between tags without InsertSpace",
+        .input = ">\r\n<",
+        .options = "LT",
+        .expected = "><" },
+    { .name = "CR LF between tags with InsertSpace",
+        .input = ">\r\n<",
+        .options = "LIT",
+        .expected = "><" },
+    { .name = "CR LF between tags, no tag pass",
+        .input = ">\r\n<",
+        .options = "LI",
+        .expected = "> <" },
+    { .name = "break and indentation between tags, all passes",
+        .input = "> \r\n <",
+        .options = "LI2T",
+        .expected = "><" },
+    { .name = "break and indentation between tags, no pair pass",
+        .input = "> \r\n <",
+        .options = "LIT",
+        .expected = ">   <" },
+    { .name = "space between > and a block stays",
+        .input = "<b> <pre>x</pre>",
+        .options = "LI2T",
+        .expected = "<b> <pre>x</pre>" },
+    { .name = "space between a block and < stays",
+        .input = "<pre>x</pre> <b>",
+        .options = "LI2T",
+        .expected = "<pre>x</pre> <b>" },
+    { .name = "run of spaces before a block shrinks",
+        .input = "a   <pre>x</pre>",
+        .options = "2",
+        .expected = "a <pre>x</pre>" },
+    { .name = "blocks side by side stay side by side",
+        .input = "<pre>a</pre><pre>b</pre>",
+        .options = "LI2T",
+        .expected = "<pre>a</pre><pre>b</pre>" },
+    { .name = "CR before a block and LF after it are no pair",
+        .input = "a\r<pre>x</pre>\nb",
+        .options = "L",
+        .expected = "a\r<pre>x</pre>\nb" },
+    { .name = "all flags clear give the input",
+        .input = "a  \r\n> <  <pre> </pre>",
+        .options = "",
+        .expected = "a  \r\n> <  <pre> </pre>" },
+    { .name = "empty text", .input = "", .options = "LI2T", .expected = "" },
+    { .name = "unclosed block is protected to the end",
+        .input = "a  b <pre>  x  \r\n y",
+        .options = "LI2T",
+        .expected = "a b <pre>  x  \r\n y" },
+    { .name = "<pre at the very end", .input = "a  <pre", .options = "LI2T", .expected = "a <pre" },
+    { .name = "</PRE > is no closing tag",
+        .input = "<pre>a</pre >  b",
+        .options = "LI2T",
+        .expected = "<pre>a</pre >  b" },
+    { .name = "stray closing tag before a block is ordinary text",
+        .input = "a  </pre>  b <pre>  c  </pre>  d",
+        .options = "LI2T",
+        .expected = "a </pre> b <pre>  c  </pre> d" },
+    { .name = "outer closing tag of a nested block, then another block",
+        .input = "<pre>a<pre>b</pre>c  </pre>  d<pre>  e  </pre>",
+        .options = "LI2T",
+        .expected = "<pre>a<pre>b</pre>c </pre> d<pre>  e  </pre>" },
+};
+
+}
+
 void TestPipeline::optimize_text_cases_data()
 {
     QTest::addColumn<std::string>("input");
     QTest::addColumn<QString>("options");
     QTest::addColumn<std::string>("expected");
-    using s = std::string;
-
-    QTest::newRow("no block: only the passes change it")
-        << s("<p>  a\r\n  b</p>") << "LI2T" << s("<p> a b</p>");
-    QTest::newRow("block in capitals")
-        << s("x  <PRE>  a\r\n  b</PRE>  y") << "LI2T" << s("x <PRE>  a\r\n  b</PRE> y");
-    QTest::newRow("block in mixed case with attributes")
-        << s("<Pre class=\"c\">a  b</pRE>") << "LI2T" << s("<Pre class=\"c\">a  b</pRE>");
-    QTest::newRow("two blocks, whitespace around them compacted")
-        << s("a  \r\n <pre> 1  2 </pre>  \r\n  b  <pre>\r\n</pre>  c") << "LI2T"
-        << s("a <pre> 1  2 </pre> b <pre>\r\n</pre> c");
-    QTest::newRow("nested last block: outer rest is ordinary text")
-        << s("<pre>a<pre>b</pre>c  d</pre>") << "LI2T" << s("<pre>a<pre>b</pre>c d</pre>");
-    QTest::newRow("any tag that begins with <pre opens a block")
-        << s("<prelude>  a  </pre>  b") << "LI2T" << s("<prelude>  a  </pre> b");
-    QTest::newRow("<pr is no block") << s("<pr  e") << "2" << s("<pr e");
-
-    QTest::newRow("CR LF between words, with InsertSpace") << s("a\r\nb") << "LI" << s("a b");
-    QTest::newRow("CR LF between words, without InsertSpace") << s("a\r\nb") << "L" << s("ab");
-    QTest::newRow("InsertSpace alone does nothing") << s("a\r\nb") << "I" << s("a\r\nb");
-    QTest::newRow("LF-only line ends stay") << s("a\nb\n") << "LI2T" << s("a\nb\n");
-    QTest::newRow("lone CR stays") << s("a\rb") << "LI2T" << s("a\rb");
-    QTest::newRow("CR CR LF LF leaves CR LF, one pass") << s("\r\r\n\n") << "L" << s("\r\n");
-    QTest::newRow("CR CR LF LF with InsertSpace") << s("\r\r\n\n") << "LI" << s("\r \n");
-    QTest::newRow("line break plus indentation ends as one space")
-        << s("<p>\r\n        text") << "LI2" << s("<p> text");
-    QTest::newRow("words joined around a removed break keep their spaces")
-        << s("a \r\n b") << "L2" << s("a b");
-
-    QTest::newRow("three spaces become one") << s("a   b") << "2" << s("a b");
-    QTest::newRow("tabs are not touched") << s("a\t\tb  c") << "2" << s("a\t\tb c");
-    QTest::newRow("bytes beyond ASCII and NUL pass through")
-        << s("\xe9  \0  x", 7) << "LI2T" << s("\xe9 \0 x", 5);
-    QTest::newRow("two spaces between tags, both passes") << s(">  <") << "2T" << s("><");
-    QTest::newRow("two spaces between tags, tag pass only") << s(">  <") << "T" << s(">  <");
-    QTest::newRow("single space between inline tags")
-        << s("<b>x</b> <i>y</i>") << "T" << s("<b>x</b><i>y</i>");
-    QTest::newRow("> < < loses one space") << s("> < <") << "T" << s(">< <");
-    QTest::newRow("CR LF between tags without InsertSpace") << s(">\r\n<") << "LT" << s("><");
-    QTest::newRow("CR LF between tags with InsertSpace") << s(">\r\n<") << "LIT" << s("><");
-    QTest::newRow("CR LF between tags, no tag pass") << s(">\r\n<") << "LI" << s("> <");
-    QTest::newRow("break and indentation between tags, all passes")
-        << s("> \r\n <") << "LI2T" << s("><");
-    QTest::newRow("break and indentation between tags, no pair pass")
-        << s("> \r\n <") << "LIT" << s(">   <");
-
-    QTest::newRow("space between > and a block stays")
-        << s("<b> <pre>x</pre>") << "LI2T" << s("<b> <pre>x</pre>");
-    QTest::newRow("space between a block and < stays")
-        << s("<pre>x</pre> <b>") << "LI2T" << s("<pre>x</pre> <b>");
-    QTest::newRow("run of spaces before a block shrinks")
-        << s("a   <pre>x</pre>") << "2" << s("a <pre>x</pre>");
-    QTest::newRow("blocks side by side stay side by side")
-        << s("<pre>a</pre><pre>b</pre>") << "LI2T" << s("<pre>a</pre><pre>b</pre>");
-    QTest::newRow("CR before a block and LF after it are no pair")
-        << s("a\r<pre>x</pre>\nb") << "L" << s("a\r<pre>x</pre>\nb");
-
-    QTest::newRow("all flags clear give the input")
-        << s("a  \r\n> <  <pre> </pre>") << "" << s("a  \r\n> <  <pre> </pre>");
-    QTest::newRow("empty text") << s() << "LI2T" << s();
-
-    QTest::newRow("unclosed block is protected to the end")
-        << s("a  b <pre>  x  \r\n y") << "LI2T" << s("a b <pre>  x  \r\n y");
-    QTest::newRow("<pre at the very end") << s("a  <pre") << "LI2T" << s("a <pre");
-    QTest::newRow("</PRE > is no closing tag")
-        << s("<pre>a</pre >  b") << "LI2T" << s("<pre>a</pre >  b");
-    QTest::newRow("stray closing tag before a block is ordinary text")
-        << s("a  </pre>  b <pre>  c  </pre>  d") << "LI2T" << s("a </pre> b <pre>  c  </pre> d");
-    QTest::newRow("outer closing tag of a nested block, then another block")
-        << s("<pre>a<pre>b</pre>c  </pre>  d<pre>  e  </pre>") << "LI2T"
-        << s("<pre>a<pre>b</pre>c </pre> d<pre>  e  </pre>");
+    for (const TextCase &row : text_cases)
+        QTest::newRow(row.name) << row.input << QString(row.options) << row.expected;
 }
 
 void TestPipeline::optimize_text_cases()
@@ -209,20 +296,43 @@ void TestPipeline::marker_like_input_comes_through()
     QCOMPARE(shown(optimize_text(input, flags("LI2T"))), shown(expected));
 }
 
+namespace {
+
+struct FinalLineEndCase {
+    const char *name;
+    std::string content;
+    const char *options;
+    QStringList after_each_run;
+};
+
+const FinalLineEndCase final_line_end_cases[] = {
+    { .name = "empty file gets one CR LF",
+        .content = "",
+        .options = "LI2T",
+        .after_each_run = QStringList { "\r\n" } },
+    { .name = "line ends kept: one more each run",
+        .content = "a\r\n",
+        .options = "2T",
+        .after_each_run = QStringList { "a\r\n\r\n", "a\r\n\r\n\r\n" } },
+    { .name = "line ends removed: exactly one, run after run",
+        .content = "a\r\n",
+        .options = "L2T",
+        .after_each_run = QStringList { "a\r\n", "a\r\n", "a\r\n" } },
+    { .name = "line ends become spaces: exactly one",
+        .content = "a\r\n",
+        .options = "LI2T",
+        .after_each_run = QStringList { "a \r\n", "a \r\n" } },
+};
+
+}
+
 void TestPipeline::final_line_end_data()
 {
     QTest::addColumn<std::string>("content");
     QTest::addColumn<QString>("options");
     QTest::addColumn<QStringList>("after_each_run");
-    using s = std::string;
-
-    QTest::newRow("empty file gets one CR LF") << s() << "LI2T" << QStringList { "\r\n" };
-    QTest::newRow("line ends kept: one more each run")
-        << s("a\r\n") << "2T" << QStringList { "a\r\n\r\n", "a\r\n\r\n\r\n" };
-    QTest::newRow("line ends removed: exactly one, run after run")
-        << s("a\r\n") << "L2T" << QStringList { "a\r\n", "a\r\n", "a\r\n" };
-    QTest::newRow("line ends become spaces: exactly one")
-        << s("a\r\n") << "LI2T" << QStringList { "a \r\n", "a \r\n" };
+    for (const FinalLineEndCase &row : final_line_end_cases)
+        QTest::newRow(row.name) << row.content << QString(row.options) << row.after_each_run;
 }
 
 void TestPipeline::final_line_end()
@@ -338,7 +448,7 @@ void TestPipeline::failures_name_the_file_and_leave_it()
     const std::string output = path_of(dir.filePath("out.html"));
     write_file(dir.filePath("out.html"), "keep me");
 
-    std::optional<FileError> error = optimize_file(missing, output, flags("LI2T"));
+    common::Status error = optimize_file(missing, output, flags("LI2T"));
     QCOMPARE(failure(error), QString::fromStdString(missing + ": No such file or directory"));
     QCOMPARE(shown(read_file(dir.filePath("out.html"))), shown("keep me"));
 

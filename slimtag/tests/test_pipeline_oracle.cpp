@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The one-pass compaction against the plain repeat-until-unchanged steps, on many generated
-// texts under every combination of the flags, with every byte classifier this machine runs.
+// texts under every combination of the flags; the byte classifier against its definition.
 #include "pipeline_oracle.h"
 #include "slimtag/kernels.h"
 #include "text_generator.h"
+
+#include <initializer_list>
+#include <iterator>
 
 #include <QTest>
 
@@ -14,74 +17,78 @@ class TestPipelineOracle : public QObject {
 private slots:
     void agrees_on_generated_texts_data();
     void agrees_on_generated_texts();
-    void kernels_classify_every_byte_alike();
+    void classifiers_follow_their_definition();
 };
 
 namespace {
 
-const Kernel every_kernel[] = { Kernel::scalar, Kernel::sse2, Kernel::avx2 };
+struct GeneratedTexts {
+    const char *name;
+    unsigned seed;
+    int texts;
+    int max_pieces;
+    bool well_formed;
+};
+
+const GeneratedTexts generated_texts[] = {
+    { .name = "short texts", .seed = 1, .texts = 40000, .max_pieces = 8, .well_formed = false },
+    { .name = "medium texts", .seed = 2, .texts = 10000, .max_pieces = 40, .well_formed = false },
+    { .name = "medium well-formed texts",
+        .seed = 3,
+        .texts = 10000,
+        .max_pieces = 40,
+        .well_formed = true },
+    { .name = "long well-formed texts",
+        .seed = 4,
+        .texts = 1000,
+        .max_pieces = 600,
+        .well_formed = true },
+};
 
 }
 
 void TestPipelineOracle::agrees_on_generated_texts_data()
 {
-    QTest::addColumn<unsigned>("seed");
-    QTest::addColumn<int>("texts");
-    QTest::addColumn<int>("max_pieces");
-    QTest::addColumn<bool>("well_formed");
-    QTest::newRow("short texts") << 1u << 40000 << 8 << false;
-    QTest::newRow("medium texts") << 2u << 10000 << 40 << false;
-    QTest::newRow("medium well-formed texts") << 3u << 10000 << 40 << true;
-    QTest::newRow("long well-formed texts") << 4u << 1000 << 600 << true;
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(std::size(generated_texts)); ++row)
+        QTest::newRow(generated_texts[row].name) << row;
 }
 
 void TestPipelineOracle::agrees_on_generated_texts()
 {
-    QFETCH(unsigned, seed);
-    QFETCH(int, texts);
-    QFETCH(int, max_pieces);
-    QFETCH(bool, well_formed);
+    QFETCH(int, row);
+    const GeneratedTexts &g = generated_texts[row];
     int defined_as_written = 0;
-    int kernels_run = 0;
-    for (Kernel kernel : every_kernel) {
-        if (!use_kernel(kernel)) {
-            qInfo("kernel %s: not on this machine", kernel_name(kernel));
-            continue;
-        }
-        ++kernels_run;
-        std::mt19937 random(seed);
-        for (int n = 0; n < texts; ++n) {
-            const std::string text = well_formed
-                ? testing::generate_well_formed_text(random, max_pieces)
-                : testing::generate_text(random, max_pieces);
-            for (unsigned bits = 0; bits < 16; ++bits) {
-                const Options options = testing::options_from_bits(bits);
-                const std::string real = optimize_text(text, options);
-                const auto mended = oracle::optimize_text(text, options, oracle::Rules::mended);
-                const auto written
-                    = oracle::optimize_text(text, options, oracle::Rules::as_written);
-                // Where the steps as stated give a result, the mends must not change it.
-                if (written) {
-                    ++defined_as_written;
-                    if (*written != *mended)
-                        QFAIL(("oracles differ on \"" + testing::visible(text) + "\" with "
-                            + testing::describe(options))
-                                  .c_str());
-                }
-                if (real != *mended)
-                    QFAIL(("\"" + testing::visible(text) + "\" with " + testing::describe(options)
-                        + ", kernel " + kernel_name(kernel) + "\n   got \"" + testing::visible(real)
-                        + "\"\n  want \"" + testing::visible(*mended) + "\"")
+    std::mt19937 random(g.seed);
+    for (int n = 0; n < g.texts; ++n) {
+        const std::string text = g.well_formed
+            ? testing::generate_well_formed_text(random, g.max_pieces)
+            : testing::generate_text(random, g.max_pieces);
+        for (unsigned bits = 0; bits < 16; ++bits) {
+            const Options options = testing::options_from_bits(bits);
+            const std::string real = optimize_text(text, options);
+            const auto mended = oracle::optimize_text(text, options, oracle::Rules::mended);
+            const auto written = oracle::optimize_text(text, options, oracle::Rules::as_written);
+            // Where the steps as stated give a result, the mends must not change it.
+            if (written) {
+                ++defined_as_written;
+                if (*written != *mended)
+                    QFAIL(("oracles differ on \"" + testing::visible(text) + "\" with "
+                        + testing::describe(options))
                               .c_str());
             }
+            if (real != *mended)
+                QFAIL(("\"" + testing::visible(text) + "\" with " + testing::describe(options)
+                    + "\n   got \"" + testing::visible(real) + "\"\n  want \""
+                    + testing::visible(*mended) + "\"")
+                          .c_str());
         }
     }
     // The generator must reach texts the stated steps define, or the first check proves little.
-    QVERIFY(defined_as_written > kernels_run * texts * 16 / 4);
-    QVERIFY(use_kernel(Kernel::scalar));
+    QVERIFY(defined_as_written > g.texts * 16 / 4);
 }
 
-void TestPipelineOracle::kernels_classify_every_byte_alike()
+void TestPipelineOracle::classifiers_follow_their_definition()
 {
     std::mt19937 random(7);
     // Bytes near the classes (case bit, high bit) as well as the classes themselves.
@@ -103,17 +110,15 @@ void TestPipelineOracle::kernels_classify_every_byte_alike()
             want.r |= (b == 'r' || b == 'R') ? bit : 0;
             want.e |= (b == 'e' || b == 'E') ? bit : 0;
         }
-        for (Kernel kernel : every_kernel) {
-            if (!use_kernel(kernel))
-                continue;
-            ByteClasses got {};
-            current_classifier()(block, got);
-            QVERIFY2(got.space == want.space && got.cr == want.cr && got.lf == want.lf
-                    && got.lt == want.lt && got.p == want.p && got.r == want.r && got.e == want.e,
-                kernel_name(kernel));
-        }
+        // The scalar classifier is what machines without SSE2 run; on x86-64 both are checked.
+        ByteClasses scalar {};
+        classify_scalar(block, scalar);
+        ByteClasses built {};
+        classify_block(block, built);
+        for (const ByteClasses &got : { scalar, built })
+            QVERIFY(got.space == want.space && got.cr == want.cr && got.lf == want.lf
+                && got.lt == want.lt && got.p == want.p && got.r == want.r && got.e == want.e);
     }
-    QVERIFY(use_kernel(Kernel::scalar));
 }
 
 QTEST_APPLESS_MAIN(TestPipelineOracle)

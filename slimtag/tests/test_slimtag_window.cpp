@@ -8,6 +8,7 @@
 #include "common/testing/temp_settings.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -49,21 +50,34 @@ QByteArray read_file(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
+template <typename Widget> Widget *control(const QWidget &w, const char *name)
+{
+    auto *found = w.findChild<Widget *>(name);
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+bool checked(const QWidget &w, const char *name)
+{
+    return control<QAbstractButton>(w, name)->isChecked();
+}
+
 // The controls as one text: "space|none same|new" + the three boxes in the order of their
 // keys (Remove2Spaces, RemoveSpacesBeetweenTags, RemoveLineBreaks) + whether "..." is enabled.
 QString state_of(const frmMain &w)
 {
-    auto bit = [](const QCheckBox *box) { return box->isChecked() ? "1" : "0"; };
+    auto bit = [&w](const char *box) { return checked(w, box) ? "1" : "0"; };
     return QString("%1 %2 %3%4%5 browse:%6")
-        .arg(w.optSpace->isChecked()     ? "space"
-                : w.optNone->isChecked() ? "none"
-                                         : "?")
-        .arg(w.optTheSame->isChecked()  ? "same"
-                : w.optNew->isChecked() ? "new"
+        .arg(checked(w, "optSpace")     ? "space"
+                : checked(w, "optNone") ? "none"
                                         : "?")
-        .arg(bit(w.chkRemoveTwoSpaces), bit(w.chkRemoveSpacesBeetweenTags),
-            bit(w.chkRemoveLineBreaks))
-        .arg(w.cmdBrowse->isEnabled() ? "on" : "off");
+        .arg(checked(w, "optTheSame")  ? "same"
+                : checked(w, "optNew") ? "new"
+                                       : "?")
+        .arg(bit("chkRemoveTwoSpaces"), bit("chkRemoveSpacesBeetweenTags"),
+            bit("chkRemoveLineBreaks"))
+        .arg(control<QPushButton>(w, "cmdBrowse")->isEnabled() ? "on" : "off");
 }
 
 QString stored_settings(const common::SettingsStore &store)
@@ -98,7 +112,40 @@ public:
     }
 };
 
+// stored: key=value pairs written before start; command_line: "{dir}" is the folder of the
+// files a, b and t (a.html, ...); actions: "optimize", "browse", "close", "click <control>";
+// dialogs: the user's answers in turn, a file name or "cancel"; answers: to the questions.
+// Expected: whether start-up leaves the window to be shown; the controls at the end (see
+// state_of); the dialogs shown, each with the path it proposed; the questions asked; files that
+// changed, "name=text" without the final CR LF; how often the window closed; the stored settings
+// at the end, -1 where none is stored.
+struct RunRow {
+    const char *name;
+    QStringList stored = {};
+    QString command_line = {};
+    QStringList actions = {};
+    QStringList dialogs = {};
+    QStringList answers = {};
+    bool shown = true;
+    QString state;
+    QStringList dialogs_shown = {};
+    QStringList questions = {};
+    QStringList written = {};
+    int closes = 0;
+    QString settings;
+};
+
+struct CommandLineRow {
+    const char *name;
+    QByteArray command_line; // after the folder and a slash
+    QByteArray file; // the file made there
+    QString question; // "success" or "failure"
+};
+
 }
+
+Q_DECLARE_METATYPE(RunRow)
+Q_DECLARE_METATYPE(CommandLineRow)
 
 class TestSlimtagWindow : public QObject {
     Q_OBJECT
@@ -135,21 +182,72 @@ void TestSlimtagWindow::layout()
         bool bold;
     };
     const Expected controls[] = {
-        { "fraOptions", "frmMain", "Options", { 3, 6, 175, 157 }, true },
-        { "fraIIO", "fraOptions", "Instead of line breaks:", { 4, 18, 168, 70 }, true },
-        { "optSpace", "fraIIO", "Insert space", { 10, 15, 149, 21 }, false },
-        { "optNone", "fraIIO", "Insert none", { 10, 43, 139, 19 }, false },
-        { "fraSave", "fraOptions", "Write optimized code:", { 4, 89, 168, 64 }, true },
-        { "optTheSame", "fraSave", "To the same file", { 8, 16, 152, 21 }, false },
-        { "optNew", "fraSave", "To another file", { 8, 40, 107, 21 }, false },
-        { "cmdBrowse", "fraSave", "...", { 132, 40, 25, 19 }, true },
-        { "fraMisc", "frmMain", "Remove:", { 3, 163, 175, 78 }, true },
-        { "chkRemoveLineBreaks", "fraMisc", "Line Breaks", { 7, 16, 146, 17 }, false },
-        { "chkRemoveTwoSpaces", "fraMisc", "Pair spaces", { 7, 34, 152, 19 }, false },
-        { "chkRemoveSpacesBeetweenTags", "fraMisc", "Spaces beetween tags", { 7, 53, 162, 19 },
-            false },
+        { .name = "fraOptions",
+            .container = "frmMain",
+            .caption = "Options",
+            .pixels = { 3, 6, 175, 157 },
+            .bold = true },
+        { .name = "fraIIO",
+            .container = "fraOptions",
+            .caption = "Instead of line breaks:",
+            .pixels = { 4, 18, 168, 70 },
+            .bold = true },
+        { .name = "optSpace",
+            .container = "fraIIO",
+            .caption = "Insert space",
+            .pixels = { 10, 15, 149, 21 },
+            .bold = false },
+        { .name = "optNone",
+            .container = "fraIIO",
+            .caption = "Insert none",
+            .pixels = { 10, 43, 139, 19 },
+            .bold = false },
+        { .name = "fraSave",
+            .container = "fraOptions",
+            .caption = "Write optimized code:",
+            .pixels = { 4, 89, 168, 64 },
+            .bold = true },
+        { .name = "optTheSame",
+            .container = "fraSave",
+            .caption = "To the same file",
+            .pixels = { 8, 16, 152, 21 },
+            .bold = false },
+        { .name = "optNew",
+            .container = "fraSave",
+            .caption = "To another file",
+            .pixels = { 8, 40, 107, 21 },
+            .bold = false },
+        { .name = "cmdBrowse",
+            .container = "fraSave",
+            .caption = "...",
+            .pixels = { 132, 40, 25, 19 },
+            .bold = true },
+        { .name = "fraMisc",
+            .container = "frmMain",
+            .caption = "Remove:",
+            .pixels = { 3, 163, 175, 78 },
+            .bold = true },
+        { .name = "chkRemoveLineBreaks",
+            .container = "fraMisc",
+            .caption = "Line Breaks",
+            .pixels = { 7, 16, 146, 17 },
+            .bold = false },
+        { .name = "chkRemoveTwoSpaces",
+            .container = "fraMisc",
+            .caption = "Pair spaces",
+            .pixels = { 7, 34, 152, 19 },
+            .bold = false },
+        { .name = "chkRemoveSpacesBeetweenTags",
+            .container = "fraMisc",
+            .caption = "Spaces beetween tags",
+            .pixels = { 7, 53, 162, 19 },
+            .bold = false },
         // 52 twips are 3.47 pixels.
-        { "cmdOptimize", "frmMain", "&Optimize", { 3, 244, 174, 35 }, true },
+        { .name = "cmdOptimize",
+            .container = "frmMain",
+            .caption = "&Optimize",
+            .pixels = { 3, 244, 174, 35 },
+            .bold = true },
     };
     const QFont plain = common::window_font();
     for (const Expected &c : controls) {
@@ -183,18 +281,29 @@ void TestSlimtagWindow::tab_order_focus_and_access_key()
     QVERIFY(w.Form_Load());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(QApplication::focusWidget(), w.cmdOptimize);
+    QWidget *optimize = control<QPushButton>(w, "cmdOptimize");
+    QCOMPARE(QApplication::focusWidget(), optimize);
 
     QStringList chain;
-    QWidget *next = w.cmdOptimize;
+    QWidget *next = optimize;
     do {
         if (next->focusPolicy() & Qt::TabFocus)
             chain << next->objectName();
         next = next->nextInFocusChain();
-    } while (next != w.cmdOptimize);
+    } while (next != optimize);
     QCOMPARE(chain,
         QStringList({ "cmdOptimize", "optSpace", "optNone", "optTheSame", "optNew", "cmdBrowse",
             "chkRemoveTwoSpaces", "chkRemoveSpacesBeetweenTags", "chkRemoveLineBreaks" }));
+
+    // Each is named as a screen reader reads it: its caption, or what "..." does.
+    QStringList names;
+    for (const QString &name : chain)
+        names << QAccessible::queryAccessibleInterface(w.findChild<QWidget *>(name))
+                     ->text(QAccessible::Name);
+    QCOMPARE(names,
+        QStringList(
+            { "Optimize", "Insert space", "Insert none", "To the same file", "To another file",
+                "Choose output file...", "Pair spaces", "Spaces beetween tags", "Line Breaks" }));
 
     // Alt+O starts a run: its first step is the Open dialog.
     dialogs.cancel();
@@ -206,152 +315,201 @@ void TestSlimtagWindow::tab_order_focus_and_access_key()
 
 void TestSlimtagWindow::runs_data()
 {
-    // stored: key=value pairs written before start; command_line: "{dir}" is the folder of the
-    // files a, b and t (a.html, ...); actions: "optimize", "browse", "close", "click <control>";
-    // dialogs: the user's answers in turn, a file name or "cancel"; answers: to the questions.
-    QTest::addColumn<QStringList>("stored");
-    QTest::addColumn<QString>("command_line");
-    QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<QStringList>("dialogs");
-    QTest::addColumn<QStringList>("answers");
-    // Expected: whether start-up leaves the window to be shown; the controls at the end (see
-    // state_of); the dialogs shown, each with the path it proposed; the questions asked;
-    // files that changed, "name=text" without the final CR LF; how often the window closed;
-    // the stored settings at the end, -1 where none is stored.
-    QTest::addColumn<bool>("shown");
-    QTest::addColumn<QString>("state");
-    QTest::addColumn<QStringList>("dialogs_shown");
-    QTest::addColumn<QStringList>("questions");
-    QTest::addColumn<QStringList>("written");
-    QTest::addColumn<int>("closes");
-    QTest::addColumn<QString>("settings");
-
+    QTest::addColumn<RunRow>("row");
     const QString same_default = "space same 111 browse:off";
     const QString none = "-1,-1,-1,-1,-1";
     const QString defaults = "True,True,1,1,1";
     const QStringList to_another { "ReplaceSource=False" };
     const QStringList stored_mix { "InsertSpace=False", "ReplaceSource=False", "Remove2Spaces=0",
         "RemoveSpacesBeetweenTags=0", "RemoveLineBreaks=1" };
-
-    QTest::newRow("first start on an empty store")
-        << QStringList {} << "" << QStringList {} << QStringList {} << QStringList {} << true
-        << same_default << QStringList {} << QStringList {} << QStringList {} << 0 << none;
-    QTest::newRow("stored settings come back and are written at close")
-        << QStringList { "InsertSpace=False", "ReplaceSource=False", "Remove2Spaces=0",
-               "RemoveSpacesBeetweenTags=1", "RemoveLineBreaks=0" }
-        << "" << QStringList { "close" } << QStringList {} << QStringList {} << true
-        << "none new 010 browse:on" << QStringList {} << QStringList {} << QStringList {} << 1
-        << "False,False,0,1,0";
-    QTest::newRow("changes by the user are written at close")
-        << QStringList {} << ""
-        << QStringList { "click optNone", "click optNew", "click chkRemoveLineBreaks", "close" }
-        << QStringList {} << QStringList {} << true << "none new 110 browse:on" << QStringList {}
-        << QStringList {} << QStringList {} << 1 << "False,False,1,1,0";
-    QTest::newRow("damaged values read as the defaults")
-        << QStringList { "InsertSpace=maybe", "ReplaceSource=", "Remove2Spaces=x",
-               "RemoveLineBreaks=2" }
-        << "" << QStringList { "close" } << QStringList {} << QStringList {} << true << same_default
-        << QStringList {} << QStringList {} << QStringList {} << 1 << defaults;
-    QTest::newRow("... follows the output option both ways")
-        << QStringList {} << "" << QStringList { "click optNew", "click optTheSame" }
-        << QStringList {} << QStringList {} << true << same_default << QStringList {}
-        << QStringList {} << QStringList {} << 0 << none;
-    QTest::newRow("to the same file: Open, in place, No closes and writes the settings")
-        << QStringList {} << "" << QStringList { "optimize" } << QStringList { "a" }
-        << QStringList { "No" } << true << same_default << QStringList { "Open:" }
-        << QStringList { "success" } << QStringList { "a=<b>a</b><i>a</i>" } << 1 << defaults;
-    QTest::newRow("first Open cancelled: nothing written, nothing asked")
-        << QStringList {} << "" << QStringList { "optimize" } << QStringList { "cancel" }
-        << QStringList {} << true << same_default << QStringList { "Open:" } << QStringList {}
-        << QStringList {} << 0 << none;
-    QTest::newRow("to another file, no target, No")
-        << to_another << "" << QStringList { "optimize" } << QStringList { "a" }
-        << QStringList { "No" } << true << "space new 111 browse:on" << QStringList { "Open:" }
-        << QStringList { "output" } << QStringList {} << 0 << "-1,False,-1,-1,-1";
-    QTest::newRow("to another file, no target, Yes, Save cancelled")
-        << to_another << "" << QStringList { "optimize" } << QStringList { "a", "cancel" }
-        << QStringList { "Yes" } << true << "space new 111 browse:on"
-        << QStringList { "Open:", "Save:" } << QStringList { "output" } << QStringList {} << 0
-        << "-1,False,-1,-1,-1";
-    QTest::newRow("to another file, no target, Yes, Save accepted")
-        << to_another << "" << QStringList { "optimize" } << QStringList { "a", "t" }
-        << QStringList { "Yes", "No" } << true << "space new 111 browse:on"
-        << QStringList { "Open:", "Save:" } << QStringList { "output", "success" }
-        << QStringList { "t=<b>a</b><i>a</i>" } << 1 << "True,False,1,1,1";
-    QTest::newRow("target set with ... first: no further dialog")
-        << to_another << "" << QStringList { "browse", "optimize" } << QStringList { "t", "a" }
-        << QStringList { "No" } << true << "space new 111 browse:on"
-        << QStringList { "Save:", "Open:" } << QStringList { "success" }
-        << QStringList { "t=<b>a</b><i>a</i>" } << 1 << "True,False,1,1,1";
-    QTest::newRow("a cancelled ... keeps no target")
-        << to_another << "" << QStringList { "browse", "optimize" } << QStringList { "cancel", "a" }
-        << QStringList { "No" } << true << "space new 111 browse:on"
-        << QStringList { "Save:", "Open:" } << QStringList { "output" } << QStringList {} << 0
-        << "-1,False,-1,-1,-1";
-    QTest::newRow("after Yes: Save proposes the input, a cancel writes it in place")
-        << QStringList {} << "" << QStringList { "optimize", "optimize" }
-        << QStringList { "a", "b", "cancel" } << QStringList { "Yes", "No" } << true << same_default
-        << QStringList { "Open:", "Open:a", "Save:b" } << QStringList { "success", "success" }
-        << QStringList { "a=<b>a</b><i>a</i>", "b=<b>b</b><i>b</i>" } << 1 << defaults;
-    QTest::newRow("after Yes: a cancelled Open runs again on the previous input")
-        << to_another << "" << QStringList { "browse", "optimize", "optimize" }
-        << QStringList { "t", "a", "cancel", "b" } << QStringList { "Yes", "No" } << true
-        << "space new 111 browse:on" << QStringList { "Save:", "Open:", "Open:a", "Save:t" }
-        << QStringList { "success", "success" }
-        << QStringList { "t=<b>a</b><i>a</i>", "b=<b>a</b><i>a</i>" } << 1 << "True,False,1,1,1";
-    QTest::newRow("a held No ends no later run once a target is set")
-        << to_another << "" << QStringList { "optimize", "browse", "optimize" }
-        << QStringList { "a", "t", "a" } << QStringList { "No", "No" } << true
-        << "space new 111 browse:on" << QStringList { "Open:", "Save:", "Open:a" }
-        << QStringList { "output", "success" } << QStringList { "t=<b>a</b><i>a</i>" } << 1
-        << "True,False,1,1,1";
-    QTest::newRow("a held No ends no later run to the same file")
-        << QStringList {} << ""
-        << QStringList { "click optNew", "optimize", "click optTheSame", "optimize" }
-        << QStringList { "a", "a" } << QStringList { "No", "No" } << true << same_default
-        << QStringList { "Open:", "Open:a" } << QStringList { "output", "success" }
-        << QStringList { "a=<b>a</b><i>a</i>" } << 1 << defaults;
-    QTest::newRow("an input that cannot be read: a message, no success question")
-        << QStringList {} << "" << QStringList { "optimize" } << QStringList { "gone" }
-        << QStringList { "Ok" } << true << same_default << QStringList { "Open:" }
-        << QStringList { "failure" } << QStringList {} << 0 << none;
-    QTest::newRow("command line: in place with the stored options, also to another file")
-        << stored_mix << "{dir}/a.html" << QStringList {} << QStringList {} << QStringList { "No" }
-        << false << "none new 001 browse:on" << QStringList {} << QStringList { "success" }
-        << QStringList { "a=<b>a</b>  <i>a</i>" } << 1 << "False,False,0,0,1";
-    QTest::newRow("command line: Yes opens the window, whose runs ask as after a Yes")
-        << QStringList {} << "{dir}/a.html" << QStringList { "optimize" }
-        << QStringList { "b", "cancel" } << QStringList { "Yes", "No" } << true << same_default
-        << QStringList { "Open:", "Save:b" } << QStringList { "success", "success" }
-        << QStringList { "a=<b>a</b><i>a</i>", "b=<b>b</b><i>b</i>" } << 2 << defaults;
-    QTest::newRow("command line: quotes around the whole text are taken off")
-        << QStringList {} << "\"{dir}/a.html\"" << QStringList {} << QStringList {}
-        << QStringList { "No" } << false << same_default << QStringList {}
-        << QStringList { "success" } << QStringList { "a=<b>a</b><i>a</i>" } << 1 << defaults;
-    QTest::newRow("command line: spaces only start the window")
-        << QStringList {} << "   " << QStringList {} << QStringList {} << QStringList {} << true
-        << same_default << QStringList {} << QStringList {} << QStringList {} << 0 << none;
-    QTest::newRow("command line: a missing file gives a message, then the window")
-        << QStringList {} << "{dir}/gone.html" << QStringList {} << QStringList {}
-        << QStringList { "Ok" } << true << same_default << QStringList {}
-        << QStringList { "failure" } << QStringList {} << 0 << none;
+    const RunRow rows[] = {
+        { .name = "first start on an empty store", .state = same_default, .settings = none },
+        { .name = "stored settings come back and are written at close",
+            .stored = { "InsertSpace=False", "ReplaceSource=False", "Remove2Spaces=0",
+                "RemoveSpacesBeetweenTags=1", "RemoveLineBreaks=0" },
+            .actions = { "close" },
+            .state = "none new 010 browse:on",
+            .closes = 1,
+            .settings = "False,False,0,1,0" },
+        { .name = "changes by the user are written at close",
+            .actions = { "click optNone", "click optNew", "click chkRemoveLineBreaks", "close" },
+            .state = "none new 110 browse:on",
+            .closes = 1,
+            .settings = "False,False,1,1,0" },
+        { .name = "damaged values read as the defaults",
+            .stored
+            = { "InsertSpace=maybe", "ReplaceSource=", "Remove2Spaces=x", "RemoveLineBreaks=2" },
+            .actions = { "close" },
+            .state = same_default,
+            .closes = 1,
+            .settings = defaults },
+        { .name = "... follows the output option both ways",
+            .actions = { "click optNew", "click optTheSame" },
+            .state = same_default,
+            .settings = none },
+        { .name = "to the same file: Open, in place, No closes and writes the settings",
+            .actions = { "optimize" },
+            .dialogs = { "a" },
+            .answers = { "No" },
+            .state = same_default,
+            .dialogs_shown = { "Open:" },
+            .questions = { "success" },
+            .written = { "a=<b>a</b><i>a</i>" },
+            .closes = 1,
+            .settings = defaults },
+        { .name = "first Open cancelled: nothing written, nothing asked",
+            .actions = { "optimize" },
+            .dialogs = { "cancel" },
+            .state = same_default,
+            .dialogs_shown = { "Open:" },
+            .settings = none },
+        { .name = "to another file, no target, No",
+            .stored = to_another,
+            .actions = { "optimize" },
+            .dialogs = { "a" },
+            .answers = { "No" },
+            .state = "space new 111 browse:on",
+            .dialogs_shown = { "Open:" },
+            .questions = { "output" },
+            .settings = "-1,False,-1,-1,-1" },
+        { .name = "to another file, no target, Yes, Save cancelled",
+            .stored = to_another,
+            .actions = { "optimize" },
+            .dialogs = { "a", "cancel" },
+            .answers = { "Yes" },
+            .state = "space new 111 browse:on",
+            .dialogs_shown = { "Open:", "Save:" },
+            .questions = { "output" },
+            .settings = "-1,False,-1,-1,-1" },
+        { .name = "to another file, no target, Yes, Save accepted",
+            .stored = to_another,
+            .actions = { "optimize" },
+            .dialogs = { "a", "t" },
+            .answers = { "Yes", "No" },
+            .state = "space new 111 browse:on",
+            .dialogs_shown = { "Open:", "Save:" },
+            .questions = { "output", "success" },
+            .written = { "t=<b>a</b><i>a</i>" },
+            .closes = 1,
+            .settings = "True,False,1,1,1" },
+        { .name = "target set with ... first: no further dialog",
+            .stored = to_another,
+            .actions = { "browse", "optimize" },
+            .dialogs = { "t", "a" },
+            .answers = { "No" },
+            .state = "space new 111 browse:on",
+            .dialogs_shown = { "Save:", "Open:" },
+            .questions = { "success" },
+            .written = { "t=<b>a</b><i>a</i>" },
+            .closes = 1,
+            .settings = "True,False,1,1,1" },
+        { .name = "a cancelled ... keeps no target",
+            .stored = to_another,
+            .actions = { "browse", "optimize" },
+            .dialogs = { "cancel", "a" },
+            .answers = { "No" },
+            .state = "space new 111 browse:on",
+            .dialogs_shown = { "Save:", "Open:" },
+            .questions = { "output" },
+            .settings = "-1,False,-1,-1,-1" },
+        { .name = "after Yes: Save proposes the input, a cancel writes it in place",
+            .actions = { "optimize", "optimize" },
+            .dialogs = { "a", "b", "cancel" },
+            .answers = { "Yes", "No" },
+            .state = same_default,
+            .dialogs_shown = { "Open:", "Open:a", "Save:b" },
+            .questions = { "success", "success" },
+            .written = { "a=<b>a</b><i>a</i>", "b=<b>b</b><i>b</i>" },
+            .closes = 1,
+            .settings = defaults },
+        { .name = "after Yes: a cancelled Open runs again on the previous input",
+            .stored = to_another,
+            .actions = { "browse", "optimize", "optimize" },
+            .dialogs = { "t", "a", "cancel", "b" },
+            .answers = { "Yes", "No" },
+            .state = "space new 111 browse:on",
+            .dialogs_shown = { "Save:", "Open:", "Open:a", "Save:t" },
+            .questions = { "success", "success" },
+            .written = { "t=<b>a</b><i>a</i>", "b=<b>a</b><i>a</i>" },
+            .closes = 1,
+            .settings = "True,False,1,1,1" },
+        { .name = "a held No ends no later run once a target is set",
+            .stored = to_another,
+            .actions = { "optimize", "browse", "optimize" },
+            .dialogs = { "a", "t", "a" },
+            .answers = { "No", "No" },
+            .state = "space new 111 browse:on",
+            .dialogs_shown = { "Open:", "Save:", "Open:a" },
+            .questions = { "output", "success" },
+            .written = { "t=<b>a</b><i>a</i>" },
+            .closes = 1,
+            .settings = "True,False,1,1,1" },
+        { .name = "a held No ends no later run to the same file",
+            .actions = { "click optNew", "optimize", "click optTheSame", "optimize" },
+            .dialogs = { "a", "a" },
+            .answers = { "No", "No" },
+            .state = same_default,
+            .dialogs_shown = { "Open:", "Open:a" },
+            .questions = { "output", "success" },
+            .written = { "a=<b>a</b><i>a</i>" },
+            .closes = 1,
+            .settings = defaults },
+        { .name = "an input that cannot be read: a message, no success question",
+            .actions = { "optimize" },
+            .dialogs = { "gone" },
+            .answers = { "Ok" },
+            .state = same_default,
+            .dialogs_shown = { "Open:" },
+            .questions = { "failure" },
+            .settings = none },
+        { .name = "command line: in place with the stored options, also to another file",
+            .stored = stored_mix,
+            .command_line = "{dir}/a.html",
+            .answers = { "No" },
+            .shown = false,
+            .state = "none new 001 browse:on",
+            .questions = { "success" },
+            .written = { "a=<b>a</b>  <i>a</i>" },
+            .closes = 1,
+            .settings = "False,False,0,0,1" },
+        { .name = "command line: Yes opens the window, whose runs ask as after a Yes",
+            .command_line = "{dir}/a.html",
+            .actions = { "optimize" },
+            .dialogs = { "b", "cancel" },
+            .answers = { "Yes", "No" },
+            .state = same_default,
+            .dialogs_shown = { "Open:", "Save:b" },
+            .questions = { "success", "success" },
+            .written = { "a=<b>a</b><i>a</i>", "b=<b>b</b><i>b</i>" },
+            .closes = 2,
+            .settings = defaults },
+        { .name = "command line: quotes around the whole text are taken off",
+            .command_line = "\"{dir}/a.html\"",
+            .answers = { "No" },
+            .shown = false,
+            .state = same_default,
+            .questions = { "success" },
+            .written = { "a=<b>a</b><i>a</i>" },
+            .closes = 1,
+            .settings = defaults },
+        { .name = "command line: spaces only start the window",
+            .command_line = "   ",
+            .state = same_default,
+            .settings = none },
+        { .name = "command line: a missing file gives a message, then the window",
+            .command_line = "{dir}/gone.html",
+            .answers = { "Ok" },
+            .state = same_default,
+            .questions = { "failure" },
+            .settings = none },
+    };
+    for (const RunRow &row : rows)
+        QTest::newRow(row.name) << row;
 }
 
 void TestSlimtagWindow::runs()
 {
-    QFETCH(QStringList, stored);
-    QFETCH(QString, command_line);
-    QFETCH(QStringList, actions);
-    QFETCH(QStringList, dialogs);
-    QFETCH(QStringList, answers);
-    QFETCH(bool, shown);
-    QFETCH(QString, state);
-    QFETCH(QStringList, dialogs_shown);
-    QFETCH(QStringList, questions);
-    QFETCH(QStringList, written);
-    QFETCH(int, closes);
-    QFETCH(QString, settings);
-
+    QFETCH(RunRow, row);
     QTemporaryDir dir;
     auto path = [&dir](const QString &name) { return dir.filePath(name + ".html"); };
     for (const char *name : { "a", "b", "t" }) {
@@ -361,10 +519,10 @@ void TestSlimtagWindow::runs()
     }
 
     TempSettings s;
-    for (const QString &pair : stored)
+    for (const QString &pair : row.stored)
         s.store.write_setting(app, section, pair.section('=', 0, 0), pair.section('=', 1));
     ScriptedDialogs script;
-    for (const QString &answer : dialogs) {
+    for (const QString &answer : row.dialogs) {
         if (answer == "cancel")
             script.cancel();
         else
@@ -373,31 +531,31 @@ void TestSlimtagWindow::runs()
     CloseCounter counter;
     RecordingMessages messages;
     messages.counter = &counter;
-    for (const QString &answer : answers)
+    for (const QString &answer : row.answers)
         messages.answer(answer == "Yes" ? MessageAnswer::Yes
                 : answer == "No"        ? MessageAnswer::No
                                         : MessageAnswer::Ok);
 
     frmMain w(s.store, script, messages,
-        QString(command_line).replace("{dir}", dir.path()).toStdString(), 15.0);
+        QString(row.command_line).replace("{dir}", dir.path()).toStdString(), 15.0);
     w.installEventFilter(&counter);
-    QCOMPARE(w.Form_Load(), shown);
-    if (shown)
+    QCOMPARE(w.Form_Load(), row.shown);
+    if (row.shown)
         w.show();
-    QCOMPARE(counter.closes, 0 + (closes && !command_line.trimmed().isEmpty() ? 1 : 0));
-    for (const QString &action : actions) {
+    QCOMPARE(counter.closes, 0 + (row.closes && !row.command_line.trimmed().isEmpty() ? 1 : 0));
+    for (const QString &action : row.actions) {
         if (action == "optimize")
-            w.cmdOptimize->click();
+            control<QPushButton>(w, "cmdOptimize")->click();
         else if (action == "browse")
-            w.cmdBrowse->click();
+            control<QPushButton>(w, "cmdBrowse")->click();
         else if (action == "close")
             w.close();
         else
-            w.findChild<QAbstractButton *>(action.section(' ', 1))->click();
+            control<QAbstractButton>(w, qPrintable(action.section(' ', 1)))->click();
     }
 
-    QCOMPARE(state_of(w), state);
-    QCOMPARE(w.isVisible(), shown && closes == 0);
+    QCOMPARE(state_of(w), row.state);
+    QCOMPARE(w.isVisible(), row.shown && row.closes == 0);
 
     QStringList seen;
     for (const auto &d : script.shown) {
@@ -407,7 +565,7 @@ void TestSlimtagWindow::runs()
         seen << QString(d.kind == ScriptedDialogs::Kind::Open ? "Open:" : "Save:")
                 + QFileInfo(d.request.file_name).completeBaseName();
     }
-    QCOMPARE(seen, dialogs_shown);
+    QCOMPARE(seen, row.dialogs_shown);
     QCOMPARE(script.unexpected, 0);
     QVERIFY(script.script_used_up());
 
@@ -428,7 +586,7 @@ void TestSlimtagWindow::runs()
             QCOMPARE(m.buttons, MessageButtons::YesNo);
             QCOMPARE(m.default_button, MessageAnswer::No);
             // A command-line run has closed its window before it asks.
-            if (i == 0 && !command_line.trimmed().isEmpty())
+            if (i == 0 && !row.command_line.trimmed().isEmpty())
                 QCOMPARE(messages.closes_when_asked[i], 1);
         } else {
             asked << "failure";
@@ -438,28 +596,28 @@ void TestSlimtagWindow::runs()
             QCOMPARE(m.buttons, MessageButtons::Ok);
         }
     }
-    QCOMPARE(asked, questions);
+    QCOMPARE(asked, row.questions);
     QCOMPARE(messages.unexpected, 0);
     QVERIFY(messages.script_used_up());
 
     for (const char *name : { "a", "b", "t" }) {
         QByteArray expected = original(name);
-        for (const QString &change : written)
+        for (const QString &change : row.written)
             if (change.section('=', 0, 0) == name)
                 expected = change.section('=', 1).toLatin1() + "\r\n";
         QCOMPARE(read_file(path(name)), expected);
     }
     QVERIFY(!QFileInfo::exists(path("gone")));
 
-    QCOMPARE(counter.closes, closes);
-    QCOMPARE(stored_settings(s.store), settings);
-    if (closes > 0) {
+    QCOMPARE(counter.closes, row.closes);
+    QCOMPARE(stored_settings(s.store), row.settings);
+    if (row.closes > 0) {
         // The next start shows the same choices.
         ScriptedDialogs no_dialogs;
         ScriptedMessages no_messages;
         frmMain next(s.store, no_dialogs, no_messages, {}, 15.0);
         QVERIFY(next.Form_Load());
-        QCOMPARE(state_of(next), state);
+        QCOMPARE(state_of(next), row.state);
     }
 }
 
@@ -471,9 +629,9 @@ void TestSlimtagWindow::layout_at_another_scale()
     frmMain w(s.store, dialogs, messages, std::string(), 12.0);
     // 2715 x 4185 twips at 12 per pixel: 226.25 and 348.75.
     QCOMPARE(w.size(), QSize(226, 349));
-    QCOMPARE(w.cmdOptimize->geometry(), QRect(4, 305, 218, 44));
-    QCOMPARE(w.optNew->parentWidget(), w.fraSave);
-    QCOMPARE(w.optNew->geometry(), QRect(10, 50, 134, 26));
+    QCOMPARE(control<QPushButton>(w, "cmdOptimize")->geometry(), QRect(4, 305, 218, 44));
+    QCOMPARE(control<QRadioButton>(w, "optNew")->parentWidget()->objectName(), QString("fraSave"));
+    QCOMPARE(control<QRadioButton>(w, "optNew")->geometry(), QRect(10, 50, 134, 26));
     // The captions fit at the usual scale.
     frmMain usual(s.store, dialogs, messages, std::string(), 15.0);
     QCOMPARE(common::testing::clipped_captions(usual), QStringList());
@@ -481,25 +639,35 @@ void TestSlimtagWindow::layout_at_another_scale()
 
 void TestSlimtagWindow::command_line_is_bytes_data()
 {
-    // The command line after the folder and a slash; the file made there (none when empty); the
-    // question asked; the failure message's file name as shown.
-    QTest::addColumn<QByteArray>("command_line");
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("question");
-    QTest::newRow("a Latin-1 name: that very file")
-        << QByteArray("caf\xe9.html") << QByteArray("caf\xe9.html") << "success";
-    QTest::newRow("a trailing tab is part of the name")
-        << QByteArray("a.html\t") << QByteArray("a.html\t") << "success";
-    QTest::newRow("a name of a line break") << QByteArray("\n") << QByteArray("\n") << "success";
-    QTest::newRow("a trailing tab, no such file: a failed run on that name")
-        << QByteArray("b.html\t") << QByteArray("b.html") << "failure";
+    QTest::addColumn<CommandLineRow>("row");
+    const CommandLineRow rows[] = {
+        { .name = "a Latin-1 name: that very file",
+            .command_line = "caf\xe9.html",
+            .file = "caf\xe9.html",
+            .question = "success" },
+        { .name = "a trailing tab is part of the name",
+            .command_line = "a.html\t",
+            .file = "a.html\t",
+            .question = "success" },
+        { .name = "a name of a line break",
+            .command_line = "\n",
+            .file = "\n",
+            .question = "success" },
+        { .name = "a trailing tab, no such file: a failed run on that name",
+            .command_line = "b.html\t",
+            .file = "b.html",
+            .question = "failure" },
+    };
+    for (const CommandLineRow &row : rows)
+        QTest::newRow(row.name) << row;
 }
 
 void TestSlimtagWindow::command_line_is_bytes()
 {
-    QFETCH(QByteArray, command_line);
-    QFETCH(QByteArray, file);
-    QFETCH(QString, question);
+    QFETCH(CommandLineRow, row);
+    const QByteArray &command_line = row.command_line;
+    const QByteArray &file = row.file;
+    const QString &question = row.question;
     QTemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
     // QFile would take the name through a QString; the raw bytes need the system call.

@@ -28,7 +28,15 @@ QString bits(const StoredSettings &s)
 
 QString key_name(Setting setting) { return QString::fromLatin1(key_of(setting).key); }
 
+struct Row {
+    const char *name;
+    QStringList written; // key=value, through the settings store
+    QString expected; // as bits() gives it
+};
+
 }
+
+Q_DECLARE_METATYPE(Row)
 
 class TestStoredSettings : public QObject {
     Q_OBJECT
@@ -40,38 +48,46 @@ private slots:
 
 void TestStoredSettings::reads_what_the_store_writes_data()
 {
-    QTest::addColumn<QStringList>("written"); // key=value, through the settings store
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("nothing stored: every default") << QStringList {} << "11111";
-    QTest::newRow("the window's own forms") << QStringList { "InsertSpace=False",
-        "ReplaceSource=True", "Remove2Spaces=0", "RemoveSpacesBeetweenTags=1",
-        "RemoveLineBreaks=0" } << "01010";
-    QTest::newRow("Booleans as numbers, any letter case")
-        << QStringList { "InsertSpace=0", "ReplaceSource=fALSE" } << "00111";
-    QTest::newRow("a fraction rounds half to even, 0.5 is clear")
-        << QStringList { "Remove2Spaces=0.5", "RemoveLineBreaks=2.5" } << "11011";
-    QTest::newRow("the store quotes spaces around a value")
-        << QStringList { "InsertSpace= 0 ", "Remove2Spaces=  0" } << "01011";
-    QTest::newRow("damaged values: the defaults") << QStringList { "InsertSpace=maybe",
-        "ReplaceSource=", "Remove2Spaces=1e9", "RemoveSpacesBeetweenTags=0,0",
-        "RemoveLineBreaks=\"0\"" } << "11111";
-    QTest::newRow("escapes and a comment sign are the store's, not the value's")
-        << QStringList { "InsertSpace=;0", "ReplaceSource=0;x" } << "11111";
+    QTest::addColumn<Row>("row");
+    const Row rows[] = {
+        { .name = "nothing stored: every default", .written = {}, .expected = "11111" },
+        { .name = "the window's own forms",
+            .written = { "InsertSpace=False", "ReplaceSource=True", "Remove2Spaces=0",
+                "RemoveSpacesBeetweenTags=1", "RemoveLineBreaks=0" },
+            .expected = "01010" },
+        { .name = "Booleans as numbers, any letter case",
+            .written = { "InsertSpace=0", "ReplaceSource=fALSE" },
+            .expected = "00111" },
+        { .name = "a fraction rounds half to even, 0.5 is clear",
+            .written = { "Remove2Spaces=0.5", "RemoveLineBreaks=2.5" },
+            .expected = "11011" },
+        { .name = "the store quotes spaces around a value",
+            .written = { "InsertSpace= 0 ", "Remove2Spaces=  0" },
+            .expected = "01011" },
+        { .name = "damaged values: the defaults",
+            .written = { "InsertSpace=maybe", "ReplaceSource=", "Remove2Spaces=1e9",
+                "RemoveSpacesBeetweenTags=0,0", "RemoveLineBreaks=\"0\"" },
+            .expected = "11111" },
+        { .name = "escapes and a comment sign are the store's, not the value's",
+            .written = { "InsertSpace=;0", "ReplaceSource=0;x" },
+            .expected = "11111" },
+    };
+    for (const Row &row : rows)
+        QTest::newRow(row.name) << row;
 }
 
 void TestStoredSettings::reads_what_the_store_writes()
 {
-    QFETCH(QStringList, written);
-    QFETCH(QString, expected);
+    QFETCH(Row, row);
     common::testing::TempSettings s;
     const QString app = QString::fromLatin1(setting_keys[0].application);
     const QString section = QString::fromLatin1(setting_keys[0].section);
     // Another section with the same key names must not count.
     s.store.write_setting(app, "Other", key_name(Setting::InsertSpace), "False");
-    for (const QString &pair : written)
+    for (const QString &pair : row.written)
         s.store.write_setting(app, section, pair.section('=', 0, 0), pair.section('=', 1));
     const std::string path = QFile::encodeName(s.store.file_path(app)).toStdString();
-    QCOMPARE(bits(read_stored_settings(path)), expected);
+    QCOMPARE(bits(read_stored_settings(path)), row.expected);
 
     // The store's own reading agrees, key by key.
     const StoredSettings stored = read_stored_settings(path);

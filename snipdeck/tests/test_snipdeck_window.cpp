@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "snipdeck/add_dialog.h"
+#include "snipdeck/boxes.h"
 #include "snipdeck/main_window.h"
 
 #include "common/testing/clipping.h"
 #include "common/testing/scripted_dialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -13,7 +16,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -24,49 +29,85 @@ using common::MessageIcon;
 
 namespace {
 
-// Four records; "alpha" is in the first and the last name.
+// Four records; "alpha" is in the first and the last name, "soup" in the third's code.
 const QByteArray four_records(
     "Alpha page\r\n<body>\r\nfirst comment\r\n<p>alpha</p>\r\n%\r\n"
     "beta TABLE\r\n<table>\r\nsecond comment\r\n<tr>\r\n<td>beta</td>\r\n%\r\n"
-    "Gamma\r\n--\r\nthird comment\r\n<b>gamma</b>\r\n%\r\n"
+    "Gamma\r\n--\r\nthird comment, no soup\r\n<b>gamma SOUP</b>\r\n%\r\n"
     "alphabet soup\r\n<p>\r\nfourth comment\r\n<i>soup</i>\r\n");
 
-// The browser on a codes.txt of its own, with scripted message boxes.
-struct Tool {
-    explicit Tool(const QByteArray &codes = four_records, bool with_file = true)
-    {
-        if (with_file)
-            write(codes);
-        window = std::make_unique<Form1>(messages, folder.path(), 15.0);
+template <typename Control> Control *child(const QWidget &window, const char *name)
+{
+    auto *control = window.findChild<Control *>(QLatin1String(name));
+    if (!control)
+        qFatal("%s has no %s", qPrintable(window.objectName()), name);
+    return control;
+}
+
+// The dialog window with this title, while it is open.
+QWidget *open_dialog_titled(const QString &title)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("frmAdd") && top->windowTitle() == title
+            && !top->testAttribute(Qt::WA_WState_Hidden) && top->isVisible())
+            return top;
     }
-    void write(const QByteArray &codes) const
+    return nullptr;
+}
+
+// The browser on a library of its own (the user's file, or only the starter), with scripted
+// message boxes.
+struct Tool {
+    enum class Start { UserFile, StarterOnly, None };
+    explicit Tool(const QByteArray &codes = four_records, Start start = Start::UserFile)
     {
-        QFile file(path());
+        QDir(folder.path()).mkpath("share");
+        files = { QFile::encodeName(folder.filePath("data/handtools/codes.txt")).toStdString(),
+            QFile::encodeName(folder.filePath("share/codes.txt")).toStdString() };
+        if (start == Start::UserFile)
+            write(user_path(), codes);
+        else if (start == Start::StarterOnly)
+            write(starter_path(), codes);
+        window = std::make_unique<Form1>(messages, files, 15.0);
+    }
+    static void write(const QString &path, const QByteArray &codes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(codes);
     }
-    QString path() const { return folder.filePath("codes.txt"); }
-    QByteArray file() const
+    QString user_path() const { return folder.filePath("data/handtools/codes.txt"); }
+    QString starter_path() const { return folder.filePath("share/codes.txt"); }
+    static QByteArray contents(const QString &path)
     {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
+    QByteArray file() const { return contents(user_path()); }
+
+    template <typename Control> Control *get(const char *name) const
+    {
+        return child<Control>(*window, name);
+    }
+    QListWidget *list() const { return get<QListWidget>("List1"); }
+    QString box(const char *name) const { return get<QPlainTextEdit>(name)->toPlainText(); }
     QStringList listed() const
     {
         QStringList names;
-        for (int i = 0; i < window->List1->count(); ++i)
-            names.append(window->List1->item(i)->text());
+        for (int i = 0; i < list()->count(); ++i)
+            names.append(list()->item(i)->text());
         return names;
     }
-    // The row that Find selected, or -1 when it asked "not found".
+    // The row that Find selected, or -1 when it said "not found".
     int find()
     {
         qsizetype asked = messages.shown.size();
         messages.answer(common::MessageAnswer::Ok);
-        window->cmdFind->click();
+        get<QPushButton>("cmdFind")->click();
         if (messages.shown.size() == asked) {
             messages = {};
-            return window->List1->currentRow();
+            return list()->currentRow();
         }
         const common::MessageRequest &box = messages.shown.last();
         if (box.text != "Search string was not found." || box.title != "Search results"
@@ -74,28 +115,42 @@ struct Tool {
             return -2;
         return -1;
     }
-    frmAdd *open_dialog()
+    QWidget *open_add()
     {
-        window->cmdAddSnippet->click();
-        return window->add_dialog();
+        get<QPushButton>("cmdAddSnippet")->click();
+        return open_dialog_titled("Add a snippet...");
     }
-    // Fills the dialog's boxes and presses Add; the box that came up.
-    common::MessageRequest add(const QString &name, const QString &inside_tag = {},
-        const QString &comment = {}, const QString &code = {})
+    QWidget *open_edit(int row)
     {
-        frmAdd *dialog = window->add_dialog();
-        dialog->txtName->setText(name);
-        dialog->txtInsideTag->setText(inside_tag);
-        dialog->txtComment->setPlainText(comment);
-        dialog->txtSnippet->setPlainText(code);
+        list()->setCurrentRow(row);
+        get<QPushButton>("cmdEdit")->click();
+        return open_dialog_titled("Edit a snippet...");
+    }
+    // Fills the dialog's boxes and presses its first button; the box that came up, if any.
+    common::MessageRequest fill_and_press(QWidget *dialog, const QString &name,
+        const QString &inside_tag = {}, const QString &comment = {}, const QString &code = {})
+    {
+        child<QLineEdit>(*dialog, "txtName")->setText(name);
+        child<QLineEdit>(*dialog, "txtInsideTag")->setText(inside_tag);
+        child<QPlainTextEdit>(*dialog, "txtComment")->setPlainText(comment);
+        child<QPlainTextEdit>(*dialog, "txtSnippet")->setPlainText(code);
         messages.answer(common::MessageAnswer::Ok);
         qsizetype asked = messages.shown.size();
-        dialog->cmdAdd->click();
+        child<QPushButton>(*dialog, "cmdAdd")->click();
         return messages.shown.size() == asked + 1 ? messages.shown.last()
                                                   : common::MessageRequest {};
     }
+    common::MessageRequest add(const QString &name, const QString &inside_tag = {},
+        const QString &comment = {}, const QString &code = {})
+    {
+        QWidget *dialog = open_dialog_titled("Add a snippet...");
+        if (!dialog)
+            qFatal("no add-snippet dialog");
+        return fill_and_press(dialog, name, inside_tag, comment, code);
+    }
 
     QTemporaryDir folder;
+    LibraryFiles files;
     common::testing::ScriptedMessages messages;
     std::unique_ptr<Form1> window;
 };
@@ -105,53 +160,96 @@ QRect twips(int left, int top, int width, int height)
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
-// A control of a layout table: its place, its window and its caption.
+// A control of a layout table: its objectName, its place and its caption.
 struct Placed {
-    QWidget *control;
+    const char *name;
     QRect place;
-    QString caption;
+    QString caption = {};
 };
 
 void check_layout(QWidget &window, std::initializer_list<Placed> controls)
 {
     for (const Placed &e : controls) {
-        QVERIFY2(e.control->geometry() == e.place, qPrintable(e.control->objectName()));
-        QCOMPARE(e.control->parentWidget(), &window);
-        if (auto *label = qobject_cast<QLabel *>(e.control))
+        auto *control = child<QWidget>(window, e.name);
+        QVERIFY2(control->geometry() == e.place, e.name);
+        QCOMPARE(control->parentWidget(), &window);
+        if (auto *label = qobject_cast<QLabel *>(control))
             QCOMPARE(label->text(), e.caption);
-        if (auto *button = qobject_cast<QPushButton *>(e.control))
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
             QCOMPARE(button->text(), e.caption);
     }
 }
 
+// The focus chain from `first`, as objectNames, until it comes round.
+QStringList tab_order(QWidget *first)
+{
+    QStringList names;
+    QWidget *at = first;
+    do {
+        if (at->focusPolicy() & Qt::TabFocus)
+            names.append(at->objectName());
+        at = at->nextInFocusChain();
+    } while (at != first);
+    return names;
 }
+
+// What a screen reader hears as the name of each control that takes input.
+void check_accessible_names(QWidget &window, const QMap<QString, QString> &expected)
+{
+    for (auto [name, heard] : expected.asKeyValueRange()) {
+        auto *control = child<QWidget>(window, qPrintable(name));
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), heard);
+    }
+}
+
+struct FindCase {
+    const char *row = "";
+    QByteArray codes = four_records;
+    QString search_text = {};
+    bool everywhere = false;
+    QList<int> rows = {}; // each Find's row; -1: "not found"
+};
+
+}
+
+Q_DECLARE_METATYPE(FindCase)
 
 class TestSnipdeckWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void captions_fit();
     void start_shows_the_first_record();
     void layout_at_another_scale();
+    void names_and_tab_order();
     void selecting_shows_the_record();
     void find_data();
     void find();
     void where_the_next_find_starts();
     void enter_data();
     void enter();
-    void copy_gives_the_code_with_its_line_ends();
+    void copy_gives_the_code_as_it_is();
+    void long_lines_are_shown_cut_and_copied_whole();
     void empty_library_data();
     void empty_library();
     void big_and_odd_files_data();
     void big_and_odd_files();
     void dialog_beside_the_browser();
+    void keys_in_the_code_box();
     void two_adds_then_close();
     void add_refusals_and_failures_data();
     void add_refusals_and_failures();
     void escape_closes_with_the_reload();
-    void first_add_to_a_missing_file();
-    void resize_restores_the_outer_size();
-    void closing_the_browser_closes_the_dialog();
+    void first_add_makes_the_users_file();
+    void edit_saves_in_place();
+    void delete_asks_and_removes_that_one();
+    void a_fixed_window_keeps_its_size();
+    void closing_the_browser_closes_the_dialogs();
 };
+
+void TestSnipdeckWindow::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
 void TestSnipdeckWindow::start_shows_the_first_record()
 {
@@ -159,38 +257,42 @@ void TestSnipdeckWindow::start_shows_the_first_record()
     Form1 &w = *tool.window;
     QCOMPARE(w.windowTitle(), QString("Snipdeck, 4 snippets loaded."));
     QCOMPARE(tool.listed(), QStringList({ "Alpha page", "beta TABLE", "Gamma", "alphabet soup" }));
-    QCOMPARE(w.List1->currentRow(), 0);
-    QCOMPARE(w.Text1->toPlainText(), QString("<body>"));
-    QCOMPARE(w.Text2->toPlainText(), QString("<p>alpha</p>\n"));
-    QCOMPARE(w.Text3->toPlainText(), QString("first comment"));
-    QVERIFY(!w.search_stopped_at);
+    QCOMPARE(tool.list()->currentRow(), 0);
+    QCOMPARE(tool.box("Text1"), QString("<body>"));
+    QCOMPARE(tool.box("Text2"), QString("<p>alpha</p>\n"));
+    QCOMPARE(tool.box("Text3"), QString("first comment"));
 
-    QCOMPARE(w.size(), QSize(422, 352));
+    // The classic layout, and below it the strip of the search over codes, Edit and Delete.
+    QCOMPARE(w.size(), QSize(422, 376));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     check_layout(w,
-        { { w.List1, twips(120, 120, 3405, 3960), {} },
-            { w.Label1, twips(3555, 135, 2625, 300), "Must be inside tag:" },
-            { w.Text1, twips(4980, 105, 1245, 300), {} },
-            { w.Command1, twips(4680, 450, 1575, 375), "Copy to clipboard" },
-            { w.Label2, twips(3585, 615, 975, 240), "Code:" },
-            { w.Text2, twips(3600, 915, 2655, 3180), {} },
-            { w.Label4, twips(120, 4185, 1455, 495), "Comments:" },
-            { w.Text3, twips(2100, 4185, 4155, 495), {} },
-            { w.lblFind, twips(120, 4860, 1950, 300), "Find (in items' names):" },
-            { w.txtFind, twips(2100, 4860, 1785, 300), {} },
-            { w.cmdFind, twips(3945, 4860, 525, 300), "Find" },
-            { w.cmdAddSnippet, twips(4680, 4860, 1590, 300), "Add a snippet..." } });
+        { { "List1", twips(120, 120, 3405, 3960) },
+            { "Label1", twips(3555, 135, 2625, 300), "Must be inside tag:" },
+            { "Text1", twips(4980, 105, 1245, 300) },
+            { "Command1", twips(4680, 450, 1575, 375), "Copy to clipboard" },
+            { "Label2", twips(3585, 615, 975, 240), "Code:" },
+            { "Text2", twips(3600, 915, 2655, 3180) },
+            { "Label4", twips(120, 4185, 1455, 495), "Comments:" },
+            { "Text3", twips(2100, 4185, 4155, 495) },
+            { "lblFind", twips(120, 4860, 1950, 300), "Find (in items' names):" },
+            { "txtFind", twips(2100, 4860, 1785, 300) },
+            { "cmdFind", twips(3945, 4860, 525, 300), "Find" },
+            { "cmdAddSnippet", twips(4680, 4860, 1590, 300), "Add a snippet..." },
+            { "chkFindInCode", twips(2100, 5220, 2370, 300), "Also in code and comments" },
+            { "cmdEdit", twips(4680, 5220, 765, 300), "Edit..." },
+            { "cmdDelete", twips(5505, 5220, 765, 300), "Delete" } });
     QCOMPARE(w.font().family(), QString("Tahoma"));
-    for (QWidget *box :
-        { (QWidget *)w.Text1, (QWidget *)w.Text2, (QWidget *)w.Text3, (QWidget *)w.txtFind })
-        QCOMPARE(box->font().family(), QString("MS Sans Serif"));
-    QVERIFY(w.cmdFind->font().bold() && w.cmdAddSnippet->font().bold());
-    QVERIFY(!w.Command1->font().bold());
-    QCOMPARE(w.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(w.Text2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(w.Text3->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QVERIFY(!w.List1->isSortingEnabled());
+    for (const char *box : { "Text1", "Text2", "Text3", "txtFind" })
+        QCOMPARE(tool.get<QWidget>(box)->font().family(), QString("MS Sans Serif"));
+    QVERIFY(tool.get<QPushButton>("cmdFind")->font().bold());
+    QVERIFY(tool.get<QPushButton>("cmdAddSnippet")->font().bold());
+    QVERIFY(!tool.get<QPushButton>("Command1")->font().bold());
+    QCOMPARE(tool.get<QPlainTextEdit>("Text1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(tool.get<QPlainTextEdit>("Text2")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(tool.get<QPlainTextEdit>("Text3")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(!tool.list()->isSortingEnabled());
+    QVERIFY(!tool.get<QCheckBox>("chkFindInCode")->isChecked());
     QCOMPARE(tool.messages.shown.size(), 0);
 }
 
@@ -198,62 +300,105 @@ void TestSnipdeckWindow::layout_at_another_scale()
 {
     common::testing::ScriptedMessages messages;
     QTemporaryDir folder;
-    Form1 w(messages, folder.path(), 12.0);
-    QCOMPARE(w.size(), QSize(528, 440));
-    QCOMPARE(w.cmdAddSnippet->geometry(), QRect(390, 405, 132, 25));
+    Form1 w(messages, { "/nonexistent/user", "/nonexistent/starter" }, 12.0);
+    QCOMPARE(w.size(), QSize(528, 470));
+    QCOMPARE(child<QWidget>(w, "cmdAddSnippet")->geometry(), QRect(390, 405, 132, 25));
     QCOMPARE(w.windowTitle(), QString("Snipdeck, 0 snippets loaded."));
+}
+
+void TestSnipdeckWindow::names_and_tab_order()
+{
+    Tool tool;
+    Form1 &w = *tool.window;
+    check_accessible_names(w,
+        { { "List1", "Snippets" }, { "Text1", "Must be inside tag:" }, { "Text2", "Code:" },
+            { "Text3", "Comments:" }, { "txtFind", "Find (in items' names):" },
+            { "chkFindInCode", "Also in code and comments" }, { "cmdEdit", "Edit..." },
+            { "cmdDelete", "Delete" } });
+    QCOMPARE(tab_order(tool.list()),
+        QStringList({ "List1", "Text1", "Command1", "Text2", "Text3", "txtFind", "cmdFind",
+            "cmdAddSnippet", "chkFindInCode", "cmdEdit", "cmdDelete" }));
+
+    for (QWidget *dialog : { tool.open_add(), tool.open_edit(1) }) {
+        QVERIFY(dialog);
+        check_accessible_names(*dialog,
+            { { "txtName", "Name:" }, { "txtInsideTag", "Must be Inside tag:" },
+                { "txtComment", "Comment:\nNote that comment must not contain line breaks." },
+                { "txtSnippet", "Snippet code:" } });
+        QCOMPARE(tab_order(child<QWidget>(*dialog, "txtName")),
+            QStringList(
+                { "txtName", "txtInsideTag", "txtComment", "txtSnippet", "cmdAdd", "Command1" }));
+    }
 }
 
 void TestSnipdeckWindow::selecting_shows_the_record()
 {
     Tool tool;
-    Form1 &w = *tool.window;
-    w.Text2->setPlainText("typed over");
-    w.List1->setCurrentRow(1);
-    QCOMPARE(w.Text1->toPlainText(), QString("<table>"));
-    QCOMPARE(w.Text2->toPlainText(), QString("<tr>\n<td>beta</td>\n"));
-    QCOMPARE(w.Text3->toPlainText(), QString("second comment"));
+    tool.get<QPlainTextEdit>("Text2")->setPlainText("typed over");
+    tool.list()->setCurrentRow(1);
+    QCOMPARE(tool.box("Text1"), QString("<table>"));
+    QCOMPARE(tool.box("Text2"), QString("<tr>\n<td>beta</td>\n"));
+    QCOMPARE(tool.box("Text3"), QString("second comment"));
     // Nothing typed into the boxes is kept.
-    w.Text3->setPlainText("typed over");
-    w.List1->setCurrentRow(0);
-    w.List1->setCurrentRow(1);
-    QCOMPARE(w.Text3->toPlainText(), QString("second comment"));
-    QCOMPARE(w.library().comments[1], std::string("second comment"));
+    tool.get<QPlainTextEdit>("Text3")->setPlainText("typed over");
+    tool.list()->setCurrentRow(0);
+    tool.list()->setCurrentRow(1);
+    QCOMPARE(tool.box("Text3"), QString("second comment"));
 }
 
 void TestSnipdeckWindow::find_data()
 {
-    QTest::addColumn<QByteArray>("codes");
-    QTest::addColumn<QString>("search_text");
-    QTest::addColumn<QList<int>>("rows"); // each Find's row; -1: "not found"
-
-    QTest::newRow("two matches, then not found, and not found again")
-        << four_records << "alpha" << QList<int> { 0, 3, -1, -1 };
-    QTest::newRow("capitals find small letters") << four_records << "SOUP" << QList<int> { 3, -1 };
-    QTest::newRow("small letters find capitals") << four_records << "table" << QList<int> { 1, -1 };
-    QTest::newRow("no match") << four_records << "<p>" << QList<int> { -1 };
-    QTest::newRow("the empty text is in every name but the empty one") << QByteArray(
-        "a\r\nt\r\nc\r\n%\r\nb\r\nt\r\nc\r\n%\r\n\r\nt\r\nc\r\n") << "" << QList<int> { 0, 1, -1 };
-    QTest::newRow("letters beyond ASCII")
-        << QByteArray("Caf\xc3\xa9\r\nt\r\nc\r\n%\r\nCAF\xc3\x89\r\nt\r\nc\r\n") << "caf\u00c9"
-        << QList<int> { 0, 1, -1 };
+    QTest::addColumn<FindCase>("c");
+    const QByteArray three_kinds("a\r\nt\r\nc\r\n%\r\nb\r\nt\r\nc\r\n%\r\n\r\nt\r\nc\r\n");
+    const FindCase cases[] = {
+        { .row = "two matches, then not found, and not found again",
+            .search_text = "alpha",
+            .rows = { 0, 3, -1, -1 } },
+        { .row = "capitals find small letters", .search_text = "SOUP", .rows = { 3, -1 } },
+        { .row = "small letters find capitals", .search_text = "table", .rows = { 1, -1 } },
+        { .row = "the names only: text in codes is not found",
+            .search_text = "<p>",
+            .rows = { -1 } },
+        { .row = "the empty text is in every name but the empty one",
+            .codes = three_kinds,
+            .rows = { 0, 1, -1 } },
+        { .row = "letters beyond ASCII",
+            .codes = "Caf\xc3\xa9\r\nt\r\nc\r\n%\r\nCAF\xc3\x89\r\nt\r\nc\r\n",
+            .search_text = "caf\u00c9",
+            .rows = { 0, 1, -1 } },
+        { .row = "ticked: codes and comments too, in list order",
+            .search_text = "SOUP",
+            .everywhere = true,
+            .rows = { 2, 3, -1 } },
+        { .row = "ticked: a comment",
+            .search_text = "second c",
+            .everywhere = true,
+            .rows = { 1, -1 } },
+        { .row = "ticked: the inside tag is not searched",
+            .search_text = "<body>",
+            .everywhere = true,
+            .rows = { -1 } },
+        { .row = "ticked: the empty text is in every record with a text",
+            .codes = three_kinds,
+            .everywhere = true,
+            .rows = { 0, 1, 2, -1 } },
+    };
+    for (const FindCase &c : cases)
+        QTest::newRow(c.row) << c;
 }
 
 void TestSnipdeckWindow::find()
 {
-    QFETCH(QByteArray, codes);
-    QFETCH(QString, search_text);
-    QFETCH(QList<int>, rows);
-    Tool tool(codes);
-    tool.window->txtFind->setText(search_text);
-    for (int expected : rows) {
+    QFETCH(FindCase, c);
+    Tool tool(c.codes);
+    tool.get<QCheckBox>("chkFindInCode")->setChecked(c.everywhere);
+    tool.get<QLineEdit>("txtFind")->setText(c.search_text);
+    Library library = parse_snippets(c.codes.toStdString());
+    for (int expected : c.rows) {
         int row = tool.find();
         QCOMPARE(row, expected);
-        if (row >= 0) {
-            QCOMPARE(tool.window->search_stopped_at, std::optional<int>(row));
-            QCOMPARE(tool.window->Text3->toPlainText(),
-                QString::fromStdString(tool.window->library().comments[row]));
-        }
+        if (row >= 0)
+            QCOMPARE(tool.box("Text3"), QString::fromStdString(library.comments[row]));
     }
     QCOMPARE(tool.messages.unexpected, 0);
 }
@@ -261,29 +406,30 @@ void TestSnipdeckWindow::find()
 void TestSnipdeckWindow::where_the_next_find_starts()
 {
     Tool tool;
-    Form1 &w = *tool.window;
-    w.txtFind->setText("alpha");
+    auto *search = tool.get<QLineEdit>("txtFind");
+    search->setText("alpha");
     QCOMPARE(tool.find(), 0);
     // A name picked by hand does not move the start of the next search.
-    w.List1->setCurrentRow(2);
+    tool.list()->setCurrentRow(2);
     QCOMPARE(tool.find(), 3);
     // Nor does a reload.
-    w.List1->clear();
-    w.refresh_list();
-    QCOMPARE(w.search_stopped_at, std::optional<int>(3));
+    tool.window->clear_names();
+    tool.window->refresh_list();
     QCOMPARE(tool.find(), -1);
-    QCOMPARE(w.search_stopped_at, std::optional<int>(3));
     // A changed search text starts at the first name again.
-    w.txtFind->setText("alph");
-    QVERIFY(!w.search_stopped_at);
+    search->setText("alph");
     QCOMPARE(tool.find(), 0);
     // Setting the same text is no change.
-    w.txtFind->setText("alph");
+    search->setText("alph");
     QCOMPARE(tool.find(), 3);
     // Going back to an earlier text is a change too.
-    w.txtFind->setText("gamma");
+    search->setText("gamma");
     QCOMPARE(tool.find(), 2);
-    w.txtFind->setText("alpha");
+    search->setText("alpha");
+    QCOMPARE(tool.find(), 0);
+    // So is a tick or an untick of the search over codes.
+    QCOMPARE(tool.find(), 3);
+    tool.get<QCheckBox>("chkFindInCode")->setChecked(true);
     QCOMPARE(tool.find(), 0);
 }
 
@@ -304,7 +450,7 @@ void TestSnipdeckWindow::enter_data()
     QTest::newRow("Alt+Ctrl+Enter")
         << "txtFind" << int(Qt::Key_Return) << int(Qt::AltModifier | Qt::ControlModifier) << true;
     QTest::newRow("another key") << "txtFind" << int(Qt::Key_Tab) << 0 << false;
-    for (const char *other : { "List1", "Text1", "Text2", "Text3", "Command1" })
+    for (const char *other : { "List1", "Text1", "Text2", "Text3", "Command1", "chkFindInCode" })
         QTest::addRow("Enter in %s", other) << other << int(Qt::Key_Return) << 0 << false;
 }
 
@@ -315,30 +461,71 @@ void TestSnipdeckWindow::enter()
     QFETCH(int, modifiers);
     QFETCH(bool, searches);
     Tool tool;
-    Form1 &w = *tool.window;
-    w.txtFind->setText("gamma");
-    auto *target = w.findChild<QWidget *>(control);
-    QVERIFY(target);
-    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(w.List1->currentRow(), searches ? 2 : 0);
-    QCOMPARE(w.search_stopped_at.has_value(), searches);
+    tool.get<QLineEdit>("txtFind")->setText("gamma");
+    QTest::keyClick(
+        tool.get<QWidget>(qPrintable(control)), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tool.list()->currentRow(), searches ? 2 : 0);
     QCOMPARE(tool.messages.shown.size(), 0);
+    // Found or not, the next Find goes on from there.
+    QCOMPARE(tool.find(), searches ? -1 : 2);
 }
 
-void TestSnipdeckWindow::copy_gives_the_code_with_its_line_ends()
+void TestSnipdeckWindow::copy_gives_the_code_as_it_is()
 {
-    Tool tool;
-    Form1 &w = *tool.window;
-    w.List1->setCurrentRow(1);
-    w.Command1->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("<tr>\r\n<td>beta</td>\r\n"));
-    // What the box holds at that moment, edits included.
-    w.Text2->moveCursor(QTextCursor::End);
-    QTest::keyClicks(w.Text2, "<td>more");
-    QTest::keyClick(w.Text2, Qt::Key_Return);
-    w.Command1->click();
+    // A no-break space, U+2028, a lone CR and a CR before CR LF, each in a code line.
+    Tool tool("odd\r\nt\r\nc\r\na\xc2\xa0"
+              "b\r\nc\xe2\x80\xa8"
+              "d\r\ne\rf\r\ng\r\r\n%\r\n"
+              "plain\r\nt\r\nc\r\n<tr>\r\n<td>beta</td>\r\n");
+    auto *copy = tool.get<QPushButton>("Command1");
+    auto *code = tool.get<QPlainTextEdit>("Text2");
+    copy->click();
     QCOMPARE(
-        QGuiApplication::clipboard()->text(), QString("<tr>\r\n<td>beta</td>\r\n<td>more\r\n"));
+        QGuiApplication::clipboard()->text(), QString("a\u00a0b\r\nc\u2028d\r\ne\rf\r\ng\r\r\n"));
+    tool.list()->setCurrentRow(1);
+    copy->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("<tr>\r\n<td>beta</td>\r\n"));
+    // What the box holds at that moment, edits included, and what was typed as it was typed.
+    code->moveCursor(QTextCursor::End);
+    QTest::keyClicks(code, "<td>more\u00a0x");
+    QTest::keyClick(code, Qt::Key_Return, Qt::ShiftModifier); // a line separator
+    QTest::keyClicks(code, "y");
+    QTest::keyClick(code, Qt::Key_Return);
+    copy->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+        QString("<tr>\r\n<td>beta</td>\r\n<td>more\u00a0x\u2028y\r\n"));
+}
+
+void TestSnipdeckWindow::long_lines_are_shown_cut_and_copied_whole()
+{
+    const QByteArray picture
+        = "<img src=\"data:image/png;base64," + QByteArray(3000000, 'A') + "\">";
+    Tool tool(
+        "short\r\nt\r\nc\r\n<p>\r\n%\r\npicture\r\nt\r\nc\r\n<p>\r\n" + picture + "\r\n</p>\r\n");
+    auto *code = tool.get<QPlainTextEdit>("Text2");
+    tool.list()->setCurrentRow(1);
+    const QString shown = code->toPlainText();
+    QVERIFY(shown.size() < shown_line_limit + 100);
+    QVERIFY(shown.startsWith("<p>\n<img src=\"data:image/png;base64,AAAA"));
+    QVERIFY(shown.endsWith(
+        QString(" \u2026 [%1 more characters]\n</p>\n").arg(picture.size() - shown_line_limit)));
+    // Nothing typed could be lost to the cut; the copy is the whole code.
+    QVERIFY(code->isReadOnly());
+    tool.get<QPushButton>("Command1")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(), "<p>\r\n" + picture + "\r\n</p>\r\n");
+    // The next code is shown whole and can be edited again.
+    tool.list()->setCurrentRow(0);
+    QVERIFY(!code->isReadOnly());
+    QCOMPARE(tool.box("Text2"), QString("<p>\n"));
+
+    // A code of many lines is cut once it is long enough.
+    QByteArray lines;
+    for (int i = 0; i < 200000; ++i)
+        lines += "<li>" + QByteArray::number(i) + "</li>\r\n";
+    Tool many("many\r\nt\r\nc\r\n" + lines);
+    QVERIFY(many.box("Text2").size() <= shown_text_limit + 100);
+    many.get<QPushButton>("Command1")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(), lines);
 }
 
 void TestSnipdeckWindow::empty_library_data()
@@ -352,30 +539,33 @@ void TestSnipdeckWindow::empty_library_data()
 void TestSnipdeckWindow::empty_library()
 {
     QFETCH(QString, kind);
-    QTemporaryDir folder;
-    if (kind == "empty") {
-        QFile file(folder.filePath("codes.txt"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    } else if (kind == "folder") {
-        QVERIFY(QDir(folder.path()).mkdir("codes.txt"));
-    }
-    common::testing::ScriptedMessages messages;
-    Form1 w(messages, folder.path(), 15.0);
+    Tool tool({}, Tool::Start::None);
+    if (kind == "empty")
+        Tool::write(tool.user_path(), {});
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(tool.user_path()));
+    tool.messages.answer(common::MessageAnswer::Ok);
+    tool.window = std::make_unique<Form1>(tool.messages, tool.files, 15.0);
+    Form1 &w = *tool.window;
+    // A library that is there but cannot be read is told.
+    QCOMPARE(tool.messages.shown.size(), kind == "folder" ? 1 : 0);
+    tool.messages = {};
     QCOMPARE(w.windowTitle(), QString("Snipdeck, 0 snippets loaded."));
-    QCOMPARE(w.List1->count(), 0);
-    QCOMPARE(w.List1->currentRow(), -1);
-    QVERIFY(w.Text1->toPlainText().isEmpty() && w.Text2->toPlainText().isEmpty()
-        && w.Text3->toPlainText().isEmpty());
+    QCOMPARE(tool.list()->count(), 0);
+    QCOMPARE(tool.list()->currentRow(), -1);
+    QVERIFY(
+        tool.box("Text1").isEmpty() && tool.box("Text2").isEmpty() && tool.box("Text3").isEmpty());
+    QVERIFY(!tool.get<QPushButton>("cmdEdit")->isEnabled());
+    QVERIFY(!tool.get<QPushButton>("cmdDelete")->isEnabled());
     // Nothing fails on the empty list.
     w.show();
-    w.List1->setFocus();
-    QTest::keyClick(w.List1, Qt::Key_Down);
-    messages.answer(common::MessageAnswer::Ok);
-    w.cmdFind->click();
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].text, QString("Search string was not found."));
-    w.Command1->click();
+    tool.list()->setFocus();
+    QTest::keyClick(tool.list(), Qt::Key_Down);
+    QTest::keyClick(tool.list(), Qt::Key_Delete);
+    QCOMPARE(tool.find(), -1);
+    tool.get<QPushButton>("Command1")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    QCOMPARE(tool.messages.unexpected, 0);
 }
 
 void TestSnipdeckWindow::big_and_odd_files_data()
@@ -408,62 +598,88 @@ void TestSnipdeckWindow::big_and_odd_files()
     QFETCH(int, listed);
     QFETCH(QString, caption);
     Tool tool(codes);
-    Form1 &w = *tool.window;
+    Library library = parse_snippets(codes.toStdString());
+    QCOMPARE(std::size_t(tool.list()->count()), library.names.size());
     if (listed >= 0) {
-        QCOMPARE(w.List1->count(), listed);
-        QCOMPARE(w.windowTitle(), caption);
+        QCOMPARE(tool.list()->count(), listed);
+        QCOMPARE(tool.window->windowTitle(), caption);
     }
-    QCOMPARE(std::size_t(w.List1->count()), w.library().names.size());
-    if (w.List1->count() > 0)
-        QCOMPARE(w.List1->currentRow(), 0);
+    if (tool.list()->count() > 0)
+        QCOMPARE(tool.list()->currentRow(), 0);
     if (listed > 0) {
-        w.List1->setCurrentRow(w.List1->count() - 1);
-        QCOMPARE(w.Text2->toPlainText(),
-            QString::fromStdString(w.library().codes.back()).replace("\r\n", "\n"));
+        tool.list()->setCurrentRow(tool.list()->count() - 1);
+        tool.get<QPushButton>("Command1")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), library.codes.back());
     }
     if (listed == 1 && codes.startsWith("caf"))
-        QCOMPARE(w.List1->item(0)->text(), QString("caf\u00e9"));
+        QCOMPARE(tool.list()->item(0)->text(), QString("caf\u00e9"));
 }
 
 void TestSnipdeckWindow::dialog_beside_the_browser()
 {
     Tool tool;
     tool.window->show();
-    frmAdd *dialog = tool.open_dialog();
+    QWidget *dialog = tool.open_add();
     QVERIFY(dialog);
-    QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
     QCOMPARE(dialog->windowModality(), Qt::NonModal);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(dialog->windowTitle(), QString("Add a snippet..."));
-    QCOMPARE(dialog->size(), QSize(312, 296));
-    QCOMPARE(dialog->pos(), QPoint(196, 183));
+    // The client area at its design place, whatever frame the platform draws.
+    QCOMPARE(dialog->geometry(), QRect(196, 183, 312, 296));
     Qt::WindowFlags flags = dialog->windowFlags();
     QVERIFY(!(flags
         & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(dialog->font().family(), QString("Tahoma"));
     check_layout(*dialog,
-        { { dialog->lblName, twips(105, 165, 855, 270), "Name:" },
-            { dialog->txtName, twips(1755, 150, 2835, 285), {} },
-            { dialog->lblInsideTag, twips(105, 525, 1620, 300), "Must be Inside tag:" },
-            { dialog->txtInsideTag, twips(1755, 495, 2835, 285), {} },
-            { dialog->lblComment, twips(105, 840, 1635, 855),
+        { { "lblName", twips(105, 165, 855, 270), "Name:" },
+            { "txtName", twips(1755, 150, 2835, 285) },
+            { "lblInsideTag", twips(105, 525, 1620, 300), "Must be Inside tag:" },
+            { "txtInsideTag", twips(1755, 495, 2835, 285) },
+            { "lblComment", twips(105, 840, 1635, 855),
                 "Comment:\nNote that comment must not contain line breaks." },
-            { dialog->txtComment, twips(1755, 855, 2835, 885), {} },
-            { dialog->lblSnippet, twips(90, 1830, 1545, 300), "Snippet code:" },
-            { dialog->txtSnippet, twips(90, 2100, 4500, 1830), {} },
-            { dialog->cmdAdd, twips(1935, 3990, 1200, 345), "&Add" },
-            { dialog->Command1, twips(3240, 4005, 1305, 330), "&Close" } });
-    QCOMPARE(dialog->txtComment->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(dialog->txtSnippet->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(dialog->focusWidget(), dialog->txtName);
+            { "txtComment", twips(1755, 855, 2835, 885) },
+            { "lblSnippet", twips(90, 1830, 1545, 300), "Snippet code:" },
+            { "txtSnippet", twips(90, 2100, 4500, 1830) },
+            { "cmdAdd", twips(1935, 3990, 1200, 345), "&Add" },
+            { "Command1", twips(3240, 4005, 1305, 330), "&Close" } });
+    QCOMPARE(child<QPlainTextEdit>(*dialog, "txtComment")->verticalScrollBarPolicy(),
+        Qt::ScrollBarAlwaysOn);
+    QCOMPARE(child<QPlainTextEdit>(*dialog, "txtSnippet")->verticalScrollBarPolicy(),
+        Qt::ScrollBarAlwaysOn);
+    QCOMPARE(dialog->focusWidget(), child<QWidget>(*dialog, "txtName"));
     // The browser stays usable: a second press brings up the same dialog.
-    tool.window->List1->setCurrentRow(2);
-    QCOMPARE(tool.window->Text3->toPlainText(), QString("third comment"));
-    dialog->txtName->setText("kept");
-    QCOMPARE(tool.open_dialog(), dialog);
-    QCOMPARE(dialog->txtName->text(), QString("kept"));
+    tool.list()->setCurrentRow(2);
+    QCOMPARE(tool.box("Text3"), QString("third comment, no soup"));
+    child<QLineEdit>(*dialog, "txtName")->setText("kept");
+    QCOMPARE(tool.open_add(), dialog);
+    QCOMPARE(child<QLineEdit>(*dialog, "txtName")->text(), QString("kept"));
+}
+
+void TestSnipdeckWindow::keys_in_the_code_box()
+{
+    Tool tool;
+    QWidget *dialog = tool.open_add();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *code = child<QPlainTextEdit>(*dialog, "txtSnippet");
+    code->setFocus();
+    QTRY_VERIFY(code->hasFocus());
+    // Ctrl+Tab types a tab; Enter, also on the keypad, makes a new line and presses nothing.
+    QTest::keyClicks(code, "<ul>");
+    QTest::keyClick(code, Qt::Key_Return);
+    QTest::keyClick(code, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClicks(code, "<li>");
+    QTest::keyClick(code, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(code->toPlainText(), QString("<ul>\n\t<li>\n"));
+    QVERIFY(code->hasFocus());
+    QCOMPARE(tool.messages.shown.size(), 0);
+    QCOMPARE(Tool::contents(tool.user_path()), four_records);
+    // Tab moves on, Shift+Tab back.
+    QTest::keyClick(code, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(*dialog, "cmdAdd"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), code);
+    QCOMPARE(code->toPlainText(), QString("<ul>\n\t<li>\n"));
 }
 
 void TestSnipdeckWindow::two_adds_then_close()
@@ -471,18 +687,19 @@ void TestSnipdeckWindow::two_adds_then_close()
     Tool tool;
     Form1 &w = *tool.window;
     w.show();
-    QPointer<frmAdd> dialog = tool.open_dialog();
+    QPointer<QWidget> dialog = tool.open_add();
     common::MessageRequest box = tool.add("first new", "", "note one", "<hr>");
     QCOMPARE(box.text, QString("Snippet \"first new\" added succesfully."));
     QCOMPARE(box.title, QString("Snipdeck"));
     QCOMPARE(box.icon, MessageIcon::Information);
     QCOMPARE(box.owner, dialog.data());
     // The boxes are emptied after a success.
-    for (const QString &text : { dialog->txtName->text(), dialog->txtInsideTag->text(),
-             dialog->txtComment->toPlainText(), dialog->txtSnippet->toPlainText() })
-        QVERIFY(text.isEmpty());
+    for (const char *name : { "txtName", "txtInsideTag" })
+        QVERIFY(child<QLineEdit>(*dialog, name)->text().isEmpty());
+    for (const char *name : { "txtComment", "txtSnippet" })
+        QVERIFY(child<QPlainTextEdit>(*dialog, name)->toPlainText().isEmpty());
     // Not listed before Close.
-    QCOMPARE(w.List1->count(), 4);
+    QCOMPARE(tool.list()->count(), 4);
     QCOMPARE(w.windowTitle(), QString("Snipdeck, 4 snippets loaded."));
     box = tool.add("second new", "<ul>", "note\ntwo", "<li>a</li>\n<li>b</li>");
     QCOMPARE(box.text, QString("Snippet \"second new\" added succesfully."));
@@ -490,24 +707,25 @@ void TestSnipdeckWindow::two_adds_then_close()
                                  "%\r\nsecond new\r\n<ul>\r\nnote\r\ntwo\r\n<li>a</li>\r\n"
                                  "<li>b</li>\r\n\r\n"));
 
-    w.List1->setCurrentRow(2);
-    dialog->Command1->click();
-    QVERIFY(!dialog->isVisible());
+    tool.list()->setCurrentRow(2);
+    child<QPushButton>(*dialog, "Command1")->click();
+    QVERIFY(!dialog || !dialog->isVisible());
     QTRY_VERIFY(!dialog); // unloaded
-    QVERIFY(!w.add_dialog());
     QCOMPARE(tool.listed(),
         QStringList(
             { "Alpha page", "beta TABLE", "Gamma", "alphabet soup", "first new", "second new" }));
     QCOMPARE(w.windowTitle(), QString("Snipdeck, 6 snippets loaded."));
-    QCOMPARE(w.List1->currentRow(), 0);
-    QCOMPARE(w.Text3->toPlainText(), QString("first comment"));
-    QCOMPARE(w.library().inside_tags[4], std::string("--"));
-    QCOMPARE(w.library().codes[5], std::string("two\r\n<li>a</li>\r\n<li>b</li>\r\n\r\n"));
+    QCOMPARE(tool.list()->currentRow(), 0);
+    QCOMPARE(tool.box("Text3"), QString("first comment"));
+    tool.list()->setCurrentRow(4);
+    QCOMPARE(tool.box("Text1"), QString("--"));
+    tool.list()->setCurrentRow(5);
+    QCOMPARE(tool.box("Text2"), QString("two\n<li>a</li>\n<li>b</li>\n\n"));
     QCOMPARE(tool.messages.unexpected, 0);
 
     // The next opening starts with empty boxes.
-    frmAdd *again = tool.open_dialog();
-    QVERIFY(again && again->txtName->text().isEmpty());
+    QWidget *again = tool.open_add();
+    QVERIFY(again && child<QLineEdit>(*again, "txtName")->text().isEmpty());
 }
 
 void TestSnipdeckWindow::add_refusals_and_failures_data()
@@ -521,6 +739,7 @@ void TestSnipdeckWindow::add_refusals_and_failures_data()
 
     const QString failed = "Error while adding the snippet. Make sure the file \"codes.txt\" is "
                            "not read-only.";
+    const QString other_failure = "Error while adding the snippet.";
     QTest::newRow("empty name") << "writable"
                                 << ""
                                 << "<p>"
@@ -532,7 +751,11 @@ void TestSnipdeckWindow::add_refusals_and_failures_data()
     QTest::newRow("a folder in the place of codes.txt")
         << "folder"
         << "n"
-        << "<td>" << failed << int(MessageIcon::None) << "<td>";
+        << "<td>" << other_failure << int(MessageIcon::None) << "<td>";
+    QTest::newRow("a nameless record before the end")
+        << "nameless"
+        << "n"
+        << "<td>" << other_failure << int(MessageIcon::None) << "<td>";
     QTest::newRow("a name of spaces is taken")
         << "writable"
         << "  "
@@ -545,34 +768,43 @@ void TestSnipdeckWindow::add_refusals_and_failures()
     QFETCH(QString, file);
     QFETCH(QString, name);
     QFETCH(QString, inside_tag);
-    Tool tool;
+    QFETCH(QString, message);
+    Tool tool(file == "nameless" ? four_records + "%\r\n\r\nt\r\nc\r\n" : four_records);
     if (file == "read-only") {
         if (::geteuid() == 0)
             QSKIP("permissions do not bind the superuser");
-        QVERIFY(QFile::setPermissions(tool.path(), QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(tool.user_path(), QFile::ReadOwner));
     } else if (file == "folder") {
-        QVERIFY(QFile::remove(tool.path()));
-        QVERIFY(QDir(tool.folder.path()).mkdir("codes.txt"));
+        QVERIFY(QFile::remove(tool.user_path()));
+        QVERIFY(QDir().mkpath(tool.user_path()));
     }
     const QByteArray before = tool.file();
-    frmAdd *dialog = tool.open_dialog();
-    dialog->txtSnippet->setFocus();
+    QWidget *dialog = tool.open_add();
     common::MessageRequest box = tool.add(name, inside_tag, "a comment", "<b>code</b>");
-    QTEST(box.text, "message");
+    if (message.startsWith("Error")) {
+        // The classic words, then the file, the reason and where the snippets are kept.
+        QVERIFY2(
+            box.text.startsWith(message + "\n" + tool.user_path() + ": "), qPrintable(box.text));
+        QVERIFY(box.text.contains("Your snippets are kept in \"" + tool.user_path() + "\""));
+        QVERIFY(box.text.contains(tool.starter_path()));
+    } else {
+        QCOMPARE(box.text, message);
+    }
     QCOMPARE(box.title, QString("Snipdeck"));
     QTEST(int(box.icon), "icon");
     QCOMPARE(box.buttons, common::MessageButtons::Ok);
-    QTEST(dialog->txtInsideTag->text(), "inside_tag_after");
+    QTEST(child<QLineEdit>(*dialog, "txtInsideTag")->text(), "inside_tag_after");
     bool added = box.text.startsWith("Snippet ");
     if (!added) {
         QCOMPARE(tool.file(), before);
         // Kept for another try.
-        QCOMPARE(dialog->txtName->text(), name);
-        QCOMPARE(dialog->txtComment->toPlainText(), QString("a comment"));
-        QCOMPARE(dialog->txtSnippet->toPlainText(), QString("<b>code</b>"));
+        QCOMPARE(child<QLineEdit>(*dialog, "txtName")->text(), name);
+        QCOMPARE(child<QPlainTextEdit>(*dialog, "txtComment")->toPlainText(), QString("a comment"));
+        QCOMPARE(
+            child<QPlainTextEdit>(*dialog, "txtSnippet")->toPlainText(), QString("<b>code</b>"));
     }
     if (name.isEmpty())
-        QCOMPARE(dialog->focusWidget(), dialog->txtName);
+        QCOMPARE(dialog->focusWidget(), child<QWidget>(*dialog, "txtName"));
     QCOMPARE(tool.messages.unexpected, 0);
 }
 
@@ -581,66 +813,170 @@ void TestSnipdeckWindow::escape_closes_with_the_reload()
     Tool tool;
     Form1 &w = *tool.window;
     w.show();
-    QPointer<frmAdd> dialog = tool.open_dialog();
+    QPointer<QWidget> dialog = tool.open_add();
     tool.add("by escape", "<p>");
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
-    dialog->txtComment->setFocus();
-    QTest::keyClick(dialog->txtComment, Qt::Key_Escape);
+    auto *comment = child<QWidget>(*dialog, "txtComment");
+    comment->setFocus();
+    QTest::keyClick(comment, Qt::Key_Escape);
     QVERIFY(!dialog || !dialog->isVisible());
-    QCOMPARE(w.List1->count(), 5);
-    QCOMPARE(w.List1->item(4)->text(), QString("by escape"));
+    QCOMPARE(tool.list()->count(), 5);
+    QCOMPARE(tool.list()->item(4)->text(), QString("by escape"));
     QCOMPARE(w.windowTitle(), QString("Snipdeck, 5 snippets loaded."));
     QTRY_VERIFY(!dialog);
 }
 
-void TestSnipdeckWindow::first_add_to_a_missing_file()
+void TestSnipdeckWindow::first_add_makes_the_users_file()
 {
-    Tool tool({}, false);
-    Form1 &w = *tool.window;
-    QCOMPARE(w.windowTitle(), QString("Snipdeck, 0 snippets loaded."));
-    frmAdd *dialog = tool.open_dialog();
+    // Only the shipped starter: it is read, and the first Add makes the user's file from it.
+    Tool tool(four_records, Tool::Start::StarterOnly);
+    QCOMPARE(tool.window->windowTitle(), QString("Snipdeck, 4 snippets loaded."));
+    QWidget *dialog = tool.open_add();
     tool.add("first", "", "c", "x");
     tool.add("second", "", "c", "y");
-    dialog->Command1->click();
-    QCOMPARE(tool.listed(), QStringList({ "first", "second" }));
-    QCOMPARE(w.windowTitle(), QString("Snipdeck, 2 snippets loaded."));
-    QCOMPARE(w.Text2->toPlainText(), QString("x\n\n"));
+    QCOMPARE(Tool::contents(tool.starter_path()), four_records);
+    QCOMPARE(tool.file(),
+        four_records + "%\r\nfirst\r\n--\r\nc\r\nx\r\n\r\n%\r\nsecond\r\n--\r\nc\r\ny\r\n\r\n");
+    child<QPushButton>(*dialog, "Command1")->click();
+    QCOMPARE(tool.listed().mid(4), QStringList({ "first", "second" }));
+    QCOMPARE(tool.window->windowTitle(), QString("Snipdeck, 6 snippets loaded."));
+
+    // Without any library the first Add starts one.
+    Tool bare({}, Tool::Start::None);
+    QCOMPARE(bare.window->windowTitle(), QString("Snipdeck, 0 snippets loaded."));
+    dialog = bare.open_add();
+    bare.add("only", "", "c", "x");
+    child<QPushButton>(*dialog, "Command1")->click();
+    QCOMPARE(bare.listed(), QStringList({ "only" }));
+    QCOMPARE(bare.box("Text2"), QString("x\n\n"));
 }
 
-void TestSnipdeckWindow::resize_restores_the_outer_size()
+void TestSnipdeckWindow::edit_saves_in_place()
+{
+    Tool tool(four_records, Tool::Start::StarterOnly);
+    tool.window->show();
+    QPointer<QWidget> dialog = tool.open_edit(1);
+    QVERIFY(dialog);
+    QCOMPARE(child<QPushButton>(*dialog, "cmdAdd")->text(), QString("&Save"));
+    QCOMPARE(child<QLineEdit>(*dialog, "txtName")->text(), QString("beta TABLE"));
+    QCOMPARE(child<QLineEdit>(*dialog, "txtInsideTag")->text(), QString("<table>"));
+    QCOMPARE(
+        child<QPlainTextEdit>(*dialog, "txtComment")->toPlainText(), QString("second comment"));
+    QCOMPARE(child<QPlainTextEdit>(*dialog, "txtSnippet")->toPlainText(),
+        QString("<tr>\n<td>beta</td>\n"));
+    // An empty name is refused as in an Add.
+    common::MessageRequest box = tool.fill_and_press(dialog, "", "<table>", "c", "x");
+    QCOMPARE(box.text, QString("You must enter a name for the snippet"));
+
+    box = tool.fill_and_press(
+        dialog, "beta renamed", "", "new comment", "<tr>\n<td>b\u00a0</td>\n");
+    QCOMPARE(box.text, QString());
+    QTRY_VERIFY(!dialog);
+    // In the user's file, made from the starter: the other records byte for byte, in order.
+    QCOMPARE(tool.file(),
+        QByteArray(four_records)
+            .replace("beta TABLE\r\n<table>\r\nsecond comment\r\n<tr>\r\n<td>beta</td>\r\n",
+                "beta renamed\r\n--\r\nnew comment\r\n<tr>\r\n<td>b\xc2\xa0</td>\r\n"));
+    QCOMPARE(Tool::contents(tool.starter_path()), four_records);
+    QCOMPARE(
+        tool.listed(), QStringList({ "Alpha page", "beta renamed", "Gamma", "alphabet soup" }));
+    QCOMPARE(tool.list()->currentRow(), 1);
+    QCOMPARE(tool.box("Text3"), QString("new comment"));
+
+    // A file changed behind the window's back is not rewritten.
+    dialog = tool.open_edit(2);
+    Tool::write(tool.user_path(), "x\r\nt\r\nc\r\n");
+    tool.messages.answer(common::MessageAnswer::Ok);
+    box = tool.fill_and_press(dialog, "changed");
+    QVERIFY2(box.text.startsWith("The snippet \"changed\" was not saved.\n" + tool.user_path()
+                 + ": the library has changed"),
+        qPrintable(box.text));
+    QCOMPARE(tool.file(), QByteArray("x\r\nt\r\nc\r\n"));
+    QVERIFY(dialog && dialog->isVisible());
+}
+
+void TestSnipdeckWindow::delete_asks_and_removes_that_one()
+{
+    // Two records of the same name: the position says which one goes.
+    const QByteArray twins("same\r\nt\r\none\r\n1\r\n%\r\nsame\r\nt\r\ntwo\r\n2\r\n%\r\n"
+                           "other\r\nt\r\nthree\r\n3\r\n");
+    Tool tool(twins);
+    auto *remove = tool.get<QPushButton>("cmdDelete");
+    tool.list()->setCurrentRow(1);
+    tool.messages.answer(common::MessageAnswer::No);
+    remove->click();
+    QCOMPARE(tool.messages.shown.size(), 1);
+    const common::MessageRequest &question = tool.messages.shown[0];
+    QCOMPARE(question.text, QString("Delete the snippet \"same\"?"));
+    QCOMPARE(question.buttons, common::MessageButtons::YesNo);
+    QCOMPARE(question.icon, MessageIcon::Question);
+    QCOMPARE(question.default_button, common::MessageAnswer::No);
+    QCOMPARE(tool.file(), twins);
+
+    tool.messages.answer(common::MessageAnswer::Yes);
+    remove->click();
+    QCOMPARE(tool.file(), QByteArray("same\r\nt\r\none\r\n1\r\n%\r\nother\r\nt\r\nthree\r\n3\r\n"));
+    QCOMPARE(tool.listed(), QStringList({ "same", "other" }));
+    QCOMPARE(tool.window->windowTitle(), QString("Snipdeck, 2 snippets loaded."));
+    // The one after it is shown in its place.
+    QCOMPARE(tool.list()->currentRow(), 1);
+    QCOMPARE(tool.box("Text3"), QString("three"));
+
+    // The Delete key in the list asks too.
+    tool.window->show();
+    tool.list()->setFocus();
+    tool.messages.answer(common::MessageAnswer::Yes);
+    QTest::keyClick(tool.list(), Qt::Key_Delete);
+    QCOMPARE(tool.listed(), QStringList({ "same" }));
+    QCOMPARE(tool.list()->currentRow(), 0);
+
+    // A failure says so and leaves the file.
+    QVERIFY(QFile::remove(tool.user_path()));
+    QVERIFY(QDir().mkpath(tool.user_path()));
+    tool.messages.answer(common::MessageAnswer::Yes);
+    tool.messages.answer(common::MessageAnswer::Ok);
+    remove->click();
+    QVERIFY(tool.messages.shown.last().text.startsWith(
+        "The snippet \"same\" was not deleted.\n" + tool.user_path() + ": "));
+    QCOMPARE(tool.listed(), QStringList({ "same" }));
+    QCOMPARE(tool.messages.unexpected, 0);
+}
+
+void TestSnipdeckWindow::a_fixed_window_keeps_its_size()
 {
     Tool tool;
     Form1 &w = *tool.window;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.size(), QSize(422, 352));
-    // The outer size is the frame's, whatever the decorations take.
+    QCOMPARE(w.size(), QSize(422, 376));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
     w.resize(600, 500);
-    QTRY_COMPARE(w.frameGeometry().size(), QSize(430, 385));
-    QTest::qWait(50);
-    QCOMPARE(w.frameGeometry().size(), QSize(430, 385));
+    QTRY_COMPARE(w.size(), QSize(422, 376));
+    w.showMaximized();
+    QTRY_VERIFY(!w.isMaximized());
+    QTRY_COMPARE(w.size(), QSize(422, 376));
 
     w.showMinimized();
     QTRY_VERIFY(w.isMinimized());
-    w.resize(500, 450);
-    QTest::qWait(50);
-    QCOMPARE(w.size(), QSize(500, 450));
     w.showNormal();
-    QTRY_COMPARE(w.frameGeometry().size(), QSize(430, 385));
+    QTRY_VERIFY(!w.isMinimized());
+    QCOMPARE(w.size(), QSize(422, 376));
 }
 
-void TestSnipdeckWindow::closing_the_browser_closes_the_dialog()
+void TestSnipdeckWindow::closing_the_browser_closes_the_dialogs()
 {
     Tool tool;
     Form1 &w = *tool.window;
     w.show();
-    QPointer<frmAdd> dialog = tool.open_dialog();
+    QPointer<QWidget> dialog = tool.open_add();
     tool.add("added", "<p>");
+    QPointer<QWidget> editor = tool.open_edit(0);
+    QVERIFY(editor && editor != dialog);
     QVERIFY(w.close());
-    QVERIFY(!dialog);
+    QVERIFY(!dialog && !editor);
     // Without the dialog's reload.
-    QCOMPARE(w.List1->count(), 4);
+    QCOMPARE(tool.list()->count(), 4);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(
         windows.begin(), windows.end(), [](QWidget *top) { return top->isVisible(); }));
@@ -650,9 +986,10 @@ void TestSnipdeckWindow::captions_fit()
 {
     Tool tool;
     QCOMPARE(common::testing::clipped_captions(*tool.window).join("; "), QString());
-    tool.window->cmdAddSnippet->click();
-    QVERIFY(tool.window->add_dialog());
-    QCOMPARE(common::testing::clipped_captions(*tool.window->add_dialog()).join("; "), QString());
+    for (QWidget *dialog : { tool.open_add(), tool.open_edit(0) }) {
+        QVERIFY(dialog);
+        QCOMPARE(common::testing::clipped_captions(*dialog).join("; "), QString());
+    }
 }
 
 QTEST_MAIN(TestSnipdeckWindow)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "snipdeck/snippet_file.h"
 
-#include "common/text_file.h"
+#include "common/core/text_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +13,6 @@
 using namespace snipdeck;
 
 namespace {
-
-QByteArray bytes(const std::string &text) { return QByteArray::fromStdString(text); }
 
 QStringList texts(const std::vector<std::string> &list)
 {
@@ -37,12 +35,19 @@ std::string numbered_records(int count)
     return file;
 }
 
-// Every listed name has its record, and the count is what the rules give.
-void check_consistent(const Library &library)
+// Every listed name has its record and its place, and the count is what the rules give.
+void check_consistent(const Library &library, std::size_t file_size)
 {
     QCOMPARE(library.inside_tags.size(), library.names.size());
     QCOMPARE(library.comments.size(), library.names.size());
     QCOMPARE(library.codes.size(), library.names.size());
+    QCOMPARE(library.places.size(), library.names.size());
+    for (std::size_t i = 0; i < library.places.size(); ++i) {
+        QVERIFY(library.places[i].begin <= library.places[i].end);
+        QVERIFY(library.places[i].end <= file_size);
+        if (i > 0)
+            QVERIFY(library.places[i - 1].end < library.places[i].begin);
+    }
     QVERIFY(library.snippet_no >= 1);
     auto listed = std::int64_t(library.names.size());
     QVERIFY(library.snippet_no == listed || library.snippet_no == listed + 1);
@@ -50,21 +55,51 @@ void check_consistent(const Library &library)
 
 struct Folder {
     QTemporaryDir dir;
-    std::string path() const { return QFile::encodeName(dir.filePath("codes.txt")).toStdString(); }
-    void write(const QByteArray &contents) const
+    std::string path(const char *name = "codes.txt") const
     {
-        QFile file(dir.filePath("codes.txt"));
+        return QFile::encodeName(dir.filePath(name)).toStdString();
+    }
+    void write(const QByteArray &contents, const char *name = "codes.txt") const
+    {
+        QDir().mkpath(QFileInfo(dir.filePath(name)).path());
+        QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(contents);
     }
-    QByteArray contents() const
+    QByteArray contents(const char *name = "codes.txt") const
     {
-        QFile file(dir.filePath("codes.txt"));
+        QFile file(dir.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
 };
 
+struct ReaderCase {
+    const char *row = "";
+    QByteArray file = {};
+    QStringList names = {}, inside_tags = {}, comments = {}, codes = {};
+    int snippet_no = 1;
+};
+
+struct AppendCase {
+    const char *row = "";
+    std::optional<QByteArray> before = {}; // none: no file
+    Snippet snippet = {};
+    QByteArray after = {};
+};
+
+struct ChangeCase {
+    const char *row = "";
+    QByteArray before = {};
+    std::size_t position = 0;
+    std::optional<Snippet> snippet = {}; // none: delete
+    QByteArray after = {};
+};
+
 }
+
+Q_DECLARE_METATYPE(ReaderCase)
+Q_DECLARE_METATYPE(AppendCase)
+Q_DECLARE_METATYPE(ChangeCase)
 
 class TestSnippetFile : public QObject {
     Q_OBJECT
@@ -82,85 +117,139 @@ private slots:
     void latin1_file_stays_latin1();
     void failed_append_data();
     void failed_append();
+    void change_data();
+    void change();
+    void change_reads_back_for_every_record();
+    void user_library_over_the_starter();
+    void a_changed_file_is_not_rewritten();
 };
 
 void TestSnippetFile::reader_data()
 {
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QStringList>("inside_tags");
-    QTest::addColumn<QStringList>("comments");
-    QTest::addColumn<QStringList>("codes");
-    QTest::addColumn<int>("snippet_no");
-
-    QTest::newRow("three records")
-        << QByteArray("a\r\n<p>\r\nfirst\r\nx\r\n%\r\nb\r\n<td>\r\nsecond\r\ny\r\nz\r\n%\r\n"
-                      "c\r\n--\r\nthird\r\nw\r\n")
-        << QStringList { "a", "b", "c" } << QStringList { "<p>", "<td>", "--" }
-        << QStringList { "first", "second", "third" }
-        << QStringList { "x\r\n", "y\r\nz\r\n", "w\r\n" } << 3;
-    QTest::newRow("a record with no code")
-        << QByteArray("a\r\nt\r\nc\r\n%\r\nb\r\nt\r\nc\r\nx\r\n") << QStringList { "a", "b" }
-        << QStringList { "t", "t" } << QStringList { "c", "c" } << QStringList { "", "x\r\n" } << 2;
-    QTest::newRow("a code line \"%\" ends the record, \"% \" and \"%x\" are code")
-        << QByteArray("a\r\nt\r\nc\r\n% \r\n%x\r\n%\r\nb\r\nt2\r\nc2\r\n")
-        << QStringList { "a", "b" } << QStringList { "t", "t2" } << QStringList { "c", "c2" }
-        << QStringList { "% \r\n%x\r\n", "" } << 2;
-    QTest::newRow("a code line \"%\" makes the next three lines a record")
-        << QByteArray("a\r\nt\r\nc\r\nx\r\n%\r\n<b>\r\n</b>\r\ny\r\n") << QStringList { "a", "<b>" }
-        << QStringList { "t", "</b>" } << QStringList { "c", "y" } << QStringList { "x\r\n", "" }
-        << 2;
-    QTest::newRow("a comment's second line is the first code line")
-        << QByteArray("a\r\nt\r\nline one\r\nline two\r\n<br>\r\n") << QStringList { "a" }
-        << QStringList { "t" } << QStringList { "line one" }
-        << QStringList { "line two\r\n<br>\r\n" } << 1;
-    QTest::newRow("an empty name is listed, its record read, nothing after it")
-        << QByteArray("a\r\nt\r\nc\r\n%\r\n\r\nt2\r\nc2\r\nx\r\n%\r\nb\r\nt3\r\nc3\r\ny\r\n")
-        << QStringList { "a", "" } << QStringList { "t", "t2" } << QStringList { "c", "c2" }
-        << QStringList { "", "x\r\n" } << 3;
-    QTest::newRow("a trailing separator counts one more than listed")
-        << QByteArray("a\r\nt\r\nc\r\nx\r\n%\r\n") << QStringList { "a" } << QStringList { "t" }
-        << QStringList { "c" } << QStringList { "x\r\n" } << 2;
-    QTest::newRow("a last line without CR LF")
-        << QByteArray("a\r\nt\r\nc\r\nx\r\n%\r\nb\r\nt\r\nc\r\ny") << QStringList { "a", "b" }
-        << QStringList { "t", "t" } << QStringList { "c", "c" } << QStringList { "x\r\n", "y\r\n" }
-        << 2;
-    QTest::newRow("the last code keeps its empty lines")
-        << QByteArray("a\r\nt\r\nc\r\n\r\nx\r\n\r\n\r\n") << QStringList { "a" }
-        << QStringList { "t" } << QStringList { "c" } << QStringList { "\r\nx\r\n\r\n\r\n" } << 1;
-    QTest::newRow("LF line ends") << QByteArray("a\nt\nc\nx\n%\nb\nt\nc\n")
-                                  << QStringList { "a", "b" } << QStringList { "t", "t" }
-                                  << QStringList { "c", "c" } << QStringList { "x\r\n", "" } << 2;
-    QTest::newRow("a CR before CR LF belongs to the line")
-        << QByteArray("a\r\r\nt\r\nc\r\n%\r\r\nx\r\n") << QStringList { "a\r" }
-        << QStringList { "t" } << QStringList { "c" } << QStringList { "%\r\r\nx\r\n" } << 1;
-    QTest::newRow("CR-only line ends are one line")
-        << QByteArray("a\rt\rc\r%\rb\r") << QStringList { "a\rt\rc\r%\rb\r" } << QStringList { "" }
-        << QStringList { "" } << QStringList { "" } << 1;
-    QTest::newRow("a record cut short by the end of the file")
-        << QByteArray("a\r\nt\r\nc\r\n%\r\nb\r\nt2\r\n") << QStringList { "a", "b" }
-        << QStringList { "t", "t2" } << QStringList { "c", "" } << QStringList { "", "" } << 2;
-    QTest::newRow("Latin-1") << QByteArray("caf\xe9\r\n<p>\r\n\xbd price\r\nx\r\n")
-                             << QStringList { "caf\u00e9" } << QStringList { "<p>" }
-                             << QStringList { "\u00bd price" } << QStringList { "x\r\n" } << 1;
-    QTest::newRow("a byte order mark is no part of the first name")
-        << QByteArray("\xef\xbb\xbf\xc3\xa9t\xc3\xa9\r\nt\r\nc\r\n")
-        << QStringList { "\u00e9t\u00e9" } << QStringList { "t" } << QStringList { "c" }
-        << QStringList { "" } << 1;
-    QTest::newRow("empty file") << QByteArray() << QStringList {} << QStringList {}
-                                << QStringList {} << QStringList {} << 1;
+    QTest::addColumn<ReaderCase>("c");
+    const ReaderCase cases[] = {
+        { .row = "three records",
+            .file = "a\r\n<p>\r\nfirst\r\nx\r\n%\r\nb\r\n<td>\r\nsecond\r\ny\r\nz\r\n%\r\n"
+                    "c\r\n--\r\nthird\r\nw\r\n",
+            .names = { "a", "b", "c" },
+            .inside_tags = { "<p>", "<td>", "--" },
+            .comments = { "first", "second", "third" },
+            .codes = { "x\r\n", "y\r\nz\r\n", "w\r\n" },
+            .snippet_no = 3 },
+        { .row = "a record with no code",
+            .file = "a\r\nt\r\nc\r\n%\r\nb\r\nt\r\nc\r\nx\r\n",
+            .names = { "a", "b" },
+            .inside_tags = { "t", "t" },
+            .comments = { "c", "c" },
+            .codes = { "", "x\r\n" },
+            .snippet_no = 2 },
+        { .row = "a code line \"%\" ends the record, \"% \" and \"%x\" are code",
+            .file = "a\r\nt\r\nc\r\n% \r\n%x\r\n%\r\nb\r\nt2\r\nc2\r\n",
+            .names = { "a", "b" },
+            .inside_tags = { "t", "t2" },
+            .comments = { "c", "c2" },
+            .codes = { "% \r\n%x\r\n", "" },
+            .snippet_no = 2 },
+        { .row = "a code line \"%\" makes the next three lines a record",
+            .file = "a\r\nt\r\nc\r\nx\r\n%\r\n<b>\r\n</b>\r\ny\r\n",
+            .names = { "a", "<b>" },
+            .inside_tags = { "t", "</b>" },
+            .comments = { "c", "y" },
+            .codes = { "x\r\n", "" },
+            .snippet_no = 2 },
+        { .row = "a comment's second line is the first code line",
+            .file = "a\r\nt\r\nline one\r\nline two\r\n<br>\r\n",
+            .names = { "a" },
+            .inside_tags = { "t" },
+            .comments = { "line one" },
+            .codes = { "line two\r\n<br>\r\n" },
+            .snippet_no = 1 },
+        { .row = "an empty name is listed, its record read, nothing after it",
+            .file = "a\r\nt\r\nc\r\n%\r\n\r\nt2\r\nc2\r\nx\r\n%\r\nb\r\nt3\r\nc3\r\ny\r\n",
+            .names = { "a", "" },
+            .inside_tags = { "t", "t2" },
+            .comments = { "c", "c2" },
+            .codes = { "", "x\r\n" },
+            .snippet_no = 3 },
+        { .row = "a trailing separator counts one more than listed",
+            .file = "a\r\nt\r\nc\r\nx\r\n%\r\n",
+            .names = { "a" },
+            .inside_tags = { "t" },
+            .comments = { "c" },
+            .codes = { "x\r\n" },
+            .snippet_no = 2 },
+        { .row = "a last line without CR LF",
+            .file = "a\r\nt\r\nc\r\nx\r\n%\r\nb\r\nt\r\nc\r\ny",
+            .names = { "a", "b" },
+            .inside_tags = { "t", "t" },
+            .comments = { "c", "c" },
+            .codes = { "x\r\n", "y\r\n" },
+            .snippet_no = 2 },
+        { .row = "the last code keeps its empty lines",
+            .file = "a\r\nt\r\nc\r\n\r\nx\r\n\r\n\r\n",
+            .names = { "a" },
+            .inside_tags = { "t" },
+            .comments = { "c" },
+            .codes = { "\r\nx\r\n\r\n\r\n" },
+            .snippet_no = 1 },
+        { .row = "LF line ends",
+            .file = "a\nt\nc\nx\n%\nb\nt\nc\n",
+            .names = { "a", "b" },
+            .inside_tags = { "t", "t" },
+            .comments = { "c", "c" },
+            .codes = { "x\r\n", "" },
+            .snippet_no = 2 },
+        { .row = "a CR before CR LF belongs to the line",
+            .file = "a\r\r\nt\r\nc\r\n%\r\r\nx\r\n",
+            .names = { "a\r" },
+            .inside_tags = { "t" },
+            .comments = { "c" },
+            .codes = { "%\r\r\nx\r\n" },
+            .snippet_no = 1 },
+        { .row = "CR-only line ends are one line",
+            .file = "a\rt\rc\r%\rb\r",
+            .names = { "a\rt\rc\r%\rb\r" },
+            .inside_tags = { "" },
+            .comments = { "" },
+            .codes = { "" },
+            .snippet_no = 1 },
+        { .row = "a record cut short by the end of the file",
+            .file = "a\r\nt\r\nc\r\n%\r\nb\r\nt2\r\n",
+            .names = { "a", "b" },
+            .inside_tags = { "t", "t2" },
+            .comments = { "c", "" },
+            .codes = { "", "" },
+            .snippet_no = 2 },
+        { .row = "Latin-1",
+            .file = "caf\xe9\r\n<p>\r\n\xbd price\r\nx\r\n",
+            .names = { "caf\u00e9" },
+            .inside_tags = { "<p>" },
+            .comments = { "\u00bd price" },
+            .codes = { "x\r\n" },
+            .snippet_no = 1 },
+        { .row = "a byte order mark is no part of the first name",
+            .file = "\xef\xbb\xbf\xc3\xa9t\xc3\xa9\r\nt\r\nc\r\n",
+            .names = { "\u00e9t\u00e9" },
+            .inside_tags = { "t" },
+            .comments = { "c" },
+            .codes = { "" },
+            .snippet_no = 1 },
+        { .row = "empty file", .snippet_no = 1 },
+    };
+    for (const ReaderCase &c : cases)
+        QTest::newRow(c.row) << c;
 }
 
 void TestSnippetFile::reader()
 {
-    QFETCH(QByteArray, file);
-    Library library = parse_snippets(file.toStdString());
-    check_consistent(library);
-    QTEST(texts(library.names), "names");
-    QTEST(texts(library.inside_tags), "inside_tags");
-    QTEST(texts(library.comments), "comments");
-    QTEST(texts(library.codes), "codes");
-    QTEST(int(library.snippet_no), "snippet_no");
+    QFETCH(ReaderCase, c);
+    Library library = parse_snippets(c.file.toStdString());
+    check_consistent(library, std::size_t(c.file.size()));
+    QCOMPARE(texts(library.names), c.names);
+    QCOMPARE(texts(library.inside_tags), c.inside_tags);
+    QCOMPARE(texts(library.comments), c.comments);
+    QCOMPARE(texts(library.codes), c.codes);
+    QCOMPARE(int(library.snippet_no), c.snippet_no);
 }
 
 void TestSnippetFile::no_record_limit()
@@ -191,7 +280,7 @@ void TestSnippetFile::bad_files_data()
             c = steering[random() % sizeof steering];
         QTest::addRow("random separators and line ends %u", seed) << lines << -1;
     }
-    QTest::newRow("20,000 records") << bytes(numbered_records(20000)) << 20000;
+    QTest::newRow("20,000 records") << QByteArray::fromStdString(numbered_records(20000)) << 20000;
 }
 
 void TestSnippetFile::bad_files()
@@ -201,9 +290,15 @@ void TestSnippetFile::bad_files()
     Folder folder;
     folder.write(file);
     Library library = load_snippets(folder.path());
-    check_consistent(library);
+    check_consistent(library, std::size_t(file.size()));
     if (listed >= 0)
         QCOMPARE(int(library.names.size()), listed);
+    // Every record can be deleted from such a file, leaving the others as they read.
+    if (listed < 0 && !library.names.empty()) {
+        std::size_t last = library.names.size() - 1;
+        std::string after = with_record_changed(file.toStdString(), library, last, nullptr);
+        QVERIFY(reads_back_as(library, { last, 1, {} }, parse_snippets(after)));
+    }
 }
 
 void TestSnippetFile::missing_file()
@@ -221,92 +316,93 @@ void TestSnippetFile::missing_file()
 
 void TestSnippetFile::appender_data()
 {
-    QTest::addColumn<bool>("exists");
-    QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("inside_tag");
-    QTest::addColumn<QString>("comment");
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QByteArray>("after");
-
+    QTest::addColumn<AppendCase>("c");
     const QByteArray one("a\r\nt\r\nc\r\nx\r\n");
-    QTest::newRow("to a file of records") << true << one << "n"
-                                          << "<p>"
-                                          << "note"
-                                          << "abc" << one + "%\r\nn\r\n<p>\r\nnote\r\nabc\r\n\r\n";
-    QTest::newRow("a missing file gets no separator")
-        << false << QByteArray() << "n"
-        << "--"
-        << "note"
-        << "abc" << QByteArray("n\r\n--\r\nnote\r\nabc\r\n\r\n");
-    QTest::newRow("an empty file gets no separator") << true << QByteArray() << "n"
-                                                     << "--"
-                                                     << ""
-                                                     << "" << QByteArray("n\r\n--\r\n\r\n\r\n\r\n");
-    QTest::newRow("a last line without its line end gets it first")
-        << true << QByteArray("a\r\nt\r\nc\r\nx") << "n"
-        << "t"
-        << "c"
-        << "y" << QByteArray("a\r\nt\r\nc\r\nx\r\n%\r\nn\r\nt\r\nc\r\ny\r\n\r\n");
-    QTest::newRow("a file that ends with a separator gets no second one")
-        << true << QByteArray("a\r\nt\r\nc\r\nx\r\n%\r\n") << "n"
-        << "t"
-        << "c"
-        << "y" << QByteArray("a\r\nt\r\nc\r\nx\r\n%\r\nn\r\nt\r\nc\r\ny\r\n\r\n");
-    QTest::newRow("... also without its line end")
-        << true << QByteArray("a\r\nt\r\nc\r\nx\r\n%") << "n"
-        << "t"
-        << "c"
-        << "y" << QByteArray("a\r\nt\r\nc\r\nx\r\n%\r\nn\r\nt\r\nc\r\ny\r\n\r\n");
-    QTest::newRow("a file of LF line ends gets CR LF")
-        << true << QByteArray("a\nt\nc\nx\n") << "n"
-        << "t"
-        << "c"
-        << "y" << QByteArray("a\nt\nc\nx\n%\r\nn\r\nt\r\nc\r\ny\r\n\r\n");
-    QTest::newRow("a CR-only file ends its line first")
-        << true << QByteArray("a\rt\rc\r") << "n"
-        << "t"
-        << "c"
-        << "y" << QByteArray("a\rt\rc\r\r\n%\r\nn\r\nt\r\nc\r\ny\r\n\r\n");
-    QTest::newRow("LF in comment and code become CR LF")
-        << true << one << "n"
-        << "t"
-        << "one\ntwo"
-        << "<ul>\r\n<li>\n</ul>"
-        << one + "%\r\nn\r\nt\r\none\r\ntwo\r\n<ul>\r\n<li>\r\n</ul>\r\n\r\n";
-    QTest::newRow("a code line \"%\" is written as typed")
-        << true << one << "n"
-        << "t"
-        << "c"
-        << "x\n%\ny" << one + "%\r\nn\r\nt\r\nc\r\nx\r\n%\r\ny\r\n\r\n";
-    QTest::newRow("a UTF-8 file stays UTF-8")
-        << true << QByteArray("\xc3\xa9\r\nt\r\nc\r\n") << "\u20ac"
-        << "t"
-        << "c"
-        << "" << QByteArray("\xc3\xa9\r\nt\r\nc\r\n%\r\n\xe2\x82\xac\r\nt\r\nc\r\n\r\n\r\n");
-    QTest::newRow("a Latin-1 file stays Latin-1")
-        << true << QByteArray("\xe9\r\nt\r\nc\r\n") << "caf\u00e9 \u20ac"
-        << "t"
-        << "c"
-        << "" << QByteArray("\xe9\r\nt\r\nc\r\n%\r\ncaf\xe9 &#8364;\r\nt\r\nc\r\n\r\n\r\n");
+    const Snippet plain { "n", "t", "c", "y" };
+    const QByteArray plain_record("%\r\nn\r\nt\r\nc\r\ny\r\n\r\n");
+    const AppendCase cases[] = {
+        { .row = "to a file of records",
+            .before = one,
+            .snippet = { "n", "<p>", "note", "abc" },
+            .after = one + "%\r\nn\r\n<p>\r\nnote\r\nabc\r\n\r\n" },
+        { .row = "a missing file gets no separator",
+            .snippet = { "n", "--", "note", "abc" },
+            .after = "n\r\n--\r\nnote\r\nabc\r\n\r\n" },
+        { .row = "an empty file gets no separator",
+            .before = QByteArray(),
+            .snippet = { "n", "--", "", "" },
+            .after = "n\r\n--\r\n\r\n\r\n\r\n" },
+        { .row = "a last line without its line end gets it first",
+            .before = "a\r\nt\r\nc\r\nx",
+            .snippet = plain,
+            .after = "a\r\nt\r\nc\r\nx\r\n" + plain_record },
+        { .row = "a file that ends with a separator gets no second one",
+            .before = one + "%\r\n",
+            .snippet = plain,
+            .after = one + plain_record },
+        { .row = "... also without its line end",
+            .before = one + "%",
+            .snippet = plain,
+            .after = one + plain_record },
+        { .row = "a last record without its comment line gets an empty one",
+            .before = "a\r\nt\r\n",
+            .snippet = plain,
+            .after = "a\r\nt\r\n\r\n" + plain_record },
+        { .row = "a last record of a name only gets an inside tag and a comment line",
+            .before = one + "%\r\nb",
+            .snippet = plain,
+            .after = one + "%\r\nb\r\n\r\n\r\n" + plain_record },
+        { .row = "a file of LF line ends gets CR LF",
+            .before = "a\nt\nc\nx\n",
+            .snippet = plain,
+            .after = "a\nt\nc\nx\n" + plain_record },
+        { .row = "a CR-only file is one name: its line ended, its record filled out",
+            .before = "a\rt\rc\r",
+            .snippet = plain,
+            .after = "a\rt\rc\r\r\n\r\n\r\n" + plain_record },
+        { .row = "LF in comment and code become CR LF",
+            .before = one,
+            .snippet = { "n", "t", "one\ntwo", "<ul>\r\n<li>\n</ul>" },
+            .after = one + "%\r\nn\r\nt\r\none\r\ntwo\r\n<ul>\r\n<li>\r\n</ul>\r\n\r\n" },
+        { .row = "a code line \"%\" is written as typed",
+            .before = one,
+            .snippet = { "n", "t", "c", "x\n%\ny" },
+            .after = one + "%\r\nn\r\nt\r\nc\r\nx\r\n%\r\ny\r\n\r\n" },
+        { .row = "a UTF-8 file stays UTF-8",
+            .before = "\xc3\xa9\r\nt\r\nc\r\n",
+            .snippet = { "\u20ac", "t", "c", "" },
+            .after = "\xc3\xa9\r\nt\r\nc\r\n%\r\n\xe2\x82\xac\r\nt\r\nc\r\n\r\n\r\n" },
+        { .row = "a Latin-1 file stays Latin-1",
+            .before = "\xe9\r\nt\r\nc\r\n",
+            .snippet = { "caf\u00e9 \u20ac", "t", "c", "" },
+            .after = "\xe9\r\nt\r\nc\r\n%\r\ncaf\xe9 &#8364;\r\nt\r\nc\r\n\r\n\r\n" },
+        { .row = "no-break space, U+2028 and a lone CR are kept",
+            .before = one,
+            .snippet = { "n", "t", "c", "a\u00a0b\u2028c\rd" },
+            .after = one
+                + "%\r\nn\r\nt\r\nc\r\na\xc2\xa0"
+                  "b\xe2\x80\xa8"
+                  "c\rd\r\n\r\n" },
+    };
+    for (const AppendCase &c : cases)
+        QTest::newRow(c.row) << c;
 }
 
 void TestSnippetFile::appender()
 {
-    QFETCH(bool, exists);
-    QFETCH(QByteArray, before);
-    QFETCH(QString, name);
-    QFETCH(QString, inside_tag);
-    QFETCH(QString, comment);
-    QFETCH(QString, code);
-    QFETCH(QByteArray, after);
+    QFETCH(AppendCase, c);
     Folder folder;
-    if (exists)
-        folder.write(before);
-    QVERIFY(append_snippet(folder.path(),
-        { name.toStdString(), inside_tag.toStdString(), comment.toStdString(),
-            code.toStdString() }));
-    QCOMPARE(folder.contents(), after);
+    if (c.before)
+        folder.write(*c.before);
+    Library old = load_snippets(folder.path());
+    const common::Status added = append_snippet(folder.path(), c.snippet);
+    QVERIFY2(added.ok(), added.message().c_str());
+    QCOMPARE(folder.contents(), c.after);
+    // The old records read back as they were, and the new one after them.
+    Library library = load_snippets(folder.path());
+    QVERIFY(library.names.size() > old.names.size());
+    for (std::size_t i = 0; i < old.names.size(); ++i)
+        QVERIFY(snippet_at(library, i) == snippet_at(old, i));
 }
 
 void TestSnippetFile::append_then_load_data()
@@ -333,7 +429,7 @@ void TestSnippetFile::append_then_load()
     Folder folder;
     folder.write(before);
     Library old = load_snippets(folder.path());
-    QVERIFY(append_snippet(folder.path(), { "new", "--", "note", code.toStdString() }));
+    QVERIFY(append_snippet(folder.path(), { "new", "--", "note", code.toStdString() }).ok());
     Library library = load_snippets(folder.path());
     QCOMPARE(library.names.size(), old.names.size() + 1);
     QCOMPARE(library.snippet_no, old.snippet_no + 1);
@@ -349,7 +445,7 @@ void TestSnippetFile::latin1_file_stays_latin1()
 {
     Folder folder;
     folder.write("caf\xe9\r\n<p>\r\nc\r\nx\r\n");
-    QVERIFY(append_snippet(folder.path(), { "na\u00efve \u2014 dash", "<p>", "\u00bd", "y" }));
+    QVERIFY(append_snippet(folder.path(), { "na\u00efve \u2014 dash", "<p>", "\u00bd", "y" }).ok());
     QByteArray contents = folder.contents();
     QCOMPARE(common::text_file::decode(contents.toStdString()).encoding,
         common::text_file::Encoding::Latin1);
@@ -364,6 +460,7 @@ void TestSnippetFile::failed_append_data()
     QTest::newRow("read-only file") << "read-only";
     QTest::newRow("a folder in the file's place") << "folder";
     QTest::newRow("a folder that does not exist") << "no folder";
+    QTest::newRow("a nameless record stops the reading before the new one") << "nameless";
 }
 
 void TestSnippetFile::failed_append()
@@ -371,7 +468,7 @@ void TestSnippetFile::failed_append()
     QFETCH(QString, kind);
     Folder folder;
     std::string path = folder.path();
-    const QByteArray before("a\r\nt\r\nc\r\nx\r\n");
+    QByteArray before("a\r\nt\r\nc\r\nx\r\n");
     if (kind == "read-only") {
         if (::geteuid() == 0)
             QSKIP("permissions do not bind the superuser");
@@ -380,12 +477,193 @@ void TestSnippetFile::failed_append()
             folder.dir.filePath("codes.txt"), QFile::ReadOwner | QFile::ReadUser));
     } else if (kind == "folder") {
         QVERIFY(QDir(folder.dir.path()).mkdir("codes.txt"));
+    } else if (kind == "nameless") {
+        before += "%\r\n\r\nt\r\nc\r\n";
+        folder.write(before);
     } else {
         path = QFile::encodeName(folder.dir.filePath("missing/codes.txt")).toStdString();
     }
-    QVERIFY(!append_snippet(path, { "n", "t", "c", "x" }));
-    if (kind == "read-only")
+    const common::Status added = append_snippet(path, { "n", "t", "c", "x" });
+    QVERIFY(added.failed());
+    QCOMPARE(added.file, path);
+    // Only a file that takes no writes is called read-only.
+    QCOMPARE(added.read_only, kind == "read-only");
+    if (kind == "read-only" || kind == "nameless")
         QCOMPARE(folder.contents(), before);
+}
+
+void TestSnippetFile::change_data()
+{
+    QTest::addColumn<ChangeCase>("c");
+    const QByteArray a("a\r\nt\r\nc\r\nx\r\n");
+    const QByteArray b("b\r\nt\r\nc\r\ny\r\nz\r\n");
+    const QByteArray c_("c\r\n--\r\nc\r\n");
+    const QByteArray three = a + "%\r\n" + b + "%\r\n" + c_;
+    const Snippet edited { "new", "<p>", "note", "1\r\n2\r\n" };
+    const QByteArray edited_record("new\r\n<p>\r\nnote\r\n1\r\n2\r\n");
+    const ChangeCase cases[] = {
+        { .row = "delete the first", .before = three, .position = 0, .after = b + "%\r\n" + c_ },
+        { .row = "delete one between", .before = three, .position = 1, .after = a + "%\r\n" + c_ },
+        { .row = "delete the last: its separator goes with it",
+            .before = three,
+            .position = 2,
+            .after = a + "%\r\n" + b },
+        { .row = "delete the only record", .before = a, .position = 0, .after = "" },
+        { .row = "delete keeps a byte order mark",
+            .before = "\xef\xbb\xbf" + a,
+            .position = 0,
+            .after = "\xef\xbb\xbf" },
+        { .row = "delete before a trailing separator",
+            .before = a + "%\r\n" + b + "%\r\n",
+            .position = 1,
+            .after = a + "%\r\n" },
+        { .row = "delete a nameless record: what was hidden after it shows",
+            .before = a + "%\r\n\r\nt\r\nc\r\n%\r\n" + b,
+            .position = 1,
+            .after = a + "%\r\n" + b },
+        { .row = "edit the first",
+            .before = three,
+            .position = 0,
+            .snippet = edited,
+            .after = edited_record + "%\r\n" + b + "%\r\n" + c_ },
+        { .row = "edit the last, which has no code",
+            .before = three,
+            .position = 2,
+            .snippet = edited,
+            .after = a + "%\r\n" + b + "%\r\n" + edited_record },
+        { .row = "edit unchanged gives the same bytes",
+            .before = three,
+            .position = 1,
+            .snippet = Snippet { "b", "t", "c", "y\r\nz\r\n" },
+            .after = three },
+        { .row = "a code without its last line end gets one",
+            .before = three,
+            .position = 1,
+            .snippet = Snippet { "b", "t", "c", "y\nz" },
+            .after = three },
+        { .row = "edit an empty code",
+            .before = three,
+            .position = 1,
+            .snippet = Snippet { "b", "t", "c", "" },
+            .after = a + "%\r\nb\r\nt\r\nc\r\n%\r\n" + c_ },
+        { .row = "a LF file keeps LF",
+            .before = "a\nt\nc\nx\n%\nb\nt\nc\n",
+            .position = 0,
+            .snippet = Snippet { "n", "t", "one\r\ntwo", "p\r\nq\r\n" },
+            .after = "n\nt\none\ntwo\np\nq\n%\nb\nt\nc\n" },
+        { .row = "a Latin-1 file keeps Latin-1",
+            .before = "caf\xe9\r\nt\r\nc\r\n%\r\nb\r\nt\r\nc\r\n",
+            .position = 1,
+            .snippet = Snippet { "\u00bd \u20ac", "t", "c", "" },
+            .after = "caf\xe9\r\nt\r\nc\r\n%\r\n\xbd &#8364;\r\nt\r\nc\r\n" },
+        { .row = "edit a record cut short by the end of the file",
+            .before = a + "%\r\nb\r\nt",
+            .position = 1,
+            .snippet = Snippet { "b", "t", "c", "" },
+            .after = a + "%\r\nb\r\nt\r\nc\r\n" },
+        { .row = "no-break space, U+2028 and a lone CR are kept",
+            .before = a,
+            .position = 0,
+            .snippet = Snippet { "a", "t", "c", "1\u00a02\u20283\r4" },
+            .after = "a\r\nt\r\nc\r\n1\xc2\xa0"
+                     "2\xe2\x80\xa8"
+                     "3\r4\r\n" },
+    };
+    for (const ChangeCase &c : cases)
+        QTest::newRow(c.row) << c;
+}
+
+void TestSnippetFile::change()
+{
+    QFETCH(ChangeCase, c);
+    Folder folder;
+    folder.write(c.before);
+    const LibraryFiles files { folder.path(), folder.path("starter.txt") };
+    Library before = load_snippets(folder.path());
+    const common::Status changed = change_snippet(
+        files, c.position, snippet_at(before, c.position), c.snippet ? &*c.snippet : nullptr);
+    QVERIFY2(changed.ok(), changed.message().c_str());
+    QCOMPARE(folder.contents(), c.after);
+}
+
+void TestSnippetFile::change_reads_back_for_every_record()
+{
+    // Odd files: every record, edited or deleted, leaves the others reading as they did.
+    const QByteArray files[] = {
+        "a\r\nt\r\nc\r\n%\r\nb\r\nt\r\nc\r\nx\r\n% \r\n%\r\n\r\n",
+        "a\nt\nc\r\nx\r\n%\n%\r\nt\r\nc\r\n%\r\n",
+        "a\r\r\nt\r\nc\r\n%\r\r\nx\r\n%\r\nb",
+        "\xe9\r\n\r\n\r\n%\r\n\xe8\r\n",
+    };
+    const Snippet replacement { "r", "t", "c", "%x\r\n" };
+    for (const QByteArray &file : files) {
+        const std::string bytes = file.toStdString();
+        Library before = parse_snippets(bytes);
+        for (std::size_t i = 0; i < before.names.size(); ++i) {
+            std::string deleted = with_record_changed(bytes, before, i, nullptr);
+            QVERIFY2(reads_back_as(before, { i, 1, {} }, parse_snippets(deleted)),
+                qPrintable(QStringLiteral("delete %1 of %2").arg(i).arg(file.toPercentEncoding())));
+            std::string edited = with_record_changed(bytes, before, i, &replacement);
+            Library after = parse_snippets(edited);
+            QVERIFY(after.names.size() > i);
+            QVERIFY(snippet_at(after, i) == replacement);
+        }
+    }
+}
+
+void TestSnippetFile::user_library_over_the_starter()
+{
+    Folder folder;
+    const QByteArray starter("a\r\nt\r\nc\r\nx\r\n%\r\nb\r\nt\r\nc\r\ny\r\n");
+    folder.write(starter, "share/codes.txt");
+    const LibraryFiles files { folder.path("data/handtools/codes.txt"),
+        folder.path("share/codes.txt") };
+    QCOMPARE(files.current(), files.starter);
+
+    // The first change makes the user's file from the starter, which stays as it was.
+    Library before = load_snippets(files.current());
+    QVERIFY(change_snippet(files, 0, snippet_at(before, 0), nullptr).ok());
+    QCOMPARE(files.current(), files.user);
+    QCOMPARE(folder.contents("data/handtools/codes.txt"), QByteArray("b\r\nt\r\nc\r\ny\r\n"));
+    QCOMPARE(folder.contents("share/codes.txt"), starter);
+
+    // Adds go to the user's file from then on.
+    QVERIFY(add_snippet(files, { "n", "t", "c", "z" }).ok());
+    QCOMPARE(folder.contents("data/handtools/codes.txt"),
+        QByteArray("b\r\nt\r\nc\r\ny\r\n%\r\nn\r\nt\r\nc\r\nz\r\n\r\n"));
+
+    // A first Add makes it too; without a starter it holds the new record alone.
+    Folder other;
+    other.write(starter, "share/codes.txt");
+    const LibraryFiles fresh { other.path("data/handtools/codes.txt"),
+        other.path("share/codes.txt") };
+    QVERIFY(add_snippet(fresh, { "n", "t", "c", "z" }).ok());
+    QCOMPARE(other.contents("data/handtools/codes.txt"), starter + "%\r\nn\r\nt\r\nc\r\nz\r\n\r\n");
+    QVERIFY(QFile::remove(other.dir.filePath("data/handtools/codes.txt")));
+    QVERIFY(QFile::remove(other.dir.filePath("share/codes.txt")));
+    QVERIFY(add_snippet(fresh, { "n", "t", "c", "z" }).ok());
+    QCOMPARE(other.contents("data/handtools/codes.txt"), QByteArray("n\r\nt\r\nc\r\nz\r\n\r\n"));
+}
+
+void TestSnippetFile::a_changed_file_is_not_rewritten()
+{
+    Folder folder;
+    const QByteArray file("a\r\nt\r\nc\r\nx\r\n%\r\nb\r\nt\r\nc\r\ny\r\n");
+    folder.write(file);
+    const LibraryFiles files { folder.path(), folder.path("starter.txt") };
+    const Snippet shown { "a", "t", "c", "old\r\n" };
+    const Snippet replacement { "n", "t", "c", "" };
+    for (std::size_t position : { 0, 1, 2 }) {
+        const common::Status changed = change_snippet(files, position, shown, &replacement);
+        QVERIFY(changed.failed());
+        QVERIFY(!changed.reason.empty());
+        QCOMPARE(folder.contents(), file);
+    }
+    // Names alike stay apart: the position says which one goes.
+    const QByteArray twins("a\r\nt\r\nc\r\n1\r\n%\r\na\r\nt\r\nc\r\n2\r\n");
+    folder.write(twins);
+    QVERIFY(change_snippet(files, 1, { "a", "t", "c", "2\r\n" }, nullptr).ok());
+    QCOMPARE(folder.contents(), QByteArray("a\r\nt\r\nc\r\n1\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSnippetFile)

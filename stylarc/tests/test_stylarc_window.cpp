@@ -4,29 +4,33 @@
 #include "common/testing/clipping.h"
 #include "common/testing/scripted_dialogs.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <functional>
 #include <memory>
 
 using namespace stylarc;
 using common::MessageAnswer;
 using common::MessageButtons;
 using common::MessageIcon;
+using common::testing::ScriptedDialogs;
 
 namespace {
 
@@ -37,16 +41,28 @@ const QByteArray all_six = "span\r\n{\r\nfont-family: Helvetica,Arial,sans-serif
 const QByteArray bare_span = "span\r\n{\r\n}\r\n\r\n";
 const QString link_line = R"(<link rel="stylesheet" type="text/css" href="FILE_NAME.css">)";
 
-// The window with scripted dialogs and message boxes.
+// The window with scripted dialogs and message boxes; controls found by their objectName.
 struct Tool {
     explicit Tool(double twips_per_pixel = 15)
         : window(std::make_unique<Form1>(dialogs, messages, twips_per_pixel))
     {
     }
+    template <typename Widget = QWidget> Widget *get(const QString &name) const
+    {
+        auto *found = window->findChild<Widget *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
     QCheckBox *check(int number) const
     {
-        return window->findChild<QCheckBox *>(QStringLiteral("Check%1").arg(number));
+        return get<QCheckBox>(QStringLiteral("Check%1").arg(number));
     }
+    QComboBox *list(const char *name) const { return get<QComboBox>(name); }
+    QLineEdit *box(const char *name) const { return get<QLineEdit>(name); }
+    QPlainTextEdit *rules_box() const { return get<QPlainTextEdit>("txtMain"); }
+    QLabel *preview() const { return get<QLabel>("lblPreview"); }
+    void click(const char *name) const { get<QPushButton>(name)->click(); }
     // Ticks the boxes in the order given: "63" ticks Check6, then Check3.
     void tick(const QString &numbers) const
     {
@@ -57,10 +73,10 @@ struct Tool {
     void save_to(const QString &path)
     {
         dialogs.accept(path);
-        window->Command1->click();
+        click("Command1");
     }
 
-    common::testing::ScriptedDialogs dialogs;
+    ScriptedDialogs dialogs;
     common::testing::ScriptedMessages messages;
     std::unique_ptr<Form1> window;
 };
@@ -86,18 +102,61 @@ void write_file(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+QString accessible_name(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
 }
+
+struct AddStyleRow {
+    const char *name;
+    QString ticked;
+    QString selector = {}; // empty: as it starts
+    QString family = {};
+    QString size = "10";
+    QByteArray expected;
+};
+
+struct ColorRow {
+    const char *name;
+    const char *button;
+    const char *box;
+    QString before;
+    std::optional<int> chosen; // none: the user cancels
+    int opened_at; // the colour value the dialog shows first
+    QString after;
+};
+
+// A change of the form, and what the preview shows after it.
+struct PreviewRow {
+    const char *name;
+    std::function<void(const Tool &)> change;
+    QStringList families;
+    int pixel_size;
+    QColor text;
+    QColor page;
+    QString decoration; // "u", "o", "s" for underline, overline, strike-out
+    Qt::Alignment align;
+};
+
+}
+
+Q_DECLARE_METATYPE(AddStyleRow)
+Q_DECLARE_METATYPE(ColorRow)
+Q_DECLARE_METATYPE(PreviewRow)
 
 class TestStylarcWindow : public QObject {
     Q_OBJECT
 private slots:
     void starting_state();
+    void layout();
     void layout_at_another_scale();
-    void font_list();
+    void names_and_tab_order();
+    void font_list_is_the_installed_families();
     void add_style_data();
     void add_style();
-    void add_style_twice_keeps_the_users_edits();
-    void save_data();
+    void add_style_keeps_the_users_edits();
+    void rules_text_is_raw();
     void save();
     void cancelled_save_writes_nothing();
     void failed_save_data();
@@ -106,37 +165,49 @@ private slots:
     void tip_data();
     void tip();
     void exit_ends_the_program();
-    void captions_fit();
+    void choose_color_data();
+    void choose_color();
+    void preview_data();
+    void preview();
 };
 
 void TestStylarcWindow::starting_state()
 {
     Tool tool;
-    Form1 &w = *tool.window;
-    QCOMPARE(w.windowTitle(), QString("Stylarc"));
-    QCOMPARE(w.size(), QSize(448, 240));
-    QVERIFY(w.minimumSize() != w.maximumSize());
+    QCOMPARE(tool.window->windowTitle(), QString("Stylarc"));
+    QCOMPARE(tool.get<QLabel>("Label1")->text(), QString("Selector:"));
+    QVERIFY(tool.get<QLabel>("Label1")->font().bold());
 
-    QCOMPARE(w.Label1->text(), QString("Selector:"));
-    QVERIFY(w.Label1->font().bold());
-    QCOMPARE(entries(w.Combo1),
-        QStringList({ "a", "a:link", "a:visited", "a:active", "a:hover", "b", "body", "div", "h1",
-            "h2", "h3", "i", "li", "ol", "p", "pre", "span", "u", "ul" }));
-    QCOMPARE(w.Combo1->currentText(), QString("span"));
-    QCOMPARE(entries(w.Combo3), QStringList({ "%", "mm", "pt", "px" }));
-    QCOMPARE(w.Combo3->currentText(), QString("pt"));
-    QCOMPARE(entries(w.Combo4),
-        QStringList({ "blink", "line-through", "none", "overline", "underline" }));
-    QCOMPARE(w.Combo4->currentText(), QString("none"));
-    QCOMPARE(entries(w.Combo5), QStringList({ "left", "center", "right", "justify" }));
-    QCOMPARE(w.Combo5->currentText(), QString("justify"));
-    for (QComboBox *list : { w.Combo1, w.Combo2, w.Combo3, w.Combo4, w.Combo5 })
-        QVERIFY2(list->isEditable(), qPrintable(list->objectName()));
-    QCOMPARE(w.Text1->text(), QString("10"));
-    QCOMPARE(w.Text2->text(), QString("#FFCCCC"));
-    QCOMPARE(w.Text3->text(), QString("white"));
-    QVERIFY(w.txtMain->toPlainText().isEmpty());
-    QCOMPARE(w.txtMain->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    struct ListStart {
+        const char *name;
+        QStringList entries;
+        QString text;
+    };
+    const ListStart lists[] = {
+        { .name = "Combo1",
+            .entries = { "a", "a:link", "a:visited", "a:active", "a:hover", "b", "body", "div",
+                "h1", "h2", "h3", "i", "li", "ol", "p", "pre", "span", "u", "ul" },
+            .text = "span" },
+        { .name = "Combo3", .entries = { "%", "mm", "pt", "px" }, .text = "pt" },
+        { .name = "Combo4",
+            .entries = { "blink", "line-through", "none", "overline", "underline" },
+            .text = "none" },
+        { .name = "Combo5",
+            .entries = { "left", "center", "right", "justify" },
+            .text = "justify" },
+    };
+    for (const ListStart &start : lists) {
+        QComboBox *list = tool.list(start.name);
+        QCOMPARE(entries(list), start.entries);
+        QCOMPARE(list->currentText(), start.text);
+        QVERIFY2(list->isEditable(), start.name);
+    }
+    QVERIFY(tool.list("Combo2")->isEditable());
+    QCOMPARE(tool.box("Text1")->text(), QString("10"));
+    QCOMPARE(tool.box("Text2")->text(), QString("#FFCCCC"));
+    QCOMPARE(tool.box("Text3")->text(), QString("white"));
+    QVERIFY(tool.rules_box()->document()->isEmpty());
+    QCOMPARE(tool.rules_box()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     const QStringList captions { "font-family", "font-size", "color", "background-color",
         "text-decoration", "text-align" };
@@ -144,76 +215,189 @@ void TestStylarcWindow::starting_state()
         QCOMPARE(tool.check(i)->text(), captions[i - 1]);
         QVERIFY(!tool.check(i)->isChecked());
     }
-    QCOMPARE(tool.check(1)->toolTip(), QString("Выбор шрифта для текста"));
-    QCOMPARE(tool.check(2)->toolTip(), QString("Размер шрифта"));
-    QCOMPARE(tool.check(3)->toolTip(), QString("Цвет элемента"));
-    QVERIFY(tool.check(4)->toolTip().isEmpty());
-    QCOMPARE(w.Combo2->toolTip(), QString("List of available fonts"));
-    QCOMPARE(w.Text1->toolTip(), QString("Font size"));
-    QCOMPARE(w.Combo3->toolTip(), QString("Unit"));
-    QCOMPARE(w.Text2->toolTip(), QString("Color. Use Tintwell program."));
-    QCOMPARE(w.Text3->toolTip(), QString("Color. Use Tintwell program."));
+    const std::pair<const char *, QString> tooltips[] = {
+        { "Check1", "Выбор шрифта для текста" },
+        { "Check2", "Размер шрифта" },
+        { "Check3", "Цвет элемента" },
+        { "Check4", "" },
+        { "Combo2", "List of available fonts" },
+        { "Text1", "Font size" },
+        { "Combo3", "Unit" },
+        { "Text2", "Color. Use Tintwell program." },
+        { "Text3", "Color. Use Tintwell program." },
+    };
+    for (const auto &[name, tooltip] : tooltips)
+        QCOMPARE(tool.get(name)->toolTip(), tooltip);
 
-    QCOMPARE(w.Command5->text(), QString("Add style"));
-    QCOMPARE(w.Command4->text(), QString("Tip"));
-    QCOMPARE(w.Command1->text(), QString("Save"));
-    QCOMPARE(w.Command3->text(), QString("Copy"));
-    QCOMPARE(w.Command2->text(), QString("Exit"));
+    const std::pair<const char *, const char *> buttons[]
+        = { { "Command5", "Add style" }, { "Command4", "Tip" }, { "Command1", "Save" },
+              { "Command3", "Copy" }, { "Command2", "Exit" }, { "cmdTextColor", "Choose color..." },
+              { "cmdBackColor", "Choose color..." } };
+    for (const auto &[name, caption] : buttons)
+        QCOMPARE(tool.get<QPushButton>(name)->text(), QString(caption));
+}
 
-    QCOMPARE(w.CommonDialog1.Filter, QString("CSS files|*.css|All files|*.*"));
-    QCOMPARE(w.CommonDialog1.Flags, 0);
+void TestStylarcWindow::layout()
+{
+    Tool tool;
+    Form1 &w = *tool.window;
+    // The form, and the strip of colour choosers and preview under it.
+    QCOMPARE(w.size(), QSize(448, 304));
+    QCOMPARE(w.minimumSize(), w.size());
+    QVERIFY(w.maximumSize().width() > w.width() && w.maximumSize().height() > w.height());
 
-    // The etched rule: black, and light grey right under it.
-    QCOMPARE(w.Line1->geometry(), QRect(0, 200, 440, 1));
-    QCOMPARE(w.Line2->geometry(), QRect(0, 201, 440, 1));
-    QCOMPARE(w.Line1->palette().color(QPalette::Window), QColor(Qt::black));
-    QCOMPARE(w.Line2->palette().color(QPalette::Window), QColor(224, 224, 224));
-    QVERIFY(w.Line1->autoFillBackground() && w.Line2->autoFillBackground());
+    struct Place {
+        const char *name;
+        QRect pixels;
+    };
+    const Place places[] = {
+        { "Label1", { 8, 12, 81, 17 } },
+        { "Combo1", { 96, 8, 137, 21 } },
+        { "Check1", { 8, 32, 73, 25 } },
+        { "Combo2", { 96, 32, 137, 21 } },
+        { "Check2", { 8, 67, 81, 17 } },
+        { "Text1", { 96, 64, 81, 21 } },
+        { "Combo3", { 184, 64, 49, 21 } },
+        { "Check3", { 8, 96, 89, 17 } },
+        { "Text2", { 120, 96, 113, 19 } },
+        { "Check4", { 8, 120, 105, 17 } },
+        { "Text3", { 120, 120, 113, 19 } },
+        { "Check5", { 8, 145, 97, 17 } },
+        { "Combo4", { 120, 144, 113, 21 } },
+        { "Check6", { 8, 172, 105, 13 } },
+        { "Combo5", { 120, 168, 113, 21 } },
+        { "txtMain", { 240, 8, 201, 185 } },
+        { "Command5", { 0, 208, 97, 25 } },
+        { "Command4", { 104, 208, 81, 25 } },
+        { "Command1", { 192, 208, 81, 25 } },
+        { "Command3", { 280, 208, 81, 25 } },
+        { "Command2", { 368, 208, 73, 25 } },
+        { "lblTextColor", { 8, 249, 105, 17 } },
+        { "cmdTextColor", { 120, 246, 113, 23 } },
+        { "lblBackColor", { 8, 277, 105, 17 } },
+        { "cmdBackColor", { 120, 274, 113, 23 } },
+        { "lblPreview", { 240, 246, 201, 51 } },
+    };
+    for (const Place &place : places)
+        QCOMPARE(tool.get(place.name)->geometry(), place.pixels);
+
+    // Two etched rules: black, and light grey right under it.
+    const std::pair<const char *, QRect> lines[]
+        = { { "Line1", { 0, 200, 440, 1 } }, { "Line2", { 0, 201, 440, 1 } },
+              { "Line3", { 0, 240, 440, 1 } }, { "Line4", { 0, 241, 440, 1 } } };
+    for (const auto &[name, pixels] : lines) {
+        auto *line = tool.get<QFrame>(name);
+        QCOMPARE(line->geometry(), pixels);
+        QVERIFY(line->autoFillBackground());
+        const bool dark = QByteArray(name) == "Line1" || QByteArray(name) == "Line3";
+        QCOMPARE(line->palette().color(QPalette::Window),
+            dark ? QColor(Qt::black) : QColor(224, 224, 224));
+    }
+
+    // At its smallest the window still shows every control whole.
+    for (QWidget *control : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(w.rect().contains(control->geometry()), qPrintable(control->objectName()));
+    QCOMPARE(common::testing::clipped_captions(w).join("; "), QString());
 }
 
 void TestStylarcWindow::layout_at_another_scale()
 {
     Tool tool(12);
     Form1 &w = *tool.window;
-    QCOMPARE(w.size(), QSize(560, 300));
-    QCOMPARE(w.txtMain->geometry(), QRect(300, 10, 251, 231));
-    QCOMPARE(w.Combo2->geometry(), QRect(120, 40, 171, 26));
+    QCOMPARE(w.size(), QSize(560, 380));
+    QCOMPARE(tool.rules_box()->geometry(), QRect(300, 10, 251, 231));
+    QCOMPARE(tool.list("Combo2")->geometry(), QRect(120, 40, 171, 26));
     QCOMPARE(tool.check(6)->geometry(), QRect(10, 215, 131, 16));
-    QCOMPARE(w.Command2->geometry(), QRect(460, 260, 91, 31));
-    // The etched rule stays two adjacent lines.
-    QCOMPARE(w.Line1->geometry(), QRect(0, 250, 550, 1));
-    QCOMPARE(w.Line2->geometry(), QRect(0, 251, 550, 1));
+    QCOMPARE(tool.get("Command2")->geometry(), QRect(460, 260, 91, 31));
+    QCOMPARE(tool.preview()->geometry(), QRect(300, 308, 251, 64));
+    // The etched rules stay two adjacent lines.
+    QCOMPARE(tool.get("Line1")->geometry(), QRect(0, 250, 550, 1));
+    QCOMPARE(tool.get("Line2")->geometry(), QRect(0, 251, 550, 1));
+    QCOMPARE(tool.get("Line4")->geometry(), QRect(0, 301, 550, 1));
 
     // Resizing moves nothing.
     w.resize(800, 500);
     QCOMPARE(w.size(), QSize(800, 500));
-    QCOMPARE(w.Command2->geometry(), QRect(460, 260, 91, 31));
+    QCOMPARE(tool.get("Command2")->geometry(), QRect(460, 260, 91, 31));
 }
 
-void TestStylarcWindow::font_list()
+void TestStylarcWindow::names_and_tab_order()
 {
     Tool tool;
-    const QComboBox *list = tool.window->Combo2;
-    const QStringList shown = entries(list);
-    QVERIFY(!shown.contains(QString()));
-    for (const char *family : { "Helvetica,Arial,SANS-SERIF", "SERIF", "Courier,MONOSPACED" })
-        QCOMPARE(shown.count(QString::fromUtf8(family)), 1);
-    // Each installed family once, by the name a page can use: without the foundry that tells
-    // apart two families of the same name.
-    QSet<QString> installed;
-    for (const QString &reported : QFontDatabase::families()) {
-        if (QFontDatabase::isPrivateFamily(reported))
-            continue;
-        QString family = reported;
-        family.remove(QRegularExpression(QStringLiteral(" \\[[^]]*\\]$")));
-        installed << family;
-        QVERIFY2(shown.count(family) == 1, qPrintable(family));
+    tool.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(tool.window.get()));
+
+    // Every control that takes input, in the order the Tab key visits them, with its name.
+    const std::pair<const char *, const char *> chain[] = {
+        { "Combo1", "Selector:" },
+        { "Check1", "font-family" },
+        { "Combo2", "font-family" },
+        { "Check2", "font-size" },
+        { "Text1", "font-size" },
+        { "Combo3", "font-size unit" },
+        { "Check3", "color" },
+        { "Text2", "color" },
+        { "Check4", "background-color" },
+        { "Text3", "background-color" },
+        { "Check5", "text-decoration" },
+        { "Combo4", "text-decoration" },
+        { "Check6", "text-align" },
+        { "Combo5", "text-align" },
+        { "txtMain", "Rules" },
+        { "Command5", "Add style" },
+        { "Command4", "Tip" },
+        { "Command1", "Save" },
+        { "Command3", "Copy" },
+        { "Command2", "Exit" },
+        { "cmdTextColor", "Choose text color..." },
+        { "cmdBackColor", "Choose background color..." },
+    };
+    tool.get(chain[0].first)->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), tool.get(chain[0].first));
+    for (std::size_t i = 0; i < std::size(chain); ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), QString(chain[i].first));
+        // On Linux the toolkit names a drop-down list by its text and leaves the caption to
+        // a relation; the name given is what other platforms read.
+        QCOMPARE(qobject_cast<QComboBox *>(focused) ? focused->accessibleName()
+                                                    : accessible_name(focused),
+            QString(chain[i].second));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
+    // Round to the start again.
+    QCOMPARE(QApplication::focusWidget(), tool.get(chain[0].first));
+    QCOMPARE(accessible_name(tool.preview()), QString("Preview"));
+}
+
+void TestStylarcWindow::font_list_is_the_installed_families()
+{
+    QProcess fc_list;
+    fc_list.start("fc-list", { ":", "family" });
+    if (!fc_list.waitForFinished(10000) || fc_list.exitCode() != 0)
+        QSKIP("fc-list is not there to compare with");
+    // A font with several family names gives them on one line, joined by commas.
+    QSet<QString> installed;
+    for (const QString &line : QString::fromUtf8(fc_list.readAllStandardOutput()).split('\n'))
+        for (const QString &family : line.split(',', Qt::SkipEmptyParts))
+            installed << family;
     QVERIFY2(!installed.isEmpty(), "no fonts installed: the test shows nothing");
-    QCOMPARE(shown.size(), installed.size() + 3);
+
+    Tool tool;
+    const QComboBox *list = tool.list("Combo2");
+    const QStringList shown = entries(list);
+    const QStringList families { "Helvetica,Arial,SANS-SERIF", "SERIF", "Courier,MONOSPACED" };
+    QSet<QString> expected = installed;
+    for (const QString &family : families)
+        expected << family;
+    QCOMPARE(QSet<QString>(shown.begin(), shown.end()), expected);
+    QCOMPARE(shown.size(), expected.size());
     for (int i = 1; i < shown.size(); ++i)
         QVERIFY2(shown[i - 1].compare(shown[i], Qt::CaseInsensitive) <= 0,
             qPrintable(shown[i - 1] + " before " + shown[i]));
+    // The toolkit's stand-ins are no installed font.
+    for (const char *stand_in : { "Sans Serif", "Serif", "Monospace" })
+        QCOMPARE(shown.contains(stand_in), installed.contains(stand_in));
 
     // The starting text, in lower case, is no entry.
     QCOMPARE(list->currentText(), QString("Helvetica,Arial,sans-serif"));
@@ -222,147 +406,143 @@ void TestStylarcWindow::font_list()
 
 void TestStylarcWindow::add_style_data()
 {
-    QTest::addColumn<QString>("ticked");
-    QTest::addColumn<QString>("selector"); // empty: as it starts
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<QByteArray>("expected");
-
-    QTest::newRow("all six with the starting values") << "123456"
-                                                      << ""
-                                                      << ""
-                                                      << "10" << all_six;
-    QTest::newRow("none ticked") << ""
-                                 << ""
-                                 << ""
-                                 << "10" << bare_span;
-    QTest::newRow("ticked out of order")
-        << "631"
-        << ""
-        << ""
-        << "10"
-        << QByteArray("span\r\n{\r\nfont-family: Helvetica,Arial,sans-serif;\r\ncolor: #FFCCCC;\r\n"
-                      "text-align: justify;\r\n}\r\n\r\n");
-    QTest::newRow("an empty size") << "2"
-                                   << ""
-                                   << ""
-                                   << "" << QByteArray("span\r\n{\r\nfont-size: pt;\r\n}\r\n\r\n");
-    QTest::newRow("a font name with spaces, typed")
-        << "1"
-        << ""
-        << "Times New Roman"
-        << "10" << QByteArray("span\r\n{\r\nfont-family: Times New Roman;\r\n}\r\n\r\n");
-    QTest::newRow("a non-breaking space kept")
-        << "1"
-        << ""
-        << "Times\u00a0New Roman"
-        << "10" << QByteArray("span\r\n{\r\nfont-family: Times\xc2\xa0New Roman;\r\n}\r\n\r\n");
-    QTest::newRow("a typed selector, untrimmed")
-        << ""
-        << " div.note p "
-        << ""
-        << "10" << QByteArray(" div.note p \r\n{\r\n}\r\n\r\n");
-    QTest::newRow("a box ticked and cleared again") << "44"
-                                                    << ""
-                                                    << ""
-                                                    << "10" << bare_span;
+    QTest::addColumn<AddStyleRow>("row");
+    const AddStyleRow rows[] = {
+        { .name = "all six with the starting values", .ticked = "123456", .expected = all_six },
+        { .name = "none ticked", .ticked = "", .expected = bare_span },
+        { .name = "ticked out of order",
+            .ticked = "631",
+            .expected = "span\r\n{\r\nfont-family: Helvetica,Arial,sans-serif;\r\n"
+                        "color: #FFCCCC;\r\ntext-align: justify;\r\n}\r\n\r\n" },
+        { .name = "an empty size",
+            .ticked = "2",
+            .size = "",
+            .expected = "span\r\n{\r\nfont-size: pt;\r\n}\r\n\r\n" },
+        { .name = "a font name with spaces, typed",
+            .ticked = "1",
+            .family = "Times New Roman",
+            .expected = "span\r\n{\r\nfont-family: Times New Roman;\r\n}\r\n\r\n" },
+        { .name = "a no-break space kept",
+            .ticked = "1",
+            .family = "Times\u00a0New Roman",
+            .expected = "span\r\n{\r\nfont-family: Times\xc2\xa0New Roman;\r\n}\r\n\r\n" },
+        { .name = "a typed selector, untrimmed",
+            .ticked = "",
+            .selector = " div.note p ",
+            .expected = " div.note p \r\n{\r\n}\r\n\r\n" },
+        { .name = "a box ticked and cleared again", .ticked = "44", .expected = bare_span },
+    };
+    for (const AddStyleRow &row : rows)
+        QTest::newRow(row.name) << row;
 }
 
 void TestStylarcWindow::add_style()
 {
-    QFETCH(QString, ticked);
-    QFETCH(QString, selector);
-    QFETCH(QString, family);
-    QFETCH(QString, size);
-    QFETCH(QByteArray, expected);
+    QFETCH(AddStyleRow, row);
     Tool tool;
-    Form1 &w = *tool.window;
-    if (!selector.isEmpty())
-        w.Combo1->setEditText(selector);
-    if (!family.isEmpty())
-        w.Combo2->setEditText(family);
-    w.Text1->setText(size);
-    tool.tick(ticked);
-    QTest::mouseClick(w.Command5, Qt::LeftButton);
-    QCOMPARE(tool.rules(), expected);
+    if (!row.selector.isEmpty())
+        tool.list("Combo1")->setEditText(row.selector);
+    if (!row.family.isEmpty())
+        tool.list("Combo2")->setEditText(row.family);
+    tool.box("Text1")->setText(row.size);
+    tool.tick(row.ticked);
+    QTest::mouseClick(tool.get("Command5"), Qt::LeftButton);
+    QCOMPARE(tool.rules(), row.expected);
 }
 
-void TestStylarcWindow::add_style_twice_keeps_the_users_edits()
+void TestStylarcWindow::add_style_keeps_the_users_edits()
 {
     Tool tool;
-    Form1 &w = *tool.window;
-    w.Command5->click();
-    // The user types at the end of the box, then chooses entries from two lists.
-    w.txtMain->moveCursor(QTextCursor::End);
-    // Shift+Return breaks the line inside the paragraph; it ends a line all the same.
-    QTest::keyClicks(w.txtMain, "/* mine */");
-    QTest::keyClick(w.txtMain, Qt::Key_Return, Qt::ShiftModifier);
-    QTest::keyClicks(w.txtMain, "/* too */");
-    QTest::keyClick(w.txtMain, Qt::Key_Return);
-    w.Combo1->setCurrentIndex(w.Combo1->findText("a:hover"));
-    w.Combo4->setCurrentIndex(w.Combo4->findText("underline"));
+    QPlainTextEdit *box = tool.rules_box();
+    tool.click("Command5");
+    // The user types at the end of the box, Shift+Return ending a line as Return does, then
+    // chooses entries from two lists.
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, "/* mine */");
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(box, "/* too */");
+    QTest::keyClick(box, Qt::Key_Return);
+    tool.list("Combo1")->setCurrentIndex(tool.list("Combo1")->findText("a:hover"));
+    tool.list("Combo4")->setCurrentIndex(tool.list("Combo4")->findText("underline"));
     tool.tick("5");
-    w.Command5->click();
+    tool.click("Command5");
     QCOMPARE(tool.rules(),
         bare_span
             + "/* mine */\r\n/* too */\r\na:hover\r\n{\r\ntext-decoration: "
               "underline;\r\n}\r\n\r\n");
+
+    // A last line left without its line end: the next rule starts on a line of its own.
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, "p { }");
+    tool.click("Command5");
+    QVERIFY2(tool.rules().endsWith("\r\np { }\r\na:hover\r\n{\r\ntext-decoration: underline;"
+                                   "\r\n}\r\n\r\n"),
+        tool.rules().constData());
+    // In the box, too: the selector is no part of the user's line.
+    QCOMPARE(box->document()->findBlockByNumber(box->document()->blockCount() - 7).text(),
+        QString("p { }"));
 }
 
-void TestStylarcWindow::save_data()
+void TestStylarcWindow::rules_text_is_raw()
 {
-    QTest::addColumn<int>("rules");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("an empty rules text") << 0 << header + "\r\n";
-    QTest::newRow("two rules") << 2 << header + bare_span + all_six + "\r\n";
+    // What the user typed comes back as typed: no-break spaces and other spaces beyond ASCII
+    // stay, only the box's own paragraph breaks become CR LF.
+    Tool tool;
+    const QString typed = QString::fromUtf8("p\u00a0{\u2003color:\u202fred }\u2028x");
+    tool.rules_box()->setPlainText(typed + "\n/* end */");
+    tool.click("Command3");
+    const QByteArray expected = typed.toUtf8() + "\r\n/* end */";
+    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), expected);
+    QTemporaryDir folder;
+    tool.save_to(folder.filePath("raw.css"));
+    QCOMPARE(file_bytes(folder.filePath("raw.css")), header + expected + "\r\n");
 }
 
 void TestStylarcWindow::save()
 {
-    QFETCH(int, rules);
-    QFETCH(QByteArray, expected);
+    // An empty text, then two rules; an existing, longer file is replaced, and the name gets no
+    // extension.
     Tool tool;
-    Form1 &w = *tool.window;
-    if (rules) {
-        w.Command5->click();
-        tool.tick("123456");
-        w.Command5->click();
-    }
     QTemporaryDir folder;
-    // An existing, longer file is replaced, and the name gets no extension.
     const QString path = folder.filePath("sheet");
     write_file(path, QByteArray(4096, 'x'));
     tool.save_to(path);
+    QCOMPARE(file_bytes(path), header + "\r\n");
 
-    QCOMPARE(file_bytes(path), expected);
+    tool.click("Command5");
+    tool.tick("123456");
+    tool.click("Command5");
+    tool.save_to(path);
+    QCOMPARE(file_bytes(path), header + bare_span + all_six + "\r\n");
     QVERIFY(!QFile::exists(path + ".css"));
-    QCOMPARE(tool.dialogs.shown.size(), 1);
-    const common::FileRequest &request = tool.dialogs.shown[0].request;
-    QCOMPARE(tool.dialogs.shown[0].kind, common::testing::ScriptedDialogs::Kind::Save);
-    QCOMPARE(request.owner, &w);
-    QCOMPARE(request.flags, 0);
-    QCOMPARE(request.filter, QString("CSS files|*.css|All files|*.*"));
+
+    QCOMPARE(tool.dialogs.shown.size(), 2);
+    for (const ScriptedDialogs::Shown &shown : tool.dialogs.shown) {
+        QCOMPARE(shown.kind, ScriptedDialogs::Kind::Save);
+        QCOMPARE(shown.request.owner, tool.window.get());
+        QCOMPARE(shown.request.flags, 0);
+        QCOMPARE(shown.request.filter, QString("CSS files|*.css|All files|*.*"));
+    }
     QVERIFY(tool.messages.shown.isEmpty());
 }
 
 void TestStylarcWindow::cancelled_save_writes_nothing()
 {
     Tool tool;
-    Form1 &w = *tool.window;
     QTemporaryDir folder;
 
     // Before any file was chosen.
     tool.dialogs.cancel();
-    w.Command1->click();
+    tool.click("Command1");
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
 
     // After an earlier save: the dialog offers that name again, and a cancel leaves the file.
     const QString path = folder.filePath("first.css");
     tool.save_to(path);
     QCOMPARE(file_bytes(path), header + "\r\n");
-    w.Command5->click();
+    tool.click("Command5");
     tool.dialogs.cancel();
-    w.Command1->click();
+    tool.click("Command1");
     QCOMPARE(tool.dialogs.shown.size(), 3);
     QCOMPARE(tool.dialogs.shown[2].request.file_name, path);
     QCOMPARE(file_bytes(path), header + "\r\n");
@@ -385,9 +565,8 @@ void TestStylarcWindow::failed_save()
     QFETCH(QString, name);
     QFETCH(QString, reason);
     Tool tool;
-    Form1 &w = *tool.window;
-    w.Command5->click();
-    const QString before = w.txtMain->toPlainText();
+    tool.click("Command5");
+    const QString before = tool.rules_box()->toPlainText();
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir("taken"));
     const QString path = folder.filePath(name);
@@ -399,8 +578,8 @@ void TestStylarcWindow::failed_save()
     QCOMPARE(box.title, QString("Stylarc"));
     QCOMPARE(box.icon, MessageIcon::Warning);
     QCOMPARE(box.buttons, MessageButtons::Ok);
-    QCOMPARE(box.owner, &w);
-    QCOMPARE(w.txtMain->toPlainText(), before);
+    QCOMPARE(box.owner, tool.window.get());
+    QCOMPARE(tool.rules_box()->toPlainText(), before);
 
     // A later save to a good place still goes through.
     const QString good = folder.filePath("good.css");
@@ -412,16 +591,15 @@ void TestStylarcWindow::failed_save()
 void TestStylarcWindow::copy()
 {
     Tool tool;
-    Form1 &w = *tool.window;
     tool.tick("36");
-    w.Command5->click();
-    w.Command3->click();
+    tool.click("Command5");
+    tool.click("Command3");
     QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(),
         QByteArray("span\r\n{\r\ncolor: #FFCCCC;\r\ntext-align: justify;\r\n}\r\n\r\n"));
 
     // The box as the user left it, emptied too.
-    w.txtMain->clear();
-    w.Command3->click();
+    tool.rules_box()->clear();
+    tool.click("Command3");
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
 
@@ -440,7 +618,7 @@ void TestStylarcWindow::tip()
     Tool tool;
     QGuiApplication::clipboard()->setText("as it was");
     tool.messages.answer(answer);
-    tool.window->Command4->click();
+    tool.click("Command4");
 
     QCOMPARE(tool.messages.shown.size(), 1);
     const common::MessageRequest &box = tool.messages.shown[0];
@@ -458,19 +636,201 @@ void TestStylarcWindow::exit_ends_the_program()
 {
     Tool tool;
     tool.window->show();
-    tool.window->Command5->click();
+    tool.click("Command5");
     QSignalSpy ended(tool.window.get(), &Form1::ended);
-    tool.window->Command2->click();
+    tool.click("Command2");
     QCOMPARE(ended.count(), 1);
     // No question, whatever the rules text holds.
     QVERIFY(tool.messages.shown.isEmpty());
     QVERIFY(tool.dialogs.shown.isEmpty());
 }
 
-void TestStylarcWindow::captions_fit()
+void TestStylarcWindow::choose_color_data()
 {
+    QTest::addColumn<ColorRow>("row");
+    const ColorRow rows[] = {
+        { .name = "text colour: opens at the box's code, takes the chosen one",
+            .button = "cmdTextColor",
+            .box = "Text2",
+            .before = "#FFCCCC",
+            .chosen = 0x563412,
+            .opened_at = 0xCCCCFF,
+            .after = "#123456" },
+        { .name = "background: a colour name is a colour too",
+            .button = "cmdBackColor",
+            .box = "Text3",
+            .before = "white",
+            .chosen = 0x000080,
+            .opened_at = 0xFFFFFF,
+            .after = "#800000" },
+        { .name = "a short code",
+            .button = "cmdBackColor",
+            .box = "Text3",
+            .before = "#0f8",
+            .chosen = 0,
+            .opened_at = 0x88FF00,
+            .after = "#000000" },
+        { .name = "a cancel leaves the box",
+            .button = "cmdTextColor",
+            .box = "Text2",
+            .before = "navy",
+            .chosen = std::nullopt,
+            .opened_at = 0x800000,
+            .after = "navy" },
+        { .name = "a text that is no colour: the dialog starts at black",
+            .button = "cmdTextColor",
+            .box = "Text2",
+            .before = "not a colour",
+            .chosen = 0xFFFFFF,
+            .opened_at = 0,
+            .after = "#FFFFFF" },
+    };
+    for (const ColorRow &row : rows)
+        QTest::newRow(row.name) << row;
+}
+
+void TestStylarcWindow::choose_color()
+{
+    QFETCH(ColorRow, row);
     Tool tool;
-    QCOMPARE(common::testing::clipped_captions(*tool.window).join("; "), QString());
+    QLineEdit *box = tool.box(row.box);
+    box->setText(row.before);
+    const QString other_box = tool.box(QByteArray(row.box) == "Text2" ? "Text3" : "Text2")->text();
+    if (row.chosen)
+        tool.dialogs.accept_color(*row.chosen);
+    else
+        tool.dialogs.cancel();
+    tool.click(row.button);
+
+    QCOMPARE(tool.dialogs.shown.size(), 1);
+    QCOMPARE(tool.dialogs.shown[0].kind, ScriptedDialogs::Kind::Color);
+    QCOMPARE(tool.dialogs.shown[0].request.owner, tool.window.get());
+    QCOMPARE(tool.dialogs.shown[0].color, row.opened_at);
+    QCOMPARE(box->text(), row.after);
+    QCOMPARE(tool.box(QByteArray(row.box) == "Text2" ? "Text3" : "Text2")->text(), other_box);
+    // The choice changes the value only: whether the rule holds it stays the user's.
+    QVERIFY(!tool.check(3)->isChecked() && !tool.check(4)->isChecked());
+}
+
+void TestStylarcWindow::preview_data()
+{
+    QTest::addColumn<PreviewRow>("row");
+    const QStringList page_font { "serif" };
+    const PreviewRow rows[] = {
+        { .name = "nothing ticked: a page's own text",
+            .change = [](const Tool &) {},
+            .families = page_font,
+            .pixel_size = 16,
+            .text = Qt::black,
+            .page = Qt::white,
+            .decoration = "",
+            .align = Qt::AlignLeft },
+        { .name = "all six with the starting values",
+            .change = [](const Tool &tool) { tool.tick("123456"); },
+            .families = { "Helvetica", "Arial", "sans-serif" },
+            .pixel_size = 13,
+            .text = QColor(0xFF, 0xCC, 0xCC),
+            .page = Qt::white,
+            .decoration = "",
+            .align = Qt::AlignJustify },
+        { .name = "a list entry chosen",
+            .change =
+                [](const Tool &tool) {
+                    tool.tick("56");
+                    tool.list("Combo4")->setCurrentIndex(tool.list("Combo4")->findText("overline"));
+                    tool.list("Combo5")->setCurrentIndex(tool.list("Combo5")->findText("center"));
+                },
+            .families = page_font,
+            .pixel_size = 16,
+            .text = Qt::black,
+            .page = Qt::white,
+            .decoration = "o",
+            .align = Qt::AlignHCenter },
+        { .name = "values typed into the boxes",
+            .change =
+                [](const Tool &tool) {
+                    tool.tick("12345");
+                    tool.list("Combo2")->setEditText("'Liberation Mono', monospace");
+                    tool.box("Text1")->setText("150");
+                    tool.list("Combo3")->setEditText("%");
+                    tool.box("Text2")->setText("Navy");
+                    tool.box("Text3")->setText("#00ff0080");
+                    tool.list("Combo4")->setEditText("underline line-through");
+                },
+            .families = { "Liberation Mono", "monospace" },
+            .pixel_size = 24,
+            .text = QColor(0, 0, 128),
+            .page = QColor(127, 255, 127),
+            .decoration = "us",
+            .align = Qt::AlignLeft },
+        { .name = "values a page would drop change nothing",
+            .change =
+                [](const Tool &tool) {
+                    tool.tick("23456");
+                    tool.list("Combo3")->setEditText(" pt");
+                    tool.box("Text2")->setText("#FFCCC");
+                    tool.box("Text3")->setText("no such colour");
+                    tool.list("Combo4")->setEditText("wavy");
+                    tool.list("Combo5")->setEditText("middle");
+                },
+            .families = page_font,
+            .pixel_size = 16,
+            .text = Qt::black,
+            .page = Qt::white,
+            .decoration = "",
+            .align = Qt::AlignLeft },
+        { .name = "a box cleared again takes its property off",
+            .change =
+                [](const Tool &tool) {
+                    tool.tick("3");
+                    tool.box("Text2")->setText("red");
+                    tool.tick("3");
+                },
+            .families = page_font,
+            .pixel_size = 16,
+            .text = Qt::black,
+            .page = Qt::white,
+            .decoration = "",
+            .align = Qt::AlignLeft },
+        { .name = "a huge size is laid out no larger than the line can show",
+            .change =
+                [](const Tool &tool) {
+                    tool.tick("2");
+                    tool.box("Text1")->setText("100000");
+                },
+            .families = page_font,
+            .pixel_size = 256,
+            .text = Qt::black,
+            .page = Qt::white,
+            .decoration = "",
+            .align = Qt::AlignLeft },
+    };
+    for (const PreviewRow &row : rows)
+        QTest::newRow(row.name) << row;
+}
+
+void TestStylarcWindow::preview()
+{
+    QFETCH(PreviewRow, row);
+    Tool tool;
+    row.change(tool);
+    const QLabel *preview = tool.preview();
+    QCOMPARE(preview->text(), QString("The quick brown fox"));
+    const QFont font = preview->font();
+    QCOMPARE(font.families(), row.families);
+    QCOMPARE(font.pixelSize(), row.pixel_size);
+    QString decoration;
+    if (font.underline())
+        decoration += 'u';
+    if (font.overline())
+        decoration += 'o';
+    if (font.strikeOut())
+        decoration += 's';
+    QCOMPARE(decoration, row.decoration);
+    QCOMPARE(preview->palette().color(QPalette::WindowText), row.text);
+    QCOMPARE(preview->palette().color(QPalette::Window), row.page);
+    QVERIFY(preview->autoFillBackground());
+    QCOMPARE(preview->alignment() & Qt::AlignHorizontal_Mask, row.align);
 }
 
 QTEST_MAIN(TestStylarcWindow)

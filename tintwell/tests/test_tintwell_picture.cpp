@@ -6,6 +6,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,20 +45,49 @@ QImage orange_and_blue(QSize size = QSize(32, 16))
     return image;
 }
 
+std::uint32_t crc32(const QByteArray &bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// A PNG file whose header chunk gives this size, with next to no pixel data.
+QByteArray png_header(quint32 width, quint32 height)
+{
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    QByteArray bytes("\x89PNG\r\n\x1A\n", 8);
+    QDataStream file(&bytes, QIODevice::Append);
+    for (auto [type, data] : { std::pair { "IHDR", header },
+             std::pair { "IDAT", QByteArray(16, 'x') }, std::pair { "IEND", QByteArray() } }) {
+        QByteArray chunk = QByteArray(type) + data;
+        file << quint32(data.size());
+        file.writeRawData(chunk.constData(), int(chunk.size()));
+        file << crc32(chunk);
+    }
+    return bytes;
+}
+
 // The main window with the picture window opened by its button.
 struct Picture : Tool {
     Picture()
     {
         window->show();
-        window->cmdFromFile->click();
-        form = window->picture_window;
+        child<QPushButton>(*window, "cmdFromFile")->click();
+        form = top_level<frmGetFromFile>();
         exposed = QTest::qWaitForWindowExposed(form);
     }
     // "Open a file..." answered with this path.
     void open(const QString &path)
     {
         dialogs.accept(path);
-        form->mnuOpenFile->trigger();
+        child<QAction>(*form, "mnuOpenFile")->trigger();
     }
     QString saved(const QImage &image, const char *format = "BMP")
     {
@@ -66,11 +98,15 @@ struct Picture : Tool {
     }
     void hover(QPoint at)
     {
-        QMouseEvent move(QEvent::MouseMove, at, form->picMain->mapToGlobal(at), Qt::NoButton,
-            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(form->picMain, &move);
+        QMouseEvent move(QEvent::MouseMove, at,
+            child<PictureBox>(*form, "picMain")->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(child<PictureBox>(*form, "picMain"), &move);
     }
-    QColor shown_in_lblColor() const { return form->lblColor->palette().color(QPalette::Window); }
+    QColor shown_in_lblColor() const
+    {
+        return child<QLabel>(*form, "lblColor")->palette().color(QPalette::Window);
+    }
     QTemporaryDir folder;
     QPointer<frmGetFromFile> form;
     bool exposed = false;
@@ -90,7 +126,13 @@ private slots:
     void bars_data();
     void bars();
     void bars_at_another_scale();
-    void not_a_picture_keeps_the_earlier_one();
+    void unreadable_pictures_data();
+    void unreadable_pictures();
+    void a_picture_by_its_bytes_not_its_name();
+    void truncated_picture_opens_with_a_note();
+    void a_36_megapixel_photo_opens();
+    void keys();
+    void shortcuts();
     void cancelled_open();
     void resize();
 };
@@ -105,26 +147,35 @@ void TestTintwellPicture::window_and_menus()
     QCOMPARE(w.client()->size(), QSize(594, 343));
     QVERIFY(w.minimumSize() != w.maximumSize());
     // The view and the bars as the resize steps place them.
-    QCOMPARE(w.picBG->geometry(), QRect(0, 0, 574, 323));
-    QCOMPARE(w.h->geometry(), QRect(1, 323, 574, 20));
-    QCOMPARE(w.v->height(), 323);
-    QCOMPARE(w.lblColor->geometry().topLeft(), QPoint(575, 323));
-    QVERIFY(w.imgSize->isHidden());
+    QCOMPARE(child<QWidget>(w, "picBG")->geometry(), QRect(0, 0, 574, 323));
+    QCOMPARE(child<QScrollBar>(w, "h")->geometry(), QRect(1, 323, 574, 20));
+    QCOMPARE(child<QScrollBar>(w, "v")->height(), 323);
+    // The vertical bar stands beside the view, not over its last columns.
+    QCOMPARE(child<QScrollBar>(w, "v")->x(), 574);
+    QCOMPARE(child<QLabel>(w, "lblColor")->geometry().topLeft(), QPoint(575, 323));
+    QVERIFY(child<QLabel>(w, "imgSize")->isHidden());
 
     QList<QAction *> items = w.menu_items();
-    QCOMPARE(
-        items, (QList<QAction *> { w.mnuOpenFile, w.mnuPaste, w.mnuTip, w.mnuTip2, w.mnuTip3 }));
-    QCOMPARE(w.mnuOpenFile->text(), QString("Open a file..."));
-    QCOMPARE(w.mnuPaste->text(), QString("Paste from clipboard"));
-    QCOMPARE(w.mnuTip->text(),
+    QCOMPARE(items,
+        (QList<QAction *> { child<QAction>(w, "mnuOpenFile"), child<QAction>(w, "mnuPaste"),
+            child<QAction>(w, "mnuTip"), child<QAction>(w, "mnuTip2"), child<QAction>(w, "mnuTip3"),
+            child<QAction>(w, "mnuClose") }));
+    // Access keys and the standard shortcuts.
+    QCOMPARE(child<QAction>(w, "mnuOpenFile")->text(), QString("&Open a file..."));
+    QCOMPARE(child<QAction>(w, "mnuOpenFile")->shortcut(), QKeySequence("Ctrl+O"));
+    QCOMPARE(child<QAction>(w, "mnuPaste")->text(), QString("&Paste from clipboard"));
+    QCOMPARE(child<QAction>(w, "mnuPaste")->shortcut(), QKeySequence("Ctrl+V"));
+    QCOMPARE(child<QAction>(w, "mnuClose")->text(), QString("&Close"));
+    QCOMPARE(child<QAction>(w, "mnuClose")->shortcut(), QKeySequence("Esc"));
+    QCOMPARE(child<QAction>(w, "mnuTip")->text(),
         QString("Press PrintScreen to take a screenshot, then press \"Paste from clipboard\"."));
-    QCOMPARE(w.mnuTip2->text(),
+    QCOMPARE(child<QAction>(w, "mnuTip2")->text(),
         QString("When you move your mouse over the picture, the color "
                 "under cursor is displayed in the title bar."));
-    QCOMPARE(
-        w.mnuTip3->text(), QString("Click your mouse to select this color and close this window."));
+    QCOMPARE(child<QAction>(w, "mnuTip3")->text(),
+        QString("Click your mouse to select this color and close this window."));
     for (QAction *item : items)
-        QCOMPARE(item->isEnabled(), item == w.mnuOpenFile || item == w.mnuPaste);
+        QCOMPARE(item->isEnabled(), !item->objectName().startsWith("mnuTip"));
     // The bar wraps as a classic one does: every tip can be read, none hides behind a button.
     QCOMPARE(w.menu_rows().size(), 3);
     for (QAction *item : items) {
@@ -140,12 +191,14 @@ void TestTintwellPicture::window_and_menus()
     QCOMPARE(w.client()->y(), w.menu_rows().last()->geometry().bottom() + 1);
 
     picture.dialogs.cancel();
-    w.mnuOpenFile->trigger();
+    child<QAction>(w, "mnuOpenFile")->trigger();
     const auto &request = picture.dialogs.shown[0].request;
     QCOMPARE(picture.dialogs.shown[0].kind, common::testing::ScriptedDialogs::Kind::Open);
     QCOMPARE(request.owner, static_cast<QWidget *>(&w));
     QCOMPARE(request.flags, 4100);
-    QCOMPARE(request.filter, QString("Bitmaps, JPEGs and GIFs |*.bmp;*.gif;*.jpg;*.jpeg"));
+    QCOMPARE(request.filter,
+        QString("Pictures (*.bmp, *.gif, *.jpg, *.jpeg, *.png, *.webp, *.svg)"
+                "|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg|All files (*.*)|*.*"));
 }
 
 void TestTintwellPicture::hover_data()
@@ -155,6 +208,9 @@ void TestTintwellPicture::hover_data()
     QTest::newRow("BMP") << "BMP" << 0;
     QTest::newRow("GIF") << "GIF" << 0;
     QTest::newRow("JPEG") << "JPEG" << 6;
+    QTest::newRow("PNG") << "PNG" << 0;
+    QTest::newRow("WebP") << "WEBP" << 0;
+    QTest::newRow("SVG, rasterised") << "SVG" << 0;
 }
 
 void TestTintwellPicture::hover()
@@ -164,9 +220,10 @@ void TestTintwellPicture::hover()
     Picture picture;
     frmGetFromFile &w = *picture.form;
     QString path = format == "GIF" ? data_file("orange_blue.gif")
+        : format == "SVG"          ? data_file("orange_blue.svg")
                                    : picture.saved(orange_and_blue(), qPrintable(format));
     picture.open(path);
-    QCOMPARE(w.picMain->size(), QSize(32, 16));
+    QCOMPARE(child<PictureBox>(w, "picMain")->size(), QSize(32, 16));
     QCOMPARE(w.windowTitle(), QString("Get color from a picture"));
 
     auto near = [tolerance](QColor shown, QRgb expected) {
@@ -180,7 +237,6 @@ void TestTintwellPicture::hover()
         QColor shown = picture.shown_in_lblColor();
         QVERIFY2(near(shown, expected), qPrintable(shown.name()));
         QCOMPARE(w.windowTitle(), QColor(shown).name().toUpper());
-        QCOMPARE(w.picked_color, common::color_value_of(shown.red(), shown.green(), shown.blue()));
         if (tolerance == 0)
             QCOMPARE(w.windowTitle(), QColor(expected).name().toUpper());
     }
@@ -193,7 +249,7 @@ void TestTintwellPicture::click_hands_the_colour_over()
     picture.open(data_file("orange_blue.gif"));
     picture.hover(QPoint(5, 5));
     QCOMPARE(w.windowTitle(), QString("#FF8000"));
-    QTest::mouseClick(w.picMain, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(child<PictureBox>(w, "picMain"), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(picture.window->isVisible());
     QVERIFY(!w.isVisible());
     QCOMPARE(picture.text(), QString("#FF8000"));
@@ -205,7 +261,7 @@ void TestTintwellPicture::click_hands_the_colour_over()
     Picture again;
     again.open(data_file("orange_blue.gif"));
     again.hover(QPoint(20, 5));
-    QTest::mouseClick(again.form->picMain, Qt::LeftButton, {}, QPoint(20, 5));
+    QTest::mouseClick(child<PictureBox>(*again.form, "picMain"), Qt::LeftButton, {}, QPoint(20, 5));
     QCOMPARE(again.text(), QString("blue"));
     QCOMPARE(again.swatch(), 0xFF0000);
 }
@@ -215,7 +271,7 @@ void TestTintwellPicture::click_without_a_colour()
     Picture picture;
     frmGetFromFile &w = *picture.form;
     picture.hover(QPoint(50, 50));
-    QTest::mouseClick(w.picMain, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseClick(child<PictureBox>(w, "picMain"), Qt::LeftButton, {}, QPoint(50, 50));
     QCOMPARE(w.windowTitle(), QString("Get color from a picture"));
     QVERIFY(w.isVisible());
     QVERIFY(picture.window->isHidden());
@@ -226,38 +282,38 @@ void TestTintwellPicture::paste()
 {
     Picture picture;
     frmGetFromFile &w = *picture.form;
-    QSize empty_view = w.picMain->size();
+    QSize empty_view = child<PictureBox>(w, "picMain")->size();
     QGuiApplication::clipboard()->setText("#FF8000");
-    w.mnuPaste->trigger();
-    QCOMPARE(w.picMain->size(), empty_view);
-    QVERIFY(w.picMain->picture().isNull());
-    QCOMPARE(w.h->maximum(), 0);
+    child<QAction>(w, "mnuPaste")->trigger();
+    QCOMPARE(child<PictureBox>(w, "picMain")->size(), empty_view);
+    QVERIFY(child<PictureBox>(w, "picMain")->picture().isNull());
+    QCOMPARE(child<QScrollBar>(w, "h")->maximum(), 0);
 
     // A first picture wide and tall enough to scroll, the bars moved away from 0.
     QImage large = orange_and_blue(QSize(1000, 600));
     QGuiApplication::clipboard()->setImage(large);
-    w.mnuPaste->trigger();
-    QCOMPARE(w.picMain->size(), large.size());
-    w.h->setValue(3000);
-    w.v->setValue(1500);
-    QCOMPARE(w.picMain->pos(), QPoint(-200, -100));
+    child<QAction>(w, "mnuPaste")->trigger();
+    QCOMPARE(child<PictureBox>(w, "picMain")->size(), large.size());
+    child<QScrollBar>(w, "h")->setValue(3000);
+    child<QScrollBar>(w, "v")->setValue(1500);
+    QCOMPARE(child<PictureBox>(w, "picMain")->pos(), QPoint(-200, -100));
 
     // The next one shows from its corner; the bars keep their values until moved.
     QImage next = orange_and_blue(QSize(900, 500));
     next.setPixel(0, 0, qRgb(1, 2, 3));
     QGuiApplication::clipboard()->setImage(next);
-    w.mnuPaste->trigger();
-    QCOMPARE(w.picMain->pos(), QPoint(0, 0));
-    QCOMPARE(w.h->value(), 3000);
-    QCOMPARE(w.v->value(), 1500);
+    child<QAction>(w, "mnuPaste")->trigger();
+    QCOMPARE(child<PictureBox>(w, "picMain")->pos(), QPoint(0, 0));
+    QCOMPARE(child<QScrollBar>(w, "h")->value(), 3000);
+    QCOMPARE(child<QScrollBar>(w, "v")->value(), 1500);
     picture.hover(QPoint(0, 0));
     QCOMPARE(w.windowTitle(), QString("#010203"));
 
     // Text again: nothing changes.
     QGuiApplication::clipboard()->setText("only text");
-    w.mnuPaste->trigger();
-    QCOMPARE(w.picMain->size(), next.size());
-    QCOMPARE(w.picMain->pos(), QPoint(0, 0));
+    child<QAction>(w, "mnuPaste")->trigger();
+    QCOMPARE(child<PictureBox>(w, "picMain")->size(), next.size());
+    QCOMPARE(child<PictureBox>(w, "picMain")->pos(), QPoint(0, 0));
 }
 
 void TestTintwellPicture::bars_data()
@@ -281,86 +337,261 @@ void TestTintwellPicture::bars()
     QFETCH(int, small_step);
     Picture picture;
     frmGetFromFile &w = *picture.form;
-    int view = w.h->width();
+    int view = child<QScrollBar>(w, "h")->width();
     picture.open(picture.saved(orange_and_blue(QSize(view + extra_width, 40))));
-    QCOMPARE(w.picMain->width(), view + extra_width);
-    QCOMPARE(w.h->maximum(), maximum);
-    QCOMPARE(w.h->pageStep(), large_step);
-    QCOMPARE(w.h->singleStep(), small_step);
-    QCOMPARE(w.h->isEnabled(), maximum > 0);
-    QCOMPARE(w.h->minimum(), 0);
+    QCOMPARE(child<PictureBox>(w, "picMain")->width(), view + extra_width);
+    QCOMPARE(child<QScrollBar>(w, "h")->maximum(), maximum);
+    QCOMPARE(child<QScrollBar>(w, "h")->pageStep(), large_step);
+    QCOMPARE(child<QScrollBar>(w, "h")->singleStep(), small_step);
+    QCOMPARE(child<QScrollBar>(w, "h")->isEnabled(), maximum > 0);
+    QCOMPARE(child<QScrollBar>(w, "h")->minimum(), 0);
     // The picture is lower than the view.
-    QCOMPARE(w.v->maximum(), 0);
+    QCOMPARE(child<QScrollBar>(w, "v")->maximum(), 0);
     if (maximum == 0)
         return;
 
     // One large step moves the picture 1000 twips, one small step 500 more, at any scale.
-    w.h->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(w.picMain->x(), -67);
-    w.h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(w.picMain->x(), -100);
+    child<QScrollBar>(w, "h")->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(child<PictureBox>(w, "picMain")->x(), -67);
+    child<QScrollBar>(w, "h")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(child<PictureBox>(w, "picMain")->x(), -100);
     // At the end, the picture's last column stands at the view's right edge.
-    w.h->triggerAction(QAbstractSlider::SliderToMaximum);
-    QCOMPARE(w.picMain->geometry().right(), view - 1);
-    w.h->triggerAction(QAbstractSlider::SliderToMinimum);
-    QCOMPARE(w.picMain->x(), 0);
+    child<QScrollBar>(w, "h")->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCOMPARE(child<PictureBox>(w, "picMain")->geometry().right(), view - 1);
+    child<QScrollBar>(w, "h")->triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(child<PictureBox>(w, "picMain")->x(), 0);
 }
 
 void TestTintwellPicture::bars_at_another_scale()
 {
     Tool tool;
     tool.window->show();
-    frmGetFromFile w(*tool.window, tool.dialogs, 12.0);
+    frmGetFromFile w(*tool.window, tool.dialogs, tool.messages, 12.0);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.client()->size(), QSize(742, 429));
-    QCOMPARE(w.h->width(), 717);
+    QCOMPARE(child<QScrollBar>(w, "h")->width(), 717);
     QTemporaryDir folder;
     orange_and_blue(QSize(817, 40)).save(folder.filePath("wide.bmp"));
     tool.dialogs.accept(folder.filePath("wide.bmp"));
-    w.mnuOpenFile->trigger();
+    child<QAction>(w, "mnuOpenFile")->trigger();
     // 100 pixels are 1200 twips here, and a large step is still 1000 twips.
-    QCOMPARE(w.h->maximum(), 1200);
-    w.h->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(w.picMain->x(), -83);
+    QCOMPARE(child<QScrollBar>(w, "h")->maximum(), 1200);
+    child<QScrollBar>(w, "h")->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(child<PictureBox>(w, "picMain")->x(), -83);
 }
 
-void TestTintwellPicture::not_a_picture_keeps_the_earlier_one()
+void TestTintwellPicture::unreadable_pictures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an empty file") << "empty"
+                                   << "the file is empty";
+    QTest::newRow("not a picture") << "not a picture"
+                                   << "it is not a picture in a format this program reads "
+                                      "(BMP, GIF, JPEG, PNG, WebP, SVG)";
+    QTest::newRow("a PNG cut short") << "cut PNG"
+                                     << "the picture is cut short";
+    QTest::newRow("a bomb: its header asks for 900 million pixels")
+        << "bomb"
+        << "the picture is too large: 30000 x 30000 pixels, more than 200 million";
+    QTest::newRow("a folder") << "folder"
+                              << "it is not a regular file";
+    QTest::newRow("no permission") << "locked"
+                                   << "no permission to read it";
+}
+
+void TestTintwellPicture::unreadable_pictures()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    Picture picture;
+    frmGetFromFile &w = *picture.form;
+    picture.open(picture.saved(orange_and_blue(QSize(2000, 16))));
+    child<QScrollBar>(w, "h")->setValue(2000);
+    const QPoint scrolled = child<PictureBox>(w, "picMain")->pos();
+    QVERIFY(scrolled.x() < 0);
+
+    QString path = picture.folder.filePath("bad");
+    QFile file(path);
+    if (kind == "not a picture") {
+        path = data_file("not_a_picture.gif");
+    } else if (kind == "folder") {
+        QDir(picture.folder.path()).mkdir("bad");
+    } else {
+        QByteArray bytes;
+        if (kind == "cut PNG") {
+            QFile whole(picture.saved(orange_and_blue(QSize(200, 200)), "PNG"));
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            bytes = whole.readAll().left(300);
+        } else if (kind == "bomb") {
+            bytes = png_header(30000, 30000);
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        if (kind == "locked") {
+            file.setPermissions({});
+            if (QFileInfo(path).isReadable())
+                QSKIP("the file's permissions do not bind this user (root)");
+        }
+    }
+    picture.messages.answer(common::MessageAnswer::Ok);
+    picture.open(path);
+
+    QCOMPARE(picture.messages.shown.size(), 1);
+    const auto &box = picture.messages.shown[0];
+    QCOMPARE(box.text, "The picture could not be opened.\n" + path + ": " + reason);
+    QCOMPARE(box.title, QString("Tintwell"));
+    QCOMPARE(box.icon, common::MessageIcon::Warning);
+    QCOMPARE(box.owner, static_cast<QWidget *>(&w));
+    // The earlier picture stays as it was, where it was.
+    QCOMPARE(child<PictureBox>(w, "picMain")->size(), QSize(2000, 16));
+    QCOMPARE(child<PictureBox>(w, "picMain")->pos(), scrolled);
+    QCOMPARE(w.windowTitle(), QString("Get color from a picture"));
+}
+
+void TestTintwellPicture::a_picture_by_its_bytes_not_its_name()
+{
+    Picture picture;
+    QString disguised = picture.folder.filePath("really_a_bmp.jpg");
+    QFile::copy(picture.saved(orange_and_blue(QSize(20, 20))), disguised);
+    picture.open(disguised);
+    QCOMPARE(child<PictureBox>(*picture.form, "picMain")->size(), QSize(20, 20));
+}
+
+void TestTintwellPicture::truncated_picture_opens_with_a_note()
+{
+    Picture picture;
+    frmGetFromFile &w = *picture.form;
+    // Enough detail that most of the file is the scan, which the cut ends in.
+    QImage detailed(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            detailed.setPixel(x, y, qRgb(x, y, (x * y) % 256));
+    QFile whole(picture.saved(detailed, "JPEG"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QByteArray bytes = whole.readAll();
+    QFile cut(picture.folder.filePath("cut.jpg"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() * 2 / 3));
+    cut.close();
+
+    picture.open(cut.fileName());
+    QCOMPARE(picture.messages.shown.size(), 0);
+    QCOMPARE(child<PictureBox>(w, "picMain")->size(), QSize(256, 256));
+    QCOMPARE(w.windowTitle(), QString("Get color from a picture (incomplete picture)"));
+    picture.hover(QPoint(4, 4));
+    QVERIFY(w.windowTitle().endsWith(" (incomplete picture)"));
+    // What goes to the main window is the code alone.
+    QString code = w.windowTitle().left(7);
+    QTest::mouseClick(child<PictureBox>(w, "picMain"), Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(picture.text(), code);
+
+    // A whole one after it drops the note.
+    Picture again;
+    again.open(whole.fileName());
+    QCOMPARE(again.form->windowTitle(), QString("Get color from a picture"));
+}
+
+void TestTintwellPicture::a_36_megapixel_photo_opens()
+{
+    Picture picture;
+    QImage photo(6000, 6000, QImage::Format_RGB32);
+    photo.fill(qRgb(0x12, 0x34, 0x56));
+    photo.setPixel(5999, 5999, orange);
+    QString path = picture.saved(photo, "PNG");
+    photo = QImage();
+    picture.open(path);
+    QCOMPARE(picture.messages.shown.size(), 0);
+    auto *shown = child<PictureBox>(*picture.form, "picMain");
+    QCOMPARE(shown->size(), QSize(6000, 6000));
+    // Its last pixel can be scrolled to and read.
+    child<QScrollBar>(*picture.form, "h")->triggerAction(QAbstractSlider::SliderToMaximum);
+    child<QScrollBar>(*picture.form, "v")->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCOMPARE(shown->geometry().bottomRight(),
+        QPoint(child<QScrollBar>(*picture.form, "h")->width() - 1,
+            child<QScrollBar>(*picture.form, "v")->height() - 1));
+    picture.hover(QPoint(5999, 5999));
+    QCOMPARE(picture.form->windowTitle(), QString("#FF8000"));
+}
+
+void TestTintwellPicture::keys()
 {
     Picture picture;
     frmGetFromFile &w = *picture.form;
     picture.open(picture.saved(orange_and_blue(QSize(2000, 16))));
-    w.h->setValue(2000);
-    QVERIFY(w.picMain->x() < 0);
+    auto *box = child<PictureBox>(w, "picMain");
+    QVERIFY(box->hasFocus());
+    QVERIFY(!box->pick_point());
 
-    picture.open(data_file("not_a_picture.gif"));
-    QCOMPARE(w.picMain->size(), QSize(2000, 16));
-    QCOMPARE(w.picMain->pos(), QPoint(0, 0));
-    picture.hover(QPoint(3, 3));
+    // The first arrow shows the point at the view's corner; Shift moves ten pixels.
+    QTest::keyClick(box, Qt::Key_Right);
+    QCOMPARE(box->pick_point(), std::optional<QPoint>(QPoint(0, 0)));
     QCOMPARE(w.windowTitle(), QString("#FF8000"));
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Left);
+    QCOMPARE(box->pick_point(), std::optional<QPoint>(QPoint(19, 1)));
+    QCOMPARE(w.windowTitle(), QString("#0000FF"));
 
-    // A picture under a name that says otherwise is still a picture.
-    QString disguised = picture.folder.filePath("really_a_bmp.jpg");
-    QFile::copy(picture.saved(orange_and_blue(QSize(20, 20))), disguised);
-    picture.open(disguised);
-    QCOMPARE(w.picMain->size(), QSize(20, 20));
+    // Past the view's edge, the view follows the point.
+    for (int i = 0; i < 70; ++i)
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(box->pick_point()->x(), 719);
+    QVERIFY(box->x() < 0);
+    QVERIFY(box->geometry().contains(QPoint(box->x() + 719, 1)));
+    QVERIFY(box->x() + 719 < child<QWidget>(w, "picBG")->width());
+
+    // Up at the top edge stays there; Enter picks.
+    QTest::keyClick(box, Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(box->pick_point()->y(), 0);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(picture.text(), QString("blue"));
+
+    // In a scrolled view the first key shows the point at the view's corner.
+    Picture scrolled;
+    scrolled.open(scrolled.saved(orange_and_blue(QSize(2000, 16))));
+    auto *other = child<PictureBox>(*scrolled.form, "picMain");
+    child<QScrollBar>(*scrolled.form, "h")->setValue(3000);
+    QTest::keyClick(other, Qt::Key_Down);
+    QCOMPARE(other->pick_point(), std::optional<QPoint>(QPoint(200, 0)));
+}
+
+void TestTintwellPicture::shortcuts()
+{
+    Picture picture;
+    frmGetFromFile &w = *picture.form;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    picture.dialogs.cancel();
+    QTest::keySequence(&w, QKeySequence("Ctrl+O"));
+    QCOMPARE(picture.dialogs.shown.size(), 1);
+    QGuiApplication::clipboard()->setImage(orange_and_blue());
+    QTest::keySequence(&w, QKeySequence("Ctrl+V"));
+    QCOMPARE(child<PictureBox>(w, "picMain")->size(), QSize(32, 16));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+    QVERIFY(picture.window->isVisible());
 }
 
 void TestTintwellPicture::cancelled_open()
 {
     Picture picture;
     frmGetFromFile &w = *picture.form;
-    QRect empty_view = w.picMain->geometry();
+    QRect empty_view = child<PictureBox>(w, "picMain")->geometry();
     picture.dialogs.cancel();
-    w.mnuOpenFile->trigger();
-    QCOMPARE(w.picMain->geometry(), empty_view);
+    child<QAction>(w, "mnuOpenFile")->trigger();
+    QCOMPARE(child<PictureBox>(w, "picMain")->geometry(), empty_view);
 
     // After a choice, a cancel loads the same file again: the view is back at its corner.
     picture.open(picture.saved(orange_and_blue(QSize(2000, 16))));
-    w.h->setValue(2000);
+    child<QScrollBar>(w, "h")->setValue(2000);
     picture.dialogs.cancel();
-    w.mnuOpenFile->trigger();
-    QCOMPARE(w.picMain->pos(), QPoint(0, 0));
+    child<QAction>(w, "mnuOpenFile")->trigger();
+    QCOMPARE(child<PictureBox>(w, "picMain")->pos(), QPoint(0, 0));
     QCOMPARE(picture.dialogs.unexpected, 0);
 }
 
@@ -370,24 +601,22 @@ void TestTintwellPicture::resize()
     frmGetFromFile &w = *picture.form;
     picture.open(picture.saved(orange_and_blue(QSize(1000, 600))));
     // The menu's rows depend on the width; the client area is what lies below them.
-    auto resize_client = [&w](int width, int height) {
-        w.resize(width, 1000);
-        return QTest::qWaitFor([&] { return w.client()->width() == width; })
-            && (w.resize(width, height + w.height() - w.client()->height()),
-                QTest::qWaitFor([&] { return w.client()->size() == QSize(width, height); }));
-    };
-    QVERIFY(resize_client(400, 300));
-    QCOMPARE(w.picBG->geometry(), QRect(0, 0, 380, 280));
-    QCOMPARE(w.v->height(), 280);
-    QCOMPARE(w.h->geometry(), QRect(1, 280, 380, 20));
-    QCOMPARE(w.lblColor->pos(), QPoint(381, 280));
-    QCOMPARE(w.h->maximum(), (1000 - 380) * 15);
-    QCOMPARE(w.v->maximum(), (600 - 280) * 15);
+    w.resize(400, 1000);
+    QTRY_COMPARE(w.client()->width(), 400);
+    w.resize(400, 300 + w.height() - w.client()->height());
+    QTRY_COMPARE(w.client()->size(), QSize(400, 300));
+    QCOMPARE(child<QWidget>(w, "picBG")->geometry(), QRect(0, 0, 380, 280));
+    QCOMPARE(child<QScrollBar>(w, "v")->height(), 280);
+    QCOMPARE(child<QScrollBar>(w, "v")->x(), 380);
+    QCOMPARE(child<QScrollBar>(w, "h")->geometry(), QRect(1, 280, 380, 20));
+    QCOMPARE(child<QLabel>(w, "lblColor")->pos(), QPoint(381, 280));
+    QCOMPARE(child<QScrollBar>(w, "h")->maximum(), (1000 - 380) * 15);
+    QCOMPARE(child<QScrollBar>(w, "v")->maximum(), (600 - 280) * 15);
 
     // Too small for the view: those steps are skipped, and nothing fails.
     w.resize(400, w.height() - w.client()->height() + 10);
     QTRY_COMPARE(w.client()->size(), QSize(400, 10));
-    QCOMPARE(w.picBG->size(), QSize(380, 280));
+    QCOMPARE(child<QWidget>(w, "picBG")->size(), QSize(380, 280));
 }
 
 QTEST_MAIN(TestTintwellPicture)

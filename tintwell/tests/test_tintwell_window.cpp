@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "tintwell/main_window.h"
 #include "tintwell/picture_window.h"
+#include "tintwell/screen_picker.h"
 #include "tintwell/wizard_window.h"
 
 #include "common/frame.h"
 #include "common/testing/clipping.h"
 #include "tintwell_tool.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -44,6 +48,16 @@ private slots:
     void without_a_colour_table();
     void layout_at_another_scale();
     void captions_fit();
+    void copy_in_the_chosen_form_data();
+    void copy_in_the_chosen_form();
+    void the_format_is_remembered();
+    void pick_from_a_painted_screen();
+    void pick_by_keyboard();
+    void pick_cancelled();
+    void sessions_without_a_grab_data();
+    void sessions_without_a_grab();
+    void accessible_names();
+    void tab_order();
 };
 
 void TestTintwellWindow::first_start_on_an_empty_store()
@@ -51,24 +65,27 @@ void TestTintwellWindow::first_start_on_an_empty_store()
     Tool tool;
     Form1 &w = *tool.window;
     QCOMPARE(w.windowTitle(), QString("Tintwell"));
-    QCOMPARE(w.size(), QSize(306, 310));
+    // The design's 4590 x 4650 twips and the strip of 480 below it.
+    QCOMPARE(w.size(), QSize(306, 342));
     QVERIFY(w.minimumSize() == w.maximumSize());
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(w.Check1->isChecked());
-    QVERIFY(w.optSimple->isChecked());
-    QVERIFY(!w.optAdvanced->isChecked());
-    QVERIFY(w.optSimple->isEnabled() && w.optAdvanced->isEnabled());
-    for (QSlider *slider : { w.Slider3, w.Slider1, w.Slider2 }) {
+    QVERIFY(child<QCheckBox>(w, "Check1")->isChecked());
+    QVERIFY(child<QRadioButton>(w, "optSimple")->isChecked());
+    QVERIFY(!child<QRadioButton>(w, "optAdvanced")->isChecked());
+    QVERIFY(child<QRadioButton>(w, "optSimple")->isEnabled()
+        && child<QRadioButton>(w, "optAdvanced")->isEnabled());
+    for (QSlider *slider : { child<QSlider>(w, "Slider3"), child<QSlider>(w, "Slider1"),
+             child<QSlider>(w, "Slider2") }) {
         QCOMPARE(slider->value(), 0);
         QCOMPARE(slider->maximum(), 5);
     }
     QCOMPARE(tool.text(), QString("black"));
     QCOMPARE(tool.swatch(), 0);
-    QCOMPARE(w.Command2->text(), QString("Copy && Exit"));
+    QCOMPARE(child<QPushButton>(w, "Command2")->text(), QString("Copy && Exit"));
 
     // Setting the text it already holds is no change: nothing runs.
-    QSignalSpy changes(w.Text1, &QLineEdit::textChanged);
-    w.Text1->setText(w.Text1->text());
+    QSignalSpy changes(child<QLineEdit>(w, "Text1"), &QLineEdit::textChanged);
+    child<QLineEdit>(w, "Text1")->setText(child<QLineEdit>(w, "Text1")->text());
     QCOMPARE(changes.count(), 0);
 }
 
@@ -99,10 +116,10 @@ void TestTintwellWindow::sliders()
     QFETCH(int, swatch);
     Tool tool;
     if (!replace)
-        tool.window->Check1->click();
-    tool.window->Slider3->setValue(red);
-    tool.window->Slider1->setValue(green);
-    tool.window->Slider2->setValue(blue);
+        child<QCheckBox>(*tool.window, "Check1")->click();
+    child<QSlider>(*tool.window, "Slider3")->setValue(red);
+    child<QSlider>(*tool.window, "Slider1")->setValue(green);
+    child<QSlider>(*tool.window, "Slider2")->setValue(blue);
     QCOMPARE(tool.text(), text);
     QCOMPARE(tool.swatch(), swatch);
 }
@@ -114,16 +131,17 @@ void TestTintwellWindow::slider_keys_and_track_clicks_scroll()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-    QTest::keyClick(w.Slider3, Qt::Key_Right);
+    QTest::keyClick(child<QSlider>(w, "Slider3"), Qt::Key_Right);
     QCOMPARE(tool.text(), QString("#330000"));
     QCOMPARE(tool.swatch(), 0x000033);
-    QTest::keyClick(w.Slider3, Qt::Key_End);
+    QTest::keyClick(child<QSlider>(w, "Slider3"), Qt::Key_End);
     QCOMPARE(tool.text(), QString("red"));
     QCOMPARE(tool.swatch(), 0x0000FF);
 
     // A click on the track beyond the handle moves one step.
-    QTest::mouseClick(w.Slider1, Qt::LeftButton, {}, QPoint(w.Slider1->width() - 4, 8));
-    QCOMPARE(w.Slider1->value(), 1);
+    QTest::mouseClick(child<QSlider>(w, "Slider1"), Qt::LeftButton, {},
+        QPoint(child<QSlider>(w, "Slider1")->width() - 4, 8));
+    QCOMPARE(child<QSlider>(w, "Slider1")->value(), 1);
     QCOMPARE(tool.text(), QString("#FF3300"));
     QCOMPARE(tool.swatch(), 0x0033FF);
 }
@@ -132,31 +150,32 @@ void TestTintwellWindow::palette()
 {
     Tool tool;
     Form1 &w = *tool.window;
-    tool.dialogs.cancel();
-    w.Command3->click();
+    auto *palette = child<QPushButton>(w, "Command3");
+    tool.dialogs.accept_color(0xFAE6E6);
+    palette->click();
     QCOMPARE(tool.dialogs.shown.size(), 1);
     QCOMPARE(tool.dialogs.shown[0].request.flags, 2);
     QCOMPARE(tool.dialogs.shown[0].request.owner, static_cast<QWidget *>(&w));
-    QCOMPARE(tool.text(), QString("black"));
-    QCOMPARE(tool.swatch(), 0);
-
-    w.Check1->click();
-    tool.dialogs.cancel();
-    w.Command3->click();
-    QCOMPARE(tool.text(), QString("#000000"));
-
-    w.Check1->click();
-    tool.dialogs.accept_color(0xFAE6E6);
-    w.Command3->click();
+    // It opens at the colour it edits.
+    QCOMPARE(tool.dialogs.shown[0].color, 0);
     QCOMPARE(tool.text(), QString("#E6E6FA"));
     QCOMPARE(tool.swatch(), 0xFAE6E6);
 
-    // A cancel gives the colour accepted last.
-    w.optAdvanced->click();
+    // A cancel changes nothing: the colour shown before stays, name and all.
+    child<QRadioButton>(w, "optAdvanced")->click();
+    QCOMPARE(tool.text(), QString("lavender"));
     tool.dialogs.cancel();
-    w.Command3->click();
+    palette->click();
+    QCOMPARE(tool.dialogs.shown[1].color, 0xFAE6E6);
     QCOMPARE(tool.text(), QString("lavender"));
     QCOMPARE(tool.swatch(), 0xFAE6E6);
+
+    // The colour it opens at is the swatch's, also when the sliders made it.
+    child<QSlider>(w, "Slider3")->setValue(5);
+    tool.dialogs.cancel();
+    palette->click();
+    QCOMPARE(tool.dialogs.shown[2].color, 0x0000FF);
+    QCOMPARE(tool.text(), QString("red"));
     QCOMPARE(tool.dialogs.unexpected, 0);
 }
 
@@ -164,12 +183,12 @@ void TestTintwellWindow::palette_then_slider()
 {
     Tool tool;
     Form1 &w = *tool.window;
-    w.Slider1->setValue(2);
+    child<QSlider>(w, "Slider1")->setValue(2);
     tool.dialogs.accept_color(0xFAE6E6);
-    w.Command3->click();
-    QCOMPARE(w.Slider1->value(), 2);
+    child<QPushButton>(w, "Command3")->click();
+    QCOMPARE(child<QSlider>(w, "Slider1")->value(), 2);
     // The pairs are the sliders' own: the palette left them as they were.
-    w.Slider3->setValue(5);
+    child<QSlider>(w, "Slider3")->setValue(5);
     QCOMPARE(tool.text(), QString("#FF6600"));
     QCOMPARE(tool.swatch(), 0x0066FF);
 }
@@ -178,30 +197,32 @@ void TestTintwellWindow::check_box_with_a_name_shown()
 {
     Tool tool;
     Form1 &w = *tool.window;
-    w.Slider3->setValue(5);
+    child<QSlider>(w, "Slider3")->setValue(5);
     QCOMPARE(tool.text(), QString("red"));
 
-    w.Check1->click();
-    QVERIFY(!w.Check1->isChecked());
+    child<QCheckBox>(w, "Check1")->click();
+    QVERIFY(!child<QCheckBox>(w, "Check1")->isChecked());
     QCOMPARE(tool.text(), QString("#FF0000"));
-    QVERIFY(!w.optSimple->isEnabled() && !w.optAdvanced->isEnabled());
+    QVERIFY(!child<QRadioButton>(w, "optSimple")->isEnabled()
+        && !child<QRadioButton>(w, "optAdvanced")->isEnabled());
 
-    w.Check1->click();
+    child<QCheckBox>(w, "Check1")->click();
     QCOMPARE(tool.text(), QString("red"));
-    QVERIFY(w.optSimple->isEnabled() && w.optAdvanced->isEnabled());
+    QVERIFY(child<QRadioButton>(w, "optSimple")->isEnabled()
+        && child<QRadioButton>(w, "optAdvanced")->isEnabled());
     QCOMPARE(tool.swatch(), 0x0000FF);
 
     // Replacement off: a typed name shows its colour and stays as typed.
-    w.Check1->click();
-    w.Text1->clear();
-    QTest::keyClicks(w.Text1, "lavender");
+    child<QCheckBox>(w, "Check1")->click();
+    child<QLineEdit>(w, "Text1")->clear();
+    QTest::keyClicks(child<QLineEdit>(w, "Text1"), "lavender");
     QCOMPARE(tool.text(), QString("lavender"));
     QCOMPARE(tool.swatch(), 0xFAE6E6);
     // Unticking rebuilt the code from the swatch, and so does ticking with a code typed.
-    w.Text1->clear();
-    QTest::keyClicks(w.Text1, "#ff0000");
+    child<QLineEdit>(w, "Text1")->clear();
+    QTest::keyClicks(child<QLineEdit>(w, "Text1"), "#ff0000");
     QCOMPARE(tool.swatch(), 0x0000FF);
-    w.Check1->click();
+    child<QCheckBox>(w, "Check1")->click();
     QCOMPARE(tool.text(), QString("#ff0000"));
 }
 
@@ -210,22 +231,24 @@ void TestTintwellWindow::switching_the_option_with_a_name_shown()
     Tool tool;
     Form1 &w = *tool.window;
     tool.dialogs.accept_color(0xFAE6E6);
-    w.Command3->click();
+    child<QPushButton>(w, "Command3")->click();
     QCOMPARE(tool.text(), QString("#E6E6FA"));
 
-    w.optAdvanced->click();
-    QVERIFY(w.optAdvanced->isChecked() && !w.optSimple->isChecked());
+    child<QRadioButton>(w, "optAdvanced")->click();
+    QVERIFY(child<QRadioButton>(w, "optAdvanced")->isChecked()
+        && !child<QRadioButton>(w, "optSimple")->isChecked());
     QCOMPARE(tool.text(), QString("lavender"));
 
-    w.optSimple->click();
-    QVERIFY(w.optSimple->isChecked() && !w.optAdvanced->isChecked());
+    child<QRadioButton>(w, "optSimple")->click();
+    QVERIFY(child<QRadioButton>(w, "optSimple")->isChecked()
+        && !child<QRadioButton>(w, "optAdvanced")->isChecked());
     QCOMPARE(tool.text(), QString("#E6E6FA"));
     QCOMPARE(tool.swatch(), 0xFAE6E6);
 
     // A name of both parts: the code is rebuilt and replaced again by the new option.
-    w.Slider2->setValue(5);
+    child<QSlider>(w, "Slider2")->setValue(5);
     QCOMPARE(tool.text(), QString("blue"));
-    w.optAdvanced->click();
+    child<QRadioButton>(w, "optAdvanced")->click();
     QCOMPARE(tool.text(), QString("blue"));
     QCOMPARE(tool.swatch(), 0xFF0000);
 }
@@ -269,11 +292,11 @@ void TestTintwellWindow::loading_the_settings()
     QFETCH(QString, text);
     Tool tool(stored);
     Form1 &w = *tool.window;
-    QCOMPARE(w.Check1->isChecked(), ticked);
-    QCOMPARE(w.optSimple->isChecked(), simple);
-    QCOMPARE(w.optAdvanced->isChecked(), advanced);
-    QCOMPARE(w.optSimple->isEnabled(), ticked);
-    QCOMPARE(w.optAdvanced->isEnabled(), ticked);
+    QCOMPARE(child<QCheckBox>(w, "Check1")->isChecked(), ticked);
+    QCOMPARE(child<QRadioButton>(w, "optSimple")->isChecked(), simple);
+    QCOMPARE(child<QRadioButton>(w, "optAdvanced")->isChecked(), advanced);
+    QCOMPARE(child<QRadioButton>(w, "optSimple")->isEnabled(), ticked);
+    QCOMPARE(child<QRadioButton>(w, "optAdvanced")->isEnabled(), ticked);
     QCOMPARE(tool.text(), text);
     QCOMPARE(tool.swatch(), 0);
 }
@@ -282,26 +305,28 @@ void TestTintwellWindow::closing_writes_the_three_settings()
 {
     Tool tool;
     // The wizard is loaded hidden at start, and unloaded with the main window.
-    QVERIFY(tool.window->wizard && tool.window->wizard->isHidden());
+    QVERIFY(top_level<Form2>() && top_level<Form2>()->isHidden());
     tool.window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!tool.window->wizard);
+    QVERIFY(!top_level<Form2>());
     QCOMPARE(tool.stored("Check1"), QString("1"));
     QCOMPARE(tool.stored("optSimple"), QString("True"));
     QCOMPARE(tool.stored("optAdvanced"), QString("False"));
 
     Form1 &w = *tool.window;
-    w.optAdvanced->click();
-    w.Check1->click();
+    child<QRadioButton>(w, "optAdvanced")->click();
+    child<QCheckBox>(w, "Check1")->click();
     w.close();
     QCOMPARE(tool.stored("Check1"), QString("0"));
     QCOMPARE(tool.stored("optSimple"), QString("False"));
     QCOMPARE(tool.stored("optAdvanced"), QString("True"));
 
-    Form1 again(tool.settings.store, tool.dialogs, tool.messages, program_folder(), 15.0);
-    QVERIFY(!again.Check1->isChecked());
-    QVERIFY(again.optAdvanced->isChecked() && !again.optSimple->isChecked());
-    QVERIFY(!again.optAdvanced->isEnabled());
+    Form1 again(
+        tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
+    QVERIFY(!child<QCheckBox>(again, "Check1")->isChecked());
+    QVERIFY(child<QRadioButton>(again, "optAdvanced")->isChecked()
+        && !child<QRadioButton>(again, "optSimple")->isChecked());
+    QVERIFY(!child<QRadioButton>(again, "optAdvanced")->isEnabled());
 }
 
 void TestTintwellWindow::copy_and_exit_writes_nothing()
@@ -309,9 +334,9 @@ void TestTintwellWindow::copy_and_exit_writes_nothing()
     Tool tool;
     Form1 &w = *tool.window;
     QSignalSpy ended(&w, &Form1::ended);
-    w.optAdvanced->click();
-    w.Slider3->setValue(5);
-    w.Command2->click();
+    child<QRadioButton>(w, "optAdvanced")->click();
+    child<QSlider>(w, "Slider3")->setValue(5);
+    child<QPushButton>(w, "Command2")->click();
     QCOMPARE(ended.count(), 1);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("red"));
     // Even a close that follows, as the window goes away, writes nothing.
@@ -324,15 +349,15 @@ void TestTintwellWindow::copy_puts_the_field_text_on_the_clipboard()
 {
     Tool tool;
     Form1 &w = *tool.window;
-    w.Command1->click();
+    child<QPushButton>(w, "Command1")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("black"));
 
-    w.Text1->setText(" my colour ");
-    w.Command1->click();
+    child<QLineEdit>(w, "Text1")->setText(" my colour ");
+    child<QPushButton>(w, "Command1")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString(" my colour "));
 
-    w.Check1->click();
-    w.Command1->click();
+    child<QCheckBox>(w, "Check1")->click();
+    child<QPushButton>(w, "Command1")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("#000000"));
 }
 
@@ -352,7 +377,7 @@ void TestTintwellWindow::other_windows()
     QFETCH(QString, title);
     Tool tool;
     Form1 &w = *tool.window;
-    w.Slider3->setValue(5);
+    child<QSlider>(w, "Slider3")->setValue(5);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
@@ -373,7 +398,7 @@ void TestTintwellWindow::other_windows()
     }
 
     // Each closed window was unloaded with its close.
-    QVERIFY(button == "Command4" ? !w.wizard : !w.picture_window);
+    QVERIFY(button == "Command4" ? !top_level<Form2>() : !top_level<frmGetFromFile>());
 }
 
 void TestTintwellWindow::without_a_colour_table()
@@ -382,33 +407,283 @@ void TestTintwellWindow::without_a_colour_table()
     Tool tool({}, empty.path());
     Form1 &w = *tool.window;
     QCOMPARE(tool.text(), QString("#000000"));
-    w.Slider3->setValue(5);
+    child<QSlider>(w, "Slider3")->setValue(5);
     QCOMPARE(tool.text(), QString("#FF0000"));
-    w.Text1->setText("lavender");
+    child<QLineEdit>(w, "Text1")->setText("lavender");
     QCOMPARE(tool.swatch(), 0x0000FF);
 }
 
 void TestTintwellWindow::layout_at_another_scale()
 {
-    common::testing::TempSettings settings;
-    common::testing::ScriptedDialogs dialogs;
-    common::testing::ScriptedMessages messages;
-    Form1 w(settings.store, dialogs, messages, program_folder(), 12.0);
-    // 4590 x 4650 twips at 12 per pixel: 382.5 and 387.5 round half to even.
-    QCOMPARE(w.size(), QSize(382, 388));
-    QCOMPARE(w.Text1->geometry(), QRect(220, 10, 151, 41));
-    QCOMPARE(w.Command3->geometry(), QRect(25, 19, 151, 31));
-    QCOMPARE(w.Command3->parentWidget(), w.fraButtons);
+    Tool tool({}, program_folder(), 12.0);
+    Form1 &w = *tool.window;
+    // 4590 x 5130 twips at 12 per pixel: 382.5 and 427.5 round half to even.
+    QCOMPARE(w.size(), QSize(382, 428));
+    QCOMPARE(child<QLineEdit>(w, "Text1")->geometry(), QRect(220, 10, 151, 41));
+    QCOMPARE(child<QPushButton>(w, "Command3")->geometry(), QRect(25, 19, 151, 31));
+    QCOMPARE(
+        child<QPushButton>(w, "Command3")->parentWidget(), child<common::Frame>(w, "fraButtons"));
+    // The strip below the design.
+    QCOMPARE(child<QPushButton>(w, "cmdPickScreen")->geometry(), QRect(10, 390, 151, 31));
+    QCOMPARE(child<QComboBox>(w, "cboFormat")->geometry(), QRect(220, 390, 151, 31));
 }
 
 void TestTintwellWindow::captions_fit()
 {
     Tool tool;
     QCOMPARE(common::testing::clipped_captions(*tool.window).join("; "), QString());
-    tool.window->Command4->click();
-    QCOMPARE(common::testing::clipped_captions(*tool.window->wizard).join("; "), QString());
-    tool.window->cmdFromFile->click();
-    QCOMPARE(common::testing::clipped_captions(*tool.window->picture_window).join("; "), QString());
+    child<QPushButton>(*tool.window, "Command4")->click();
+    QCOMPARE(common::testing::clipped_captions(*top_level<Form2>()).join("; "), QString());
+    child<QPushButton>(*tool.window, "cmdFromFile")->click();
+    QCOMPARE(common::testing::clipped_captions(*top_level<frmGetFromFile>()).join("; "), QString());
+}
+
+namespace {
+
+struct FormRow {
+    const char *name;
+    int form; // its place in the Format list
+    const char *copied;
+};
+
+// The field shows #66CC33, which no table names.
+constexpr FormRow form_rows[] = {
+    { .name = "#RRGGBB, the default", .form = 0, .copied = "#66CC33" },
+    { .name = "#RGB where exact", .form = 1, .copied = "#6C3" },
+    { .name = "rgb()", .form = 2, .copied = "rgb(102, 204, 51)" },
+    { .name = "hsl()", .form = 3, .copied = "hsl(100, 60%, 50%)" },
+};
+
+// Each pixel tells where it is: red is x, green is y.
+QImage painted_screen()
+{
+    QImage screen(200, 120, QImage::Format_RGB32);
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            screen.setPixel(x, y, qRgb(x, y, 7));
+    screen.setPixel(150, 60, qRgb(0, 0, 255));
+    return screen;
+}
+
+PickOverlay *open_overlay(Tool &tool)
+{
+    child<QPushButton>(*tool.window, "cmdPickScreen")->click();
+    PickOverlay *overlay = top_level<PickOverlay>();
+    if (overlay && !QTest::qWaitForWindowExposed(overlay))
+        return nullptr;
+    return overlay;
+}
+
+QString accessible_name(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString("(none)");
+}
+
+}
+
+void TestTintwellWindow::copy_in_the_chosen_form_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("copied");
+    for (const FormRow &row : form_rows)
+        QTest::newRow(row.name) << row.form << QString(row.copied);
+}
+
+void TestTintwellWindow::copy_in_the_chosen_form()
+{
+    QFETCH(int, form);
+    QFETCH(QString, copied);
+    Tool tool;
+    Form1 &w = *tool.window;
+    auto *format = child<QComboBox>(w, "cboFormat");
+    QCOMPARE(format->currentIndex(), 0);
+    QCOMPARE(format->count(), 4);
+    format->setCurrentIndex(form);
+    child<QSlider>(w, "Slider3")->setValue(2);
+    child<QSlider>(w, "Slider1")->setValue(4);
+    child<QSlider>(w, "Slider2")->setValue(1);
+    QCOMPARE(tool.text(), QString("#66CC33"));
+    // The field keeps its code; only what is copied takes the form.
+    child<QPushButton>(w, "Command1")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QCOMPARE(tool.text(), QString("#66CC33"));
+
+    // A name still wins.
+    child<QSlider>(w, "Slider1")->setValue(0);
+    child<QSlider>(w, "Slider2")->setValue(5);
+    child<QSlider>(w, "Slider3")->setValue(5);
+    QCOMPARE(tool.text(), QString("fuchsia"));
+    child<QPushButton>(w, "Command1")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("fuchsia"));
+
+    // Copy && Exit copies in the same form.
+    child<QCheckBox>(w, "Check1")->click();
+    child<QPushButton>(w, "Command2")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+        QString(form == 0   ? "#FF00FF"
+                : form == 1 ? "#F0F"
+                : form == 2 ? "rgb(255, 0, 255)"
+                            : "hsl(300, 100%, 50%)"));
+}
+
+void TestTintwellWindow::the_format_is_remembered()
+{
+    Tool tool;
+    child<QComboBox>(*tool.window, "cboFormat")->setCurrentIndex(3);
+    // Kept at the choice: Copy && Exit, which writes no settings, does not lose it.
+    QCOMPARE(tool.stored("Format", "Copy"), QString("3"));
+    child<QPushButton>(*tool.window, "Command2")->click();
+    Form1 again(
+        tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
+    QCOMPARE(child<QComboBox>(again, "cboFormat")->currentIndex(), 3);
+
+    // A value no choice has gives the default.
+    tool.settings.store.write_setting("Tintwell", "Copy", "Format", "9");
+    Form1 damaged(
+        tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
+    QCOMPARE(child<QComboBox>(damaged, "cboFormat")->currentIndex(), 0);
+}
+
+void TestTintwellWindow::pick_from_a_painted_screen()
+{
+    Tool tool;
+    tool.screen.picture = painted_screen();
+    tool.window->show();
+    PickOverlay *overlay = open_overlay(tool);
+    QVERIFY(overlay);
+    QCOMPARE(tool.screen.grabs, 1);
+    QCOMPARE(overlay->geometry(), QRect(0, 0, 200, 120));
+
+    QTest::mouseMove(overlay, QPoint(30, 40));
+    QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(30, 40));
+    QTRY_VERIFY(!top_level<PickOverlay>() || !top_level<PickOverlay>()->isVisible());
+    // As a palette pick: the code, then the swatch.
+    QCOMPARE(tool.text(), QString("#1E2807"));
+    QCOMPARE(tool.swatch(), 0x07281E);
+
+    // A colour the table names shows its name.
+    overlay = open_overlay(tool);
+    QVERIFY(overlay);
+    QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(150, 60));
+    QCOMPARE(tool.text(), QString("blue"));
+    QCOMPARE(tool.swatch(), 0xFF0000);
+    QCOMPARE(tool.messages.shown.size(), 0);
+}
+
+void TestTintwellWindow::pick_by_keyboard()
+{
+    Tool tool;
+    tool.screen.picture = painted_screen();
+    tool.window->show();
+    PickOverlay *overlay = open_overlay(tool);
+    QVERIFY(overlay);
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), overlay->mapToGlobal(QPointF(10, 10)),
+        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(overlay, &move);
+    QTest::keyClick(overlay, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(overlay, Qt::Key_Down);
+    QTest::keyClick(overlay, Qt::Key_Left);
+    QCOMPARE(tool.text(), QString("black"));
+    QTest::keyClick(overlay, Qt::Key_Return);
+    QCOMPARE(tool.text(), QString("#130B07"));
+}
+
+void TestTintwellWindow::pick_cancelled()
+{
+    Tool tool;
+    tool.screen.picture = painted_screen();
+    tool.window->show();
+    child<QSlider>(*tool.window, "Slider3")->setValue(5);
+    PickOverlay *overlay = open_overlay(tool);
+    QVERIFY(overlay);
+    QPointer<PickOverlay> watched(overlay);
+    QTest::mouseMove(overlay, QPoint(50, 50));
+    QTest::keyClick(overlay, Qt::Key_Escape);
+    QTRY_VERIFY(!watched || !watched->isVisible());
+    QCOMPARE(tool.text(), QString("red"));
+    QCOMPARE(tool.swatch(), 0x0000FF);
+}
+
+void TestTintwellWindow::sessions_without_a_grab_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("portal_answers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the portal's pick") << int(ScreenSource::Way::portal) << true << "#FF8000"
+                                       << "";
+    QTest::newRow("the portal's pick cancelled")
+        << int(ScreenSource::Way::portal) << false << "black"
+        << "";
+    QTest::newRow("no way to pick") << int(ScreenSource::Way::none) << false << "black"
+                                    << "This desktop session does not allow picking a color "
+                                       "from the screen.";
+    QTest::newRow("a grab that fails") << int(ScreenSource::Way::grab) << false << "black"
+                                       << "The screen could not be read.";
+}
+
+void TestTintwellWindow::sessions_without_a_grab()
+{
+    QFETCH(int, way);
+    QFETCH(bool, portal_answers);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    Tool tool;
+    tool.screen.answer_way = ScreenSource::Way(way);
+    if (portal_answers)
+        tool.screen.portal_answer = 0x0080FF;
+    tool.messages.answer(common::MessageAnswer::Ok);
+    child<QPushButton>(*tool.window, "cmdPickScreen")->click();
+    QCOMPARE(tool.text(), text);
+    QVERIFY(!top_level<PickOverlay>());
+    QCOMPARE(tool.screen.portal_asks, way == int(ScreenSource::Way::portal) ? 1 : 0);
+    QCOMPARE(tool.messages.shown.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(tool.messages.shown[0].text, message);
+        QCOMPARE(tool.messages.shown[0].title, QString("Tintwell"));
+    }
+}
+
+void TestTintwellWindow::accessible_names()
+{
+    Tool tool;
+    Form1 &w = *tool.window;
+    for (auto [name, expected] : { std::pair { "Slider3", "Red" }, std::pair { "Slider1", "Green" },
+             std::pair { "Slider2", "Blue" }, std::pair { "Text1", "Colour code" },
+             std::pair { "cmdPickScreen", "Pick from screen" } })
+        QCOMPARE(accessible_name(child<QWidget>(w, name)), QString(expected));
+    // On Linux Qt names a combo box by its current item; a screen reader takes the caption
+    // from the label it is labelled by.
+    auto *format = child<QComboBox>(w, "cboFormat");
+    QCOMPARE(format->accessibleName(), QString("Format"));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(format);
+    auto labels = face->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels[0].first->text(QAccessible::Name), QString("Format:"));
+    // The captions keep their tips as descriptions.
+    QCOMPARE(child<QLineEdit>(w, "Text1")->toolTip(), QString("Here's your color code."));
+}
+
+void TestTintwellWindow::tab_order()
+{
+    Tool tool;
+    Form1 &w = *tool.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The design's order, then the strip; the options are one stop, as a group is.
+    const QStringList expected
+        = { "Slider3", "Slider1", "Slider2", "Text1", "Command3", "Command4", "cmdFromFile",
+              "Command1", "Command2", "Check1", "optSimple", "cmdPickScreen", "cboFormat" };
+    QStringList order;
+    QWidget *first = child<QSlider>(w, "Slider3");
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    do {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } while (QApplication::focusWidget() != first && order.size() < 20);
+    QCOMPARE(order, expected);
 }
 
 QTEST_MAIN(TestTintwellWindow)

@@ -3,6 +3,8 @@
 
 #include "tintwell_tool.h"
 
+#include "common/frame.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -40,8 +42,8 @@ struct Wizard : Tool {
     Wizard()
     {
         window->show();
-        window->Command4->click();
-        form = window->wizard;
+        child<QPushButton>(*window, "Command4")->click();
+        form = top_level<Form2>();
     }
     QAction *item(const char *name) const { return form->findChild<QAction *>(name); }
     QString page() const { return QString::fromStdString(form->page()); }
@@ -60,6 +62,8 @@ private slots:
     void copy_right_after_opening();
     void choosing_colours_data();
     void choosing_colours();
+    void contrast();
+    void escape_closes();
     void save();
     void cancelled_save_writes_nothing();
     void failed_save_data();
@@ -77,22 +81,24 @@ void TestTintwellWizard::window_and_controls()
     QVERIFY(wizard.window->isHidden());
     QVERIFY(w.isVisible());
     QCOMPARE(w.windowTitle(), QString("Color Wizard"));
-    QCOMPARE(w.client()->size(), QSize(241, 198));
+    // The design's 3615 x 2970 twips and the contrast strip of 1410 below it.
+    QCOMPARE(w.client()->size(), QSize(241, 292));
     QVERIFY(w.minimumSize() == w.maximumSize());
     QVERIFY(!(w.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
     // The preview labels lie on the panel, in the client area below the menu bar.
-    QCOMPARE(w.Label1->geometry(), QRect(8, 8, 225, 161));
-    QCOMPARE(w.Label1->parentWidget(), w.client());
-    for (QLabel *label : { w.Label2, w.Label3, w.Label4 })
-        QVERIFY(w.Label1->geometry().contains(label->geometry()));
-    QCOMPARE(w.Text1->geometry(), QRect(72, 176, 161, 19));
-    QCOMPARE(w.Label2->text(), QString("Simple Text"));
-    QCOMPARE(w.Label3->text(), QString("Link"));
-    QVERIFY(w.Label3->font().bold());
-    QCOMPARE(w.Label4->text(), QString("Visited link"));
-    QCOMPARE(w.Label5->text(), QString("Page title:"));
-    QCOMPARE(w.Label2->font().pointSizeF(), 15.75);
-    QCOMPARE(w.Text1->text(), QString());
+    QCOMPARE(child<QLabel>(w, "Label1")->geometry(), QRect(8, 8, 225, 161));
+    QCOMPARE(child<QLabel>(w, "Label1")->parentWidget(), w.client());
+    for (QLabel *label :
+        { child<QLabel>(w, "Label2"), child<QLabel>(w, "Label3"), child<QLabel>(w, "Label4") })
+        QVERIFY(child<QLabel>(w, "Label1")->geometry().contains(label->geometry()));
+    QCOMPARE(child<QLineEdit>(w, "Text1")->geometry(), QRect(72, 176, 161, 19));
+    QCOMPARE(child<QLabel>(w, "Label2")->text(), QString("Simple Text"));
+    QCOMPARE(child<QLabel>(w, "Label3")->text(), QString("Link"));
+    QVERIFY(child<QLabel>(w, "Label3")->font().bold());
+    QCOMPARE(child<QLabel>(w, "Label4")->text(), QString("Visited link"));
+    QCOMPARE(child<QLabel>(w, "Label5")->text(), QString("Page title:"));
+    QCOMPARE(child<QLabel>(w, "Label2")->font().pointSizeF(), 15.75);
+    QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString());
     QCOMPARE(wizard.page(), start_page);
 }
 
@@ -100,9 +106,9 @@ void TestTintwellWizard::laid_out_at_another_scale()
 {
     Tool tool;
     Form2 w(*tool.window, tool.dialogs, tool.messages, 12.0);
-    QCOMPARE(w.client()->size(), QSize(301, 248));
-    QCOMPARE(w.Label1->geometry(), QRect(10, 10, 281, 201));
-    QCOMPARE(w.Text1->geometry(), QRect(90, 220, 201, 24));
+    QCOMPARE(w.client()->size(), QSize(301, 365));
+    QCOMPARE(child<QLabel>(w, "Label1")->geometry(), QRect(10, 10, 281, 201));
+    QCOMPARE(child<QLineEdit>(w, "Text1")->geometry(), QRect(90, 220, 201, 24));
 }
 
 void TestTintwellWizard::menus_data()
@@ -113,28 +119,28 @@ void TestTintwellWizard::menus_data()
     QTest::addColumn<QKeySequence>("key");
     QTest::newRow("Save...") << "File"
                              << "mnuSave"
-                             << "Save..." << QKeySequence("Ctrl+S");
+                             << "&Save..." << QKeySequence("Ctrl+S");
     QTest::newRow("Copy to clipboard") << "File"
                                        << "mnuBuffer"
-                                       << "Copy to clipboard" << QKeySequence("Ctrl+C");
+                                       << "&Copy to clipboard" << QKeySequence("Ctrl+C");
     QTest::newRow("separator") << "File"
                                << "Sep"
                                << "" << QKeySequence();
     QTest::newRow("Exit") << "File"
                           << "mnuExit"
-                          << "Exit" << QKeySequence("Ctrl+F4");
+                          << "E&xit" << QKeySequence("Ctrl+F4");
     QTest::newRow("Background") << "Color"
                                 << "mnuFon"
-                                << "Background" << QKeySequence("F1");
+                                << "&Background" << QKeySequence("F1");
     QTest::newRow("Text") << "Color"
                           << "mnuText"
-                          << "Text" << QKeySequence("F2");
+                          << "&Text" << QKeySequence("F2");
     QTest::newRow("Link") << "Color"
                           << "mnuLink"
-                          << "Link" << QKeySequence("F3");
+                          << "&Link" << QKeySequence("F3");
     QTest::newRow("Visited link") << "Color"
                                   << "mnuVlink"
-                                  << "Visited link" << QKeySequence("F4");
+                                  << "&Visited link" << QKeySequence("F4");
 }
 
 void TestTintwellWizard::menus()
@@ -145,7 +151,8 @@ void TestTintwellWizard::menus()
     QFETCH(QKeySequence, key);
     Wizard wizard;
     QMenu *owner = wizard.form->findChild<QMenu *>(menu == "File" ? "mnuFile" : "mnuColor");
-    QCOMPARE(owner->title(), menu);
+    // Each menu and item has an access key.
+    QCOMPARE(owner->title(), "&" + menu);
     QAction *action = wizard.item(qPrintable(item));
     QVERIFY(action);
     QVERIFY(owner->actions().contains(action));
@@ -164,7 +171,7 @@ void TestTintwellWizard::copy_right_after_opening()
     wizard.item("mnuBuffer")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), start_page);
 
-    wizard.form->Text1->setText("<b>Tom & Jerry</b>");
+    child<QLineEdit>(*wizard.form, "Text1")->setText("<b>Tom & Jerry</b>");
     wizard.item("mnuBuffer")->trigger();
     QVERIFY(
         QGuiApplication::clipboard()->text().contains("\r\n<title><b>Tom & Jerry</b></title>\r\n"));
@@ -212,14 +219,14 @@ void TestTintwellWizard::choosing_colours()
         return page.mid(at + attribute.size() + 2, 7);
     };
 
-    // A cancel before any colour was accepted gives black.
+    // The dialog opens at the colour it edits, and a cancel leaves the colour as it was.
+    const QString start = code();
     wizard.dialogs.cancel();
     choose();
-    QCOMPARE(code(), QString("#000000"));
+    QCOMPARE(code(), start);
     wizard.dialogs.accept_color(0x0080FF);
     choose();
     QCOMPARE(code(), QString("#FF8000"));
-    // Later a cancel gives the colour accepted last.
     wizard.dialogs.cancel();
     choose();
     QCOMPARE(code(), QString("#FF8000"));
@@ -230,10 +237,59 @@ void TestTintwellWizard::choosing_colours()
         QCOMPARE(shown.request.owner, static_cast<QWidget *>(&w));
         QCOMPARE(shown.request.flags, 2);
     }
+    QCOMPARE(
+        QColor(start).rgb() & 0xFFFFFF, as_qcolor(wizard.dialogs.shown[0].color).rgb() & 0xFFFFFF);
     QCOMPARE(wizard.dialogs.shown[2].color, 0x0080FF);
     // The other three colours are as they started.
     QCOMPARE(wizard.page().count("#FF8000"), 1);
     QCOMPARE(wizard.dialogs.unexpected, 0);
+}
+
+void TestTintwellWizard::contrast()
+{
+    Wizard wizard;
+    Form2 &w = *wizard.form;
+    auto row = [&w](const char *ratio, const char *grade) {
+        return child<QLabel>(w, ratio)->text() + " " + child<QLabel>(w, grade)->text();
+    };
+    // The start colours on black, and the browser's red for the active link.
+    QCOMPARE(row("lblTextRatio", "lblTextGrade"), QString("19.56:1 AAA"));
+    QCOMPARE(row("lblLinkRatio", "lblLinkGrade"), QString("16.53:1 AAA"));
+    QCOMPARE(row("lblVlinkRatio", "lblVlinkGrade"), QString("8.54:1 AAA"));
+    QCOMPARE(row("lblAlinkRatio", "lblAlinkGrade"), QString("5.25:1 AA"));
+
+    // Live: a new background changes every row, a text colour its own.
+    wizard.dialogs.accept_color(0xFFFFFF);
+    wizard.item("mnuFon")->trigger();
+    QCOMPARE(row("lblTextRatio", "lblTextGrade"), QString("1.07:1 fails"));
+    QCOMPARE(row("lblAlinkRatio", "lblAlinkGrade"), QString("4:1 AA large text only"));
+    wizard.dialogs.accept_color(0x777777);
+    wizard.item("mnuText")->trigger();
+    QCOMPARE(row("lblTextRatio", "lblTextGrade"), QString("4.48:1 AA large text only"));
+    QCOMPARE(row("lblLinkRatio", "lblLinkGrade"), QString("1.27:1 fails"));
+    // A cancel changes no figure.
+    wizard.dialogs.cancel();
+    wizard.item("mnuLink")->trigger();
+    QCOMPARE(row("lblLinkRatio", "lblLinkGrade"), QString("1.27:1 fails"));
+
+    // The skeleton has no place for contrast.
+    QVERIFY(!wizard.page().contains("alink"));
+    QCOMPARE(
+        child<common::Frame>(w, "fraContrast")->title(), QString("Contrast with the background"));
+    QVERIFY(child<common::Frame>(w, "fraContrast")->geometry().top()
+        > child<QLineEdit>(w, "Text1")->geometry().bottom());
+}
+
+void TestTintwellWizard::escape_closes()
+{
+    Wizard wizard;
+    Form2 &w = *wizard.form;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    child<QLineEdit>(w, "Text1")->setFocus();
+    QTest::keyClick(child<QLineEdit>(w, "Text1"), Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+    QVERIFY(wizard.window->isVisible());
 }
 
 void TestTintwellWizard::save()
@@ -241,7 +297,7 @@ void TestTintwellWizard::save()
     QTemporaryDir folder;
     Wizard wizard;
     Form2 &w = *wizard.form;
-    w.Text1->setText("<b>Tom & Jerry</b>");
+    child<QLineEdit>(w, "Text1")->setText("<b>Tom & Jerry</b>");
     const QString name = folder.filePath("page");
     wizard.dialogs.accept(name, 1);
     wizard.item("mnuSave")->trigger();
@@ -251,7 +307,6 @@ void TestTintwellWizard::save()
     // The page and one CR LF, which the clipboard text does not have.
     QCOMPARE(saved, (wizard.page() + "\r\n").toUtf8());
     QVERIFY(saved.contains("<title><b>Tom & Jerry</b></title>"));
-    QCOMPARE(w.CommonDialog1->FileName, name + ".html");
 
     const auto &request = wizard.dialogs.shown[0].request;
     QCOMPARE(request.owner, static_cast<QWidget *>(&w));
@@ -350,10 +405,10 @@ void TestTintwellWizard::exit_and_close_start_afresh()
     QFETCH(bool, exit);
     QTemporaryDir folder;
     Wizard wizard;
-    wizard.window->Slider3->setValue(5);
+    child<QSlider>(*wizard.window, "Slider3")->setValue(5);
     wizard.dialogs.accept_color(0xFFFFFF);
     wizard.item("mnuFon")->trigger();
-    wizard.form->Text1->setText("My page");
+    child<QLineEdit>(*wizard.form, "Text1")->setText("My page");
     wizard.dialogs.accept(folder.filePath("page"), 1);
     wizard.item("mnuSave")->trigger();
     QVERIFY(wizard.page() != start_page);
@@ -367,15 +422,16 @@ void TestTintwellWizard::exit_and_close_start_afresh()
     // The main window kept its own state.
     QCOMPARE(wizard.text(), QString("red"));
 
-    wizard.window->Command4->click();
-    Form2 *again = wizard.window->wizard;
+    child<QPushButton>(*wizard.window, "Command4")->click();
+    Form2 *again = top_level<Form2>();
     QVERIFY(again != wizard.form);
     QVERIFY(again->isVisible());
     QVERIFY(wizard.window->isHidden());
     QCOMPARE(QString::fromStdString(again->page()), start_page);
-    // A dialog object that has not been used yet: no colour and no name carried over.
-    QCOMPARE(again->CommonDialog1->FileName, QString());
-    QCOMPARE(again->CommonDialog1->Color, 0);
+    // A dialog object that has not been used yet: no name carried over.
+    wizard.dialogs.cancel();
+    child<QAction>(*again, "mnuSave")->trigger();
+    QCOMPARE(wizard.dialogs.shown.last().request.file_name, QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto tops = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(tops.begin(), tops.end(),
@@ -405,13 +461,13 @@ void TestTintwellWizard::keys_from_the_title_box()
     Form2 &w = *wizard.form;
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.Text1->setFocus();
-    QTest::keyClicks(w.Text1, "Title");
-    w.Text1->selectAll();
+    child<QLineEdit>(w, "Text1")->setFocus();
+    QTest::keyClicks(child<QLineEdit>(w, "Text1"), "Title");
+    child<QLineEdit>(w, "Text1")->selectAll();
     QGuiApplication::clipboard()->setText("before");
     wizard.dialogs.accept_color(0x0080FF);
 
-    QTest::keySequence(w.Text1, key);
+    QTest::keySequence(child<QLineEdit>(w, "Text1"), key);
 
     if (outcome == "copied") {
         QCOMPARE(QGuiApplication::clipboard()->text(), wizard.page());
@@ -429,7 +485,7 @@ void TestTintwellWizard::keys_from_the_title_box()
     }
     // The title box kept what was typed.
     if (outcome != "closed")
-        QCOMPARE(w.Text1->text(), QString("Title"));
+        QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("Title"));
 }
 
 QTEST_MAIN(TestTintwellWizard)

@@ -6,50 +6,47 @@
 # pointer over an orange pixel puts "#FF8000" in the title bar, and a click hands that code to
 # the main window, whose Copy Color then copies it.
 set -euo pipefail
+source "$(dirname "$0")/../../common/testing/display.sh"
 tintwell=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 convert -size 300x200 xc:'#FF8000' "BMP3:$work/orange.bmp"
-XDG_CONFIG_HOME=$work/config xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 800x600x24" bash -c '
+on_display 800x600x24 XDG_CONFIG_HOME=$work/config bash -c '
     set -e
     source "$2"
     picture=$3
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
     fail() { echo "$1" >&2; kill $pid; exit 1; }
-    gone() { for _ in $(seq 50); do xwininfo -root -tree | grep -q "\"$1\": (\"tintwell\"" || return 0; sleep 0.1; done; return 1; }
-    clip() { timeout 2 xclip -o -selection clipboard 2>/dev/null || true; }
-    wait_for_window Tintwell tintwell >/dev/null || fail "no main window"
-    sleep 0.3
+    gone() { wait_for_no_window "$1" tintwell; }
+    clip() { clipboard_text; }
+    wait_for_visible Tintwell >/dev/null || fail "no main window"
 
     xdotool mousemove 209 130 click 1          # Wizard...
     wait_for_window "Color Wizard" tintwell >/dev/null || fail "Wizard... opened no wizard"
-    xdotool search --name "^Color Wizard$" windowfocus --sync
-    sleep 0.3
+    wait_for_visible "Color Wizard" >/dev/null || fail "the wizard is not viewable"
+    focus_window "Color Wizard" || fail "the wizard did not take the focus"
     xdotool type --delay 20 "My page"
     xdotool key ctrl+a ctrl+c
-    sleep 0.3
     expected=$(printf "<html>\r\n<head>\r\n<title>My page</title>\r\n</head>\r\n<body bgcolor=#000000 text=#FFFF00 link=#80FF80 vlink=#00C000>\r\n</body>\r\n</html>")
-    [ "$(clip)" = "$expected" ] || fail "Ctrl+C in the title box copied \"$(clip)\""
+    wait_for_clipboard "$expected" || fail "Ctrl+C in the title box copied \"$(clip)\""
     xdotool key ctrl+F4
     gone "Color Wizard" || fail "Ctrl+F4 left the wizard open"
 
     xdotool mousemove 149 162 click 1          # Get color from file or clipboard...
-    wait_for_window "Get color from a picture" tintwell >/dev/null || fail "no picture window"
-    sleep 0.3
+    wait_for_visible "Get color from a picture" >/dev/null || fail "no picture window"
     xdotool mousemove 30 10 click 1            # Open a file...
-    wait_for_window Open tintwell >/dev/null || fail "no open dialog"
-    sleep 0.5
+    wait_for_visible Open >/dev/null || fail "no open dialog"
+    focus_window Open || fail "the open dialog did not take the focus"
     xdotool type --delay 10 "$picture"
     xdotool key Return
     gone Open || fail "the open dialog stayed"
-    sleep 0.3
-    xdotool mousemove 100 120 sleep 0.2 mousemove 101 120
-    wait_for_window "#FF8000" tintwell >/dev/null || fail "hovering the picture did not show #FF8000"
+    # The title follows the pointer once the picture is shown: move it until the title does.
+    hover() { xdotool mousemove 100 120 mousemove 101 120; window_line "#FF8000" tintwell >/dev/null; }
+    eventually hover || fail "hovering the picture did not show #FF8000"
     xdotool click 1
     gone "#FF8000" || fail "a click on the picture left the window open"
-    sleep 0.3
+    wait_for_visible Tintwell >/dev/null || fail "no main window after the pick"
     xdotool mousemove 88 194 click 1           # Copy Color
-    sleep 0.3
-    [ "$(clip)" = "#FF8000" ] || fail "the main window copied \"$(clip)\" after the pick"
+    wait_for_clipboard "#FF8000" || fail "the main window copied \"$(clip)\" after the pick"
     kill $pid
 ' _ "$tintwell" "$(dirname "$0")/../../common/testing/display.sh" "$work/orange.bmp"

@@ -1,0 +1,539 @@
+// SPDX-License-Identifier: MIT
+#include "files.h"
+
+#include "posix_io.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <random>
+
+#include <fcntl.h>
+#include <linux/falloc.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+namespace common {
+
+Status Status::failure(std::string file, int error, const std::string &note)
+{
+    Status status;
+    status.file = std::move(file);
+    status.error = error;
+    status.reason = std::strerror(error) + note;
+    status.read_only = error == EROFS;
+    return status;
+}
+
+Status Status::refusal(std::string file, std::string reason)
+{
+    Status status;
+    status.file = std::move(file);
+    status.reason = std::move(reason);
+    return status;
+}
+
+}
+
+namespace common::files {
+
+namespace {
+
+    using posix::FileDescriptor;
+
+    // The folder part of a path as open(2) takes it ("." for a bare name).
+    std::string folder_of(const std::string &path)
+    {
+        const auto slash = path.rfind('/');
+        if (slash == std::string::npos)
+            return ".";
+        if (slash == 0)
+            return "/";
+        return path.substr(0, slash);
+    }
+
+    std::string name_of(const std::string &path)
+    {
+        const auto slash = path.rfind('/');
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+
+    std::string kind_of(mode_t mode)
+    {
+        if (S_ISFIFO(mode))
+            return "is a FIFO, not a regular file";
+        if (S_ISCHR(mode) || S_ISBLK(mode))
+            return "is a device, not a regular file";
+        if (S_ISSOCK(mode))
+            return "is a socket, not a regular file";
+        return "is not a regular file";
+    }
+
+    // A folder in a file's place in the system's words; anything else that is no regular file
+    // is refused, never opened for writing.
+    Status refusal_of(const std::string &path, mode_t mode)
+    {
+        if (S_ISDIR(mode))
+            return Status::failure(path, EISDIR);
+        return Status::refusal(path, kind_of(mode));
+    }
+
+    // A new file beside `target` that no other program uses; never follows a link.
+    FileDescriptor create_temporary(const std::string &stem, mode_t mode, std::string &temporary)
+    {
+        static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+        std::random_device seed;
+        std::mt19937 random(seed());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            temporary = stem;
+            for (int k = 0; k < 8; ++k)
+                temporary += digits[random() % 36];
+            FileDescriptor fd(::open(
+                temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+            if (fd.valid() || errno != EEXIST)
+                return fd;
+        }
+        errno = EEXIST;
+        return FileDescriptor();
+    }
+
+    std::string temporary_stem(const std::string &target, const std::string &tag)
+    {
+        return folder_of(target) + "/." + name_of(target) + "." + tag + "-";
+    }
+
+    // The rename is an entry in the folder: synced, so the new name survives a power cut.
+    int sync_folder(const std::string &path)
+    {
+        FileDescriptor folder(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!folder.valid())
+            return errno;
+        // Some file systems cannot sync a folder; the rename is done all the same.
+        if (::fsync(folder.get()) != 0 && errno != EINVAL && errno != EROFS)
+            return errno;
+        return 0;
+    }
+
+    // File systems on which an overwrite takes new blocks even where the file has them, so
+    // that reserved room does not keep a write from running out of space.
+    bool copies_on_write(const struct statfs &fs)
+    {
+        switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0x9123683eUL: // btrfs
+        case 0xca451a4eUL: // bcachefs
+        case 0x2fc12fc1UL: // zfs
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    enum class Reserved { yes, cannot };
+
+    // Makes sure that writing `size` bytes from the start of the file needs no further room:
+    // the blocks beyond the old end and in any hole are allocated without changing the size
+    // or a byte. A full disk or quota fails here, before anything has changed.
+    int reserve_room(int fd, std::size_t size, Reserved &reserved)
+    {
+        reserved = Reserved::yes;
+        if (size == 0)
+            return 0;
+        struct statfs fs { };
+        if (::fstatfs(fd, &fs) != 0 || copies_on_write(fs)) {
+            reserved = Reserved::cannot;
+            return 0;
+        }
+        int mode = FALLOC_FL_KEEP_SIZE;
+        // XFS may share blocks between files (reflinks); unsharing them makes them ours.
+        if (static_cast<unsigned long>(fs.f_type) == 0x58465342UL)
+            mode |= FALLOC_FL_UNSHARE_RANGE;
+        const int error = posix::allocate(fd, mode, off_t(size));
+        if (error == EOPNOTSUPP || error == ENOSYS || error == EINVAL) {
+            reserved = Reserved::cannot;
+            return 0;
+        }
+        return error;
+    }
+
+    // Writes the text from the start of the file and cuts off what is left of the old one.
+    int overwrite(int fd, std::string_view bytes, off_t old_size, std::size_t *written = nullptr)
+    {
+        if (int error = posix::pwrite_all(fd, bytes, 0, written))
+            return error;
+        if (off_t(bytes.size()) < old_size && ::ftruncate(fd, off_t(bytes.size())) != 0)
+            return errno;
+        return 0;
+    }
+
+    // The user's runtime folder: private to the user, and gone at the end of the session.
+    std::optional<std::string> runtime_folder()
+    {
+        const char *folder = std::getenv("XDG_RUNTIME_DIR");
+        struct stat st { };
+        if (!folder || folder[0] != '/' || ::stat(folder, &st) != 0 || !S_ISDIR(st.st_mode)
+            || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
+            return std::nullopt;
+        return std::string(folder);
+    }
+
+    // Copies the first `size` bytes of `from` into `to`.
+    int copy_contents(int from, int to, off_t size)
+    {
+        char chunk[1 << 16];
+        for (off_t at = 0; at < size;) {
+            const ssize_t got = ::pread(
+                from, chunk, std::size_t(std::min<off_t>(off_t(sizeof chunk), size - at)), at);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return errno;
+            if (got == 0)
+                return EIO; // the file shrank under us
+            if (int error = posix::pwrite_all(to, std::string_view(chunk, std::size_t(got)), at))
+                return error;
+            at += got;
+        }
+        return 0;
+    }
+
+    // Where no room can be reserved: the original is copied into the runtime folder first, and
+    // put back when the write fails, so the file ends either rewritten or as it was.
+    Status overwrite_keeping_copy(const std::string &path, const struct stat &st, int fd,
+        std::string_view bytes, const std::string &tag)
+    {
+        const off_t old_size = st.st_size;
+        // The copy is read from the very file that is open for writing.
+        FileDescriptor original(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        struct stat same { };
+        if (!original.valid() || ::fstat(original.get(), &same) != 0 || same.st_ino != st.st_ino
+            || same.st_dev != st.st_dev)
+            return Status::failure(
+                path, original.valid() ? EAGAIN : errno, " (reading the original to keep a copy)");
+        const auto folder = runtime_folder();
+        if (!folder)
+            return Status::failure(path, ENOSPC,
+                " (no private runtime folder, XDG_RUNTIME_DIR, to keep a copy of the original in "
+                "while it is rewritten)");
+        std::string copy_path;
+        FileDescriptor copy = create_temporary(*folder + "/" + tag + "-original-", 0600, copy_path);
+        if (!copy.valid())
+            return Status::failure(
+                path, errno, " (keeping a copy of the original in " + *folder + ")");
+        auto drop_copy = [&] {
+            copy.reset();
+            ::unlink(copy_path.c_str());
+        };
+        if (int error = copy_contents(original.get(), copy.get(), old_size)) {
+            drop_copy();
+            return Status::failure(
+                path, error, " (keeping a copy of the original in " + *folder + ")");
+        }
+        std::size_t written = 0;
+        const int error = overwrite(fd, bytes, old_size, &written);
+        if (error == 0) {
+            drop_copy();
+            return Status::success();
+        }
+        // Only what was written is put back: those blocks are the file's by now, so this takes
+        // no new room (a hole beyond stays a hole). Then the old size.
+        const off_t changed = std::min<off_t>(off_t(written), old_size);
+        if (copy_contents(copy.get(), fd, changed) == 0 && ::ftruncate(fd, old_size) == 0) {
+            drop_copy();
+            return Status::failure(path, error);
+        }
+        return Status::failure(
+            path, error, " (the file is half written; its original is " + copy_path + ")");
+    }
+
+    // Writes straight into the file, once the text is complete: for targets that a rename would
+    // replace by something else. A regular file ends either rewritten or as it was.
+    Status write_into(const std::string &path, std::string_view bytes, const WriteOptions &options)
+    {
+        // Not blocking on a FIFO that no one reads; cleared again for a stream.
+        FileDescriptor out(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+        if (!out.valid()) {
+            Status status = Status::failure(path, errno);
+            status.read_only = status.read_only || errno == EACCES || errno == EPERM;
+            return status;
+        }
+        struct stat st { };
+        if (::fstat(out.get(), &st) != 0)
+            return Status::failure(path, errno);
+        Status status;
+        if (!S_ISREG(st.st_mode)) {
+            if (!options.streams)
+                return refusal_of(path, st.st_mode);
+            const int flags = ::fcntl(out.get(), F_GETFL);
+            if (flags == -1 || ::fcntl(out.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+                return Status::failure(path, errno);
+            if (int error = posix::write_all(out.get(), bytes))
+                status = Status::failure(path, error);
+        } else {
+            Reserved reserved;
+            if (int error = reserve_room(out.get(), bytes.size(), reserved))
+                status = Status::failure(path, error);
+            else if (reserved == Reserved::yes) {
+                if (int failed = overwrite(out.get(), bytes, st.st_size))
+                    status = Status::failure(path, failed);
+            } else {
+                status = overwrite_keeping_copy(path, st, out.get(), bytes, options.temporary_tag);
+            }
+            if (status.ok() && ::fdatasync(out.get()) != 0)
+                status = Status::failure(path, errno);
+        }
+        if (int error = out.close(); error != 0 && status.ok())
+            status = Status::failure(path, error);
+        return status;
+    }
+
+    enum class Outcome { written, not_replaceable };
+
+    // Writes the text to a temporary file in the target's folder and renames it over the
+    // target with the target's owner and permissions. `not_replaceable` means that a rename
+    // would lose something the user has, and nothing was changed.
+    Status replace_atomically(const std::string &target, const struct stat *existing,
+        std::string_view bytes, const WriteOptions &options, Outcome &outcome)
+    {
+        outcome = Outcome::written;
+        std::string temporary;
+        // A new file gets the permissions any new file gets (0666 less the umask); an existing
+        // one gets its own, set below once the owner is right.
+        FileDescriptor fd = create_temporary(
+            temporary_stem(target, options.temporary_tag), existing ? 0600 : 0666, temporary);
+        if (!fd.valid()) {
+            const int error = errno;
+            // A folder the user may not write, or on a file system mounted read-only: the file
+            // itself may still take the text.
+            if (existing && (error == EACCES || error == EPERM || error == EROFS)) {
+                outcome = Outcome::not_replaceable;
+                return Status::success();
+            }
+            Status status = Status::failure(target, error);
+            status.read_only = status.read_only || error == EACCES || error == EPERM;
+            return status;
+        }
+        auto give_up = [&](Status status) {
+            fd.reset();
+            ::unlink(temporary.c_str());
+            return status;
+        };
+        if (existing) {
+            struct stat made { };
+            if (::fstat(fd.get(), &made) != 0
+                || ((made.st_uid != existing->st_uid || made.st_gid != existing->st_gid)
+                    && ::fchown(fd.get(), existing->st_uid, existing->st_gid) != 0)
+                || ::fchmod(fd.get(), existing->st_mode & 07777) != 0) {
+                outcome = Outcome::not_replaceable;
+                return give_up(Status::success());
+            }
+        }
+        if (int error = posix::write_all(fd.get(), bytes))
+            return give_up(Status::failure(target, error));
+        // What it replaces was on the disk: so must the new text be before the rename, or a
+        // power cut could leave an empty file in its place.
+        if ((existing || options.sync_new_file) && ::fdatasync(fd.get()) != 0)
+            return give_up(Status::failure(target, errno));
+        if (int error = fd.close()) {
+            ::unlink(temporary.c_str());
+            return Status::failure(target, error);
+        }
+        if (::rename(temporary.c_str(), target.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(temporary.c_str());
+            return Status::failure(target, error);
+        }
+        if (existing || options.sync_new_file) {
+            if (int error = sync_folder(target))
+                return Status::failure(
+                    target, error, " (the text is written, its folder not synced)");
+        }
+        return Status::success();
+    }
+
+    Status refusal_if_not_regular(const std::string &path, int fd)
+    {
+        struct stat st { };
+        if (::fstat(fd, &st) != 0)
+            return Status::failure(path, errno);
+        if (!S_ISREG(st.st_mode))
+            return refusal_of(path, st.st_mode);
+        return Status::success();
+    }
+
+    int clear_nonblocking(int fd)
+    {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+            return errno;
+        return 0;
+    }
+
+    std::string limit_text(std::size_t limit)
+    {
+        if (limit % (1 << 20) == 0)
+            return std::to_string(limit >> 20) + " MiB";
+        return std::to_string(limit) + " bytes";
+    }
+
+    Status too_large(const std::string &path, std::size_t limit)
+    {
+        Status status = Status::refusal(
+            path, "is larger than " + limit_text(limit) + ", the most this file may hold");
+        status.error = EFBIG;
+        return status;
+    }
+
+}
+
+Status replace_file(const std::string &path, std::string_view bytes, const WriteOptions &options)
+{
+    std::string target = path;
+    struct stat st { };
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists) {
+        if (!S_ISREG(st.st_mode)) {
+            if (options.streams && !S_ISDIR(st.st_mode))
+                return write_into(path, bytes, options);
+            return refusal_of(path, st.st_mode);
+        }
+        // Replace the file a symbolic link points to, not the link.
+        if (char *real = ::realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+        if (st.st_nlink > 1)
+            return write_into(path, bytes, options);
+        // A file the user may not write stays protected, though its folder would let a rename
+        // replace it.
+        if (::access(target.c_str(), W_OK) != 0) {
+            Status status = Status::failure(path, errno);
+            status.read_only = true;
+            return status;
+        }
+    } else if (errno != ENOENT) {
+        return Status::failure(path, errno);
+    } else {
+        struct stat link { };
+        if (::lstat(path.c_str(), &link) == 0) // a link to a file still to be made
+            return write_into(path, bytes, options);
+    }
+    Outcome outcome;
+    Status status = replace_atomically(target, exists ? &st : nullptr, bytes, options, outcome);
+    if (outcome == Outcome::not_replaceable)
+        return write_into(path, bytes, options);
+    if (status.failed())
+        status.file = path;
+    return status;
+}
+
+Status write_private_file(const std::string &path, std::string_view bytes)
+{
+    std::string temporary;
+    FileDescriptor fd = create_temporary(temporary_stem(path, "new"), 0600, temporary);
+    if (!fd.valid())
+        return Status::failure(path, errno);
+    auto give_up = [&](Status status) {
+        fd.reset();
+        ::unlink(temporary.c_str());
+        return status;
+    };
+    if (int error = posix::write_all(fd.get(), bytes))
+        return give_up(Status::failure(path, error));
+    if (int error = fd.close()) {
+        ::unlink(temporary.c_str());
+        return Status::failure(path, error);
+    }
+    // rename replaces the name itself: a link standing there is replaced, never followed.
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return Status::failure(path, error);
+    }
+    return Status::success();
+}
+
+Status append_to_file(const std::string &path,
+    const std::function<std::string(std::string_view existing, bool exists)> &make_bytes,
+    std::size_t limit)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    bool exists = fd.valid();
+    if (!exists && errno == ENOENT)
+        fd.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!fd.valid()) {
+        const int error = errno;
+        Status status = Status::failure(path, error);
+        if (error == EACCES && ::access(path.c_str(), F_OK) == 0) {
+            if (::access(path.c_str(), W_OK) != 0)
+                status.read_only = true;
+            else if (::access(path.c_str(), R_OK) != 0)
+                status.reason += " (the file may be written but not read, so nothing can be "
+                                 "added to its end safely)";
+        }
+        return status;
+    }
+    if (Status status = refusal_if_not_regular(path, fd.get()); status.failed())
+        return status;
+    if (int error = clear_nonblocking(fd.get()))
+        return Status::failure(path, error);
+    // Another copy of the tool adding at the same moment waits here, so each reads the end the
+    // other left and no record is glued into another.
+    while (::flock(fd.get(), LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return Status::failure(path, errno, " (locking the file)");
+    }
+    struct stat st { };
+    if (::fstat(fd.get(), &st) != 0)
+        return Status::failure(path, errno);
+    if (std::size_t(st.st_size) > limit)
+        return too_large(path, limit);
+    std::string existing;
+    existing.reserve(std::size_t(st.st_size) + 1);
+    if (int error = posix::read_all(fd.get(), existing, limit))
+        return error == EFBIG ? too_large(path, limit) : Status::failure(path, error);
+    const std::string bytes = make_bytes(existing, exists);
+    const off_t old_size = off_t(existing.size());
+    int error = posix::pwrite_all(fd.get(), bytes, old_size);
+    if (error == 0 && ::fdatasync(fd.get()) != 0)
+        error = errno;
+    if (error != 0) {
+        // No half record is left for the next read to take as one.
+        const bool cut = ::ftruncate(fd.get(), old_size) == 0;
+        return Status::failure(
+            path, error, cut ? "" : " (the file could not be cut back to its old length)");
+    }
+    if (int closed = fd.close())
+        return Status::failure(path, closed);
+    return Status::success();
+}
+
+Status read_file(const std::string &path, std::string &bytes, std::size_t limit)
+{
+    bytes.clear();
+    // Not blocking on a FIFO: the check below refuses it.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid())
+        return Status::failure(path, errno);
+    struct stat st { };
+    if (::fstat(fd.get(), &st) != 0)
+        return Status::failure(path, errno);
+    if (!S_ISREG(st.st_mode))
+        return refusal_of(path, st.st_mode);
+    if (std::size_t(st.st_size) > limit)
+        return too_large(path, limit);
+    if (int error = clear_nonblocking(fd.get()))
+        return Status::failure(path, error);
+    bytes.reserve(std::size_t(st.st_size) + 1);
+    if (int error = posix::read_all(fd.get(), bytes, limit)) {
+        bytes.clear();
+        bytes.shrink_to_fit();
+        return error == EFBIG ? too_large(path, limit) : Status::failure(path, error);
+    }
+    return Status::success();
+}
+
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// The suite's file layer: every file a tool writes or reads goes through these.
+//
+// Writing a user's file (replace_file): the whole text goes to a temporary file in the target's
+// folder, is synced and renamed over the target with its owner and permissions, and the folder
+// is synced, so the target is never half written and the new name survives a power cut. A
+// symbolic link is kept and its target replaced. Where a rename would lose something (the file
+// has other hard links, or its folder takes no new file) the text is written into the file
+// instead, once it is complete: the room is reserved first, so a full disk fails before a byte
+// changes, and where a file system cannot reserve room a copy of the original is kept in the
+// user's runtime folder and put back on a failure. A target that is not a regular file is
+// refused. On any failure the old file is what it was and no temporary file is left.
+//
+// A tool's own file (write_private_file) is made fresh, mode 0600, and renamed over its name:
+// whatever stands there, a link included, is replaced and never followed.
+//
+// An append (append_to_file) holds an exclusive lock over reading the file's end and writing
+// the new bytes, and cuts the file back to its old length when the write fails part-way.
+//
+// Readers (read_file) take regular files only, never block on a FIFO, and stop at a cap.
+#pragma once
+
+#include "status.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace common::files {
+
+// The most a data file (colors.txt, chars.txt, codes.txt) may hold: far beyond any real one,
+// and small enough that reading and decoding it stays in memory.
+inline constexpr std::size_t data_file_limit = std::size_t(64) << 20;
+
+struct WriteOptions {
+    // Devices and FIFOs are written as a stream, as a command-line program writes to them;
+    // otherwise a target that is not a regular file is refused.
+    bool streams = false;
+    // A new file is synced before its name is made. The compactor leaves this off for its
+    // outputs, as its own rule was: a new output lost to a power cut is made again from its input.
+    bool sync_new_file = true;
+    // The temporary file is ".<name>.<tag>-XXXXXXXX" beside the target.
+    std::string temporary_tag = "handtools";
+};
+
+Status replace_file(
+    const std::string &path, std::string_view bytes, const WriteOptions &options = {});
+
+Status write_private_file(const std::string &path, std::string_view bytes);
+
+// `make_bytes` gets the file's present bytes (empty for a new or empty file) and `exists`, and
+// gives what to append; it runs under the lock. A file that may be written but not read is
+// refused, since the new bytes could not be fitted to its end.
+Status append_to_file(const std::string &path,
+    const std::function<std::string(std::string_view existing, bool exists)> &make_bytes,
+    std::size_t limit = data_file_limit);
+
+// Replaces `bytes` with the whole file. A file past `limit` is refused with a message.
+Status read_file(const std::string &path, std::string &bytes, std::size_t limit = data_file_limit);
+
+}

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#include "posix_io.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace common::posix {
+
+namespace {
+
+    struct Fault {
+        bool armed = false;
+        std::size_t budget = 0;
+        int error = 0;
+    };
+    Fault fault;
+
+    // How much of `size` the seam lets through; 0 with errno set when nothing may go.
+    std::size_t allowed(std::size_t size)
+    {
+        if (!fault.armed)
+            return size;
+        if (fault.budget == 0) {
+            errno = fault.error;
+            return 0;
+        }
+        return std::min(size, fault.budget);
+    }
+
+    void spent(std::size_t size)
+    {
+        if (fault.armed)
+            fault.budget -= std::min(size, fault.budget);
+    }
+
+    template <typename Write>
+    int write_loop(std::string_view bytes, std::size_t *written, Write write)
+    {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const std::size_t size = allowed(bytes.size() - done);
+            if (size == 0)
+                break;
+            const ssize_t put = write(bytes.data() + done, size, done);
+            if (put < 0) {
+                if (errno == EINTR)
+                    continue;
+                break;
+            }
+            spent(std::size_t(put));
+            done += std::size_t(put);
+            if (written)
+                *written += std::size_t(put);
+        }
+        return done == bytes.size() ? 0 : errno;
+    }
+
+}
+
+void FileDescriptor::reset(int other) noexcept
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = other;
+}
+
+int FileDescriptor::close() noexcept
+{
+    if (fd < 0)
+        return 0;
+    // Linux frees the descriptor even when close fails, so it is never closed twice.
+    const int result = ::close(release());
+    return result == 0 || errno == EINTR ? 0 : errno;
+}
+
+int read_all(int fd, std::string &out, std::size_t limit, std::size_t room)
+{
+    std::size_t chunk = 1 << 16;
+    for (;;) {
+        // A caller that knows the size reserves it and one byte more, so the end is told by one
+        // further read of that byte, without growing the string.
+        if (out.capacity() < out.size() + room + 1) {
+            out.reserve(std::max(out.capacity() * 2, out.size() + room + chunk));
+            chunk = std::min<std::size_t>(chunk * 2, 1 << 24);
+        }
+        const std::size_t at = out.size();
+        // Read straight into the string's spare capacity: no second copy of the text.
+        const std::size_t free_space = out.capacity() - at - room;
+        out.resize(at + free_space);
+        const ssize_t got = ::read(fd, out.data() + at, free_space);
+        out.resize(at + (got > 0 ? std::size_t(got) : 0));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (got == 0)
+            return 0;
+        if (out.size() > limit)
+            return EFBIG;
+    }
+}
+
+int write_all(int fd, std::string_view bytes, std::size_t *written)
+{
+    return write_loop(bytes, written,
+        [fd](const char *data, std::size_t size, std::size_t) { return ::write(fd, data, size); });
+}
+
+int pwrite_all(int fd, std::string_view bytes, off_t at, std::size_t *written)
+{
+    return write_loop(
+        bytes, written, [fd, at](const char *data, std::size_t size, std::size_t done) {
+            return ::pwrite(fd, data, size, at + off_t(done));
+        });
+}
+
+int allocate(int fd, int mode, off_t length)
+{
+    if (fault.armed && std::size_t(length) > fault.budget)
+        return fault.error;
+    while (::fallocate(fd, mode, 0, length) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+namespace faults {
+    void fail_writes_after(std::size_t budget, int error) { fault = { true, budget, error }; }
+    void clear() { fault = {}; }
+}
+
+}

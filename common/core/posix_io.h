@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// The one POSIX layer under the suite's file code: a descriptor that closes itself, and the
+// read and write loops that go on after a short transfer or an interrupted call. The loops give
+// 0 or the errno of the failure. Standard library only.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+
+namespace common::posix {
+
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int descriptor) noexcept
+        : fd(descriptor)
+    {
+    }
+    ~FileDescriptor() { reset(); }
+    FileDescriptor(FileDescriptor &&other) noexcept
+        : fd(other.release())
+    {
+    }
+    FileDescriptor &operator=(FileDescriptor &&other) noexcept
+    {
+        if (this != &other)
+            reset(other.release());
+        return *this;
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+
+    int get() const noexcept { return fd; }
+    bool valid() const noexcept { return fd >= 0; }
+    int release() noexcept
+    {
+        const int kept = fd;
+        fd = -1;
+        return kept;
+    }
+    void reset(int other = -1) noexcept;
+    // Closes now and says how it went: a file system may report a failed write only here.
+    [[nodiscard]] int close() noexcept;
+
+private:
+    int fd = -1;
+};
+
+inline constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
+
+// Appends the rest of the file to `out`; EFBIG once it holds more than `limit` bytes. `room`
+// bytes of capacity are kept free past the end, for a caller that grows the text in place.
+[[nodiscard]] int read_all(
+    int fd, std::string &out, std::size_t limit = no_limit, std::size_t room = 0);
+
+// Writes every byte; `written` counts what reached the file, also on a failure.
+[[nodiscard]] int write_all(int fd, std::string_view bytes, std::size_t *written = nullptr);
+[[nodiscard]] int pwrite_all(
+    int fd, std::string_view bytes, off_t at, std::size_t *written = nullptr);
+
+// fallocate(2) with EINTR handled.
+[[nodiscard]] int allocate(int fd, int mode, off_t length);
+
+// A fault seam for tests: after `budget` more bytes, every write and allocation through this
+// layer fails with `error` (ENOSPC, EDQUOT, EIO); a write that crosses the budget first writes
+// the bytes up to it, as a disk that fills up does. Off until a test turns it on.
+namespace faults {
+    void fail_writes_after(std::size_t budget, int error);
+    void clear();
+}
+
+}

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+// Test support for the file layer's failures: the write-fault seam armed for one scope, the
+// rows every writer's test runs through, and a real full file system where the test may mount
+// one. Standard library, POSIX and QtTest only.
+#pragma once
+
+#include "../core/posix_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace common::testing {
+
+// Every write through the file layer fails once `budget` bytes have gone, for this scope.
+struct FaultedWrites {
+    FaultedWrites(std::size_t budget, int error)
+    {
+        posix::faults::fail_writes_after(budget, error);
+    }
+    ~FaultedWrites() { posix::faults::clear(); }
+    FaultedWrites(const FaultedWrites &) = delete;
+    FaultedWrites &operator=(const FaultedWrites &) = delete;
+};
+
+struct WriteFault {
+    const char *name;
+    std::size_t budget;
+    int error;
+};
+
+// A disk full before the first byte, a quota that ends a write part-way, and a disk that fills
+// after a few bytes: each writer must leave the old bytes and no temporary file in all three.
+inline constexpr WriteFault write_faults[] = {
+    { .name = "full disk before the first byte", .budget = 0, .error = ENOSPC },
+    { .name = "quota reached after 5 bytes", .budget = 5, .error = EDQUOT },
+    { .name = "full disk after 40 bytes", .budget = 40, .error = ENOSPC },
+};
+
+// A row per fault that ends a write of `size` bytes before its end, in the columns "budget"
+// and "error".
+inline void add_write_fault_rows(std::size_t size = std::size_t(-1))
+{
+    for (const WriteFault &fault : write_faults) {
+        if (fault.budget < size)
+            QTest::addRow("%s", fault.name) << qulonglong(fault.budget) << fault.error;
+    }
+}
+inline void add_write_fault_columns()
+{
+    QTest::addColumn<qulonglong>("budget");
+    QTest::addColumn<int>("error");
+}
+
+inline QString reason_of(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The names in a folder, hidden ones included: a temporary file left behind shows here.
+inline QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+inline QByteArray bytes_of(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+inline bool write_bytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A small tmpfs mounted for the test and filled to the last block, where the test runs as root
+// and may mount; `reason` says why not otherwise.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        if (::geteuid() != 0) {
+            reason = "mounting a full tmpfs needs the superuser";
+            return;
+        }
+        if (::mount("tmpfs", QFile::encodeName(folder.path()).constData(), "tmpfs", 0, "size=256k")
+            != 0) {
+            reason = "cannot mount a tmpfs here: " + std::string(std::strerror(errno));
+            return;
+        }
+        mounted = true;
+    }
+    ~FullDisk()
+    {
+        if (mounted)
+            ::umount2(QFile::encodeName(folder.path()).constData(), MNT_DETACH);
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+    // Takes every free block, so the next write that needs one fails with ENOSPC.
+    bool fill() const
+    {
+        QFile filler(path(".filler"));
+        if (!filler.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) { }
+        // The last partial block as well.
+        while (filler.write("x", 1) == 1 && filler.flush()) { }
+        return true;
+    }
+
+    QTemporaryDir folder;
+    bool mounted = false;
+    std::string reason;
+};
+
+}

@@ -1,0 +1,310 @@
+// SPDX-License-Identifier: MIT
+#include "common/core/files.h"
+#include "common/testing/file_faults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace common;
+using namespace common::testing;
+
+namespace {
+
+std::string native(const QString &path) { return QFile::encodeName(path).toStdString(); }
+
+const QByteArray old_bytes = "the user's own text\r\n";
+const std::string new_text = std::string(300, 'n') + "\r\n";
+
+}
+
+class TestFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void replace_keeps_the_old_file_on_a_failed_write_data();
+    void replace_keeps_the_old_file_on_a_failed_write();
+    void replace_keeps_permissions_and_links();
+    void targets_that_are_no_regular_file_are_refused();
+    void read_only_is_said_only_when_it_is_data();
+    void read_only_is_said_only_when_it_is();
+    void private_file_never_follows_what_stands_at_its_name();
+    void append_is_cut_back_on_a_failed_write_data();
+    void append_is_cut_back_on_a_failed_write();
+    void appends_at_once_never_glue_records();
+    void readers_are_bounded();
+    void real_full_disk();
+};
+
+void TestFiles::replace_keeps_the_old_file_on_a_failed_write_data()
+{
+    QTest::addColumn<bool>("hard_link");
+    add_write_fault_columns();
+    for (const WriteFault &fault : write_faults) {
+        QTest::addRow("replaced, %s", fault.name)
+            << false << qulonglong(fault.budget) << fault.error;
+        // Written into the file itself: the room is reserved before a byte changes.
+        QTest::addRow("other hard links, %s", fault.name)
+            << true << qulonglong(fault.budget) << fault.error;
+    }
+}
+
+void TestFiles::replace_keeps_the_old_file_on_a_failed_write()
+{
+    QFETCH(bool, hard_link);
+    QFETCH(qulonglong, budget);
+    QFETCH(int, error);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("site.css");
+    QVERIFY(write_bytes(path, old_bytes));
+    if (hard_link)
+        QVERIFY(::link(native(path).c_str(), native(folder.filePath("other")).c_str()) == 0);
+    const QStringList before = entries(folder.path());
+    Status status;
+    {
+        FaultedWrites faults(budget, error);
+        status = files::replace_file(native(path), new_text);
+    }
+    QVERIFY(status.failed());
+    QCOMPARE(QString::fromStdString(status.message()), path + ": " + reason_of(error));
+    QCOMPARE(status.read_only, false);
+    QCOMPARE(bytes_of(path), old_bytes);
+    QCOMPARE(entries(folder.path()), before);
+
+    // A new file that does not fit leaves nothing behind.
+    {
+        FaultedWrites faults(budget, error);
+        QVERIFY(files::replace_file(native(folder.filePath("new.css")), new_text).failed());
+    }
+    QCOMPARE(entries(folder.path()), before);
+
+    // Once there is room, the same call goes through.
+    QVERIFY(files::replace_file(native(path), new_text).ok());
+    QCOMPARE(bytes_of(path).toStdString(), new_text);
+    QCOMPARE(entries(folder.path()), before);
+}
+
+void TestFiles::replace_keeps_permissions_and_links()
+{
+    QTemporaryDir folder;
+    const QString real = folder.filePath("real.css");
+    const QString link = folder.filePath("link.css");
+    QVERIFY(write_bytes(real, old_bytes));
+    QVERIFY(::chmod(native(real).c_str(), 0640) == 0);
+    QVERIFY(QFile::link(real, link));
+    QVERIFY(files::replace_file(native(link), "new").ok());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(bytes_of(real), QByteArray("new"));
+    struct stat st { };
+    QVERIFY(::stat(native(real).c_str(), &st) == 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0640));
+
+    // Another hard link sees the new text: the file was written into, not replaced.
+    const QString other = folder.filePath("other.css");
+    QVERIFY(::link(native(real).c_str(), native(other).c_str()) == 0);
+    QVERIFY(files::replace_file(native(real), "third").ok());
+    QCOMPARE(bytes_of(other), QByteArray("third"));
+    QCOMPARE(entries(folder.path()), QStringList({ "link.css", "other.css", "real.css" }));
+}
+
+void TestFiles::targets_that_are_no_regular_file_are_refused()
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("pipe");
+    QVERIFY(::mkfifo(native(fifo).c_str(), 0600) == 0);
+    // No reader: an open for writing would wait for ever.
+    Status status = files::replace_file(native(fifo), "x");
+    QCOMPARE(QString::fromStdString(status.message()), fifo + ": is a FIFO, not a regular file");
+    status = files::replace_file("/dev/null", "x");
+    QCOMPARE(
+        QString::fromStdString(status.message()), "/dev/null: is a device, not a regular file");
+    status = files::replace_file(native(folder.path()), "x");
+    QCOMPARE(QString::fromStdString(status.message()), folder.path() + ": Is a directory");
+    status = files::replace_file(native(folder.filePath("none/x.css")), "x");
+    QCOMPARE(QString::fromStdString(status.reason), QString("No such file or directory"));
+    // A command-line program writes a device as a stream when asked to.
+    files::WriteOptions streams;
+    streams.streams = true;
+    QVERIFY(files::replace_file("/dev/null", "x", streams).ok());
+    QCOMPARE(entries(folder.path()), QStringList { "pipe" });
+}
+
+void TestFiles::read_only_is_said_only_when_it_is_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only file") << "file";
+    QTest::newRow("read-only folder, file writable") << "folder";
+    QTest::newRow("written but not read, append") << "write-only";
+}
+
+void TestFiles::read_only_is_said_only_when_it_is()
+{
+    QFETCH(QString, kind);
+    if (::geteuid() == 0)
+        QSKIP("permissions do not bind the superuser");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("codes.txt");
+    QVERIFY(write_bytes(path, old_bytes));
+    auto append = [&] {
+        return files::append_to_file(native(path), [](std::string_view, bool) { return "x"; });
+    };
+    if (kind == "file") {
+        QVERIFY(::chmod(native(path).c_str(), 0444) == 0);
+        for (const Status &status : { files::replace_file(native(path), "x"), append() }) {
+            QCOMPARE(QString::fromStdString(status.reason), QString("Permission denied"));
+            QVERIFY(status.read_only);
+        }
+    } else if (kind == "folder") {
+        // The rename cannot be made, but the file takes the text in place.
+        QVERIFY(::chmod(native(folder.path()).c_str(), 0555) == 0);
+        QVERIFY(files::replace_file(native(path), "new").ok());
+        QCOMPARE(bytes_of(path), QByteArray("new"));
+        QVERIFY(::chmod(native(folder.path()).c_str(), 0755) == 0);
+    } else {
+        QVERIFY(::chmod(native(path).c_str(), 0200) == 0);
+        const Status status = append();
+        QVERIFY(status.failed());
+        QVERIFY(!status.read_only);
+        QVERIFY(QString::fromStdString(status.reason).contains("written but not read"));
+        QVERIFY(::chmod(native(path).c_str(), 0600) == 0);
+        QCOMPARE(bytes_of(path), old_bytes);
+    }
+}
+
+void TestFiles::private_file_never_follows_what_stands_at_its_name()
+{
+    QTemporaryDir folder;
+    const QString theirs = folder.filePath("theirs.txt");
+    const QString preview = folder.filePath("glyphory.tmp.html");
+    QVERIFY(write_bytes(theirs, old_bytes));
+    QVERIFY(QFile::link(theirs, preview));
+    {
+        FaultedWrites faults(3, ENOSPC);
+        QVERIFY(files::write_private_file(native(preview), "&amp;\r\n").failed());
+    }
+    QCOMPARE(entries(folder.path()), QStringList({ "glyphory.tmp.html", "theirs.txt" }));
+    QVERIFY(files::write_private_file(native(preview), "&amp;\r\n").ok());
+    QCOMPARE(bytes_of(theirs), old_bytes);
+    QVERIFY(!QFileInfo(preview).isSymLink());
+    QCOMPARE(bytes_of(preview), QByteArray("&amp;\r\n"));
+    struct stat st { };
+    QVERIFY(::lstat(native(preview).c_str(), &st) == 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    QCOMPARE(entries(folder.path()), QStringList({ "glyphory.tmp.html", "theirs.txt" }));
+}
+
+void TestFiles::append_is_cut_back_on_a_failed_write_data()
+{
+    add_write_fault_columns();
+    add_write_fault_rows();
+}
+
+void TestFiles::append_is_cut_back_on_a_failed_write()
+{
+    QFETCH(qulonglong, budget);
+    QFETCH(int, error);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("codes.txt");
+    QVERIFY(write_bytes(path, old_bytes));
+    std::string seen;
+    Status status;
+    {
+        FaultedWrites faults(budget, error);
+        status = files::append_to_file(native(path), [&](std::string_view existing, bool exists) {
+            seen = std::string(existing) + (exists ? "|there" : "|new");
+            return new_text;
+        });
+    }
+    QCOMPARE(QString::fromStdString(status.message()), path + ": " + reason_of(error));
+    QCOMPARE(seen, old_bytes.toStdString() + "|there");
+    QCOMPARE(bytes_of(path), old_bytes);
+    QCOMPARE(entries(folder.path()), QStringList { "codes.txt" });
+}
+
+void TestFiles::appends_at_once_never_glue_records()
+{
+    QTemporaryDir folder;
+    const std::string path = native(folder.filePath("codes.txt"));
+    // Each record numbers itself from the lines before it: without the lock over reading the
+    // end and writing, two threads would read the same end and write the same number.
+    constexpr int threads = 8, rounds = 25;
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> adders;
+    for (int t = 0; t < threads; ++t) {
+        adders.emplace_back([&] {
+            for (int r = 0; r < rounds; ++r) {
+                const Status status
+                    = files::append_to_file(path, [](std::string_view existing, bool) {
+                          const auto lines = std::count(existing.begin(), existing.end(), '\n');
+                          return std::to_string(lines) + "\n";
+                      });
+                if (status.failed())
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread &adder : adders)
+        adder.join();
+    QCOMPARE(failures.load(), 0);
+    std::string expected;
+    for (int n = 0; n < threads * rounds; ++n)
+        expected += std::to_string(n) + "\n";
+    QCOMPARE(bytes_of(folder.filePath("codes.txt")).toStdString(), expected);
+}
+
+void TestFiles::readers_are_bounded()
+{
+    QTemporaryDir folder;
+    std::string bytes = "left over";
+    const QString fifo = folder.filePath("chars.txt");
+    QVERIFY(::mkfifo(native(fifo).c_str(), 0600) == 0);
+    // A FIFO with no writer would block a plain open; this returns at once.
+    Status status = files::read_file(native(fifo), bytes);
+    QCOMPARE(QString::fromStdString(status.message()), fifo + ": is a FIFO, not a regular file");
+    QVERIFY(bytes.empty());
+    status = files::read_file("/dev/zero", bytes);
+    QCOMPARE(QString::fromStdString(status.reason), QString("is a device, not a regular file"));
+
+    // Past the cap (a sparse file, so it costs no disk): refused before a byte is read.
+    const QString big = folder.filePath("codes.txt");
+    QVERIFY(write_bytes(big, ""));
+    QVERIFY(::truncate(native(big).c_str(), off_t(files::data_file_limit) + 1) == 0);
+    status = files::read_file(native(big), bytes);
+    QCOMPARE(QString::fromStdString(status.reason),
+        QString("is larger than 64 MiB, the most this file may hold"));
+    QCOMPARE(status.error, EFBIG);
+    QVERIFY(::truncate(native(big).c_str(), off_t(files::data_file_limit)) == 0);
+    QVERIFY(files::read_file(native(big), bytes).ok());
+    QCOMPARE(bytes.size(), files::data_file_limit);
+    // About the input's size in memory, not twice that.
+    QVERIFY(bytes.capacity() <= files::data_file_limit + 64);
+}
+
+void TestFiles::real_full_disk()
+{
+    FullDisk disk;
+    if (!disk.mounted)
+        QSKIP(disk.reason.c_str());
+    const QString path = disk.path("site.css");
+    QVERIFY(write_bytes(path, old_bytes));
+    QVERIFY(disk.fill());
+    const Status status = files::replace_file(native(path), std::string(64 * 1024, 'n'));
+    QCOMPARE(QString::fromStdString(status.message()), path + ": No space left on device");
+    QCOMPARE(bytes_of(path), old_bytes);
+    QCOMPARE(entries(disk.folder.path()), QStringList({ ".filler", "site.css" }));
+    const Status appended = files::append_to_file(
+        native(path), [](std::string_view, bool) { return std::string(64 * 1024, 'a'); });
+    QCOMPARE(QString::fromStdString(appended.reason), QString("No space left on device"));
+    QCOMPARE(bytes_of(path), old_bytes);
+}
+
+QTEST_APPLESS_MAIN(TestFiles)
+#include "test_files.moc"

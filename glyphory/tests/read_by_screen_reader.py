@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# Drives a running glyphory as a screen reader does, through the accessibility bus: finds the
+# Search box by its name, puts queries into it and reads back the code box, the selected list
+# entry and the labels beside them. Exits 1 with the reason on the first difference.
+import sys
+import time
+
+import pyatspi
+
+DEADLINE = 10
+
+
+def eventually(probe):
+    end = time.monotonic() + DEADLINE
+    while True:
+        value = probe()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(0.05)
+
+
+def application():
+    def find():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "glyphory":
+                return app
+        return None
+    return eventually(find)
+
+
+def descendants(node):
+    stack = [node]
+    while stack:
+        current = stack.pop()
+        yield current
+        # A list's rows are read through its selection below, not walked here.
+        if current.getRole() != pyatspi.ROLE_LIST:
+            stack.extend(current.getChildAtIndex(i) for i in range(current.childCount))
+
+
+def named(app, role, name):
+    for node in descendants(app):
+        if node.getRole() == role and node.name == name:
+            return node
+    sys.exit(f"nothing named {name!r}")
+
+
+def labels(app):
+    return {node.description: node.name for node in descendants(app)
+            if node.getRole() == pyatspi.ROLE_LABEL and node.description}
+
+
+def selected(entries):
+    return [entries.getChildAtIndex(i).name for i in range(entries.childCount)
+            if entries.getChildAtIndex(i).getState().contains(pyatspi.STATE_SELECTED)]
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def main():
+    app = application()
+    if app is None:
+        sys.exit("glyphory is not on the accessibility bus")
+    search = named(app, pyatspi.ROLE_TEXT, "Search")
+    code = named(app, pyatspi.ROLE_TEXT, "Entity code")
+    entries = named(app, pyatspi.ROLE_LIST, "Entities")
+    rows = [
+        # query, code box, selected entry, code point, Unicode name, search result
+        ("eacute", "&eacute;", ["e acute"], "U+00E9", "LATIN SMALL LETTER E WITH ACUTE", "1 of 1"),
+        ("\u2665", "&hearts;", ["hearts"], "U+2665", "BLACK HEART SUIT", "1 of 1"),
+        ("&#xAD;", "&shy;", ["soft hyphen"], "U+00AD, invisible", "SOFT HYPHEN", "1 of 1"),
+        ("U+4E00", "&#19968;", [], "U+4E00", "CJK UNIFIED IDEOGRAPH-4E00", "No name; its numbers"),
+    ]
+    for query, want_code, want_entry, want_point, want_name, want_result in rows:
+        search.queryEditableText().setTextContents(query)
+        shown = eventually(lambda: text_of(code) == want_code)
+        facts = labels(app)
+        got = (text_of(code), selected(entries), facts.get("Code point"), facts.get("Unicode name"),
+               facts.get("Search result"))
+        want = (want_code, want_entry, want_point, want_name, want_result)
+        if not shown or got != want:
+            sys.exit(f"search {query!r}: read {got}, expected {want}")
+    search.queryEditableText().setTextContents("nosuchname")
+    if not eventually(lambda: labels(app).get("Search result") == "No match"):
+        sys.exit(f"no match read as {labels(app).get('Search result')!r}")
+
+
+main()

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// The output folder of a folder run, written the way cp writes a copy: every file is made new
+// (an old file or link in its place is removed first, so nothing is written through it), none
+// is synced on its own, and the folder's file system is synced once at the end.
+#pragma once
+
+#include "common/core/status.h"
+
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+
+namespace slimtag {
+
+// The file a result or copy comes from, so that the output never replaces it.
+struct SourceFile {
+    std::string_view path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0644; // its permissions, which the new file takes (less the umask)
+};
+
+// `path` and the folders above it, where missing.
+common::Status make_folder(const std::string &path);
+
+// A new file at `target` holding `text`.
+common::Status write_new_file(
+    const std::string &target, std::string_view text, const SourceFile &source);
+
+// A new file at `target` with the bytes of `source`, copied by the kernel where it can.
+common::Status copy_new_file(const std::string &source, const std::string &target);
+
+// A new symbolic link at `target` with the text of the link `source`.
+common::Status copy_link(const std::string &source, const std::string &target);
+
+// Writes what was written into the folder's file system to the disk.
+common::Status sync_folder(const std::string &path);
+
+}

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: MIT
+// Every window of every tool, read as a screen reader reads it: each control that takes input
+// (a box, a list, a slider, a button, a check box, an option) must have a name, or a screen
+// reader announces only its kind ("edit text", "slider").
+#include "glyphory/main_window.h"
+#include "launcher/main_window.h"
+#include "slimtag/main_window.h"
+#include "snipdeck/main_window.h"
+#include "stylarc/main_window.h"
+#include "tintwell/main_window.h"
+#include "tintwell/screen_picker.h"
+
+#include "common/testing/scripted_dialogs.h"
+#include "common/testing/temp_settings.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace common::testing;
+
+namespace {
+
+bool takes_input(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::ScrollBar:
+    case QAccessible::ComboBox:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::PushButton:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The input controls without a name under an accessible object, as "role objectName" lines.
+void collect_unnamed(QAccessibleInterface *node, const QString &window, QStringList &unnamed)
+{
+    if (!node || node->state().invisible)
+        return;
+    QObject *object = node->object();
+    // The scroll bars a text box or a list brings along belong to it, which has the name.
+    bool own_scroll_bar = node->role() == QAccessible::ScrollBar && object && object->parent()
+        && object->parent()->objectName().startsWith(QLatin1String("qt_scrollarea"));
+    if (takes_input(node->role()) && !own_scroll_bar
+        && node->text(QAccessible::Name).trimmed().isEmpty()) {
+        unnamed << QStringLiteral("%1: %2 \"%3\"")
+                       .arg(window, QString::number(int(node->role()), 16),
+                           object ? object->objectName() : QStringLiteral("(no object)"));
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        collect_unnamed(node->child(i), window, unnamed);
+}
+
+QStringList unnamed_in_visible_windows()
+{
+    QStringList unnamed;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        collect_unnamed(
+            QAccessible::queryAccessibleInterface(window), window->windowTitle(), unnamed);
+    }
+    return unnamed;
+}
+
+#define expect_all_named()                                                                         \
+    do {                                                                                           \
+        const QStringList unnamed = unnamed_in_visible_windows();                                  \
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));               \
+    } while (false)
+
+// Clicks the first visible button of the window whose text starts with `text`.
+bool press(QWidget &window, const QString &text)
+{
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->text().remove(QLatin1Char('&')).startsWith(text)) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}
+
+class TestAccessibleNames : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QCOMPARE(QApplication::topLevelWidgets().size(), 0); }
+    // A window deletes the windows it opened; what is left was opened on its own.
+    void cleanup()
+    {
+        QList<QPointer<QWidget>> left;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            left << window;
+        for (const QPointer<QWidget> &window : left)
+            delete window.data();
+    }
+
+    void launcher_bar();
+    void tintwell_windows();
+    void glyphory_window();
+    void snipdeck_windows();
+    void slimtag_window();
+    void stylarc_window();
+};
+
+void TestAccessibleNames::launcher_bar()
+{
+    TempSettings settings;
+    auto bar
+        = std::make_unique<launcher::Form1>(settings.store, QApplication::applicationDirPath(), 15);
+    bar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bar.get()));
+    expect_all_named();
+}
+
+void TestAccessibleNames::tintwell_windows()
+{
+    TempSettings settings;
+    ScriptedDialogs dialogs;
+    ScriptedMessages messages;
+    QTemporaryDir folder;
+    write(folder.filePath("colors.txt"), "black=#000000\r\nwhite=#FFFFFF\r\n");
+    tintwell::QtScreenSource screen;
+    auto window = std::make_unique<tintwell::Form1>(
+        settings.store, dialogs, messages, screen, folder.path(), 15);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    expect_all_named();
+    QVERIFY(press(*window, QStringLiteral("Wizard")));
+    expect_all_named();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != window.get())
+            top->close();
+    window->show();
+    QVERIFY(press(*window, QStringLiteral("Get color")));
+    expect_all_named();
+}
+
+void TestAccessibleNames::glyphory_window()
+{
+    TempSettings settings;
+    QTemporaryDir folder, fallback;
+    write(folder.filePath("chars.txt"), "less than=lt\r\nampersand=amp\r\n");
+    auto window
+        = std::make_unique<glyphory::Form1>(folder.path(), fallback.path(), 15, settings.store);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    expect_all_named();
+}
+
+void TestAccessibleNames::snipdeck_windows()
+{
+    ScriptedMessages messages;
+    QTemporaryDir folder;
+    write(folder.filePath("codes.txt"), "bold\r\n<p>\r\nStrong text.\r\n<b></b>\r\n");
+    const snipdeck::LibraryFiles files {
+        QFile::encodeName(folder.filePath("mine.txt")).toStdString(),
+        QFile::encodeName(folder.filePath("codes.txt")).toStdString()
+    };
+    auto window = std::make_unique<snipdeck::Form1>(messages, files, 15);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    expect_all_named();
+    QVERIFY(press(*window, QStringLiteral("Add a snippet")));
+    expect_all_named();
+}
+
+void TestAccessibleNames::slimtag_window()
+{
+    TempSettings settings;
+    ScriptedDialogs dialogs;
+    ScriptedMessages messages;
+    auto window
+        = std::make_unique<slimtag::frmMain>(settings.store, dialogs, messages, std::string(), 15);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    expect_all_named();
+}
+
+void TestAccessibleNames::stylarc_window()
+{
+    ScriptedDialogs dialogs;
+    ScriptedMessages messages;
+    auto window = std::make_unique<stylarc::Form1>(dialogs, messages, 15);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    expect_all_named();
+}
+
+QTEST_MAIN(TestAccessibleNames)
+#include "test_accessible_names.moc"

@@ -81,7 +81,6 @@ class TestLauncher : public QObject {
 private slots:
     void outline_data();
     void outline();
-    void load_and_unload_data();
     void load_and_unload();
     void double_click_toggles_twice();
     void drag_by_background_with_any_button_data();
@@ -126,70 +125,108 @@ void TestLauncher::outline()
     QCOMPARE(bar.size(), size);
 }
 
-void TestLauncher::load_and_unload_data()
-{
-    QTest::addColumn<QStringList>("seed"); // key=value pairs
-    QTest::addColumn<QPoint>("place"); // pixels, after load
-    QTest::addColumn<bool>("topmost");
-    QTest::addColumn<QString>("left_written");
-    QTest::addColumn<QString>("top_written");
-
-    QTest::newRow("empty store: topmost at the corner")
-        << QStringList {} << QPoint(0, 0) << true << "0"
-        << "0";
-    QTest::newRow("not on top, no position: design place")
-        << QStringList { "AlwaysOnTop=0" } << QPoint(496, 521) << false << "7440"
-        << "7815";
-    QTest::newRow("stored position")
-        << QStringList { "Left=1500", "Top=3000" } << QPoint(100, 200) << true << "1500"
-        << "3000";
-    QTest::newRow("5326 is no position, each key alone")
-        << QStringList { "AlwaysOnTop=0", "Left=5326", "Top=300" } << QPoint(496, 20) << false
-        << "7440"
-        << "300";
-    // The offscreen platform's screen is 800 x 800: the bar fits from (0, 0) to (512, 757).
-    QTest::newRow("off-screen place moved onto the screen")
-        << QStringList { "Left=-30000", "Top=90000" } << QPoint(0, 757) << true << "0"
-        << "11355";
-    QTest::newRow("partly past the right edge: moved in")
-        << QStringList { "AlwaysOnTop=0", "Left=12000", "Top=1500" } << QPoint(512, 100) << false
-        << "7680"
-        << "1500";
-    QTest::newRow("huge places") << QStringList { "Left=1e9", "Top=1e300" } << QPoint(512, 757)
-                                 << true << "7680"
-                                 << "11355";
-    QTest::newRow("huge negative place")
-        << QStringList { "Left=-1e9", "Top=0" } << QPoint(0, 0) << true << "0"
-        << "0";
-    QTest::newRow("damaged values read as their defaults")
-        << QStringList { "AlwaysOnTop=x", "Left=12ab", "Top=" } << QPoint(0, 0) << true << "0"
-        << "0";
-    QTest::newRow("AlwaysOnTop other than 1 is off")
-        << QStringList { "AlwaysOnTop=2" } << QPoint(496, 521) << false << "7440"
-        << "7815";
-}
-
 void TestLauncher::load_and_unload()
 {
-    QFETCH(QStringList, seed);
-    QFETCH(QPoint, place);
-    QFETCH(bool, topmost);
-    QFETCH(QString, left_written);
-    QFETCH(QString, top_written);
-
-    TempSettings s;
-    for (const QString &pair : seed)
-        s.store.write_setting(app, section, pair.section('=', 0, 0), pair.section('=', 1));
-    {
-        Form1 bar(s.store, QString(), tpp);
-        bar.show();
-        QCOMPARE(bar.pos(), place);
-        QCOMPARE(bar.is_topmost(), topmost);
-        QCOMPARE(bool(bar.windowFlags() & Qt::WindowStaysOnTopHint), topmost);
-        QVERIFY(bar.close());
+    struct Row {
+        const char *name;
+        QStringList seed; // key=value pairs
+        QPoint place; // pixels, after load
+        bool topmost;
+        const char *left_written;
+        const char *top_written;
+    };
+    // The offscreen platform's screen is 800 x 800: the bar fits from (0, 0) to (512, 757).
+    const Row rows[] = {
+        { .name = "empty store: topmost at the corner",
+            .seed = {},
+            .place = { 0, 0 },
+            .topmost = true,
+            .left_written = "0",
+            .top_written = "0" },
+        { .name = "not on top, no position: design place",
+            .seed = { "AlwaysOnTop=0" },
+            .place = { 496, 521 },
+            .topmost = false,
+            .left_written = "7440",
+            .top_written = "7815" },
+        { .name = "stored position",
+            .seed = { "Left=1500", "Top=3000" },
+            .place = { 100, 200 },
+            .topmost = true,
+            .left_written = "1500",
+            .top_written = "3000" },
+        { .name = "5326 is no position, each key alone",
+            .seed = { "AlwaysOnTop=0", "Left=5326", "Top=300" },
+            .place = { 496, 20 },
+            .topmost = false,
+            .left_written = "7440",
+            .top_written = "300" },
+        { .name = "off-screen place moved onto the screen",
+            .seed = { "Left=-30000", "Top=90000" },
+            .place = { 0, 757 },
+            .topmost = true,
+            .left_written = "0",
+            .top_written = "11355" },
+        { .name = "partly past the right edge: moved in",
+            .seed = { "AlwaysOnTop=0", "Left=12000", "Top=1500" },
+            .place = { 512, 100 },
+            .topmost = false,
+            .left_written = "7680",
+            .top_written = "1500" },
+        { .name = "huge places",
+            .seed = { "Left=1e9", "Top=1e300" },
+            .place = { 512, 757 },
+            .topmost = true,
+            .left_written = "7680",
+            .top_written = "11355" },
+        { .name = "huge negative place",
+            .seed = { "Left=-1e9", "Top=0" },
+            .place = { 0, 0 },
+            .topmost = true,
+            .left_written = "0",
+            .top_written = "0" },
+        { .name = "damaged values read as their defaults",
+            .seed = { "AlwaysOnTop=x", "Left=12ab", "Top=" },
+            .place = { 0, 0 },
+            .topmost = true,
+            .left_written = "0",
+            .top_written = "0" },
+        { .name = "AlwaysOnTop other than 1 is off",
+            .seed = { "AlwaysOnTop=2" },
+            .place = { 496, 521 },
+            .topmost = false,
+            .left_written = "7440",
+            .top_written = "7815" },
+    };
+    // One line per row, so a mismatch names its row.
+    auto line = [](const char *name, QPoint place, bool topmost, bool flag, const QString &left,
+                    const QString &top) {
+        return QString("%1: at %2,%3 topmost %4/%5, wrote %6,%7")
+            .arg(name)
+            .arg(place.x())
+            .arg(place.y())
+            .arg(topmost)
+            .arg(flag)
+            .arg(left, top);
+    };
+    for (const Row &row : rows) {
+        TempSettings s;
+        for (const QString &pair : row.seed)
+            s.store.write_setting(app, section, pair.section('=', 0, 0), pair.section('=', 1));
+        QPoint place;
+        bool topmost = false;
+        bool flag = false;
+        {
+            Form1 bar(s.store, QString(), tpp);
+            bar.show();
+            place = bar.pos();
+            topmost = bar.is_topmost();
+            flag = bar.windowFlags() & Qt::WindowStaysOnTopHint;
+            QVERIFY(bar.close());
+        }
+        QCOMPARE(line(row.name, place, topmost, flag, stored(s, "Left"), stored(s, "Top")),
+            line(row.name, row.place, row.topmost, row.topmost, row.left_written, row.top_written));
     }
-    QCOMPARE(stored(s, "Left"), left_written);
-    QCOMPARE(stored(s, "Top"), top_written);
 }
 
 void TestLauncher::double_click_toggles_twice()

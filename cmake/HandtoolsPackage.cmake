@@ -20,10 +20,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Handtools developers")
 set(CPACK_PACKAGE_CONTACT "The Handtools developers <handtools@handtools.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small desktop tools for writing web pages by hand")
-set(CPACK_PACKAGE_DESCRIPTION "Six small programs for people who write HTML and CSS by hand: \
-a launcher bar (the command handtools), a colour code picker (tintwell), an HTML entity chart \
-(glyphory), a searchable snippet library (snipdeck), a whitespace compactor for HTML and CSS \
-that also runs from the command line (slimtag), and a CSS rule builder (stylarc).")
+# Wrapped by hand: the extended description is shown as it stands, in lines of at most 80.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Six small programs for people who write HTML and CSS by hand: a launcher bar"
+    "(the command handtools), a colour code picker (tintwell), an HTML entity chart"
+    "(glyphory), a searchable snippet library (snipdeck), a whitespace compactor for"
+    "HTML and CSS that also runs from the command line (slimtag), and a CSS rule"
+    "builder (stylarc).")
 set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://handtools.example/")

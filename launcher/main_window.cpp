@@ -2,7 +2,7 @@
 #include "main_window.h"
 
 #include "bar_outline.h"
-#include "icon_label.h"
+#include "icon_button.h"
 #include "settings_keys.h"
 
 #include "common/app_paths.h"
@@ -12,11 +12,16 @@
 #include "common/twips.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace launcher {
@@ -32,34 +37,13 @@ namespace {
     constexpr double icon_size = 480;
     constexpr int outline_ellipse = 10; // pixels
 
-    struct Icon {
-        common::Control<Form1> control;
-        const char *program; // nullptr: the exit icon
-        const char *tip;
-    };
-
     template <auto Member> constexpr common::Control<Form1> icon_at(const char *name, double left)
     {
         return { common::member<Member>, name, left, icon_top, icon_size, icon_size };
     }
 
-    constexpr Icon icons[] = {
-        { icon_at<&Form1::imgPagequill>("imgPagequill", 225), "pagequill",
-            "Creates and edits your text and HTML files, converts them to another charset, and so "
-            "on." },
-        { icon_at<&Form1::imgTintwell>("imgTintwell", 782), "tintwell",
-            "Converts a color selected by you into the format needed for webpages." },
-        { icon_at<&Form1::imgStylarc>("imgStylarc", 1339), "stylarc",
-            "Creates cascaded style sheets." },
-        { icon_at<&Form1::imgSnipdeck>("imgSnipdeck", 1896), "snipdeck",
-            "Contains a lot of various snippets to use on your webpage." },
-        { icon_at<&Form1::imgSlimtag>("imgSlimtag", 2453), "slimtag",
-            "Decreases the size of your .html and .css files." },
-        { icon_at<&Form1::imgGlyphory>("imgGlyphory", 3010), "glyphory",
-            "Contains the escape sequences used for displaying various special symbols on your "
-            "webpage." },
-        { icon_at<&Form1::imgExit>("imgExit", 3570), nullptr, "Exit the Launcher." },
-    };
+    // What a screen reader and a tooltip say of an icon whose program is missing.
+    const char *const not_installed = "Not installed beside the launcher.";
 
     // The press point as the 16-bit field holds it: rounded to the nearest twip, halves to even.
     int16_t to_field(double twips)
@@ -70,12 +54,41 @@ namespace {
 
 }
 
-Form1::Form1(common::SettingsStore &settings, QString program_folder, double twips_per_pixel,
-    QWidget *parent)
+struct Form1::IconRow {
+    common::Control<Form1> control;
+    const char *program; // nullptr: the exit icon
+    const char *name; // what a screen reader calls it
+    const char *tip;
+};
+
+std::span<const Form1::IconRow> Form1::icon_rows()
+{
+    static constexpr IconRow rows[] = {
+        { icon_at<&Form1::pagequill_button>("imgPagequill", 225), "pagequill", "Pagequill",
+            "Creates and edits your text and HTML files, converts them to another charset, and so "
+            "on." },
+        { icon_at<&Form1::tintwell_button>("imgTintwell", 782), "tintwell", "Tintwell",
+            "Converts a color selected by you into the format needed for webpages." },
+        { icon_at<&Form1::stylarc_button>("imgStylarc", 1339), "stylarc", "Stylarc",
+            "Creates cascaded style sheets." },
+        { icon_at<&Form1::snipdeck_button>("imgSnipdeck", 1896), "snipdeck", "Snipdeck",
+            "Contains a lot of various snippets to use on your webpage." },
+        { icon_at<&Form1::slimtag_button>("imgSlimtag", 2453), "slimtag", "Slimtag",
+            "Decreases the size of your .html and .css files." },
+        { icon_at<&Form1::glyphory_button>("imgGlyphory", 3010), "glyphory", "Glyphory",
+            "Contains the escape sequences used for displaying various special symbols on your "
+            "webpage." },
+        { icon_at<&Form1::exit_button>("imgExit", 3570), nullptr, "Exit", "Exit the Launcher." },
+    };
+    return rows;
+}
+
+Form1::Form1(
+    common::SettingsStore &store, QString tools_folder, double pixel_twips, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
-    , settings(settings)
-    , program_folder(std::move(program_folder))
-    , twips_per_pixel(twips_per_pixel)
+    , settings(store)
+    , program_folder(std::move(tools_folder))
+    , twips_per_pixel(pixel_twips)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Launcher"));
@@ -83,25 +96,30 @@ Form1::Form1(common::SettingsStore &settings, QString program_folder, double twi
     // The bar is almost never the active window; its tooltips show all the same.
     common::setup_window(*this);
 
-    for (const Icon &place : icons) {
+    for (const IconRow &row : icon_rows()) {
         auto *icon
-            = static_cast<IconLabel *>(common::make_control(*this, place.control, twips_per_pixel));
+            = static_cast<IconButton *>(common::make_control(*this, row.control, twips_per_pixel));
         icon->set_picture(
             QStringLiteral(":/icons/%1.svg")
-                .arg(place.program ? QString::fromLatin1(place.program) : QStringLiteral("exit")));
-        icon->setToolTip(QString::fromUtf8(place.tip));
-        if (place.program) {
-            QString program = QString::fromLatin1(place.program);
-            // A missing or refused program does nothing and says nothing.
-            connect(icon, &IconLabel::clicked, this, [this, program] { (void)run(program); });
+                .arg(row.program ? QString::fromLatin1(row.program) : QStringLiteral("exit")));
+        icon->setText(QString::fromLatin1(row.name));
+        icon->setAccessibleName(QString::fromLatin1(row.name));
+        icon->setToolTip(QString::fromUtf8(row.tip));
+        connect(icon, &IconButton::arrow_pressed, this,
+            [this, icon](bool forward) { arrow_pressed(icon, forward); });
+        if (row.program) {
+            QString program = QString::fromLatin1(row.program);
+            connect(icon, &IconButton::clicked, this, [this, program] { icon_clicked(program); });
         } else {
-            connect(icon, &IconLabel::clicked, this, &QWidget::close);
+            connect(icon, &IconButton::clicked, this, &QWidget::close);
         }
     }
+    mark_installed_tools();
 
     common::set_client_size(*this, bar_width, bar_height, twips_per_pixel);
-    common::move_to(*this, design_left, design_top, twips_per_pixel);
-    Form_Load();
+    move_client(common::twips_to_pixels(design_left, twips_per_pixel),
+        common::twips_to_pixels(design_top, twips_per_pixel));
+    restore_place();
 }
 
 bool Form1::run(const QString &prog)
@@ -109,23 +127,65 @@ bool Form1::run(const QString &prog)
     return QProcess::startDetached(common::program_path(program_folder, prog), {});
 }
 
-double Form1::Left() const { return common::pixels_to_twips(pos().x(), twips_per_pixel); }
+void Form1::icon_clicked(const QString &program)
+{
+    // A program that vanished or refuses to start does nothing more: its icon is dimmed.
+    if (!run(program))
+        mark_installed_tools();
+}
 
-double Form1::Top() const { return common::pixels_to_twips(pos().y(), twips_per_pixel); }
+void Form1::mark_installed_tools()
+{
+    for (const IconRow &row : icon_rows()) {
+        if (!row.program)
+            continue;
+        auto *icon = findChild<IconButton *>(QLatin1String(row.control.name));
+        QFileInfo program(common::program_path(program_folder, QString::fromLatin1(row.program)));
+        bool installed = program.isFile() && program.isExecutable();
+        icon->setEnabled(installed);
+        QString tip = QString::fromUtf8(row.tip);
+        if (!installed)
+            tip += QStringLiteral("\n") + QLatin1String(not_installed);
+        icon->setToolTip(tip);
+        icon->setAccessibleDescription(tip);
+    }
+}
+
+// Tab's order, round the end: the exit icon is followed by the first tool.
+void Form1::arrow_pressed(IconButton *from, bool forward)
+{
+    const auto icons = findChildren<IconButton *>(Qt::FindDirectChildrenOnly);
+    const qsizetype count = icons.size();
+    qsizetype at = icons.indexOf(from);
+    for (qsizetype step = 1; step < count; ++step) {
+        IconButton *next = icons[(at + (forward ? step : count - step)) % count];
+        if (next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+// The client area's place: under a window manager the frame, if any, lies around it.
+double Form1::Left() const { return common::pixels_to_twips(geometry().x(), twips_per_pixel); }
+
+double Form1::Top() const { return common::pixels_to_twips(geometry().y(), twips_per_pixel); }
 
 void Form1::set_left(double twips)
 {
-    move(common::twips_to_pixels(twips, twips_per_pixel), pos().y());
+    move_client(common::twips_to_pixels(twips, twips_per_pixel), geometry().y());
 }
 
 void Form1::set_top(double twips)
 {
-    move(pos().x(), common::twips_to_pixels(twips, twips_per_pixel));
+    move_client(geometry().x(), common::twips_to_pixels(twips, twips_per_pixel));
 }
+
+void Form1::move_client(int x, int y) { setGeometry(QRect(QPoint(x, y), size())); }
 
 bool Form1::is_topmost() const { return topmost; }
 
-void Form1::Form_Load()
+void Form1::restore_place()
 {
     QSize size = outline_size(bar_width, bar_height, twips_per_pixel, twips_per_pixel);
     window_region = rounded_rect_region(size, outline_ellipse, outline_ellipse);
@@ -135,7 +195,7 @@ void Form1::Form_Load()
     // screen's top-left corner.
     if (settings.read_number(keys::AlwaysOnTop) == 1) {
         stack(true);
-        move(0, 0);
+        move_client(0, 0);
     }
 
     // A damaged value reads as the default, which is no position.
@@ -145,6 +205,35 @@ void Form1::Form_Load()
     double top = settings.read_number(keys::Top);
     if (top != keys::no_position)
         set_top(top);
+    keep_on_screen();
+}
+
+// A place stored on a screen that has since gone, or a damaged one, would open the bar where
+// nobody can reach it: it is moved the shortest way onto the screen nearest to it.
+void Form1::keep_on_screen()
+{
+    const QRect bar = geometry();
+    QScreen *nearest = nullptr;
+    qint64 nearest_distance = 0;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        const qint64 dx = std::max<qint64>(
+            { 0, area.left() - qint64(bar.center().x()), qint64(bar.center().x()) - area.right() });
+        const qint64 dy = std::max<qint64>(
+            { 0, area.top() - qint64(bar.center().y()), qint64(bar.center().y()) - area.bottom() });
+        const qint64 distance = dx * dx + dy * dy;
+        if (!nearest || distance < nearest_distance) {
+            nearest = screen;
+            nearest_distance = distance;
+        }
+    }
+    if (!nearest)
+        return;
+    const QRect area = nearest->availableGeometry();
+    const int x = std::max(area.left(), std::min(bar.x(), area.right() + 1 - bar.width()));
+    const int y = std::max(area.top(), std::min(bar.y(), area.bottom() + 1 - bar.height()));
+    if (QPoint(x, y) != bar.topLeft())
+        move_client(x, y);
 }
 
 // Into or out of the band of topmost windows. The native window is kept: rebuilding it (what
@@ -176,7 +265,7 @@ void Form1::mouseMoveEvent(QMouseEvent *event)
     // position relative to the bar would be stale and the bar would overshoot.
     double left = event->globalPosition().x() * twips_per_pixel - drag_x;
     double top = event->globalPosition().y() * twips_per_pixel - drag_y;
-    move(common::twips_to_pixels(left, twips_per_pixel),
+    move_client(common::twips_to_pixels(left, twips_per_pixel),
         common::twips_to_pixels(top, twips_per_pixel));
 }
 
@@ -199,14 +288,31 @@ void Form1::mouseDoubleClickEvent(QMouseEvent *)
     set_top(top);
 }
 
+void Form1::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void Form1::closeEvent(QCloseEvent *event)
 {
-    Form_Unload();
+    store_place();
     event->accept();
     emit unloaded();
 }
 
-void Form1::Form_Unload()
+// A tool installed or removed while the bar was away shows as such once the bar is used again.
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        mark_installed_tools();
+    QWidget::changeEvent(event);
+}
+
+void Form1::store_place()
 {
     settings.write_setting(keys::Left, QString::number(Left()));
     settings.write_setting(keys::Top, QString::number(Top()));

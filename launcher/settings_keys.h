@@ -13,6 +13,4 @@ inline constexpr common::SettingKey Left { "Launcher", "WindowPos", "Left", no_p
 inline constexpr common::SettingKey Top { "Launcher", "WindowPos", "Top", no_position };
 inline constexpr common::SettingKey AlwaysOnTop { "Launcher", "WindowPos", "AlwaysOnTop", 1 };
 
-inline constexpr common::SettingKey all[] = { Left, Top, AlwaysOnTop };
-
 }

@@ -7,7 +7,8 @@
 #  2. the uninstall keeps a file the user changed and refuses a manifest path outside the prefix;
 #  3. installed into a temporary prefix: each program, started through its command in bin/, finds
 #     its folder and its data, also once the whole tree has moved;
-#  4. on an X server of its own, the installed launcher starts the installed tools.
+#  4. on an X server of its own, the installed launcher starts the installed tools;
+#  5. there, a user who may not write the install adds a snippet to a library of the user's own.
 # It ends only processes it started: the X server by its PID, and the programs run from its own
 # temporary folder, found by the path of their executable.
 #   install_check.sh BUILD_DIR SOURCE_DIR
@@ -24,12 +25,7 @@ xvfb=""
 # Every process whose executable lies under the check's folder: those the check started, and
 # those they started in turn.
 started_here() {
-    local proc exe
-    for proc in /proc/[0-9]*; do
-        exe=$(readlink "$proc/exe" 2>/dev/null) || continue
-        [[ $exe == "$work"/* ]] && echo "${proc#/proc/}"
-    done
-    return 0
+    find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$work/*" 2>/dev/null | cut -d/ -f3
 }
 cleanup() {
     local pid
@@ -200,12 +196,56 @@ for p in "${programs[@]}"; do
         xwininfo -root -tree | grep '"' >&2
         fail "the $p icon started no $p window"
     fi
-    # The tool and what it started, but not the bar.
-    for pid in $(started_here); do [ "$pid" = "$bar" ] || kill "$pid" 2>/dev/null || true; done
-    # Its window must be gone before the next click, or the click lands on it.
-    for pid in $(started_here); do [ "$pid" = "$bar" ] || wait_for_exit "$pid" || fail "$p did not end"; done
+    # The tool and what it started, but not the bar; gone before the next click, so that no
+    # window of theirs is left over the bar to take it.
+    for pid in $(started_here); do
+        [ "$pid" = "$bar" ] && continue
+        kill "$pid" 2>/dev/null || true
+        wait_for_exit "$pid" || fail "$(readlink "/proc/$pid/exe") did not end"
+    done
+    for _ in $(seq 50); do
+        xwininfo -root -tree | grep -q "(\"$p\"" || break
+        sleep 0.1
+    done
 done
 kill "$bar"
 wait "$bar" 2>/dev/null || true
+
+# 5. A user who may not write the install adds a snippet: it goes into a library of the user's
+# own, made from the starter, and the installed starter stays as it was. Only root can start a
+# program as another user; the check says so when it cannot.
+if has snipdeck && [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
+    user="$work/user"
+    mkdir -p "$user/config" "$user/data" "$user/runtime"
+    chmod 700 "$user/runtime"
+    chown -R nobody "$user"
+    chmod 755 "$work"
+    starter="$prefix/share/handtools/codes.txt"
+    starter_sum=$(sha256sum <"$starter")
+    records=$(($(grep -c $'^%\r$' "$starter") + 1))
+    setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
+        env HOME="$user" XDG_CONFIG_HOME="$user/config" XDG_DATA_HOME="$user/data" \
+        XDG_RUNTIME_DIR="$user/runtime" QT_QPA_PLATFORM=xcb "$prefix/bin/snipdeck" 2>/dev/null &
+    caption="Snipdeck, $records snippets loaded."
+    wait_for_visible "$caption" >/dev/null || fail "snipdeck as nobody shows no \"$caption\""
+    focus_window "$caption" || fail "snipdeck as nobody takes no focus"
+    read -r x y _ < <(client_area "$(visible_window "$caption")")
+    xdotool mousemove $((x + 363)) $((y + 334)) click 1 # Add a snippet...
+    focus_window "Add a snippet..." || fail "no add-snippet dialog for nobody"
+    xdotool type "Added by nobody"
+    xdotool key Tab; xdotool type "<p>"; xdotool key Tab; xdotool type "A note."
+    xdotool key Tab; xdotool type "<b>mine</b>"
+    xdotool key alt+a
+    focus_window Snipdeck || fail "no message after nobody's Add"
+    xdotool key Return
+    own="$user/data/handtools/codes.txt"
+    added() { [ -f "$own" ] && grep -q "^<b>mine</b>" "$own"; }
+    eventually added || fail "nobody's snippet is not in $own"
+    [ "$(stat -c %U "$own")" = nobody ] || fail "$own is not nobody's"
+    [ "$(sha256sum <"$starter")" = "$starter_sum" ] || fail "nobody's Add changed the starter"
+    for pid in $(started_here); do kill "$pid" 2>/dev/null || true; done
+else
+    echo "install check: not root: the Add of a user who may not write the install is left out"
+fi
 
 echo "install check: ${#programs[@]} programs staged, installed, moved, started and removed"

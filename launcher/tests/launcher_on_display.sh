@@ -1,23 +1,83 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# On a real X display with an empty settings store, the bar opens at (0, 0), 288 x 43 pixels;
-# a click on its exit icon ends the program and stores the position 0, 0.
+# The launcher on a real X server of its own, beside stand-ins for the tools that note each
+# start:
+#  - bare, with an empty settings store: the bar opens at (0, 0), 288 x 43 pixels; the keyboard
+#    moves between the icons and starts the tools (Tab, Right, Return, Space), Escape ends the
+#    bar and stores the place 0, 0; a click on the exit icon ends it too;
+#  - under openbox: the client area opens at the stored place, and a place off the screen opens
+#    on it.
+# It ends only what it started, by PID.
 set -euo pipefail
 source "$(dirname "$0")/../../common/testing/display.sh"
-launcher=$1
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-on_display 800x600x24 XDG_CONFIG_HOME=$config bash -c '
-    set -e
-    source "$2"
-    QT_QPA_PLATFORM=xcb "$1" & pid=$!
-    geometry=$(wait_for_window Launcher launcher) || { echo "no bar" >&2; kill $pid; exit 1; }
-    echo "$geometry"
-    case "$geometry" in *" 288x43+0+0 "*) ;; *) echo "bar not at 288x43+0+0" >&2; kill $pid; exit 1;; esac
-    wait_for_visible Launcher >/dev/null || { echo "bar not viewable" >&2; kill $pid; exit 1; }
-    xdotool mousemove 254 21 click 1
-    wait_for_exit $pid && exit 0
-    echo "launcher still running after the exit icon" >&2; kill $pid; exit 1
-' _ "$launcher" "$(dirname "$0")/../../common/testing/display.sh"
-ini=$config/handtools/Launcher.ini
-grep -qx 'Left=0' "$ini" && grep -qx 'Top=0' "$ini" || { echo "unexpected $ini:" >&2; cat "$ini" >&2; exit 1; }
+if [ "${1:-}" != --on-display ]; then
+    # Again, on an X server of its own with folders of its own.
+    on_display 800x600x24 bash "$0" --on-display "$1"
+    exit
+fi
+launcher=$2
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "launcher on display: $*" >&2; exit 1; }
+
+# The bar and its stand-ins in a folder of their own; pagequill is missing.
+cp "$launcher" "$work/launcher"
+for tool in tintwell stylarc snipdeck slimtag glyphory; do
+    printf '#!/bin/sh\necho %s >>"%s/started"\n' "$tool" "$work" >"$work/$tool"
+    chmod +x "$work/$tool"
+done
+ini="$XDG_CONFIG_HOME/handtools/Launcher.ini"
+
+start_bar() {
+    QT_QPA_PLATFORM=xcb "$work/launcher" &
+    bar=$!
+    pids+=("$bar")
+    geometry=$(wait_for_window Launcher launcher) || fail "no bar"
+    bar_window=$(awk '{print $1}' <<<"$geometry")
+    wait_for_visible Launcher >/dev/null || fail "the bar is not viewable"
+}
+started_are() { [ "$(cat "$work/started" 2>/dev/null)" = "$(printf '%s\n' "$@")" ]; }
+wait_for_starts() { # the tools started so far, in order
+    eventually started_are "$@" || fail "started \"$(cat "$work/started" 2>/dev/null)\", not \"$*\""
+}
+client_place_is() { [ "$(client_area "$1" | cut -d' ' -f1-2)" = "$2" ]; }
+
+# Bare server: place, keyboard, Escape.
+start_bar
+case "$geometry" in *" 288x43+0+0 "*) ;; *) fail "bar not at 288x43+0+0: $geometry" ;; esac
+focus_window Launcher || fail "the bar takes no keyboard focus"
+# The focus starts on the first tool there is (tintwell: pagequill is missing).
+xdotool key Return
+wait_for_starts tintwell
+xdotool key Tab Right space
+wait_for_starts tintwell snipdeck
+xdotool key Left Left Return
+wait_for_starts tintwell snipdeck tintwell
+xdotool key Escape
+wait_for_exit "$bar" || fail "the bar is still there after Escape"
+grep -qx 'Left=0' "$ini" && grep -qx 'Top=0' "$ini" || fail "Escape stored: $(cat "$ini")"
+
+# The exit icon.
+start_bar
+xdotool mousemove 254 21 click 1
+wait_for_exit "$bar" || fail "the bar is still there after its exit icon"
+
+# Under a window manager: the client area at the stored place, and on the screen.
+start_window_manager >"$work/wm"
+pids+=("$(cat "$work/wm")")
+for place in "1500 3000 100 200" "-30000 90000 0 557" "12000 1500 512 100"; do
+    read -r left top x y <<<"$place"
+    printf '[WindowPos]\nAlwaysOnTop=0\nLeft=%s\nTop=%s\n' "$left" "$top" >"$ini"
+    start_bar
+    eventually client_place_is "$bar_window" "$x $y" \
+        || fail "stored $left, $top: the client area is $(client_area "$bar_window"), not at $x $y"
+    kill "$bar"
+    wait "$bar" 2>/dev/null || true
+done
+echo "launcher on display: keyboard, exit icon and places under openbox"

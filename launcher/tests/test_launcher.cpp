@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "launcher/bar_outline.h"
-#include "launcher/icon_label.h"
 #include "launcher/main_window.h"
 
 #include "common/testing/temp_settings.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 using common::testing::TempSettings;
@@ -35,6 +36,38 @@ void store_place_100_200(TempSettings &s)
     s.store.write_setting(app, section, "Top", "3000");
 }
 
+QToolButton *icon(const Form1 &bar, const char *name)
+{
+    auto *button = bar.findChild<QToolButton *>(name);
+    if (!button)
+        qFatal("no icon %s", name);
+    return button;
+}
+
+// A folder of stand-ins for the tools: each writes its own name to "started" when it runs.
+struct ToolFolder {
+    QTemporaryDir folder;
+    explicit ToolFolder(const QStringList &programs)
+    {
+        for (const QString &name : programs) {
+            QFile script(folder.filePath(name));
+            if (!script.open(QIODevice::WriteOnly))
+                qFatal("cannot write a stand-in");
+            script.write(
+                "#!/bin/sh\necho \"$(basename \"$0\") $#\" >> \"$(dirname \"$0\")/started\"\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+    QByteArray started() const
+    {
+        QFile file(folder.filePath("started"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+const QStringList all_tools { "pagequill", "tintwell", "stylarc", "snipdeck", "slimtag",
+    "glyphory" };
+
 void send_move(QWidget &bar, QPoint local, QPoint global, Qt::MouseButtons buttons)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, buttons, {});
@@ -48,14 +81,14 @@ class TestLauncher : public QObject {
 private slots:
     void outline_data();
     void outline();
-    void load_and_unload_data();
     void load_and_unload();
     void double_click_toggles_twice();
     void drag_by_background_with_any_button_data();
     void drag_by_background_with_any_button();
     void icon_takes_press_and_double_click();
     void icons_in_place();
-    void click_on_missing_program_does_nothing();
+    void missing_tools_are_disabled();
+    void keyboard_moves_and_starts();
     void click_starts_a_program_beside_the_launcher();
     void exit_icon_unloads();
 };
@@ -92,65 +125,108 @@ void TestLauncher::outline()
     QCOMPARE(bar.size(), size);
 }
 
-void TestLauncher::load_and_unload_data()
-{
-    QTest::addColumn<QStringList>("seed"); // key=value pairs
-    QTest::addColumn<QPoint>("place"); // pixels, after load
-    QTest::addColumn<bool>("topmost");
-    QTest::addColumn<QString>("left_written");
-    QTest::addColumn<QString>("top_written");
-
-    QTest::newRow("empty store: topmost at the corner")
-        << QStringList {} << QPoint(0, 0) << true << "0"
-        << "0";
-    QTest::newRow("not on top, no position: design place")
-        << QStringList { "AlwaysOnTop=0" } << QPoint(496, 521) << false << "7440"
-        << "7815";
-    QTest::newRow("stored position")
-        << QStringList { "Left=1500", "Top=3000" } << QPoint(100, 200) << true << "1500"
-        << "3000";
-    QTest::newRow("5326 is no position, each key alone")
-        << QStringList { "AlwaysOnTop=0", "Left=5326", "Top=300" } << QPoint(496, 20) << false
-        << "7440"
-        << "300";
-    QTest::newRow("off-screen position applied unchanged")
-        << QStringList { "Left=-30000", "Top=90000" } << QPoint(-2000, 6000) << true << "-30000"
-        << "90000";
-    QTest::newRow("huge places clamp to an X11 coordinate")
-        << QStringList { "Left=1e9", "Top=1e300" } << QPoint(32767, 32767) << true << "491505"
-        << "491505";
-    QTest::newRow("huge negative place clamps")
-        << QStringList { "Left=-1e9", "Top=0" } << QPoint(-32768, 0) << true << "-491520"
-        << "0";
-    QTest::newRow("damaged values read as their defaults")
-        << QStringList { "AlwaysOnTop=x", "Left=12ab", "Top=" } << QPoint(0, 0) << true << "0"
-        << "0";
-    QTest::newRow("AlwaysOnTop other than 1 is off")
-        << QStringList { "AlwaysOnTop=2" } << QPoint(496, 521) << false << "7440"
-        << "7815";
-}
-
 void TestLauncher::load_and_unload()
 {
-    QFETCH(QStringList, seed);
-    QFETCH(QPoint, place);
-    QFETCH(bool, topmost);
-    QFETCH(QString, left_written);
-    QFETCH(QString, top_written);
-
-    TempSettings s;
-    for (const QString &pair : seed)
-        s.store.write_setting(app, section, pair.section('=', 0, 0), pair.section('=', 1));
-    {
-        Form1 bar(s.store, QString(), tpp);
-        bar.show();
-        QCOMPARE(bar.pos(), place);
-        QCOMPARE(bar.is_topmost(), topmost);
-        QCOMPARE(bool(bar.windowFlags() & Qt::WindowStaysOnTopHint), topmost);
-        QVERIFY(bar.close());
+    struct Row {
+        const char *name;
+        QStringList seed; // key=value pairs
+        QPoint place; // pixels, after load
+        bool topmost;
+        const char *left_written;
+        const char *top_written;
+    };
+    // The offscreen platform's screen is 800 x 800: the bar fits from (0, 0) to (512, 757).
+    const Row rows[] = {
+        { .name = "empty store: topmost at the corner",
+            .seed = {},
+            .place = { 0, 0 },
+            .topmost = true,
+            .left_written = "0",
+            .top_written = "0" },
+        { .name = "not on top, no position: design place",
+            .seed = { "AlwaysOnTop=0" },
+            .place = { 496, 521 },
+            .topmost = false,
+            .left_written = "7440",
+            .top_written = "7815" },
+        { .name = "stored position",
+            .seed = { "Left=1500", "Top=3000" },
+            .place = { 100, 200 },
+            .topmost = true,
+            .left_written = "1500",
+            .top_written = "3000" },
+        { .name = "5326 is no position, each key alone",
+            .seed = { "AlwaysOnTop=0", "Left=5326", "Top=300" },
+            .place = { 496, 20 },
+            .topmost = false,
+            .left_written = "7440",
+            .top_written = "300" },
+        { .name = "off-screen place moved onto the screen",
+            .seed = { "Left=-30000", "Top=90000" },
+            .place = { 0, 757 },
+            .topmost = true,
+            .left_written = "0",
+            .top_written = "11355" },
+        { .name = "partly past the right edge: moved in",
+            .seed = { "AlwaysOnTop=0", "Left=12000", "Top=1500" },
+            .place = { 512, 100 },
+            .topmost = false,
+            .left_written = "7680",
+            .top_written = "1500" },
+        { .name = "huge places",
+            .seed = { "Left=1e9", "Top=1e300" },
+            .place = { 512, 757 },
+            .topmost = true,
+            .left_written = "7680",
+            .top_written = "11355" },
+        { .name = "huge negative place",
+            .seed = { "Left=-1e9", "Top=0" },
+            .place = { 0, 0 },
+            .topmost = true,
+            .left_written = "0",
+            .top_written = "0" },
+        { .name = "damaged values read as their defaults",
+            .seed = { "AlwaysOnTop=x", "Left=12ab", "Top=" },
+            .place = { 0, 0 },
+            .topmost = true,
+            .left_written = "0",
+            .top_written = "0" },
+        { .name = "AlwaysOnTop other than 1 is off",
+            .seed = { "AlwaysOnTop=2" },
+            .place = { 496, 521 },
+            .topmost = false,
+            .left_written = "7440",
+            .top_written = "7815" },
+    };
+    // One line per row, so a mismatch names its row.
+    auto line = [](const char *name, QPoint place, bool topmost, bool flag, const QString &left,
+                    const QString &top) {
+        return QString("%1: at %2,%3 topmost %4/%5, wrote %6,%7")
+            .arg(name)
+            .arg(place.x())
+            .arg(place.y())
+            .arg(topmost)
+            .arg(flag)
+            .arg(left, top);
+    };
+    for (const Row &row : rows) {
+        TempSettings s;
+        for (const QString &pair : row.seed)
+            s.store.write_setting(app, section, pair.section('=', 0, 0), pair.section('=', 1));
+        QPoint place;
+        bool topmost = false;
+        bool flag = false;
+        {
+            Form1 bar(s.store, QString(), tpp);
+            bar.show();
+            place = bar.pos();
+            topmost = bar.is_topmost();
+            flag = bar.windowFlags() & Qt::WindowStaysOnTopHint;
+            QVERIFY(bar.close());
+        }
+        QCOMPARE(line(row.name, place, topmost, flag, stored(s, "Left"), stored(s, "Top")),
+            line(row.name, row.place, row.topmost, row.topmost, row.left_written, row.top_written));
     }
-    QCOMPARE(stored(s, "Left"), left_written);
-    QCOMPARE(stored(s, "Top"), top_written);
 }
 
 void TestLauncher::double_click_toggles_twice()
@@ -227,50 +303,85 @@ void TestLauncher::icon_takes_press_and_double_click()
 {
     TempSettings s;
     store_place_100_200(s);
-    QTemporaryDir empty_folder;
-    Form1 bar(s.store, empty_folder.path(), tpp);
+    ToolFolder tools(all_tools);
+    Form1 bar(s.store, tools.folder.path(), tpp);
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
 
-    // A press on an icon is the icon's: a move over the background does not drag.
-    QTest::mousePress(bar.imgTintwell, Qt::LeftButton, {}, QPoint(16, 16));
-    send_move(bar, gap + QPoint(30, 0), bar.pos() + gap + QPoint(30, 0), Qt::LeftButton);
-    QTest::mouseRelease(bar.imgTintwell, Qt::LeftButton, {}, QPoint(16, 16));
-    QCOMPARE(bar.pos(), QPoint(100, 200));
+    // A press on an icon is the icon's, with any button: a move over the background does not
+    // drag.
+    for (Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton }) {
+        QTest::mousePress(icon(bar, "imgTintwell"), button, {}, QPoint(16, 16));
+        send_move(bar, gap + QPoint(30, 0), bar.pos() + gap + QPoint(30, 0), button);
+        QTest::mouseRelease(icon(bar, "imgTintwell"), button, {}, QPoint(16, 16));
+        QCOMPARE(bar.pos(), QPoint(100, 200));
+    }
 
-    QTest::mouseDClick(bar.imgSlimtag, Qt::LeftButton, {}, QPoint(16, 16));
+    QTRY_COMPARE_WITH_TIMEOUT(tools.started(), QByteArray("tintwell 0\n"), 5000);
+
+    // A double-click (a click, then the second press as a double-click) starts the tool once
+    // and leaves stay-on-top alone.
+    QTest::mouseClick(icon(bar, "imgSlimtag"), Qt::LeftButton, {}, QPoint(16, 16));
+    QTest::mouseDClick(icon(bar, "imgSlimtag"), Qt::LeftButton, {}, QPoint(16, 16));
     QVERIFY(bar.is_topmost());
     QCOMPARE(stored(s, "AlwaysOnTop"), QString("-1")); // never written
+    QTRY_COMPARE_WITH_TIMEOUT(tools.started(), QByteArray("tintwell 0\nslimtag 0\n"), 5000);
 }
 
 void TestLauncher::icons_in_place()
 {
     TempSettings s;
-    Form1 bar(s.store, QString(), tpp);
+    ToolFolder tools(all_tools);
+    Form1 bar(s.store, tools.folder.path(), tpp);
     struct Row {
-        launcher::IconLabel *icon;
+        const char *object_name;
         int left;
+        const char *name;
         const char *tip;
     };
     const Row rows[] = {
-        { bar.imgPagequill, 15,
-            "Creates and edits your text and HTML files, converts them to another charset, and so "
-            "on." },
-        { bar.imgTintwell, 52,
-            "Converts a color selected by you into the format needed for webpages." },
-        { bar.imgStylarc, 89, "Creates cascaded style sheets." },
-        { bar.imgSnipdeck, 126, "Contains a lot of various snippets to use on your webpage." },
-        { bar.imgSlimtag, 164, "Decreases the size of your .html and .css files." },
-        { bar.imgGlyphory, 201,
-            "Contains the escape sequences used for displaying various special symbols on your "
-            "webpage." },
-        { bar.imgExit, 238, "Exit the Launcher." },
+        { .object_name = "imgPagequill",
+            .left = 15,
+            .name = "Pagequill",
+            .tip = "Creates and edits your text and HTML files, converts them to another charset, "
+                   "and so on." },
+        { .object_name = "imgTintwell",
+            .left = 52,
+            .name = "Tintwell",
+            .tip = "Converts a color selected by you into the format needed for webpages." },
+        { .object_name = "imgStylarc",
+            .left = 89,
+            .name = "Stylarc",
+            .tip = "Creates cascaded style sheets." },
+        { .object_name = "imgSnipdeck",
+            .left = 126,
+            .name = "Snipdeck",
+            .tip = "Contains a lot of various snippets to use on your webpage." },
+        { .object_name = "imgSlimtag",
+            .left = 164,
+            .name = "Slimtag",
+            .tip = "Decreases the size of your .html and .css files." },
+        { .object_name = "imgGlyphory",
+            .left = 201,
+            .name = "Glyphory",
+            .tip = "Contains the escape sequences used for displaying various special symbols on "
+                   "your webpage." },
+        { .object_name = "imgExit", .left = 238, .name = "Exit", .tip = "Exit the Launcher." },
     };
     for (const Row &row : rows) {
-        QCOMPARE(row.icon->geometry(), QRect(row.left, 5, 32, 32));
-        QCOMPARE(row.icon->toolTip(), QString(row.tip));
-        QVERIFY(!row.icon->pixmap().isNull());
-        QCOMPARE(bar.findChild<launcher::IconLabel *>(row.icon->objectName()), row.icon);
+        QToolButton *button = icon(bar, row.object_name);
+        QCOMPARE(button->geometry(), QRect(row.left, 5, 32, 32));
+        QCOMPARE(button->toolTip(), QString(row.tip));
+        QVERIFY(!button->icon().isNull());
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
+        // What a screen reader reads and presses.
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(reader);
+        QCOMPARE(reader->role(), QAccessible::Button);
+        QCOMPARE(reader->text(QAccessible::Name), QString(row.name));
+        QVERIFY(reader->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
     }
     QVERIFY(bar.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(bar.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
@@ -278,40 +389,112 @@ void TestLauncher::icons_in_place()
     QVERIFY(bar.testAttribute(Qt::WA_AlwaysShowToolTips));
 }
 
-void TestLauncher::click_on_missing_program_does_nothing()
+void TestLauncher::missing_tools_are_disabled()
 {
     TempSettings s;
-    QTemporaryDir empty_folder;
-    Form1 bar(s.store, empty_folder.path(), tpp);
+    ToolFolder tools({ "tintwell" });
+    // Neither a folder nor a file that may not run is a program.
+    QVERIFY(QDir(tools.folder.path()).mkdir("slimtag"));
+    QFile plain(tools.folder.filePath("stylarc"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(plain.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+
+    Form1 bar(s.store, tools.folder.path(), tpp);
     bar.show();
-    QVERIFY(!bar.run("tintwell"));
-    QTest::mouseClick(bar.imgTintwell, Qt::LeftButton, {}, QPoint(16, 16));
-    QVERIFY(bar.isVisible());
-    // A folder of that name is no program either.
-    QVERIFY(QDir(empty_folder.path()).mkdir("slimtag"));
+    QVERIFY(icon(bar, "imgTintwell")->isEnabled());
+    QVERIFY(icon(bar, "imgExit")->isEnabled());
+    const QString note = "\nNot installed beside the launcher.";
+    for (const char *name :
+        { "imgPagequill", "imgStylarc", "imgSnipdeck", "imgSlimtag", "imgGlyphory" }) {
+        QToolButton *button = icon(bar, name);
+        QVERIFY2(!button->isEnabled(), name);
+        QVERIFY2(button->toolTip().endsWith(note), name);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(button);
+        QVERIFY2(reader->state().disabled, name);
+        QVERIFY2(reader->text(QAccessible::Description).endsWith(note), name);
+    }
     QVERIFY(!bar.run("slimtag"));
+    QVERIFY(!bar.run("stylarc"));
+    QTest::mouseClick(icon(bar, "imgSlimtag"), Qt::LeftButton, {}, QPoint(16, 16));
+    QVERIFY(bar.isVisible());
+
+    // Installed while the bar was away: the icon comes alive once the bar is used again.
+    ToolFolder later({ "glyphory" });
+    QVERIFY(QFile::copy(later.folder.filePath("glyphory"), tools.folder.filePath("glyphory")));
+    bar.activateWindow();
+    QTRY_VERIFY(icon(bar, "imgGlyphory")->isEnabled());
+    QCOMPARE(icon(bar, "imgGlyphory")->toolTip(),
+        QString("Contains the escape sequences used for "
+                "displaying various special symbols on "
+                "your webpage."));
+}
+
+void TestLauncher::keyboard_moves_and_starts()
+{
+    TempSettings s;
+    ToolFolder tools({ "tintwell", "stylarc", "slimtag" });
+    Form1 bar(s.store, tools.folder.path(), tpp);
+    bar.show();
+    bar.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&bar));
+    auto focused = [] {
+        QWidget *widget = QApplication::focusWidget();
+        return widget ? widget->objectName() : QString();
+    };
+    // The first tool that is there has the focus; disabled icons are passed over both ways.
+    QTRY_COMPARE(focused(), QString("imgTintwell"));
+    struct Step {
+        Qt::Key key;
+        const char *then;
+    };
+    const Step steps[] = {
+        { .key = Qt::Key_Tab, .then = "imgStylarc" },
+        { .key = Qt::Key_Right, .then = "imgSlimtag" },
+        { .key = Qt::Key_Down, .then = "imgExit" },
+        { .key = Qt::Key_Right, .then = "imgTintwell" }, // round the end
+        { .key = Qt::Key_Left, .then = "imgExit" },
+        { .key = Qt::Key_Up, .then = "imgSlimtag" },
+        { .key = Qt::Key_Backtab, .then = "imgStylarc" },
+    };
+    for (const Step &step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QCOMPARE(focused(), QString(step.then));
+    }
+
+    // The focus shows: the focused icon is drawn with its ring.
+    QImage with_ring = icon(bar, "imgStylarc")->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QImage without_ring = icon(bar, "imgStylarc")->grab().toImage();
+    QVERIFY(with_ring != without_ring);
+    QCOMPARE(with_ring.pixelColor(1, 16), QColor(0xff, 0xd0, 0x60));
+
+    // Enter, keypad Enter and Space start the focused tool.
+    QTest::keyClick(icon(bar, "imgSlimtag"), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(tools.started(), QByteArray("slimtag 0\n"), 5000);
+    QTest::keyClick(icon(bar, "imgTintwell"), Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(tools.started(), QByteArray("slimtag 0\ntintwell 0\n"), 5000);
+    QTest::keyClick(icon(bar, "imgStylarc"), Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        tools.started(), QByteArray("slimtag 0\ntintwell 0\nstylarc 0\n"), 5000);
+
+    // Escape ends the bar, with its unload steps.
+    QSignalSpy unloaded(&bar, &Form1::unloaded);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(!bar.isVisible());
+    QVERIFY(stored(s, "Left") != "-1");
 }
 
 void TestLauncher::click_starts_a_program_beside_the_launcher()
 {
     TempSettings s;
-    QTemporaryDir folder;
-    QString program = folder.filePath("glyphory");
-    QFile script(program);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho \"$#\" > \"$(dirname \"$0\")/started\"\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    Form1 bar(s.store, folder.path(), tpp);
+    ToolFolder tools({ "glyphory" });
+    Form1 bar(s.store, tools.folder.path(), tpp);
     bar.show();
-    QTest::mouseClick(bar.imgGlyphory, Qt::LeftButton, {}, QPoint(16, 16));
-    // The program writes the number of arguments it was given: none.
-    auto written = [&] {
-        QFile started(folder.filePath("started"));
-        return started.open(QIODevice::ReadOnly) ? started.readAll() : QByteArray();
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(written(), QByteArray("0\n"), 5000);
+    QTest::mouseClick(icon(bar, "imgGlyphory"), Qt::LeftButton, {}, QPoint(16, 16));
+    // The program writes its name and the number of arguments it was given: none.
+    QTRY_COMPARE_WITH_TIMEOUT(tools.started(), QByteArray("glyphory 0\n"), 5000);
     QVERIFY(bar.isVisible());
 }
 
@@ -323,7 +506,7 @@ void TestLauncher::exit_icon_unloads()
     QSignalSpy unloaded(&bar, &Form1::unloaded);
     bar.show();
     bar.move(30, 40);
-    QTest::mouseClick(bar.imgExit, Qt::LeftButton, {}, QPoint(16, 16));
+    QTest::mouseClick(icon(bar, "imgExit"), Qt::LeftButton, {}, QPoint(16, 16));
     QCOMPARE(unloaded.count(), 1);
     QVERIFY(!bar.isVisible());
     QCOMPARE(stored(s, "Left"), QString("450"));

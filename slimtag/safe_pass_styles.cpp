@@ -3,7 +3,7 @@
 
 #include "safe_pass_scan.h"
 
-#include "common/text_file.h"
+#include "common/core/ascii.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,7 +12,7 @@ namespace slimtag::safe {
 
 namespace {
 
-    using common::text_file::equals_ignoring_ascii_case;
+    using common::equals_ignoring_ascii_case;
 
     bool is_css_space(char c)
     {

@@ -4,6 +4,7 @@
 #include "character_references.h"
 #include "entity_list.h"
 #include "html_view.h"
+#include "settings_keys.h"
 #include "unicode_names.h"
 
 #include "common/app_setup.h"
@@ -45,9 +46,6 @@ namespace {
     constexpr char preview_file_name[] = "glyphory.tmp.html";
     constexpr QSize title_picture_size(76, 152);
     constexpr int glyph_pixels = 56;
-
-    // The code form, 0 name, 1 decimal, 2 hex; absent: the name, as the list has it.
-    constexpr common::SettingKey code_form_key { "Glyphory", "Options", "CodeForm", 0 };
 
     // As stored: in a caption "&&" shows one "&".
     constexpr char note_caption[] = "Note: some symbols may be displayed here and in M$IE as "
@@ -282,7 +280,7 @@ void Form1::Form_Load()
     }
     fill_list(false);
 
-    chosen_form = stored_form = form_of_setting(settings.read_small_integer(code_form_key));
+    chosen_form = stored_form = form_of_setting(settings.read_small_integer(keys::CodeForm));
     // The text box starts with "&lt;" in the chosen form; nothing is previewed yet.
     shown = { "&lt;", Characters { U'<' } };
     show_code();
@@ -511,7 +509,7 @@ void Form1::Form_Unload()
         QFile::remove(fallback_preview_path());
     // Nothing is written for a user who kept the default.
     if (chosen_form != stored_form)
-        settings.write_setting(code_form_key, QString::number(int(chosen_form)));
+        settings.write_setting(keys::CodeForm, QString::number(int(chosen_form)));
 }
 
 }

@@ -46,15 +46,15 @@ public:
     Form1(QString application_folder, QString fallback_folder, double twips_per_pixel,
         common::SettingsStore &settings, QWidget *parent = nullptr);
 
-    // The two places of the preview file.
-    QString preview_path() const;
-    QString fallback_preview_path() const;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     static std::span<const common::Control<Form1>> control_table();
+
+    // The two places of the preview file.
+    QString preview_path() const;
+    QString fallback_preview_path() const;
 
     // What the window shows: the code as the list names it (empty for a character that has
     // no name) and the characters it gives (nothing for a code that is no reference).

@@ -15,18 +15,6 @@ namespace tf = common::text_file;
 namespace {
 
     constexpr std::string_view separator = "%";
-    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-
-    // Bytes of a Latin-1 file as UTF-8: each byte is the code point of its value.
-    std::string from_latin1(std::string_view bytes)
-    {
-        std::string text;
-        text.reserve(bytes.size());
-        for (char ch : bytes)
-            common::utf8::append(text, char32_t(static_cast<unsigned char>(ch)));
-        return text;
-    }
-
     // The file's lines, read one at a time; past the last one there is nothing. The raw lines
     // give the places in the file's bytes; the text lines (the same lines, decoded) the fields.
     // Line ends are ASCII bytes in both encodings, so both split alike.
@@ -109,10 +97,10 @@ namespace {
     Text text_of(std::string_view bytes, tf::Encoding encoding)
     {
         if (encoding == tf::Encoding::Latin1)
-            return { bytes, from_latin1(bytes) };
+            return { bytes, tf::latin1_to_utf8(bytes) };
         // A byte order mark from an editor would otherwise become part of the first line.
-        if (bytes.substr(0, byte_order_mark.size()) == byte_order_mark)
-            bytes.remove_prefix(byte_order_mark.size());
+        if (bytes.substr(0, tf::byte_order_mark.size()) == tf::byte_order_mark)
+            bytes.remove_prefix(tf::byte_order_mark.size());
         return { bytes, std::string(bytes) };
     }
 
@@ -173,7 +161,7 @@ namespace {
     std::string as_written(std::string_view utf8, tf::Encoding encoding)
     {
         return encoding == tf::Encoding::Utf8 ? std::string(utf8)
-                                              : from_latin1(tf::encode(utf8, encoding));
+                                              : tf::latin1_to_utf8(tf::encode(utf8, encoding));
     }
 
     bool same_record(const Library &a, std::size_t i, const Library &b, std::size_t k)

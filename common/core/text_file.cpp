@@ -8,19 +8,13 @@
 
 namespace common::text_file {
 
-namespace {
-
-    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-
-    std::string latin1_to_utf8(std::string_view bytes)
-    {
-        std::string out;
-        out.reserve(bytes.size() + bytes.size() / 8);
-        for (char c : bytes)
-            utf8::append(out, static_cast<unsigned char>(c));
-        return out;
-    }
-
+std::string latin1_to_utf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (char c : bytes)
+        utf8::append(out, static_cast<unsigned char>(c));
+    return out;
 }
 
 Decoded decode(std::string_view bytes)

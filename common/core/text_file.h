@@ -19,8 +19,14 @@ struct Decoded {
     Encoding encoding = Encoding::Utf8;
 };
 
+// An editor's mark at the start of a UTF-8 file; not part of the text.
+inline constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
 // The file's bytes as UTF-8 text. An empty file counts as UTF-8, the encoding of a new file.
 Decoded decode(std::string_view bytes);
+
+// Bytes of a Latin-1 file as UTF-8: each byte is the code point of its value.
+std::string latin1_to_utf8(std::string_view bytes);
 
 // The lines of a text. A line end at the very end starts no further line, so "a\r\nb\r\n" and
 // "a\nb" both give { "a", "b" } and the empty text gives none.

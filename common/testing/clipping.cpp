@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "clipping.h"
 
-#include "../frame.h"
+#include "common/frame.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // one. Standard library, POSIX and QtTest only.
 #pragma once
 
-#include "../core/posix_io.h"
+#include "common/core/posix_io.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // An answer that the script does not hold is a cancel (or No), and is counted as unexpected.
 #pragma once
 
-#include "../common_dialog.h"
-#include "../message_box.h"
+#include "common/common_dialog.h"
+#include "common/message_box.h"
 
 #include <QList>
 #include <deque>

@@ -2,7 +2,7 @@
 // A settings store in a temporary folder that disappears with the test.
 #pragma once
 
-#include "../settings_store.h"
+#include "common/settings_store.h"
 
 #include <QTemporaryDir>
 

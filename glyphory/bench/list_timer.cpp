@@ -6,6 +6,7 @@
 //   list_timer FOLDER_WITH_CHARS_TXT [RUNS]
 #include "glyphory/main_window.h"
 
+#include "bench/window_timing.h"
 #include "common/settings_store.h"
 
 #include <QApplication>
@@ -21,24 +22,10 @@
 #include <functional>
 #include <vector>
 
+using bench::report;
+using bench::timed;
+
 namespace {
-
-// Everything the step queued, painting included, before the clock stops.
-double timed(QWidget &window, const std::function<void()> &step)
-{
-    QElapsedTimer clock;
-    clock.start();
-    step();
-    window.repaint();
-    QCoreApplication::processEvents();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-void report(const char *name, std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    std::printf("%-28s %8.2f %8.2f\n", name, times[times.size() / 2], times.back());
-}
 
 void type(QLineEdit *box, const char *text)
 {

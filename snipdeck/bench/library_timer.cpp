@@ -6,6 +6,7 @@
 //   library_timer [RUNS]
 #include "snipdeck/main_window.h"
 
+#include "bench/window_timing.h"
 #include "common/testing/scripted_dialogs.h"
 
 #include <QApplication>
@@ -24,26 +25,12 @@
 #include <functional>
 #include <vector>
 
+using bench::report;
+using bench::timed;
+
 namespace {
 
 constexpr int snippets = 10000;
-
-// Everything the step queued, painting included, before the clock stops.
-double timed(QWidget &window, const std::function<void()> &step)
-{
-    QElapsedTimer clock;
-    clock.start();
-    step();
-    window.repaint();
-    QCoreApplication::processEvents();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-void report(const char *name, std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    std::printf("%-34s %8.2f %8.2f\n", name, times[times.size() / 2], times.back());
-}
 
 // Snippets of a few lines each, as a hand-kept library has them; every hundredth name says
 // "table", and one code in the middle holds a word that no name has. The last one is a picture

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -237,6 +238,7 @@ private slots:
     void big_and_odd_files_data();
     void big_and_odd_files();
     void dialog_beside_the_browser();
+    void the_dialog_stays_on_a_small_screen();
     void keys_in_the_code_box();
     void two_adds_then_close();
     void add_refusals_and_failures_data();
@@ -654,6 +656,21 @@ void TestSnipdeckWindow::dialog_beside_the_browser()
     child<QLineEdit>(*dialog, "txtName")->setText("kept");
     QCOMPARE(tool.open_add(), dialog);
     QCOMPARE(child<QLineEdit>(*dialog, "txtName")->text(), QString("kept"));
+}
+
+void TestSnipdeckWindow::the_dialog_stays_on_a_small_screen()
+{
+    // At 5 twips a pixel the dialog's design place and size reach past the screen's right and
+    // bottom edges: it moves up and left so that it starts on the screen.
+    common::testing::ScriptedMessages messages;
+    Form1 w(messages, { "/nonexistent/user", "/nonexistent/starter" }, 5.0);
+    child<QPushButton>(w, "cmdAddSnippet")->click();
+    QWidget *dialog = open_dialog_titled("Add a snippet...");
+    QVERIFY(dialog);
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(dialog->size(), QSize(936, 888));
+    QVERIFY(room.contains(dialog->geometry().topLeft()));
+    QVERIFY(dialog->geometry().left() < 588 && dialog->geometry().top() < 549);
 }
 
 void TestSnipdeckWindow::keys_in_the_code_box()

@@ -140,7 +140,8 @@ const Tree site = {
 const Tree site_compacted = {
     { "index.html", "<p> a b </p><div>c</div>\n" },
     { "about", "/" },
-    { "about/team.HTM", "<ul><li>x</li></ul>\n" },
+    // List items may be inline: the line breaks beside them stay.
+    { "about/team.HTM", "<ul>\n<li>x</li>\n</ul>\n" },
     { "about/style.css", "a { b: 'x  y' }\n" },
     { "about/done.html", "<p>done</p>\n" },
     { "about/caf\xc3\xa9.html", "<p>caf\xc3\xa9   au lait</p>\n" },
@@ -488,7 +489,7 @@ void TestBatch::folder_into_an_output_tree()
     QCOMPARE(shown(tree_of("site")), shown(with_folders(site)));
     QCOMPARE(shown(tree_of("dist")), shown(site_compacted));
     QCOMPARE(QString::fromStdString(run.out),
-        "5 files, 106 B -> 96 B, saved 9.4%, 1 left as it was, 3 other files copied\n");
+        "5 files, 106 B -> 98 B, saved 7.5%, 1 left as it was, 3 other files copied\n");
     QCOMPARE(read_file("outside.html"), std::string("<p>\n  out</p>"));
 
     // -a takes the hidden folder too; an output folder inside the tree is not walked, and a
@@ -547,7 +548,7 @@ void TestBatch::folder_in_place()
     QCOMPARE(shown(tree_of("site")), shown(expected));
     QCOMPARE(read_file("outside.html"), std::string("<p>\n  out</p>"));
     QCOMPARE(
-        QString::fromStdString(run.out), "5 files, 106 B -> 96 B, saved 9.4%, 1 left as it was\n");
+        QString::fromStdString(run.out), "5 files, 106 B -> 98 B, saved 7.5%, 1 left as it was\n");
 }
 
 void TestBatch::check_lists_what_would_change()
@@ -563,7 +564,7 @@ void TestBatch::check_lists_what_would_change()
         { .arguments = { "--safe", "--check", "-r", "site" },
             .status = 1,
             .out = "site/about/style.css\nsite/about/team.HTM\nsite/index.html\n"
-                   "5 files, 106 B -> 96 B, saved 9.4%, 1 left as it was, 3 would change\n" },
+                   "5 files, 106 B -> 98 B, saved 7.5%, 1 left as it was, 3 would change\n" },
         { .arguments = { "--safe", "--check", "-q", "-r", "site" }, .status = 1, .out = "" },
         { .arguments = { "--safe", "--check", "site/about/done.html" }, .status = 0, .out = "" },
         { .arguments = { "--safe", "--check", "-v", "site/about/done.html", "site/index.html" },
@@ -584,7 +585,7 @@ void TestBatch::check_lists_what_would_change()
     const Run run = batch({ "--safe", "--check", "-r", "site" }, all_off());
     QCOMPARE(run.status, 0);
     QCOMPARE(
-        QString::fromStdString(run.out), "5 files, 96 B -> 96 B, saved 0.0%, 1 left as it was\n");
+        QString::fromStdString(run.out), "5 files, 98 B -> 98 B, saved 0.0%, 1 left as it was\n");
 }
 
 void TestBatch::verbose_lines_follow_the_files_order()

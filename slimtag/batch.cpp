@@ -9,6 +9,7 @@
 #include "tree_writer.h"
 
 #include "common/core/ascii.h"
+#include "common/core/files.h"
 #include "common/core/posix_io.h"
 
 #include <cerrno>
@@ -102,17 +103,26 @@ namespace {
 
     common::Status read_page(const std::string &path, std::string &text, SourceFile &source)
     {
-        const common::posix::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        // Opened without waiting for a writer, so a FIFO is refused instead of hanging the run.
+        const common::posix::FileDescriptor fd(
+            ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         struct stat st { };
         if (!fd.valid() || ::fstat(fd.get(), &st) != 0)
             return common::Status::failure(path, errno);
+        if (!S_ISREG(st.st_mode))
+            return common::files::not_regular(path, st.st_mode);
+        const int flags = ::fcntl(fd.get(), F_GETFL);
+        if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+            return common::Status::failure(path, errno);
         source = { path, st.st_dev, st.st_ino, st.st_mode };
         // The size and one byte more, so that one further read tells the end.
-        if (S_ISREG(st.st_mode))
-            text.reserve(static_cast<std::size_t>(st.st_size) + line_end_room + 1);
+        text.reserve(static_cast<std::size_t>(st.st_size) + line_end_room + 1);
         if (const int failure
             = common::posix::read_all(fd.get(), text, common::posix::no_limit, line_end_room))
             return common::Status::failure(path, failure);
+        // A byte pass would corrupt UTF-16 and UTF-32: such a page is left as it is.
+        if (const TextEncoding wide = encoding_of(text); wide != TextEncoding::eight_bit)
+            return common::Status::refusal(path, std::string(not_eight_bit_reason(wide)));
         return common::Status::success();
     }
 
@@ -125,6 +135,16 @@ namespace {
                                                          : read_page(work.source, text, source);
         if (outcome.failure.failed())
             return outcome;
+        if (work.source == standard_stream) {
+            // Wide text from a pipe goes on as it came, and the run says why it is not compacted.
+            if (const TextEncoding wide = encoding_of(text); wide != TextEncoding::eight_bit) {
+                outcome.failure = write_stream(out, standard_stream, text);
+                if (outcome.failure.ok())
+                    outcome.failure = common::Status::refusal(
+                        standard_stream, std::string(not_eight_bit_reason(wide)));
+                return outcome;
+            }
+        }
         outcome.before = text.size();
         std::string original;
         if (mode == Mode::check)

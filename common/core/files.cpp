@@ -511,6 +511,8 @@ Status append_to_file(const std::string &path,
     return Status::success();
 }
 
+Status not_regular(const std::string &path, mode_t mode) { return refusal_of(path, mode); }
+
 Status read_file(const std::string &path, std::string &bytes, std::size_t limit)
 {
     bytes.clear();

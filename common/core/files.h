@@ -27,6 +27,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace common::files {
 
 // The most a data file (colors.txt, chars.txt, codes.txt) may hold: far beyond any real one,
@@ -55,6 +57,10 @@ Status write_private_file(const std::string &path, std::string_view bytes);
 Status append_to_file(const std::string &path,
     const std::function<std::string(std::string_view existing, bool exists)> &make_bytes,
     std::size_t limit = data_file_limit);
+
+// The refusal of something that is not a regular file ("is a FIFO, not a regular file"; a
+// folder in the system's words), as every reader and writer here gives it.
+Status not_regular(const std::string &path, mode_t mode);
 
 // Replaces `bytes` with the whole file. A file past `limit` is refused with a message.
 Status read_file(const std::string &path, std::string &bytes, std::size_t limit = data_file_limit);

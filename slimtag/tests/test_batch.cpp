@@ -367,6 +367,35 @@ void TestBatch::failures_report_and_leave_files()
         QString::fromStdString("slimtag: " + beneath_a_file + ": Not a directory\n"));
     QCOMPARE(shown(read_file(dir.filePath("1.html"))), shown("a  b"));
 
+    // A FIFO is refused at once, in both modes, instead of waiting for a writer.
+    const std::string fifo = dir.filePath("pipe.html").toStdString();
+    QVERIFY(::mkfifo(fifo.c_str(), 0600) == 0);
+    for (const std::vector<std::string> &arguments :
+        { std::vector<std::string> { "--", fifo }, { "--safe", "--", fifo } }) {
+        run = batch(arguments, all_on());
+        QCOMPARE(run.status, 1);
+        QCOMPARE(QString::fromStdString(run.err),
+            QString::fromStdString("slimtag: " + fifo + ": is a FIFO, not a regular file\n"));
+    }
+
+    // UTF-16 and UTF-32 are left as they are, in both modes, and named: a byte pass would
+    // corrupt them. From standard input the text goes on unchanged.
+    const std::string wide = std::string("\xFF\xFE<\0p\0>\0 \0 \0x\0", 16);
+    const std::string page = dir.filePath("wide.html").toStdString();
+    for (const std::vector<std::string> &arguments :
+        { std::vector<std::string> { "--", page }, { "--safe", "--", page } }) {
+        write_file(QString::fromStdString(page), wide);
+        run = batch(arguments, all_on());
+        QCOMPARE(run.status, 1);
+        QCOMPARE(QString::fromStdString(run.err),
+            QString::fromStdString(
+                "slimtag: " + page + ": UTF-16 text, not 8-bit text; left as it is\n"));
+        QCOMPARE(shown(read_file(QString::fromStdString(page))), shown(wide));
+    }
+    run = batch({ "--safe" }, all_on(), wide);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(shown(run.out), shown(wide));
+
     if (::geteuid() == 0)
         QSKIP("permissions do not bind the superuser");
     const QString locked = dir.filePath("locked");

@@ -49,6 +49,20 @@ namespace {
         return !text.empty() && holds(QString::fromStdString(text), search_text);
     }
 
+    // A name as the list shows it: a list lays each row out whole, so a name of megabytes (a
+    // file whose first line is a picture's data) would hold the window for a minute. Find
+    // searches the whole name all the same.
+    constexpr qsizetype listed_name_limit = 1000;
+    QString listed_name(const std::string &name)
+    {
+        QString text = QString::fromStdString(name);
+        if (text.size() > listed_name_limit) {
+            text.truncate(listed_name_limit);
+            text += QChar(0x2026);
+        }
+        return text;
+    }
+
 }
 
 std::span<const common::Control<Form1>> Form1::control_table()
@@ -145,7 +159,7 @@ void Form1::load_sequence()
     QStringList names;
     names.reserve(qsizetype(snippets.names.size()));
     for (const std::string &name : snippets.names)
-        names.append(QString::fromStdString(name));
+        names.append(listed_name(name));
     name_list->addItems(names);
 
     // An empty library counts no snippet and shows none.
@@ -218,11 +232,11 @@ void Form1::copy_clicked()
 
 bool Form1::matches(int position, const QString &search_text) const
 {
-    if (holds(name_list->item(position)->text(), search_text))
+    auto index = std::size_t(position);
+    if (index < snippets.names.size() && holds(snippets.names[index], search_text))
         return true;
     if (!find_everywhere_check->isChecked())
         return false;
-    auto index = std::size_t(position);
     return index < snippets.names.size()
         && (holds(snippets.codes[index], search_text)
             || holds(snippets.comments[index], search_text));

@@ -528,6 +528,15 @@ void TestSnipdeckWindow::long_lines_are_shown_cut_and_copied_whole()
     QVERIFY(many.box("Text2").size() <= shown_text_limit + 100);
     many.get<QPushButton>("Command1")->click();
     QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(), lines);
+
+    // A name of megabytes (a file whose first line is a picture) is listed cut, and Find still
+    // searches all of it.
+    const QByteArray long_name = QByteArray(2000000, 'a') + "needle";
+    Tool named("short\r\nt\r\nc\r\n<p>\r\n%\r\n" + long_name + "\r\nt\r\nc\r\n<b>\r\n");
+    QCOMPARE(named.list()->item(1)->text(), QString(1000, 'a') + QChar(0x2026));
+    named.get<QLineEdit>("txtFind")->setText("needle");
+    named.get<QPushButton>("cmdFind")->click();
+    QCOMPARE(named.list()->currentRow(), 1);
 }
 
 void TestSnipdeckWindow::empty_library_data()

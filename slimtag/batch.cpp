@@ -5,10 +5,10 @@
 #include "job_runner.h"
 #include "pipeline.h"
 #include "safe_pass.h"
+#include "safe_pass_parts.h"
 #include "tree_walk.h"
 #include "tree_writer.h"
 
-#include "common/core/ascii.h"
 #include "common/core/posix_io.h"
 
 #include <cerrno>
@@ -38,7 +38,9 @@ namespace {
     constexpr int status_failed = 1;
     constexpr int status_usage = 2;
 
-    constexpr std::string_view guessed_encoding = "no declared encoding and bytes beyond ASCII";
+    // Said like the pass's own reasons (not_eight_bit_reason).
+    constexpr std::string_view guessed_encoding
+        = "no declared encoding and bytes beyond ASCII; left as it is";
 
     // Where each result goes.
     enum class Mode {
@@ -74,29 +76,6 @@ namespace {
         std::string_view left_as_it_was; // why, for a page left as it was on purpose
     };
 
-    // The safe pass leaves a page whose encoding the browser guesses as it was; this is its
-    // rule, so that the run can say why such a page did not change.
-    bool encoding_left_to_guess(std::string_view t)
-    {
-        using common::equals_ignoring_ascii_case;
-        if (t.starts_with("\xEF\xBB\xBF") || t.starts_with("\xFE\xFF") || t.starts_with("\xFF\xFE"))
-            return false;
-        const std::string_view head = t.substr(0, 1024);
-        for (std::size_t at = head.find('<'); at != std::string_view::npos;
-             at = head.find('<', at + 1)) {
-            if (!equals_ignoring_ascii_case(head.substr(at, 5), "<meta"))
-                continue;
-            std::string tag(t.substr(at, t.find('>', at) - at));
-            tag = common::ascii_lowercase(tag);
-            if (tag.find("charset") != std::string::npos)
-                return false;
-        }
-        for (const char c : t)
-            if (static_cast<unsigned char>(c) >= 0x80)
-                return true;
-        return false;
-    }
-
     // Room past a text's end for the line end that the compaction appends.
     constexpr std::size_t line_end_room = 2;
 
@@ -130,7 +109,10 @@ namespace {
         if (mode == Mode::check)
             original = text;
         std::size_t size = text.size();
-        if (!request.safe) {
+        if (const TextEncoding encoding = encoding_of(text); encoding != TextEncoding::eight_bit) {
+            // No pass touches it, and a line end in 8-bit bytes would break it.
+            outcome.left_as_it_was = not_eight_bit_reason(encoding);
+        } else if (!request.safe) {
             size = compact_in_place(text.data(), size, request.options);
             text.resize(size);
             text += "\r\n";
@@ -138,7 +120,8 @@ namespace {
             size = compact_safely_in_place(text.data(), size, work.kind);
             // Asked only where nothing was removed, so a page pays for the question only when
             // the answer can be yes; whitespace turned into spaces changes no part of it.
-            if (size == text.size() && work.kind == SafeKind::html && encoding_left_to_guess(text))
+            if (size == text.size() && work.kind == SafeKind::html
+                && safe::encoding_is_guessed(text))
                 outcome.left_as_it_was = guessed_encoding;
             text.resize(size);
         }
@@ -362,10 +345,10 @@ namespace {
     {
         std::string line = shown_name(work.source) + ": ";
         if (!outcome.left_as_it_was.empty())
-            return line + std::to_string(outcome.before)
-                + " bytes, left as it was: " + std::string(outcome.left_as_it_was);
+            return line + counted(outcome.before, "byte", "bytes") + ", "
+                + std::string(outcome.left_as_it_was);
         if (mode == Mode::check && !outcome.changed)
-            return line + std::to_string(outcome.before) + " bytes, compacted already";
+            return line + counted(outcome.before, "byte", "bytes") + ", compacted already";
         line
             += std::to_string(outcome.before) + " -> " + std::to_string(outcome.after) + " bytes, ";
         if (mode == Mode::check)

@@ -29,8 +29,7 @@ std::string compact_safely(std::string_view text, SafeKind kind)
 SafeKind safe_kind_of(std::string_view file_name)
 {
     return file_name.size() >= 4
-            && common::equals_ignoring_ascii_case(
-                file_name.substr(file_name.size() - 4), ".css")
+            && common::equals_ignoring_ascii_case(file_name.substr(file_name.size() - 4), ".css")
         ? SafeKind::css
         : SafeKind::html;
 }

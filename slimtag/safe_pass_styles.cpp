@@ -19,7 +19,7 @@ namespace {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
     }
 
-    std::string_view trimmed(std::string_view text)
+    std::string_view css_trimmed(std::string_view text)
     {
         while (!text.empty() && is_css_space(text.front()))
             text.remove_prefix(1);
@@ -28,14 +28,7 @@ namespace {
         return text;
     }
 
-    std::string lowered(std::string_view text)
-    {
-        std::string low(text);
-        for (char &c : low)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c + 32);
-        return low;
-    }
+    std::string lowered(std::string_view text) { return common::ascii_lowercase(text); }
 
     bool mentions(std::string_view text, std::string_view lower_word)
     {
@@ -66,16 +59,16 @@ namespace {
     // The value of a white-space or white-space-collapse declaration.
     bool value_preserves(std::string_view value)
     {
-        std::string low = lowered(trimmed(value));
+        std::string low = lowered(css_trimmed(value));
         if (const std::size_t bang = low.find('!'); bang != std::string::npos) {
-            if (trimmed(std::string_view(low).substr(bang + 1)) != "important")
+            if (css_trimmed(std::string_view(low).substr(bang + 1)) != "important")
                 return true;
             low.resize(bang);
         }
         if (low.find_first_of("\\(&") != std::string::npos)
             return true;
         std::string_view rest = low;
-        while (!(rest = trimmed(rest)).empty()) {
+        while (!(rest = css_trimmed(rest)).empty()) {
             std::size_t end = 0;
             while (end < rest.size() && !is_css_space(rest[end]))
                 ++end;
@@ -93,7 +86,7 @@ namespace {
         const std::size_t colon = declaration.find(':');
         if (colon == std::string_view::npos)
             return false;
-        const std::string name = lowered(trimmed(declaration.substr(0, colon)));
+        const std::string name = lowered(css_trimmed(declaration.substr(0, colon)));
         if (name.find('\\') != std::string::npos)
             return true;
         return (name == "white-space" || name == "white-space-collapse")
@@ -135,7 +128,7 @@ namespace {
                     for (++i; i < s.size() && s[i] != c; ++i)
                         i += s[i] == '\\';
                 } else if (c == '{') {
-                    preludes.push_back(trimmed(s.substr(start, i - start)));
+                    preludes.push_back(css_trimmed(s.substr(start, i - start)));
                     start = i + 1;
                 } else if (c == '}' || c == ';') {
                     if (!preludes.empty() && declaration_preserves(s.substr(start, i - start)))
@@ -166,7 +159,7 @@ namespace {
                 const char c = i < selectors.size() ? selectors[i] : ',';
                 depth += (c == '(' || c == '[') - (c == ')' || c == ']');
                 if (c == ',' && depth <= 0) {
-                    protect_subject(trimmed(selectors.substr(start, i - start)));
+                    protect_subject(css_trimmed(selectors.substr(start, i - start)));
                     start = i + 1;
                 }
             }
@@ -263,7 +256,7 @@ bool PageStyles::protects_class(std::string_view class_value) const
     if (has_reference(class_value))
         return true;
     std::string_view rest = class_value;
-    while (!(rest = trimmed(rest)).empty()) {
+    while (!(rest = css_trimmed(rest)).empty()) {
         std::size_t end = 0;
         while (end < rest.size() && !is_css_space(rest[end]))
             ++end;

@@ -175,6 +175,8 @@ void TestControls::return_presses_a_focused_button()
     QTRY_COMPARE(clicked_second.count(), 1);
     QTest::keyClick(&second, Qt::Key_Enter, Qt::KeypadModifier);
     QTRY_COMPARE(clicked_second.count(), 2);
+    // A second press would come from the button's animated click, 100 ms later: no condition
+    // tells that it will not come, so the test waits out three times that.
     QTest::qWait(300);
     QCOMPARE(clicked_second.count(), 2);
     QCOMPARE(clicked_first.count(), 0);
@@ -188,7 +190,7 @@ void TestControls::return_presses_a_focused_button()
     ok.setFocus();
     QTest::keyClick(&ok, Qt::Key_Return);
     QTRY_COMPARE(clicked_ok.count(), 1);
-    QTest::qWait(300);
+    QTest::qWait(300); // as above: a press that must not come
     QCOMPARE(clicked_ok.count(), 1);
 }
 

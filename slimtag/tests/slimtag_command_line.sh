@@ -69,6 +69,8 @@ on_display 1024x768x24 XDG_CONFIG_HOME=$work/config bash -c '
     cmp "$work/my pages/page b.html" "$work/expected b" || fail "not compacted in place before the question"
     xdotool windowfocus --sync "$box" key y
     wait_for "181x279" >/dev/null || fail "no window after Yes"
+    # A run that wrongly ends after Yes ends at once: no condition shows that it goes on, so
+    # the test gives it half a second to end.
     sleep 0.5
     kill -0 $pid 2>/dev/null || fail "ended after Yes"
     kill $pid

@@ -140,6 +140,7 @@ const Tree site = {
 const Tree site_compacted = {
     { "index.html", "<p> a b </p><div>c</div>\n" },
     { "about", "/" },
+    // List items may be inline: the line breaks beside them stay.
     { "about/team.HTM", "<ul>\n<li>x</li>\n</ul>\n" },
     { "about/style.css", "a { b: 'x  y' }\n" },
     { "about/done.html", "<p>done</p>\n" },

@@ -5,10 +5,10 @@
 #include "job_runner.h"
 #include "pipeline.h"
 #include "safe_pass.h"
+#include "safe_pass_parts.h"
 #include "tree_walk.h"
 #include "tree_writer.h"
 
-#include "common/core/ascii.h"
 #include "common/core/files.h"
 #include "common/core/posix_io.h"
 
@@ -39,7 +39,9 @@ namespace {
     constexpr int status_failed = 1;
     constexpr int status_usage = 2;
 
-    constexpr std::string_view guessed_encoding = "no declared encoding and bytes beyond ASCII";
+    // Said like the pass's own reasons (not_eight_bit_reason).
+    constexpr std::string_view guessed_encoding
+        = "no declared encoding and bytes beyond ASCII; left as it is";
 
     // Where each result goes.
     enum class Mode {
@@ -57,6 +59,7 @@ namespace {
         Step step = Step::page;
         SafeKind kind = SafeKind::html;
         common::Status refused; // failed already, before it runs
+        bool named = false; // a FILE of the command line, not a page found in a folder
     };
 
     struct Plan {
@@ -74,29 +77,6 @@ namespace {
         bool changed = false; // known with --check only
         std::string_view left_as_it_was; // why, for a page left as it was on purpose
     };
-
-    // The safe pass leaves a page whose encoding the browser guesses as it was; this is its
-    // rule, so that the run can say why such a page did not change.
-    bool encoding_left_to_guess(std::string_view t)
-    {
-        using common::equals_ignoring_ascii_case;
-        if (t.starts_with("\xEF\xBB\xBF") || t.starts_with("\xFE\xFF") || t.starts_with("\xFF\xFE"))
-            return false;
-        const std::string_view head = t.substr(0, 1024);
-        for (std::size_t at = head.find('<'); at != std::string_view::npos;
-             at = head.find('<', at + 1)) {
-            if (!equals_ignoring_ascii_case(head.substr(at, 5), "<meta"))
-                continue;
-            std::string tag(t.substr(at, t.find('>', at) - at));
-            tag = common::ascii_lowercase(tag);
-            if (tag.find("charset") != std::string::npos)
-                return false;
-        }
-        for (const char c : t)
-            if (static_cast<unsigned char>(c) >= 0x80)
-                return true;
-        return false;
-    }
 
     // Room past a text's end for the line end that the compaction appends.
     constexpr std::size_t line_end_room = 2;
@@ -120,9 +100,6 @@ namespace {
         if (const int failure
             = common::posix::read_all(fd.get(), text, common::posix::no_limit, line_end_room))
             return common::Status::failure(path, failure);
-        // A byte pass would corrupt UTF-16 and UTF-32: such a page is left as it is.
-        if (const TextEncoding wide = encoding_of(text); wide != TextEncoding::eight_bit)
-            return common::Status::refusal(path, std::string(not_eight_bit_reason(wide)));
         return common::Status::success();
     }
 
@@ -135,22 +112,27 @@ namespace {
                                                          : read_page(work.source, text, source);
         if (outcome.failure.failed())
             return outcome;
-        if (work.source == standard_stream) {
-            // Wide text from a pipe goes on as it came, and the run says why it is not compacted.
-            if (const TextEncoding wide = encoding_of(text); wide != TextEncoding::eight_bit) {
+        // A byte pass would corrupt UTF-16 and UTF-32. A FILE named so is left as it is and the
+        // run fails naming it (from a pipe the text goes on as it came); a page found in a
+        // folder is left as it was and counted, so a site with one such page still builds.
+        if (const TextEncoding wide = encoding_of(text);
+            work.named && wide != TextEncoding::eight_bit) {
+            if (work.source == standard_stream && mode != Mode::check)
                 outcome.failure = write_stream(out, standard_stream, text);
-                if (outcome.failure.ok())
-                    outcome.failure = common::Status::refusal(
-                        standard_stream, std::string(not_eight_bit_reason(wide)));
-                return outcome;
-            }
+            if (outcome.failure.ok())
+                outcome.failure
+                    = common::Status::refusal(work.source, std::string(not_eight_bit_reason(wide)));
+            return outcome;
         }
         outcome.before = text.size();
         std::string original;
         if (mode == Mode::check)
             original = text;
         std::size_t size = text.size();
-        if (!request.safe) {
+        if (const TextEncoding encoding = encoding_of(text); encoding != TextEncoding::eight_bit) {
+            // No pass touches it, and a line end in 8-bit bytes would break it.
+            outcome.left_as_it_was = not_eight_bit_reason(encoding);
+        } else if (!request.safe) {
             size = compact_in_place(text.data(), size, request.options);
             text.resize(size);
             text += "\r\n";
@@ -158,7 +140,8 @@ namespace {
             size = compact_safely_in_place(text.data(), size, work.kind);
             // Asked only where nothing was removed, so a page pays for the question only when
             // the answer can be yes; whitespace turned into spaces changes no part of it.
-            if (size == text.size() && work.kind == SafeKind::html && encoding_left_to_guess(text))
+            if (size == text.size() && work.kind == SafeKind::html
+                && safe::encoding_is_guessed(text))
                 outcome.left_as_it_was = guessed_encoding;
             text.resize(size);
         }
@@ -235,7 +218,7 @@ namespace {
             if (file == standard_stream) {
                 plan.streams = true;
                 plan.works.push_back({ file, request.output.value_or(standard_stream), Step::page,
-                    request.css ? SafeKind::css : SafeKind::html, {} });
+                    request.css ? SafeKind::css : SafeKind::html, {}, true });
                 continue;
             }
             struct stat st { };
@@ -245,7 +228,7 @@ namespace {
                     : plan.mode == Mode::into_file ? *request.output
                                                    : file;
                 add({ file, target, Step::page, request.css ? SafeKind::css : safe_kind_of(file),
-                    {} });
+                    {}, true });
                 continue;
             }
             plan.walked = true;
@@ -382,10 +365,10 @@ namespace {
     {
         std::string line = shown_name(work.source) + ": ";
         if (!outcome.left_as_it_was.empty())
-            return line + std::to_string(outcome.before)
-                + " bytes, left as it was: " + std::string(outcome.left_as_it_was);
+            return line + counted(outcome.before, "byte", "bytes") + ", "
+                + std::string(outcome.left_as_it_was);
         if (mode == Mode::check && !outcome.changed)
-            return line + std::to_string(outcome.before) + " bytes, compacted already";
+            return line + counted(outcome.before, "byte", "bytes") + ", compacted already";
         line
             += std::to_string(outcome.before) + " -> " + std::to_string(outcome.after) + " bytes, ";
         if (mode == Mode::check)

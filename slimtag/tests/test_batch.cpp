@@ -380,7 +380,7 @@ void TestBatch::failures_report_and_leave_files()
 
     // UTF-16 and UTF-32 are left as they are, in both modes, and named: a byte pass would
     // corrupt them. From standard input the text goes on unchanged.
-    const std::string wide = std::string("\xFF\xFE<\0p\0>\0 \0 \0x\0", 16);
+    const std::string wide = std::string("\xFF\xFE<\0p\0>\0 \0 \0x\0", 14);
     const std::string page = dir.filePath("wide.html").toStdString();
     for (const std::vector<std::string> &arguments :
         { std::vector<std::string> { "--", page }, { "--safe", "--", page } }) {
@@ -636,6 +636,7 @@ void TestBatch::verbose_lines_follow_the_files_order()
     for (int k = 0; k < 40; ++k)
         many["site/p" + std::to_string(k) + ".html"] = "<p>\n" + std::string(k, ' ') + "x</p>";
     many["site/p7.html"] = "\xff";
+    many["site/p8.html"] = std::string("\xff\xfe<\0p\0>\0\n\0 \0 \0", 14);
     make_tree(".", many);
     QVERIFY(::chmod("site/p3.html", 0) == 0);
     const bool root = ::geteuid() == 0; // reads what it likes
@@ -654,12 +655,16 @@ void TestBatch::verbose_lines_follow_the_files_order()
     QVERIFY(first_out.starts_with("site/p0.html: 9 -> 9 bytes, saved 0.0%\n"
                                   "site/p1.html: 10 -> 9 bytes, saved 10.0%\n"
                                   "site/p10.html: 19 -> 9 bytes, saved 52.6%\n"));
-    QVERIFY(first_out.find("site/p7.html: 1 bytes, left as it was: no declared encoding and "
-                           "bytes beyond ASCII\n")
+    // Left as they were, with the reason: a guessed encoding, and UTF-16 (no line end added).
+    QVERIFY(first_out.find("site/p7.html: 1 byte, no declared encoding and bytes beyond ASCII; "
+                           "left as it is\n")
         != std::string::npos);
-    QVERIFY(first_out.ends_with(root ? "40 files, 1.1 KB -> 352 B, saved 68.7%, 1 left as it was\n"
-                                     : "39 files, 1.1 KB -> 343 B, saved 69.2%, 1 left as it was, "
-                                       "1 failed\n"));
+    QVERIFY(first_out.find("site/p8.html: 14 bytes, UTF-16 text, not 8-bit text; left as it is\n")
+        != std::string::npos);
+    QCOMPARE(read_file("out-j1/p8.html"), many.at("site/p8.html"));
+    QVERIFY(first_out.ends_with(root
+            ? "40 files, 1.1 KB -> 357 B, saved 68.2%, 2 left as they were\n"
+            : "39 files, 1.1 KB -> 348 B, saved 68.6%, 2 left as they were, 1 failed\n"));
 }
 
 void TestBatch::several_files_into_a_folder()

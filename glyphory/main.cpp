@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <cerrno>
+
 int main(int argc, char *argv[])
 {
     auto app = common::open_application(
@@ -21,5 +23,11 @@ int main(int argc, char *argv[])
     glyphory::Form1 window(common::data_folder(QStringLiteral("chars.txt")),
         glyphory::preview_fallback_folder(), common::screen_twips_per_pixel(), settings);
     window.show();
+    if (const common::Status &read = window.entity_list_status();
+        read.failed() && read.error != ENOENT)
+        common::MessageBoxes(messages, QStringLiteral("Glyphory"), &window)
+            .show(QStringLiteral("The entity list was not read.\n%1")
+                      .arg(QString::fromLocal8Bit(read.message())),
+                common::MessageButtons::Ok, common::MessageIcon::Warning);
     return common::exec_application(*app);
 }

@@ -270,7 +270,8 @@ void Form1::Form_Load()
 {
     preview->navigate(QStringLiteral("about:blank"));
     std::vector<Entity> entities = load_entity_list(
-        QFile::encodeName(application_folder + QStringLiteral("/chars.txt")).toStdString());
+        QFile::encodeName(application_folder + QStringLiteral("/chars.txt")).toStdString(),
+        &list_status);
     char_codes.reserve(entities.size());
     char_entries.reserve(entities.size());
     for (Entity &entity : entities) {

@@ -9,6 +9,8 @@
 #include "entity_search.h"
 #include "reference_forms.h"
 
+#include "common/core/status.h"
+
 #include <QWidget>
 #include <optional>
 #include <span>
@@ -45,6 +47,10 @@ public:
     // `twips_per_pixel`; the chosen code form is kept in `settings`.
     Form1(QString application_folder, QString fallback_folder, double twips_per_pixel,
         common::SettingsStore &settings, QWidget *parent = nullptr);
+
+    // How chars.txt was read: a missing list is no fault (the list stays empty), one that is
+    // there but unusable (a FIFO, a device, past the size cap) is for the user to hear of.
+    const common::Status &entity_list_status() const { return list_status; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -130,6 +136,7 @@ private:
     // The matches of the last search in the list shown, best first, and the one selected.
     std::vector<std::size_t> matches;
     std::size_t match_at = 0;
+    common::Status list_status;
 };
 
 }

@@ -22,6 +22,7 @@
 #include "common/testing/clipping.h"
 #include <memory>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace glyphory;
@@ -44,6 +45,7 @@ class TestGlyphoryWindow : public QObject {
     Q_OBJECT
 private slots:
     void captions_fit();
+    void unusable_list_is_reported();
     void start();
     void focus_previews_nothing();
     void each_selection_rewrites_the_preview();
@@ -294,6 +296,22 @@ void TestGlyphoryWindow::bad_files()
         tool.click_row(tool.list()->count() - 1);
         QCOMPARE(tool.code_box()->text(), QString::fromStdString(entities.back().code));
     }
+}
+
+void TestGlyphoryWindow::unusable_list_is_reported()
+{
+    // Missing: no fault, the list is empty.
+    Tool missing(QByteArray(), false);
+    missing.open();
+    QCOMPARE(missing.window->entity_list_status().error, ENOENT);
+    // A FIFO in its place: not waited on, and the reason is there for the user.
+    Tool fifo(QByteArray(), false);
+    QVERIFY(::mkfifo(QFile::encodeName(fifo.app.filePath("chars.txt")).constData(), 0600) == 0);
+    fifo.open();
+    QCOMPARE(fifo.list()->count(), 0);
+    QVERIFY(fifo.window->entity_list_status().failed());
+    QVERIFY(QString::fromStdString(fifo.window->entity_list_status().message())
+                .endsWith("is a FIFO, not a regular file"));
 }
 
 void TestGlyphoryWindow::layout_at_another_scale()

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Every main window, on a real X display, tabbed through by keyboard and read through the
+# accessibility bus (keyboard_round.py): every focusable control is reached by Tab, and each has
+# a name. The programs run from a copy of the build's folder, so what they write is their own.
+#   keyboard_round.sh BIN_DIR
+set -euo pipefail
+source "$(dirname "$0")/../common/testing/display.sh"
+round=$(cd "$(dirname "$0")" && pwd)/keyboard_round.py
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp -r "$1"/. "$folder/"
+status=0
+# program, and its window's title as a pattern
+for entry in "launcher:Launcher" "tintwell:Tintwell" "glyphory:Glyphory" \
+    "snipdeck:Snipdeck, [0-9]* snippets loaded." "slimtag-window:Slimtag" "stylarc:Stylarc"; do
+    program=${entry%%:*} title=${entry#*:}
+    [ -x "$folder/$program" ] || continue
+    log=$folder/$program.log
+    on_display 1024x768x24 dbus-run-session -- bash -c '
+        source "$1"
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$2" & pid=$!
+        result=0
+        if focus_window "$3"; then
+            /usr/bin/python3 "$4" "$(basename "$2")" || result=$?
+        else
+            echo "$(basename "$2"): no window titled \"$3\" took the focus" >&2
+            result=1
+        fi
+        kill $pid
+        wait $pid 2>/dev/null
+        exit $result
+    ' _ "$(dirname "$0")/../common/testing/display.sh" "$folder/$program" "$title" "$round" \
+        >"$log" 2>&1 || { status=1; grep -v "dbus-daemon" "$log" >&2; }
+    grep -h "each reached by Tab" "$log" || true
+done
+exit $status

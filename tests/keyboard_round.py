@@ -5,13 +5,16 @@
 # (a box, a list, a button, a check box, a slider, an option through its group) must be reached,
 # each by its name, so that no control is for the mouse alone and no box keeps the focus.
 #   keyboard_round.py APPLICATION_NAME
+import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-DEADLINE = 10
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../common/testing"))
+import screen_reader  # noqa: E402
+from screen_reader import application, eventually  # noqa: E402
+
 INPUT_ROLES = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
     pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
@@ -20,32 +23,9 @@ INPUT_ROLES = {
 }
 
 
-def eventually(probe):
-    end = time.monotonic() + DEADLINE
-    while True:
-        value = probe()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(0.05)
-
-
-def application(name):
-    def find():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        return None
-    return eventually(find)
-
-
 def descendants(node):
-    stack = [node]
-    while stack:
-        current = stack.pop()
-        yield current
-        # A list's rows and a combo box's menu are parts of the control, not stops of the round.
-        if current.getRole() not in (pyatspi.ROLE_LIST, pyatspi.ROLE_COMBO_BOX):
-            stack.extend(current.getChildAtIndex(i) for i in range(current.childCount))
+    # A list's rows and a combo box's menu are parts of the control, not stops of the round.
+    return screen_reader.descendants(node, (pyatspi.ROLE_LIST, pyatspi.ROLE_COMBO_BOX))
 
 
 def active_window(app):

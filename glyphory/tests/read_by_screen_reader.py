@@ -3,40 +3,18 @@
 # Drives a running glyphory as a screen reader does, through the accessibility bus: finds the
 # Search box by its name, puts queries into it and reads back the code box, the selected list
 # entry and the labels beside them. Exits 1 with the reason on the first difference.
+import os
 import sys
-import time
 
 import pyatspi
 
-DEADLINE = 10
-
-
-def eventually(probe):
-    end = time.monotonic() + DEADLINE
-    while True:
-        value = probe()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(0.05)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/testing"))
+import screen_reader  # noqa: E402
+from screen_reader import descendants, eventually  # noqa: E402
 
 
 def application():
-    def find():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "glyphory":
-                return app
-        return None
-    return eventually(find)
-
-
-def descendants(node):
-    stack = [node]
-    while stack:
-        current = stack.pop()
-        yield current
-        # A list's rows are read through its selection below, not walked here.
-        if current.getRole() != pyatspi.ROLE_LIST:
-            stack.extend(current.getChildAtIndex(i) for i in range(current.childCount))
+    return screen_reader.application("glyphory")
 
 
 def named(app, role, name):

@@ -76,6 +76,26 @@ client_area() {
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
+# Under a window manager, the program's window titled TITLE opens with a client area of SIZE
+# ("181x279"), whole on the screen of SCREEN ("400x320"); says why and fails otherwise. The
+# program and the manager are ended, by their PIDs, either way.
+opens_whole_under_window_manager() { # program title size screen
+    local wm pid id x y w h screen_w=${4%x*} screen_h=${4#*x}
+    wm=$(start_window_manager)
+    QT_QPA_PLATFORM=xcb "$1" &
+    pid=$!
+    if ! id=$(wait_for_visible "$2"); then
+        echo "no window under the window manager" >&2
+        kill "$pid" "$wm"
+        return 1
+    fi
+    read -r x y w h < <(client_area "$id")
+    kill "$pid" "$wm"
+    [ "$w"x"$h" = "$3" ] || { echo "client area ${w}x$h under the window manager" >&2; return 1; }
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_w" ] && [ $((y + h)) -le "$screen_h" ] \
+        || { echo "client area at $x,$y, not whole on the $4 screen" >&2; return 1; }
+}
+
 # Succeeds once no window with this title and class is left.
 no_window() { ! window_line "$1" "$2" >/dev/null; }
 wait_for_no_window() { eventually no_window "$1" "$2"; }

@@ -82,14 +82,6 @@ grep -qx 'InsertSpace=False' "$work/config/handtools/Slimtag.ini" \
 # Started without a file under a window manager, the window opens where the manager places new
 # windows, whole on the screen and at its design size.
 on_display 400x320x24 XDG_CONFIG_HOME=$work/config bash -c '
-    set -eu
     source "$2"
-    wm=$(start_window_manager)
-    QT_QPA_PLATFORM=xcb "$1" & pid=$!
-    id=$(wait_for_visible Slimtag) || { echo "no window under the window manager" >&2; kill $pid; exit 1; }
-    read -r x y w h < <(client_area "$id")
-    kill $pid; kill $wm
-    [ "$w"x"$h" = 181x279 ] || { echo "client area ${w}x$h under the window manager" >&2; exit 1; }
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 400 ] && [ $((y + h)) -le 320 ] \
-        || { echo "client area at $x,$y, not whole on the 400x320 screen" >&2; exit 1; }
+    opens_whole_under_window_manager "$1" Slimtag 181x279 400x320
 ' _ "$slimtag" "$(dirname "$0")/../../common/testing/display.sh"

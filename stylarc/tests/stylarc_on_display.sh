@@ -29,14 +29,6 @@ on_display 800x600x24 bash -c '
 # Under a window manager the window opens where it places new windows, whole on the screen, at
 # its design size; a screen just big enough leaves the manager no room to spare.
 on_display 520x400x24 bash -c '
-    set -e
     source "$2"
-    wm=$(start_window_manager)
-    QT_QPA_PLATFORM=xcb "$1" & pid=$!
-    id=$(wait_for_visible Stylarc) || { echo "no window under the window manager" >&2; kill $pid; exit 1; }
-    read -r x y w h < <(client_area "$id")
-    kill $pid; kill $wm
-    [ "$w"x"$h" = 448x304 ] || { echo "client area ${w}x$h under the window manager" >&2; exit 1; }
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 520 ] && [ $((y + h)) -le 400 ] \
-        || { echo "client area at $x,$y, not whole on the 520x400 screen" >&2; exit 1; }
+    opens_whole_under_window_manager "$1" Stylarc 448x304 520x400
 ' _ "$stylarc" "$(dirname "$0")/../../common/testing/display.sh"

@@ -241,6 +241,13 @@ void PickOverlay::pointer_moved(QPoint point)
 {
     pointer = point;
     update();
+    // A screen reader hears the code under the pointer as the overlay's name changes.
+    std::optional<int> color = color_at(pointer);
+    QString name = QStringLiteral("Pick from screen");
+    if (color)
+        name += QStringLiteral(": ") + QString::fromStdString(color_code(*color));
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 void PickOverlay::mouseMoveEvent(QMouseEvent *event) { pointer_moved(event->position().toPoint()); }

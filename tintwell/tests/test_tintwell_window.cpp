@@ -556,6 +556,11 @@ void TestTintwellWindow::pick_from_a_painted_screen()
     QCOMPARE(overlay->geometry(), QRect(0, 0, 200, 120));
 
     QTest::mouseMove(overlay, QPoint(30, 40));
+    // What the magnifier shows, a screen reader reads.
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 40), overlay->mapToGlobal(QPointF(30, 40)),
+        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(overlay, &move);
+    QCOMPARE(overlay->accessibleName(), QString("Pick from screen: #1E2807"));
     QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(30, 40));
     QTRY_VERIFY(!top_level<PickOverlay>() || !top_level<PickOverlay>()->isVisible());
     // As a palette pick: the code, then the swatch.

@@ -377,24 +377,28 @@ common::Status change_snippet(
     const LibraryFiles &files, std::size_t position, const Snippet &shown, const Snippet *snippet)
 {
     const std::string &path = files.current();
-    std::string bytes;
-    common::Status read = common::files::read_file(path, bytes);
-    if (read.failed())
-        return read;
-    Library before = parse_snippets(bytes);
-    if (position >= before.names.size() || snippet_at(before, position) != shown)
-        return common::Status::refusal(path,
-            "the library has changed since it was read (closing the add dialog, or starting "
-            "snipdeck again, reads it anew)");
-    std::string after = with_record_changed(bytes, before, position, snippet);
-    std::string inserted;
-    if (snippet) {
-        std::size_t begin = before.places[position].begin;
-        std::size_t end = after.size() - (bytes.size() - before.places[position].end);
-        inserted
-            = text_of(std::string_view(after).substr(begin, end - begin), before.encoding).decoded;
-    }
-    return write_change(files.user, before, { position, 1, inserted }, after);
+    // Read and replaced under the lock an Add takes, so an Add from another copy at the same
+    // moment lands in the new file instead of the one replaced.
+    return common::files::while_locked(path, [&]() -> common::Status {
+        std::string bytes;
+        common::Status read = common::files::read_file(path, bytes);
+        if (read.failed())
+            return read;
+        Library before = parse_snippets(bytes);
+        if (position >= before.names.size() || snippet_at(before, position) != shown)
+            return common::Status::refusal(path,
+                "the library has changed since it was read (closing the add dialog, or "
+                "starting snipdeck again, reads it anew)");
+        std::string after = with_record_changed(bytes, before, position, snippet);
+        std::string inserted;
+        if (snippet) {
+            std::size_t begin = before.places[position].begin;
+            std::size_t end = after.size() - (bytes.size() - before.places[position].end);
+            inserted = text_of(std::string_view(after).substr(begin, end - begin), before.encoding)
+                           .decoded;
+        }
+        return write_change(files.user, before, { position, 1, inserted }, after);
+    });
 }
 
 }

@@ -456,14 +456,75 @@ Status write_private_file(const std::string &path, std::string_view bytes)
     return Status::success();
 }
 
+namespace {
+
+    // Takes the lock of the file that `path` names when it is taken: a file replaced while the
+    // lock was waited for is not the one to hold, so the wait starts again on the new one.
+    // Gives false with errno set when the lock cannot be had.
+    bool lock_named_file(const std::string &path, FileDescriptor &fd, struct stat &st)
+    {
+        for (;;) {
+            while (::flock(fd.get(), LOCK_EX) != 0) {
+                if (errno != EINTR)
+                    return false;
+            }
+            struct stat named { };
+            if (::fstat(fd.get(), &st) != 0)
+                return false;
+            if (::stat(path.c_str(), &named) == 0 && named.st_dev == st.st_dev
+                && named.st_ino == st.st_ino)
+                return true;
+            FileDescriptor next(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+            if (!next.valid())
+                return false;
+            fd = std::move(next);
+        }
+    }
+
+}
+
+Status while_locked(const std::string &path, const std::function<Status()> &work)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st { };
+    if (fd.valid() && !lock_named_file(path, fd, st))
+        return Status::failure(path, errno, " (locking the file)");
+    return work();
+}
+
 Status append_to_file(const std::string &path,
     const std::function<std::string(std::string_view existing, bool exists)> &make_bytes,
     std::size_t limit)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
-    bool exists = fd.valid();
-    if (!exists && errno == ENOENT)
-        fd.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    FileDescriptor fd;
+    bool exists = false;
+    struct stat st { };
+    // A change that replaced the file while this append waited for the lock leaves the lock on
+    // the old file: the append then starts again on the new one.
+    for (;;) {
+        fd.reset(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+        exists = fd.valid();
+        if (!exists && errno == ENOENT)
+            fd.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+        if (!fd.valid())
+            break;
+        if (Status status = refusal_if_not_regular(path, fd.get()); status.failed())
+            return status;
+        if (int error = clear_nonblocking(fd.get()))
+            return Status::failure(path, error);
+        // Another copy of the tool adding at the same moment waits here, so each reads the end
+        // the other left and no record is glued into another.
+        while (::flock(fd.get(), LOCK_EX) != 0) {
+            if (errno != EINTR)
+                return Status::failure(path, errno, " (locking the file)");
+        }
+        struct stat named { };
+        if (::fstat(fd.get(), &st) != 0)
+            return Status::failure(path, errno);
+        if (::stat(path.c_str(), &named) == 0 && named.st_dev == st.st_dev
+            && named.st_ino == st.st_ino)
+            break;
+    }
     if (!fd.valid()) {
         const int error = errno;
         Status status = Status::failure(path, error);
@@ -476,19 +537,6 @@ Status append_to_file(const std::string &path,
         }
         return status;
     }
-    if (Status status = refusal_if_not_regular(path, fd.get()); status.failed())
-        return status;
-    if (int error = clear_nonblocking(fd.get()))
-        return Status::failure(path, error);
-    // Another copy of the tool adding at the same moment waits here, so each reads the end the
-    // other left and no record is glued into another.
-    while (::flock(fd.get(), LOCK_EX) != 0) {
-        if (errno != EINTR)
-            return Status::failure(path, errno, " (locking the file)");
-    }
-    struct stat st { };
-    if (::fstat(fd.get(), &st) != 0)
-        return Status::failure(path, errno);
     if (std::size_t(st.st_size) > limit)
         return too_large(path, limit);
     std::string existing;

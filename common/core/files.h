@@ -51,6 +51,11 @@ Status replace_file(
 
 Status write_private_file(const std::string &path, std::string_view bytes);
 
+// Runs `work` holding the lock that append_to_file takes on the file at `path` (no lock where
+// there is no file). A change that replaces the whole file made under it keeps an append that
+// waited on the lock from writing into the file it replaced: the append then finds the new one.
+Status while_locked(const std::string &path, const std::function<Status()> &work);
+
 // `make_bytes` gets the file's present bytes (empty for a new or empty file) and `exists`, and
 // gives what to append; it runs under the lock. A file that may be written but not read is
 // refused, since the new bytes could not be fitted to its end.

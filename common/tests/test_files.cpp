@@ -40,6 +40,7 @@ private slots:
     void append_is_cut_back_on_a_failed_write_data();
     void append_is_cut_back_on_a_failed_write();
     void appends_at_once_never_glue_records();
+    void appends_beside_locked_replaces_all_land();
     void readers_are_bounded();
     void real_full_disk();
 };
@@ -253,6 +254,46 @@ void TestFiles::appends_at_once_never_glue_records()
     }
     for (std::thread &adder : adders)
         adder.join();
+    QCOMPARE(failures.load(), 0);
+    std::string expected;
+    for (int n = 0; n < threads * rounds; ++n)
+        expected += std::to_string(n) + "\n";
+    QCOMPARE(bytes_of(folder.filePath("codes.txt")).toStdString(), expected);
+}
+
+void TestFiles::appends_beside_locked_replaces_all_land()
+{
+    QTemporaryDir folder;
+    const std::string path = native(folder.filePath("codes.txt"));
+    // Appends and whole-file changes at once, each numbering its line from the lines before it:
+    // an append that waited on the lock of a file replaced meanwhile must find the new file, or
+    // its line is lost with the old one.
+    constexpr int threads = 8, rounds = 20;
+    QVERIFY(write_bytes(folder.filePath("codes.txt"), ""));
+    std::atomic<int> failures = 0;
+    const auto numbered = [](std::string_view existing) {
+        return std::to_string(std::count(existing.begin(), existing.end(), '\n')) + "\n";
+    };
+    std::vector<std::thread> writers;
+    for (int t = 0; t < threads; ++t) {
+        writers.emplace_back([&, t] {
+            for (int r = 0; r < rounds; ++r) {
+                Status status = t % 2 == 0
+                    ? files::append_to_file(
+                        path, [&](std::string_view existing, bool) { return numbered(existing); })
+                    : files::while_locked(path, [&] {
+                          std::string existing;
+                          if (Status read = files::read_file(path, existing); read.failed())
+                              return read;
+                          return files::replace_file(path, existing + numbered(existing));
+                      });
+                if (status.failed())
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread &writer : writers)
+        writer.join();
     QCOMPARE(failures.load(), 0);
     std::string expected;
     for (int n = 0; n < threads * rounds; ++n)

@@ -8,18 +8,13 @@
 # With --retry, writes a render list of the steady pages that --safe changed, to load them
 # again, and prints nothing. Exit status 1 when --safe changed a steady
 # page.
-import json
 import os
 import sys
 
-work = sys.argv[1]
-retry = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--retry" else None
-renderings = {}
-for name in sorted(os.listdir(work)):
-    if name.startswith("rendered") and name.endswith(".jsonl"):
-        for line in open(os.path.join(work, name)):
-            r = json.loads(line)
-            renderings.setdefault(r["path"], []).append(r)
+import render_rounds
+
+work, retry = render_rounds.arguments()
+renderings = render_rounds.renderings(work)
 pages = [line.rstrip("\n").split("\t", 1) for line in open(os.path.join(work, "pages"))]
 ways = ("safe", "default")
 

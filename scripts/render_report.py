@@ -9,19 +9,14 @@
 # With --retry, writes the pages whose pictures alone still differ to FILE (a render list) and
 # prints nothing.
 # Exit status 1 when --safe changed a page.
-import json
 import os
 import subprocess
 import sys
 
-work = sys.argv[1]
-retry = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--retry" else None
-renderings = {}
-for name in sorted(os.listdir(work)):
-    if name.startswith("rendered") and name.endswith(".jsonl"):
-        for line in open(os.path.join(work, name)):
-            r = json.loads(line)
-            renderings.setdefault(r["path"], []).append(r)
+import render_rounds
+
+work, retry = render_rounds.arguments()
+renderings = render_rounds.renderings(work)
 pages = [p.rstrip("\n") for p in open(os.path.join(work, "pages"))]
 apart_cache = {}
 

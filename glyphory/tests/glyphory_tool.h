@@ -7,6 +7,7 @@
 #include "glyphory/html_view.h"
 #include "glyphory/main_window.h"
 
+#include "common/testing/file_faults.h"
 #include "common/testing/temp_settings.h"
 
 #include <QApplication>
@@ -25,17 +26,8 @@ namespace glyphory::testing {
 
 inline const QString preview_name = QStringLiteral("glyphory.tmp.html");
 
-inline QByteArray read_file(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-inline bool write_file(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using common::testing::bytes_of;
+using common::testing::write_bytes;
 
 inline QString clipboard_text() { return QGuiApplication::clipboard()->text(); }
 
@@ -46,7 +38,7 @@ struct Tool {
         bool write_list = true)
     {
         if (write_list)
-            write_file(app.filePath("chars.txt"), chars_txt);
+            write_bytes(app.filePath("chars.txt"), chars_txt);
     }
     Form1 &open(double twips_per_pixel = 15)
     {

@@ -124,7 +124,7 @@ void TestGlyphoryStrip::search()
     QCOMPARE(tool.code_box()->text(), row.code);
     // Shown as a click shows it: the preview file and the view.
     if (row.code != "&lt;") {
-        QCOMPARE(read_file(tool.first_place()), row.code.toUtf8() + "\r\n");
+        QCOMPARE(bytes_of(tool.first_place()), row.code.toUtf8() + "\r\n");
         QCOMPARE(tool.shown(), glyph_of(row.code));
     } else {
         QVERIFY(!QFile::exists(tool.first_place()));
@@ -152,7 +152,7 @@ void TestGlyphoryStrip::typed_key_by_key()
         type_into(strip.search, QString::fromUtf8(step.typed));
         QCOMPARE(strip.all_names->isChecked(), step.all_names);
         QCOMPARE(selected_row(tool.list()), QString::fromUtf8(step.row));
-        QCOMPARE(read_file(tool.first_place()), tool.code_box()->text().toUtf8() + "\r\n");
+        QCOMPARE(bytes_of(tool.first_place()), tool.code_box()->text().toUtf8() + "\r\n");
     }
     QTest::mouseClick(strip.all_names, Qt::LeftButton);
     QVERIFY(strip.all_names->isChecked());
@@ -198,7 +198,7 @@ void TestGlyphoryStrip::forms_and_their_setting()
     for (const auto &form : forms) {
         QTest::mouseClick(form.option, Qt::LeftButton);
         QCOMPARE(tool.code_box()->text(), QString(form.code));
-        QCOMPARE(read_file(tool.first_place()), QByteArray(form.code) + "\r\n");
+        QCOMPARE(bytes_of(tool.first_place()), QByteArray(form.code) + "\r\n");
         tool.copy()->click();
         QCOMPARE(clipboard_text(), QString(form.code));
     }

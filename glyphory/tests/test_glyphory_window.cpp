@@ -118,7 +118,7 @@ void TestGlyphoryWindow::each_selection_rewrites_the_preview()
     Form1 &w = tool.show();
     auto check = [&](const char *code, const QString &glyph) {
         QCOMPARE(tool.code_box()->text(), QString(code));
-        QCOMPARE(read_file(tool.first_place()), QByteArray(code) + "\r\n");
+        QCOMPARE(bytes_of(tool.first_place()), QByteArray(code) + "\r\n");
         QCOMPARE(tool.view()->address(), tool.first_place());
         QCOMPARE(tool.shown(), glyph);
     };
@@ -147,7 +147,7 @@ void TestGlyphoryWindow::an_edit_is_copied_and_the_next_selection_replaces_it()
     QTest::keyClicks(tool.code_box(), "&hearts;");
     // The edit changes neither the list, the preview file nor the view.
     QCOMPARE(tool.list()->currentRow(), 1);
-    QCOMPARE(read_file(tool.first_place()), QByteArray("&check;\r\n"));
+    QCOMPARE(bytes_of(tool.first_place()), QByteArray("&check;\r\n"));
     QCOMPARE(tool.shown(), QString(QChar(0x2713)));
     tool.copy()->click();
     QCOMPARE(clipboard_text(), QString("&hearts;"));
@@ -177,7 +177,7 @@ void TestGlyphoryWindow::second_place()
         QVERIFY(QDir(tool.app.path()).mkdir(preview_name));
     Form1 &w = tool.show();
     tool.click_row(1);
-    QCOMPARE(read_file(tool.second_place()), QByteArray("&check;\r\n"));
+    QCOMPARE(bytes_of(tool.second_place()), QByteArray("&check;\r\n"));
     QCOMPARE(tool.view()->address(), tool.second_place());
     QCOMPARE(tool.shown(), QString(QChar(0x2713)));
 
@@ -209,12 +209,12 @@ void TestGlyphoryWindow::both_places_failing_keeps_the_view()
 void TestGlyphoryWindow::stale_preview_is_overwritten_and_deleted()
 {
     Tool tool;
-    QVERIFY(write_file(tool.first_place(), "stale"));
-    QVERIFY(write_file(tool.second_place(), "stale"));
+    QVERIFY(write_bytes(tool.first_place(), "stale"));
+    QVERIFY(write_bytes(tool.second_place(), "stale"));
     Form1 &w = tool.show();
-    QCOMPARE(read_file(tool.first_place()), QByteArray("stale"));
+    QCOMPARE(bytes_of(tool.first_place()), QByteArray("stale"));
     tool.click_row(0);
-    QCOMPARE(read_file(tool.first_place()), QByteArray("&lt;\r\n"));
+    QCOMPARE(bytes_of(tool.first_place()), QByteArray("&lt;\r\n"));
     w.close();
     // Both places are cleared, whichever was used.
     QVERIFY(!QFile::exists(tool.first_place()));
@@ -290,7 +290,7 @@ void TestGlyphoryWindow::bad_files()
     for (int row = 0; row < tool.list()->count(); row += step) {
         tool.list()->setCurrentRow(row);
         QCOMPARE(tool.code_box()->text(), QString::fromStdString(entities[std::size_t(row)].code));
-        QCOMPARE(read_file(tool.first_place()), tool.code_box()->text().toUtf8() + "\r\n");
+        QCOMPARE(bytes_of(tool.first_place()), tool.code_box()->text().toUtf8() + "\r\n");
     }
     if (tool.list()->count() > 0) {
         tool.click_row(tool.list()->count() - 1);
@@ -331,7 +331,7 @@ void TestGlyphoryWindow::layout_at_another_scale()
 void TestGlyphoryWindow::shipped_list()
 {
     QString folder = qEnvironmentVariable("HANDTOOLS_BIN");
-    QByteArray bytes = read_file(folder + "/chars.txt");
+    QByteArray bytes = bytes_of(folder + "/chars.txt");
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
     std::vector<Entity> entities

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -103,6 +104,17 @@ namespace {
         if (type == QtFatalMsg) {
             std::fprintf(stderr, "%s: cannot open a display (set DISPLAY, or %s)\n",
                 start_messages.program, start_messages.hint);
+            // An unreachable server is said in that one line; any other cause (a missing
+            // library, a refused connection) follows in Qt's own words, or nobody could mend it.
+            const bool unreachable = std::any_of(
+                start_messages.held.begin(), start_messages.held.end(), [](const auto &message) {
+                    return message.second.contains(QLatin1String("could not connect to display"));
+                });
+            if (!unreachable && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+                for (const auto &message : start_messages.held)
+                    std::fprintf(stderr, "  %s\n", qPrintable(message.second));
+                std::fprintf(stderr, "  %s\n", qPrintable(text));
+            }
             std::fflush(stderr);
             std::_Exit(1);
         }

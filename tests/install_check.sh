@@ -30,7 +30,7 @@ started_here() {
 cleanup() {
     local pid
     for pid in $(started_here); do kill "$pid" 2>/dev/null || true; done
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    [ -z "$xvfb" ] || end_children "$xvfb" 2>/dev/null || true
     if [ -f "$saved_manifest" ]; then cp "$saved_manifest" "$manifest"; else rm -f "$manifest"; fi
     rm -rf "$work"
 }
@@ -166,18 +166,22 @@ check_programs "$work/moved"
 mv "$work/moved" "$prefix"
 
 # 4. Under a real display, the installed launcher's icons start the installed tools.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "no X server"
-export DISPLAY=":$(cat "$work/display")"
 source "$source_dir/common/testing/display.sh"
+start_x_server "$work" 800x600x24 || fail "no X server"
+xvfb=$x_server_pid
+unset XAUTHORITY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 mkdir -m 700 "$work/runtime"
-XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
+mkdir "$work/home"
+HOME="$work/home" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$work/data" \
+    XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" \
     QT_QPA_PLATFORM=xcb "$prefix/bin/handtools" &
 bar=$!
 # The window class is the command's name.
-wait_for_window Launcher handtools >/dev/null || fail "the installed launcher shows no bar"
+if ! wait_for_window Launcher handtools >/dev/null; then
+    kill -0 "$xvfb" 2>/dev/null || echo "install check: the X server on $DISPLAY has ended" >&2
+    cat "$work/xvfb.log" >&2
+    fail "the installed launcher shows no bar"
+fi
 wait_for_visible Launcher >/dev/null || fail "the installed bar is not viewable"
 # Icon centres on the bar at (0, 0), pixels.
 declare -A x=([tintwell]=68 [stylarc]=105 [snipdeck]=142 [slimtag]=180 [glyphory]=217)
@@ -208,7 +212,7 @@ for p in "${programs[@]}"; do
         sleep 0.1
     done
 done
-kill "$bar"
+end_children "$bar"
 wait "$bar" 2>/dev/null || true
 
 # 5. A user who may not write the install adds a snippet: it goes into a library of the user's

@@ -27,7 +27,7 @@ for entry in "launcher:Launcher" "tintwell:Tintwell" "glyphory:Glyphory" \
             echo "$(basename "$2"): no window titled \"$3\" took the focus" >&2
             result=1
         fi
-        kill $pid
+        end_children $pid
         wait $pid 2>/dev/null
         exit $result
     ' _ "$(dirname "$0")/../common/testing/display.sh" "$folder/$program" "$title" "$round" \

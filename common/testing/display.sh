@@ -17,23 +17,45 @@ eventually() {
     "$@"
 }
 
+# start_x_server DIR SCREEN
+# Starts an X server on a screen of SCREEN ("800x600x24") and exports DISPLAY for it; its PID is
+# left in x_server_pid, its log in DIR/xvfb.log. Xvfb chooses a free display number itself and
+# reports it (-displayfd), so servers started at the same moment never race for one. Says why
+# and fails when the server does not come up.
+start_x_server() {
+    local dir=$1 screen=$2
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
+        3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+    x_server_pid=$!
+    # The number arrives with a line end once the server takes connections. The file is made
+    # by the server's own shell, which a loaded machine may run later than this one.
+    x_server_ready() { [ "$(wc -l 2>/dev/null <"$dir/display")" -ge 1 ] 2>/dev/null; }
+    x_server_up_or_gone() { x_server_ready || ! kill -0 "$x_server_pid" 2>/dev/null; }
+    eventually x_server_up_or_gone
+    if ! x_server_ready; then
+        echo "start_x_server: Xvfb did not start:" >&2
+        cat "$dir/xvfb.log" >&2
+        return 1
+    fi
+    export DISPLAY=":$(cat "$dir/display")"
+}
+
 # on_display SCREEN [NAME=VALUE...] COMMAND...
-# Runs the command on an X server of its own (SCREEN as "800x600x24"). Xvfb chooses a free
-# display number itself and reports it (-displayfd), so runs started at the same moment never
-# race for one. The command gets a HOME, XDG folders and a runtime folder of its own, so it
-# never sees the user's settings, clipboard keeper or session bus; NAME=VALUE words set more.
-# The server ends, by its PID, when the command does.
+# Runs the command on an X server of its own (start_x_server). The command gets a HOME, XDG
+# folders and a runtime folder of its own, so it never sees the user's settings, clipboard
+# keeper or session bus; NAME=VALUE words set more. The server ends, by its PID, when the
+# command does.
 on_display() {
     local screen=$1
     shift
     (
         set -u
         dir=$(mktemp -d "${TMPDIR:-/tmp}/handtools-display.XXXXXX")
-        xvfb=
+        x_server_pid=
         cleanup() {
-            if [ -n "$xvfb" ]; then
-                kill "$xvfb" 2>/dev/null
-                wait "$xvfb" 2>/dev/null
+            if [ -n "$x_server_pid" ]; then
+                end_children "$x_server_pid" 2>/dev/null
+                wait "$x_server_pid" 2>/dev/null
             fi
             rm -rf "$dir"
         }
@@ -41,19 +63,7 @@ on_display() {
         trap 'exit 129' HUP INT TERM
         mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/cache" "$dir/state"
         mkdir -m 700 "$dir/runtime"
-        Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
-            3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
-        xvfb=$!
-        # The number arrives with a line end once the server takes connections.
-        ready() { [ "$(wc -l <"$dir/display")" -ge 1 ]; }
-        alive_or_ready() { ready || ! kill -0 "$xvfb" 2>/dev/null; }
-        eventually alive_or_ready
-        if ! ready; then
-            echo "on_display: Xvfb did not start:" >&2
-            cat "$dir/xvfb.log" >&2
-            exit 1
-        fi
-        export DISPLAY=":$(cat "$dir/display")"
+        start_x_server "$dir" "$screen" || exit 1
         export HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data"
         export XDG_CACHE_HOME="$dir/cache" XDG_STATE_HOME="$dir/state" XDG_RUNTIME_DIR="$dir/runtime"
         unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY XAUTHORITY
@@ -81,16 +91,16 @@ client_area() {
 # program and the manager are ended, by their PIDs, either way.
 opens_whole_under_window_manager() { # program title size screen
     local wm pid id x y w h screen_w=${4%x*} screen_h=${4#*x}
-    wm=$(start_window_manager)
+    start_window_manager
     QT_QPA_PLATFORM=xcb "$1" &
     pid=$!
     if ! id=$(wait_for_visible "$2"); then
         echo "no window under the window manager" >&2
-        kill "$pid" "$wm"
+        end_children "$pid" "$wm"
         return 1
     fi
     read -r x y w h < <(client_area "$id")
-    kill "$pid" "$wm"
+    end_children "$pid" "$wm"
     [ "$w"x"$h" = "$3" ] || { echo "client area ${w}x$h under the window manager" >&2; return 1; }
     [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_w" ] && [ $((y + h)) -le "$screen_h" ] \
         || { echo "client area at $x,$y, not whole on the $4 screen" >&2; return 1; }
@@ -99,6 +109,17 @@ opens_whole_under_window_manager() { # program title size screen
 # Succeeds once no window with this title and class is left.
 no_window() { ! window_line "$1" "$2" >/dev/null; }
 wait_for_no_window() { eventually no_window "$1" "$2"; }
+
+# Ends those of these processes that are still children of this shell, by their PIDs. Once a
+# child has ended, its PID is free, and on a busy machine another program (perhaps the user's)
+# soon has it: that one is never signalled.
+end_children() {
+    local pid
+    for pid in "$@"; do
+        [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$BASHPID" ] && kill "$pid" 2>/dev/null
+    done
+    return 0
+}
 
 # Succeeds once the process has ended.
 ended() { ! kill -0 "$1" 2>/dev/null; }
@@ -121,10 +142,11 @@ focus_window() {
     eventually has_focus "$id"
 }
 
-# Starts a window manager and waits until it has taken the screen; prints its PID.
+# Starts a window manager, a child of this shell with its PID in wm, and waits until it has
+# taken the screen.
 start_window_manager() {
     openbox --config-file /dev/null >/dev/null 2>&1 &
-    echo $!
+    wm=$!
     wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
     eventually wm_ready
 }

@@ -16,9 +16,9 @@ on_display 800x600x24 dbus-run-session -- bash -c '
     set -e
     source "$2"
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$1" & pid=$!
-    wait_for_visible Glyphory >/dev/null || { kill $pid; echo "no window" >&2; exit 1; }
+    wait_for_visible Glyphory >/dev/null || { end_children $pid; echo "no window" >&2; exit 1; }
     status=0
     /usr/bin/python3 "$3" || status=$?
-    kill $pid
+    end_children $pid
     exit $status
 ' _ "$glyphory" "$(dirname "$0")/../../common/testing/display.sh" "$reader"

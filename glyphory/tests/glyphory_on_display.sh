@@ -17,7 +17,7 @@ on_display 800x600x24 XDG_RUNTIME_DIR=$runtime bash -c '
     set -e
     source "$2"
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
-    fail() { echo "$*" >&2; kill $pid 2>/dev/null; exit 1; }
+    fail() { echo "$*" >&2; end_children $pid 2>/dev/null; exit 1; }
     geometry=$(wait_for_window Glyphory glyphory) || fail "no window"
     case "$geometry" in *" 519x317+168+107 "*) ;; *) fail "window not 519x317 at 168,107: $geometry";; esac
     wait_for_visible Glyphory >/dev/null || fail "window not viewable"
@@ -47,14 +47,14 @@ on_display 800x600x24 XDG_RUNTIME_DIR=$runtime bash -c '
     xdotool type --delay 20 "heartsuit"
     hearts() { [ "$(cat "$preview" 2>/dev/null)" = "$(printf "&heartsuit;\r")" ]; }
     eventually hearts || fail "after a search the preview file holds \"$(cat "$3")\""
-    kill $pid
+    end_children $pid
     wait $pid || true
 
-    wm=$(start_window_manager) || fail "no window manager"
+    start_window_manager || fail "no window manager"
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
     id=$(wait_for_visible Glyphory) || fail "no window under the window manager"
     client() { xwininfo -id "$id" | grep -q "Absolute upper-left X:  168" \
         && xwininfo -id "$id" | grep -q "Absolute upper-left Y:  107"; }
     eventually client || fail "client area not at 168,107: $(xwininfo -id "$id" | grep Absolute | tr -s " " | tr "\n" " ")"
-    kill $pid $wm
+    end_children $pid $wm
 ' _ "$glyphory" "$(dirname "$0")/../../common/testing/display.sh" "$preview"

@@ -51,7 +51,7 @@ copy() { QT_QPA_PLATFORM=xcb timeout 20 "$probe" "$@" || fail "the probe failed:
 
 spinners=()
 stop_load() {
-    for pid in "${spinners[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${spinners[@]}"; do end_children "$pid" 2>/dev/null || true; done
     spinners=()
 }
 trap stop_load EXIT
@@ -102,7 +102,7 @@ printf 'stale text' >"$XDG_RUNTIME_DIR/late"
 "$(dirname "$probe")/handtools-clipboard" "$XDG_RUNTIME_DIR/late" 0x1234567 &
 late=$!
 ended() { ! kill -0 "$late" 2>/dev/null; }
-eventually ended || { kill "$late"; fail "a late keeper still runs"; }
+eventually ended || { end_children "$late"; fail "a late keeper still runs"; }
 holds other || fail "a late keeper replaced the newer copy with \"$(clip)\""
 [ ! -e "$XDG_RUNTIME_DIR/late" ] || fail "a late keeper left its hand-over file"
 

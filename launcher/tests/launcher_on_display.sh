@@ -20,7 +20,7 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do end_children "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -69,15 +69,15 @@ xdotool mousemove 254 21 click 1
 wait_for_exit "$bar" || fail "the bar is still there after its exit icon"
 
 # Under a window manager: the client area at the stored place, and on the screen.
-start_window_manager >"$work/wm"
-pids+=("$(cat "$work/wm")")
+start_window_manager
+pids+=("$wm")
 for place in "1500 3000 100 200" "-30000 90000 0 557" "12000 1500 512 100"; do
     read -r left top x y <<<"$place"
     printf '[WindowPos]\nAlwaysOnTop=0\nLeft=%s\nTop=%s\n' "$left" "$top" >"$ini"
     start_bar
     eventually client_place_is "$bar_window" "$x $y" \
         || fail "stored $left, $top: the client area is $(client_area "$bar_window"), not at $x $y"
-    kill "$bar"
+    end_children "$bar"
     wait "$bar" 2>/dev/null || true
 done
 echo "launcher on display: keyboard, exit icon and places under openbox"

@@ -42,7 +42,7 @@ on_display 1024x768x24 XDG_CONFIG_HOME=$work/config bash -c '
         done
         return 1
     }
-    fail() { echo "$1" >&2; slimtag_windows >&2; kill "$pid" 2>/dev/null; exit 1; }
+    fail() { echo "$1" >&2; slimtag_windows >&2; end_children "$pid" 2>/dev/null; exit 1; }
 
     # No: Return answers with the default button.
     QT_QPA_PLATFORM=xcb "$slimtag" "$work/my pages/page a.html" & pid=$!
@@ -73,7 +73,7 @@ on_display 1024x768x24 XDG_CONFIG_HOME=$work/config bash -c '
     # the test gives it half a second to end.
     sleep 0.5
     kill -0 $pid 2>/dev/null || fail "ended after Yes"
-    kill $pid
+    end_children $pid
 ' _ "$slimtag" "$work" "$(dirname "$0")/../../common/testing/display.sh"
 
 grep -qx 'InsertSpace=False' "$work/config/handtools/Slimtag.ini" \

@@ -18,7 +18,7 @@ on_display 800x600x24 XDG_CONFIG_HOME=$work bash -c '
     set -e
     source "$3"
     work=$1 shipped=$2
-    fail() { echo "$1" >&2; kill $pid $wm 2>/dev/null; exit 1; }
+    fail() { echo "$1" >&2; end_children $pid $wm 2>/dev/null; exit 1; }
     clip() { clipboard_text; }
     # Clicks at a place in the client area of the window with this title.
     click() {
@@ -28,7 +28,7 @@ on_display 800x600x24 XDG_CONFIG_HOME=$work bash -c '
             /Absolute upper-left Y/ {y = \$4} END {print x, y}")
         xdotool mousemove $((x + $2)) $((y + $3)) click 1
     }
-    wm=$(start_window_manager)
+    start_window_manager
 
     QT_QPA_PLATFORM=xcb "$work/snipdeck" & pid=$!
     caption="Snipdeck, $shipped snippets loaded."
@@ -83,6 +83,6 @@ on_display 800x600x24 XDG_CONFIG_HOME=$work bash -c '
 
     xdotool windowactivate --sync "$id" key alt+F4
     wait_for_exit $pid || fail "still running after its window closed"
-    eventually copied && { kill $wm; exit 0; }
+    eventually copied && { end_children $wm; exit 0; }
     fail "after the program ended the clipboard holds \"$(clip)\""
 ' _ "$work" "$shipped" "$(dirname "$0")/../../common/testing/display.sh"

@@ -10,18 +10,18 @@ on_display 800x600x24 bash -c '
     set -e
     source "$2"
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
-    geometry=$(wait_for_window Stylarc stylarc) || { echo "no window" >&2; kill $pid; exit 1; }
-    case "$geometry" in *" 448x304+"*) ;; *) echo "window not 448x304: $geometry" >&2; kill $pid; exit 1;; esac
-    wait_for_visible Stylarc >/dev/null || { echo "window not viewable" >&2; kill $pid; exit 1; }
+    geometry=$(wait_for_window Stylarc stylarc) || { echo "no window" >&2; end_children $pid; exit 1; }
+    case "$geometry" in *" 448x304+"*) ;; *) echo "window not 448x304: $geometry" >&2; end_children $pid; exit 1;; esac
+    wait_for_visible Stylarc >/dev/null || { echo "window not viewable" >&2; end_children $pid; exit 1; }
     expected=$(printf "span\r\n{\r\ncolor: #FFCCCC;\r\n}\r\n\r\n" | od -An -c)
     clip() { timeout 2 xclip -o -selection clipboard 2>/dev/null | od -An -c || true; }
     copied() { [ "$(clip)" = "$expected" ]; }
     xdotool mousemove 14 105 click 1       # Check3, "color"
     xdotool mousemove 48 220 click 1       # Add style
     xdotool mousemove 320 220 click 1      # Copy
-    eventually copied || { echo "after Copy the clipboard holds: $(clip)" >&2; kill $pid; exit 1; }
+    eventually copied || { echo "after Copy the clipboard holds: $(clip)" >&2; end_children $pid; exit 1; }
     xdotool mousemove 404 220 click 1      # Exit
-    wait_for_exit $pid || { echo "still running after Exit" >&2; kill $pid; exit 1; }
+    wait_for_exit $pid || { echo "still running after Exit" >&2; end_children $pid; exit 1; }
     eventually copied && exit 0
     echo "after the program ended the clipboard holds: $(clip)" >&2; exit 1
 ' _ "$stylarc" "$(dirname "$0")/../../common/testing/display.sh"

@@ -13,13 +13,13 @@ on_display 800x600x24 XDG_CONFIG_HOME=$config bash -c '
     set -e
     source "$2"
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
-    geometry=$(wait_for_window Tintwell tintwell) || { echo "no window" >&2; kill $pid; exit 1; }
-    case "$geometry" in *" 306x342+"*) ;; *) echo "window not 306x342: $geometry" >&2; kill $pid; exit 1;; esac
-    wait_for_visible Tintwell >/dev/null || { echo "window not viewable" >&2; kill $pid; exit 1; }
+    geometry=$(wait_for_window Tintwell tintwell) || { echo "no window" >&2; end_children $pid; exit 1; }
+    case "$geometry" in *" 306x342+"*) ;; *) echo "window not 306x342: $geometry" >&2; end_children $pid; exit 1;; esac
+    wait_for_visible Tintwell >/dev/null || { echo "window not viewable" >&2; end_children $pid; exit 1; }
     xdotool mousemove 88 194 click 1       # Copy Color
-    wait_for_clipboard black || { echo "after Copy Color the clipboard holds \"$(clipboard_text)\"" >&2; kill $pid; exit 1; }
+    wait_for_clipboard black || { echo "after Copy Color the clipboard holds \"$(clipboard_text)\"" >&2; end_children $pid; exit 1; }
     xdotool mousemove 209 194 click 1      # Copy && Exit
-    wait_for_exit $pid || { echo "still running after Copy && Exit" >&2; kill $pid; exit 1; }
+    wait_for_exit $pid || { echo "still running after Copy && Exit" >&2; end_children $pid; exit 1; }
     wait_for_clipboard black && exit 0
     echo "after the program ended the clipboard holds \"$(clipboard_text)\"" >&2; exit 1
 ' _ "$tintwell" "$(dirname "$0")/../../common/testing/display.sh"

@@ -17,7 +17,7 @@ on_display 800x600x24 XDG_CONFIG_HOME=$work/config bash -c '
     source "$2"
     picture=$3
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
-    fail() { echo "$1" >&2; kill $pid; exit 1; }
+    fail() { echo "$1" >&2; end_children $pid; exit 1; }
     gone() { wait_for_no_window "$1" tintwell; }
     clip() { clipboard_text; }
     wait_for_visible Tintwell >/dev/null || fail "no main window"
@@ -64,5 +64,5 @@ on_display 800x600x24 XDG_CONFIG_HOME=$work/config bash -c '
     xdotool key Return
     gone "#FF8000" || fail "Enter left the picture window open"
     wait_for_visible Tintwell >/dev/null || fail "no main window after Enter"
-    kill $pid
+    end_children $pid
 ' _ "$tintwell" "$(dirname "$0")/../../common/testing/display.sh" "$work/orange.bmp"

@@ -20,9 +20,9 @@ on_display 800x600x24 dbus-run-session --config-file="$work/bus.conf" -- bash -c
     /usr/bin/python3 "$3" 0.2 0.4 0.6 & portal=$!
     has_portal() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
         org.freedesktop.DBus.NameHasOwner string:org.freedesktop.portal.Desktop | grep -q true; }
-    eventually has_portal || { echo "the test portal did not start" >&2; kill $portal; exit 1; }
+    eventually has_portal || { echo "the test portal did not start" >&2; end_children $portal; exit 1; }
     WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=xcb "$1" & pid=$!
-    fail() { echo "$1" >&2; kill $pid $portal 2>/dev/null; exit 1; }
+    fail() { echo "$1" >&2; end_children $pid $portal 2>/dev/null; exit 1; }
     id=$(wait_for_visible Tintwell) || fail "no main window"
     click() { xdotool mousemove --window "$id" "$1" "$2" click 1; }
 
@@ -31,10 +31,10 @@ on_display 800x600x24 dbus-run-session --config-file="$work/bus.conf" -- bash -c
     copied() { click 88 194; clipboard_holds "#336699"; }
     eventually copied || fail "after the portal'"'"'s pick Copy Color copied \"$(clipboard_text)\""
 
-    kill $portal
+    end_children $portal
     wait $portal 2>/dev/null || true
     click 68 324
     two() { [ "$(xdotool search --onlyvisible --name "^Tintwell\$" | wc -l)" -eq 2 ]; }
     eventually two || fail "no message box without a portal"
-    kill $pid
+    end_children $pid
 ' _ "$tintwell" "$(dirname "$0")/../../common/testing/display.sh" "$(dirname "$0")/fake_color_portal.py"

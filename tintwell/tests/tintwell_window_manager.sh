@@ -11,10 +11,10 @@ tintwell=$1
 on_display 800x600x24 bash -c '
     set -e
     source "$2"
-    wm=$(start_window_manager)
+    start_window_manager
     xsetroot -solid "#336699"
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
-    fail() { echo "$1" >&2; kill $pid $wm 2>/dev/null; exit 1; }
+    fail() { echo "$1" >&2; end_children $pid $wm 2>/dev/null; exit 1; }
     on_screen() {
         local X Y WIDTH HEIGHT WINDOW SCREEN
         eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -53,5 +53,5 @@ on_display 800x600x24 bash -c '
     xsetroot -solid "#000000"
     click 88 194
     wait_for_clipboard "#336699" || fail "after Escape Copy Color copied \"$(clipboard_text)\""
-    kill $pid $wm
+    end_children $pid $wm
 ' _ "$tintwell" "$(dirname "$0")/../../common/testing/display.sh"

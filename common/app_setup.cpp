@@ -105,7 +105,8 @@ namespace {
             std::fprintf(stderr, "%s: cannot open a display (set DISPLAY, or %s)\n",
                 start_messages.program, start_messages.hint);
             // An unreachable server is said in that one line; any other cause (a missing
-            // library, a refused connection) follows in Qt's own words, or nobody could mend it.
+            // library, a plugin that does not load) follows in Qt's own words, or nobody could
+            // mend it.
             const bool unreachable = std::any_of(
                 start_messages.held.begin(), start_messages.held.end(), [](const auto &message) {
                     return message.second.contains(QLatin1String("could not connect to display"));

@@ -178,7 +178,12 @@ HOME="$work/home" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$work/data" \
 bar=$!
 # The window class is the command's name.
 if ! wait_for_window Launcher handtools >/dev/null; then
-    kill -0 "$xvfb" 2>/dev/null || echo "install check: the X server on $DISPLAY has ended" >&2
+    if kill -0 "$xvfb" 2>/dev/null; then
+        xdpyinfo >/dev/null && echo "install check: the X server on $DISPLAY takes connections" >&2
+        ss -xlp | grep "X11-unix/X${DISPLAY#:} " >&2
+    else
+        echo "install check: the X server on $DISPLAY has ended" >&2
+    fi
     cat "$work/xvfb.log" >&2
     fail "the installed launcher shows no bar"
 fi

@@ -169,7 +169,7 @@ mv "$work/moved" "$prefix"
 source "$source_dir/common/testing/display.sh"
 start_x_server "$work" 800x600x24 || fail "no X server"
 xvfb=$x_server_pid
-unset XAUTHORITY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 mkdir -m 700 "$work/runtime"
 mkdir "$work/home"
 HOME="$work/home" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$work/data" \
@@ -227,14 +227,17 @@ if has snipdeck && [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
     user="$work/user"
     mkdir -p "$user/config" "$user/data" "$user/runtime"
     chmod 700 "$user/runtime"
+    # The X server's cookie, as the user's own: the server turns away a client without it.
+    cp "$XAUTHORITY" "$user/Xauthority"
     chown -R nobody "$user"
     chmod 755 "$work"
     starter="$prefix/share/handtools/codes.txt"
     starter_sum=$(sha256sum <"$starter")
     records=$(($(grep -c $'^%\r$' "$starter") + 1))
     setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
-        env HOME="$user" XDG_CONFIG_HOME="$user/config" XDG_DATA_HOME="$user/data" \
-        XDG_RUNTIME_DIR="$user/runtime" QT_QPA_PLATFORM=xcb "$prefix/bin/snipdeck" 2>/dev/null &
+        env HOME="$user" XAUTHORITY="$user/Xauthority" XDG_CONFIG_HOME="$user/config" \
+        XDG_DATA_HOME="$user/data" XDG_RUNTIME_DIR="$user/runtime" QT_QPA_PLATFORM=xcb \
+        "$prefix/bin/snipdeck" 2>/dev/null &
     caption="Snipdeck, $records snippets loaded."
     wait_for_visible "$caption" >/dev/null || fail "snipdeck as nobody shows no \"$caption\""
     focus_window "$caption" || fail "snipdeck as nobody takes no focus"

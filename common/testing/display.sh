@@ -18,13 +18,19 @@ eventually() {
 }
 
 # start_x_server DIR SCREEN
-# Starts an X server on a screen of SCREEN ("800x600x24") and exports DISPLAY for it; its PID is
-# left in x_server_pid, its log in DIR/xvfb.log. Xvfb chooses a free display number itself and
-# reports it (-displayfd), so servers started at the same moment never race for one. Says why
-# and fails when the server does not come up.
+# Starts an X server on a screen of SCREEN ("800x600x24") and exports DISPLAY and XAUTHORITY
+# for it; its PID is left in x_server_pid, its log in DIR/xvfb.log. Xvfb chooses a free display
+# number itself and reports it (-displayfd), so servers started at the same moment never race
+# for one. The server takes only clients that hold its cookie (DIR/Xauthority): a program of
+# another run, still pointed at a display number this server has since taken, is turned away
+# instead of reaching into this test. Says why and fails when the server does not come up.
 start_x_server() {
-    local dir=$1 screen=$2
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
+    local dir=$1 screen=$2 cookie
+    cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+    # The server reads every cookie of its file whatever display it names; clients look theirs
+    # up by the number, which is added once the server has told it.
+    (umask 077 && : >"$dir/Xauthority" && xauth -q -f "$dir/Xauthority" add :0 . "$cookie")
+    Xvfb -displayfd 3 -auth "$dir/Xauthority" -screen 0 "$screen" -nolisten tcp -noreset \
         3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
     x_server_pid=$!
     # The number arrives with a line end once the server takes connections. The file is made
@@ -37,7 +43,8 @@ start_x_server() {
         cat "$dir/xvfb.log" >&2
         return 1
     fi
-    export DISPLAY=":$(cat "$dir/display")"
+    export DISPLAY=":$(cat "$dir/display")" XAUTHORITY="$dir/Xauthority"
+    xauth -q add "$DISPLAY" . "$cookie"
 }
 
 # on_display SCREEN [NAME=VALUE...] COMMAND...
@@ -66,7 +73,7 @@ on_display() {
         start_x_server "$dir" "$screen" || exit 1
         export HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data"
         export XDG_CACHE_HOME="$dir/cache" XDG_STATE_HOME="$dir/state" XDG_RUNTIME_DIR="$dir/runtime"
-        unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY XAUTHORITY
+        unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
         env "$@"
     )
 }

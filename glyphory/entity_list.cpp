@@ -18,9 +18,16 @@ std::optional<Entity> parse_entity_line(std::string_view line)
 
 std::vector<Entity> parse_entity_list(std::string_view text)
 {
+    namespace tf = common::text_file;
+    // Lines are read one at a time, and the list is made no larger than its lines: a large
+    // file is not held once more as views of its lines, nor as a table's spare room.
+    std::size_t lines = 0;
+    for (tf::LineCursor cursor(text); cursor.next();)
+        ++lines;
     std::vector<Entity> entities;
-    for (std::string_view line : common::text_file::split_lines(text)) {
-        if (std::optional<Entity> entity = parse_entity_line(line))
+    entities.reserve(lines);
+    for (tf::LineCursor cursor(text); std::optional<std::string_view> line = cursor.next();) {
+        if (std::optional<Entity> entity = parse_entity_line(*line))
             entities.push_back(std::move(*entity));
     }
     return entities;

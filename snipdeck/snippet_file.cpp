@@ -21,31 +21,38 @@ namespace {
     class LineReader {
     public:
         LineReader(std::string_view raw, std::string_view text)
-            : raw_lines(tf::split_lines(raw))
-            , text_lines(tf::split_lines(text))
+            : raw_lines(raw)
+            , text_lines(text)
         {
         }
         std::optional<std::string_view> next()
         {
-            if (at == text_lines.size())
-                return std::nullopt;
-            return text_lines[at++];
+            raw_lines.next();
+            return text_lines.next();
         }
         // Where the line that `next` gives next starts in the raw bytes; none: the end.
         const char *next_start(const char *end) const
         {
-            return at < raw_lines.size() ? raw_lines[at].data() : end;
+            return raw_lines.at_end() ? end : raw_lines.next_start();
         }
 
     private:
-        std::vector<std::string_view> raw_lines;
-        std::vector<std::string_view> text_lines;
-        std::size_t at = 0;
+        tf::LineCursor raw_lines;
+        tf::LineCursor text_lines;
     };
 
     Library parse(std::string_view bytes, std::string_view raw, std::string_view text)
     {
         Library library;
+        // One record more than there are separators, at most: the tables never grow past it.
+        std::size_t records = 1;
+        for (tf::LineCursor lines(text); std::optional<std::string_view> line = lines.next();)
+            records += *line == separator;
+        library.names.reserve(records);
+        library.inside_tags.reserve(records);
+        library.comments.reserve(records);
+        library.codes.reserve(records);
+        library.places.reserve(records);
         LineReader reader(raw, text);
         const char *end = bytes.data() + bytes.size();
         auto offset = [&](const char *at) { return std::size_t(at - bytes.data()); };
@@ -89,25 +96,31 @@ namespace {
         return library;
     }
 
-    // The text of bytes in a known encoding, and where that text starts in them.
-    struct Text {
-        std::string_view raw;
-        std::string decoded;
-    };
-    Text text_of(std::string_view bytes, tf::Encoding encoding)
+    // Bytes in UTF-8 without the byte order mark an editor may put first, which would otherwise
+    // become part of the first line.
+    std::string_view without_mark(std::string_view bytes)
     {
-        if (encoding == tf::Encoding::Latin1)
-            return { bytes, tf::latin1_to_utf8(bytes) };
-        // A byte order mark from an editor would otherwise become part of the first line.
         if (bytes.substr(0, tf::byte_order_mark.size()) == tf::byte_order_mark)
             bytes.remove_prefix(tf::byte_order_mark.size());
-        return { bytes, std::string(bytes) };
+        return bytes;
+    }
+
+    // The text of bytes in a known encoding.
+    std::string text_of(std::string_view bytes, tf::Encoding encoding)
+    {
+        return encoding == tf::Encoding::Latin1 ? tf::latin1_to_utf8(bytes)
+                                                : std::string(without_mark(bytes));
     }
 
     Library parse_in(std::string_view bytes, tf::Encoding encoding)
     {
-        Text text = text_of(bytes, encoding);
-        Library library = parse(bytes, text.raw, text.decoded);
+        // UTF-8 is its own text and is read where it lies: a large file is not held twice.
+        std::string_view raw = encoding == tf::Encoding::Utf8 ? without_mark(bytes) : bytes;
+        std::string latin1_text;
+        if (encoding == tf::Encoding::Latin1)
+            latin1_text = tf::latin1_to_utf8(bytes);
+        Library library = parse(
+            bytes, raw, encoding == tf::Encoding::Utf8 ? raw : std::string_view(latin1_text));
         library.encoding = encoding;
         return library;
     }
@@ -394,8 +407,7 @@ common::Status change_snippet(
         if (snippet) {
             std::size_t begin = before.places[position].begin;
             std::size_t end = after.size() - (bytes.size() - before.places[position].end);
-            inserted = text_of(std::string_view(after).substr(begin, end - begin), before.encoding)
-                           .decoded;
+            inserted = text_of(std::string_view(after).substr(begin, end - begin), before.encoding);
         }
         return write_change(files.user, before, { position, 1, inserted }, after);
     });

@@ -35,38 +35,43 @@ namespace {
         return fields;
     }
 
+    // The table from the decoded text. Only the lines that have a slot are read: lines past
+    // 180 are dropped, so a large file costs no more than its bytes.
+    ColorTable parse_decoded_table(std::string_view text)
+    {
+        common::text_file::LineCursor lines(text);
+        ColorTable table;
+        // A read past the end of the file fails and leaves the line read last, which is stored
+        // again.
+        std::string_view line;
+        for (std::size_t slot = 0; slot < simple_slots; ++slot) {
+            if (std::optional<std::string_view> next = lines.next())
+                line = *next;
+            Fields fields = fields_of(line);
+            if (fields.name)
+                table.simple_names[slot] = *fields.name;
+            if (fields.code)
+                table.simple_codes[slot] = *fields.code;
+        }
+        // Line 17 lands in slot 17.
+        for (std::size_t slot = simple_slots + 1; slot < advanced_slots; ++slot) {
+            std::optional<std::string_view> next = lines.next();
+            if (!next)
+                break;
+            Fields fields = fields_of(*next);
+            if (fields.code)
+                table.advanced_codes[slot] = *fields.code;
+            if (fields.name)
+                table.advanced_names[slot] = *fields.name;
+        }
+        return table;
+    }
+
 }
 
 ColorTable parse_color_table(std::string_view contents)
 {
-    const std::string text = common::text_file::decode(contents).text;
-    std::vector<std::string_view> lines = common::text_file::split_lines(text);
-
-    ColorTable table;
-    std::size_t next = 0;
-    // A read past the end of the file fails and leaves the line read last, which is stored again.
-    std::string_view line;
-    for (std::size_t slot = 0; slot < simple_slots; ++slot) {
-        if (next < lines.size())
-            line = lines[next++];
-        Fields fields = fields_of(line);
-        if (fields.name)
-            table.simple_names[slot] = *fields.name;
-        if (fields.code)
-            table.simple_codes[slot] = *fields.code;
-    }
-    // Line 17 lands in slot 17; lines past 180 have no slot and are dropped.
-    for (std::size_t slot = simple_slots + 1; next < lines.size(); ++slot) {
-        line = lines[next++];
-        if (slot >= advanced_slots)
-            continue;
-        Fields fields = fields_of(line);
-        if (fields.code)
-            table.advanced_codes[slot] = *fields.code;
-        if (fields.name)
-            table.advanced_names[slot] = *fields.name;
-    }
-    return table;
+    return parse_decoded_table(common::text_file::decode(contents).text);
 }
 
 ColorTable load_color_table(const std::filesystem::path &file, common::Status *status)
@@ -77,7 +82,8 @@ ColorTable load_color_table(const std::filesystem::path &file, common::Status *s
         *status = read;
     if (read.failed())
         return {};
-    return parse_color_table(contents);
+    // Decoded once, in place where it is UTF-8 already.
+    return parse_decoded_table(common::text_file::decode(std::move(contents)).text);
 }
 
 ChangeHandling::ChangeHandling(const ColorTable &names)

@@ -27,20 +27,29 @@ Decoded decode(std::string_view bytes)
     return { std::string(bytes), Encoding::Utf8 };
 }
 
+std::optional<std::string_view> LineCursor::next()
+{
+    if (rest.empty())
+        return std::nullopt;
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    if (end == std::string_view::npos) {
+        rest.remove_prefix(rest.size());
+        return line;
+    }
+    rest.remove_prefix(end + 1);
+    // Only the one CR of a CR LF is part of the line end.
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
 std::vector<std::string_view> split_lines(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        // Only the one CR of a CR LF is part of the line end.
-        if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-    }
+    LineCursor cursor(text);
+    while (std::optional<std::string_view> line = cursor.next())
+        lines.push_back(*line);
     return lines;
 }
 

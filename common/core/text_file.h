@@ -32,6 +32,24 @@ std::string latin1_to_utf8(std::string_view bytes);
 // "a\nb" both give { "a", "b" } and the empty text gives none.
 std::vector<std::string_view> split_lines(std::string_view text);
 
+// The same lines one at a time, for a reader that must not hold a view of every line of a large
+// file at once.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text)
+        : rest(text)
+    {
+    }
+    // The next line; nothing past the last.
+    std::optional<std::string_view> next();
+    // Where the line that next() gives next starts; past the last line, the text's end.
+    const char *next_start() const { return rest.data(); }
+    bool at_end() const { return rest.empty(); }
+
+private:
+    std::string_view rest;
+};
+
 // True when the bytes end inside a line: not empty, and the last byte is no LF. An append must
 // then end that line first, or its first line is glued onto the file's last.
 bool ends_inside_line(std::string_view bytes);

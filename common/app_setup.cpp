@@ -6,14 +6,22 @@
 #include <QApplication>
 #include <QDialog>
 #include <QIcon>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace common {
@@ -45,6 +53,104 @@ namespace {
     private:
         QString icon;
     };
+
+    // A style icon that is made the first time it is drawn or measured. A menu bar asks for its
+    // overflow arrow when it is made, and the style reads that picture through an image reader
+    // that loads every picture plug-in to find its format: milliseconds before the first window,
+    // for an arrow that shows only when a menu row overflows.
+    class DeferredStyleIcon : public QIconEngine {
+    public:
+        DeferredStyleIcon(QStyle *base, QStyle::StandardPixmap which, Qt::LayoutDirection direction)
+            : style(base)
+            , pixmap_id(which)
+            , layout_direction(direction)
+        {
+        }
+
+        void paint(
+            QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+        {
+            made().paint(painter, rect, Qt::AlignCenter, mode, state);
+        }
+        QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+        {
+            return made().pixmap(size, mode, state);
+        }
+        QPixmap scaledPixmap(
+            const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+        {
+            return made().pixmap(size, scale, mode, state);
+        }
+        QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+        {
+            return made().actualSize(size, mode, state);
+        }
+        QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+        {
+            return made().availableSizes(mode, state);
+        }
+        bool isNull() override { return made().isNull(); }
+        QString key() const override { return QStringLiteral("DeferredStyleIcon"); }
+        QIconEngine *clone() const override
+        {
+            auto *copy = new DeferredStyleIcon(style, pixmap_id, layout_direction);
+            copy->icon = icon;
+            return copy;
+        }
+
+    private:
+        const QIcon &made()
+        {
+            if (!icon) {
+                QStyleOption option;
+                option.direction = layout_direction;
+                icon = style ? style->standardIcon(pixmap_id, &option) : QIcon();
+            }
+            return *icon;
+        }
+
+        QPointer<QStyle> style;
+        QStyle::StandardPixmap pixmap_id;
+        Qt::LayoutDirection layout_direction;
+        std::optional<QIcon> icon;
+    };
+
+    // The platform's own style, with the tool bar and menu bar overflow arrows made when drawn.
+    class StartupStyle : public QProxyStyle {
+    public:
+        QIcon standardIcon(QStyle::StandardPixmap which, const QStyleOption *option,
+            const QWidget *widget) const override
+        {
+            if (which != SP_ToolBarHorizontalExtensionButton
+                && which != SP_ToolBarVerticalExtensionButton)
+                return QProxyStyle::standardIcon(which, option, widget);
+            const Qt::LayoutDirection direction
+                = option ? option->direction : QGuiApplication::layoutDirection();
+            return QIcon(new DeferredStyleIcon(baseStyle(), which, direction));
+        }
+    };
+
+    // The font library reads its configuration and the cache of every installed font when the
+    // first text is laid out: milliseconds that run beside the display connection instead. Qt
+    // would load it again if it came first, so the suite's fonts wait for it (ui_font).
+    class FontLibraryStart {
+    public:
+        void start()
+        {
+            if (!worker.joinable())
+                worker = std::thread([] { FcInit(); });
+        }
+        void wait()
+        {
+            if (worker.joinable())
+                worker.join();
+        }
+        ~FontLibraryStart() { wait(); }
+
+    private:
+        std::thread worker;
+    };
+    FontLibraryStart font_library;
 
     // Return and keypad Enter press a focused push button, as Space does. Qt's dialogs and message
     // boxes handle Return themselves (their default button), so they are left alone.
@@ -179,14 +285,17 @@ namespace {
 }
 
 std::unique_ptr<QApplication> open_application(
-    int &argc, char **argv, const char *program, const char *no_display_hint)
+    int &argc, char **argv, const char *program, const char *no_display_hint, FontLibrary fonts)
 {
     prefer_xcb_platform();
+    if (fonts == FontLibrary::AtStart)
+        font_library.start();
     start_messages.program = program;
     start_messages.hint = no_display_hint;
     start_messages.previous = qInstallMessageHandler(hold_start_message);
     auto app = std::make_unique<QApplication>(argc, argv);
     release_start_messages();
+    QApplication::setStyle(new StartupStyle);
 
     // The installed desktop entry is example.handtools.<Program>.desktop.
     QString id = QLatin1String(program);
@@ -200,6 +309,7 @@ std::unique_ptr<QApplication> open_application(
 
 int exec_application(QApplication &app)
 {
+    font_library.wait();
     // The install check starts each installed program and asks it what its windows show, once
     // they are up: that proves the program found its application folder and its data.
     if (qEnvironmentVariableIsSet("HANDTOOLS_REPORT_AND_QUIT")) {
@@ -222,6 +332,7 @@ void setup_window(QWidget &window)
 
 QFont ui_font(const QString &family, double point_size, bool bold)
 {
+    font_library.wait();
     static const bool substitutes_added = (add_font_substitutes(), true);
     (void)substitutes_added;
     QFont font(family);

@@ -11,13 +11,19 @@ class QWidget;
 
 namespace common {
 
+// When the font library is read: beside the display connection, for a first window that lays
+// out text before it shows; or when first drawn, for one that lays out none (the suite's fonts
+// alone load nothing), so that the window shows without waiting for it.
+enum class FontLibrary { AtStart, WhenUsed };
+
 // Makes the program's QApplication: on Wayland with XWayland and no platform asked for, the
 // xcb platform (Wayland lets no program place its own windows); desktop identity and the
-// window icon ":/icons/<program>.svg"; Return on a focused button. When the platform cannot
+// window icon ":/icons/<program>.svg"; Return on a focused button; the platform's style with
+// the overflow arrows of menu and tool bars made when first drawn. When the platform cannot
 // reach its display, prints "PROGRAM: cannot open a display (set DISPLAY, or HINT)" and exits
 // with status 1 instead of Qt's abort.
-std::unique_ptr<QApplication> open_application(
-    int &argc, char **argv, const char *program, const char *no_display_hint);
+std::unique_ptr<QApplication> open_application(int &argc, char **argv, const char *program,
+    const char *no_display_hint, FontLibrary fonts = FontLibrary::AtStart);
 
 // Runs the event loop, then keeps the last copied text alive once the program has ended. With
 // HANDTOOLS_REPORT_AND_QUIT set (the install check), it reports the windows instead, once they

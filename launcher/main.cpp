@@ -12,8 +12,9 @@
 
 int main(int argc, char *argv[])
 {
-    auto app = common::open_application(
-        argc, argv, "launcher", "start it from a desktop session: it is an icon bar");
+    // The bar shows pictures only: its first text is a tooltip.
+    auto app = common::open_application(argc, argv, "launcher",
+        "start it from a desktop session: it is an icon bar", common::FontLibrary::WhenUsed);
     common::SettingsStore settings;
     common::QtMessageBackend messages;
     common::report_settings_failures(settings, messages, QStringLiteral("Launcher"),

@@ -27,8 +27,9 @@ int main(int argc, char *argv[])
     int qt_argc = 1;
     char *qt_argv[] = { argv[0], nullptr };
 
-    auto app = common::open_application(
-        qt_argc, qt_argv, "slimtag", "use the batch command line: slimtag --help");
+    // Its controls are placed, not laid out: no text is measured before the window shows.
+    auto app = common::open_application(qt_argc, qt_argv, "slimtag",
+        "use the batch command line: slimtag --help", common::FontLibrary::WhenUsed);
 
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;

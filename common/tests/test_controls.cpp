@@ -7,11 +7,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOption>
 #include <QTest>
+#include <cstdio>
 
 namespace {
 
@@ -73,6 +78,8 @@ private slots:
     void misspelt_container_stops_the_program();
     void frame_line_runs_through_the_caption();
     void return_presses_a_focused_button();
+    void overflow_arrows_are_the_styles_own();
+    void menu_bar_loads_no_picture_plugin();
 };
 
 void TestControls::rows_make_name_and_place_data()
@@ -194,11 +201,82 @@ void TestControls::return_presses_a_focused_button()
     QCOMPARE(clicked_ok.count(), 1);
 }
 
+// Made when drawn, the arrows are the pictures the platform's style gives, in either direction.
+void TestControls::overflow_arrows_are_the_styles_own()
+{
+    auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(style);
+    for (auto which : { QStyle::SP_ToolBarHorizontalExtensionButton,
+             QStyle::SP_ToolBarVerticalExtensionButton }) {
+        for (auto direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon made = style->standardIcon(which, &option);
+            const QIcon own = style->baseStyle()->standardIcon(which, &option);
+            QVERIFY(!own.availableSizes().isEmpty());
+            QCOMPARE(made.availableSizes(), own.availableSizes());
+            for (QSize size : own.availableSizes())
+                QCOMPARE(made.pixmap(size).toImage(), own.pixmap(size).toImage());
+            // A copy made before the first drawing draws the same.
+            QIcon copy = style->standardIcon(which, &option);
+            QIcon second = copy;
+            QCOMPARE(second.pixmap(16).toImage(), own.pixmap(16).toImage());
+        }
+    }
+}
+
+// A menu bar asks for its overflow arrow when it is made; that must not load every picture
+// plug-in before the window shows. A child process, so that nothing before has loaded one.
+void TestControls::menu_bar_loads_no_picture_plugin()
+{
+    QProcess child;
+    child.start(QString::fromLocal8Bit(program_path), { "--menu-bar" });
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    QVERIFY2(child.exitCode() == 0, qPrintable(out));
+    QVERIFY2(out.contains("arrow drawn"), qPrintable(out));
+}
+
+// Child mode: makes a window with a menu bar, tells whether a picture plug-in was loaded, then
+// draws the overflow arrow.
+int menu_bar_child()
+{
+    const auto picture_plugins = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            return QStringLiteral("no /proc/self/maps");
+        QString loaded;
+        for (const QByteArray &line : maps.readAll().split('\n'))
+            if (line.contains("/imageformats/"))
+                loaded += QString::fromLocal8Bit(line) + QLatin1Char('\n');
+        return loaded;
+    };
+    QWidget window;
+    QMenuBar bar(&window);
+    bar.addMenu(QStringLiteral("&File"));
+    const QString loaded = picture_plugins();
+    if (!loaded.isEmpty()) {
+        std::printf("picture plug-ins loaded with the menu bar:\n%s", qPrintable(loaded));
+        return 1;
+    }
+    const QIcon arrow
+        = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    if (arrow.pixmap(16).isNull()) {
+        std::printf("no arrow\n");
+        return 1;
+    }
+    std::printf("arrow drawn\n");
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     program_path = argv[0];
     auto app
         = common::open_application(argc, argv, "launcher", "run it under the offscreen platform");
+    if (argc > 1 && QByteArray(argv[1]) == "--menu-bar")
+        return menu_bar_child();
     if (argc > 1 && QByteArray(argv[1]) == "--misspelt-row") {
         Window window;
         window.setObjectName("Window");

@@ -44,9 +44,10 @@ namespace {
         return !text.isEmpty() && text.contains(search_text, Qt::CaseInsensitive);
     }
 
-    bool holds(const std::string &text, const QString &search_text)
+    bool holds(std::string_view text, const QString &search_text)
     {
-        return !text.empty() && holds(QString::fromStdString(text), search_text);
+        return !text.empty()
+            && holds(QString::fromUtf8(text.data(), qsizetype(text.size())), search_text);
     }
 
     // A name as the list shows it: a list lays each row out whole, so a name of megabytes (a
@@ -215,9 +216,9 @@ void Form1::selection_changed(int position)
         return;
     auto index = std::size_t(position);
     shown = index;
-    show_text(*inside_tag_box, snippets.inside_tags[index]);
-    show_text(*code_box, snippets.codes[index]);
-    show_text(*comment_box, snippets.comments[index]);
+    show_text(*inside_tag_box, inside_tag_at(snippets, index));
+    show_text(*code_box, code_at(snippets, index));
+    show_text(*comment_box, comment_at(snippets, index));
 }
 
 void Form1::copy_clicked()
@@ -225,7 +226,7 @@ void Form1::copy_clicked()
     // The code as the box holds it; until it is edited that is the record's code byte for byte,
     // also where the box shows a long code cut or a lone CR as a line break.
     if (shown && !code_box->document()->isModified())
-        common::copy_text(QString::fromStdString(snippets.codes[*shown]));
+        common::copy_text(QString::fromStdString(code_at(snippets, *shown)));
     else
         common::copy_text(QString::fromStdString(box_utf8(*code_box)));
 }
@@ -238,8 +239,8 @@ bool Form1::matches(int position, const QString &search_text) const
     if (!find_everywhere_check->isChecked())
         return false;
     return index < snippets.names.size()
-        && (holds(snippets.codes[index], search_text)
-            || holds(snippets.comments[index], search_text));
+        && (holds(code_lines_at(snippets, index), search_text)
+            || holds(comment_at(snippets, index), search_text));
 }
 
 void Form1::find_clicked()

@@ -400,7 +400,8 @@ void TestSnipdeckWindow::find()
         int row = tool.find();
         QCOMPARE(row, expected);
         if (row >= 0)
-            QCOMPARE(tool.box("Text3"), QString::fromStdString(library.comments[row]));
+            QCOMPARE(tool.box("Text3"),
+                QString::fromStdString(std::string(comment_at(library, std::size_t(row)))));
     }
     QCOMPARE(tool.messages.unexpected, 0);
 }
@@ -620,7 +621,8 @@ void TestSnipdeckWindow::big_and_odd_files()
     if (listed > 0) {
         tool.list()->setCurrentRow(tool.list()->count() - 1);
         tool.get<QPushButton>("Command1")->click();
-        QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), library.codes.back());
+        QCOMPARE(QGuiApplication::clipboard()->text().toStdString(),
+            code_at(library, library.names.size() - 1));
     }
     if (listed == 1 && codes.startsWith("caf"))
         QCOMPARE(tool.list()->item(0)->text(), QString("caf\u00e9"));

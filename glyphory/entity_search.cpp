@@ -78,8 +78,9 @@ namespace {
     {
         if (caption.empty() || text.empty())
             return false;
-        return common::ascii_lowercase(caption).find(common::ascii_lowercase(text))
-            != std::string::npos;
+        // Compared in place: a long list is searched without a lowered copy of each caption.
+        return !std::ranges::search(caption, text, {}, common::ascii_lower, common::ascii_lower)
+                    .empty();
     }
 
     constexpr int no_match = -1;
@@ -93,6 +94,11 @@ namespace {
         if (!query.closed && name.starts_with(query.name))
             return semicolon ? 2 : 3;
         return no_match;
+    }
+
+    bool by_characters(const Query &query)
+    {
+        return query.kind == Query::Kind::Character || query.kind == Query::Kind::CodePoint;
     }
 
     int rank(const Query &query, const SearchEntry &entry)
@@ -178,11 +184,29 @@ Query parse_query(std::string_view text)
     return query;
 }
 
-std::vector<std::size_t> find_matches(const Query &query, std::span<const SearchEntry> entries)
+SearchEntry EntitySearchList::entry(std::size_t index, bool with_characters) const
+{
+    std::string_view key = table.key(index);
+    return { key, table.name(index),
+        with_characters ? characters_of_code(table.code(index)) : std::nullopt };
+}
+
+std::size_t EveryNameList::size() const { return named_references().size(); }
+
+SearchEntry EveryNameList::entry(std::size_t index, bool) const
+{
+    const NamedReference &reference = named_references()[index];
+    return { reference.name, {}, Characters { reference.first, reference.second } };
+}
+
+std::vector<std::size_t> find_matches(const Query &query, const SearchList &entries)
 {
     std::vector<std::pair<int, std::size_t>> ranked;
+    if (query.kind == Query::Kind::Nothing)
+        return {};
+    bool with_characters = by_characters(query);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (int r = rank(query, entries[i]); r != no_match)
+        if (int r = rank(query, entries.entry(i, with_characters)); r != no_match)
             ranked.emplace_back(r, i);
     }
     std::ranges::stable_sort(ranked, {}, &std::pair<int, std::size_t>::first);
@@ -193,8 +217,8 @@ std::vector<std::size_t> find_matches(const Query &query, std::span<const Search
     return indices;
 }
 
-SearchOutcome search_lists(const Query &query, std::span<const SearchEntry> chosen,
-    std::span<const SearchEntry> every, Listing listing, bool listing_by_search)
+SearchOutcome search_lists(const Query &query, const SearchList &chosen, const SearchList &every,
+    Listing listing, bool listing_by_search)
 {
     using Kind = SearchOutcome::Kind;
     SearchOutcome outcome;
@@ -221,7 +245,7 @@ SearchOutcome search_lists(const Query &query, std::span<const SearchEntry> chos
         }
         return outcome;
     }
-    if (query.kind != Query::Kind::CodePoint && query.kind != Query::Kind::Character) {
+    if (!by_characters(query)) {
         outcome.kind = Kind::NoMatch;
         return outcome;
     }

@@ -16,6 +16,7 @@
 #include "common/settings_store.h"
 #include "common/twips.h"
 
+#include <QAbstractListModel>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,7 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,6 +116,44 @@ namespace {
 
 }
 
+// The list's rows, made when the view asks for them: the names of chars.txt, or every name of
+// HTML with its character. A row costs no string or item of its own until it is shown.
+class EntityListModel final : public QAbstractListModel {
+public:
+    EntityListModel(const EntityTable &entities_, QObject *parent)
+        : QAbstractListModel(parent)
+        , entities(entities_)
+    {
+    }
+
+    // Shows the other list, or the same list after its entities changed.
+    void list(bool every)
+    {
+        beginResetModel();
+        every_name = every;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        if (parent.isValid())
+            return 0;
+        return int(every_name ? named_references().size() : entities.size());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+            return {};
+        std::size_t row = std::size_t(index.row());
+        return every_name ? all_names_row(named_references()[row]) : text_of(entities.name(row));
+    }
+
+private:
+    const EntityTable &entities;
+    bool every_name = false;
+};
+
 std::span<const common::Control<Form1>> Form1::control_table()
 {
     // In tab order: the design's controls first, then the strip's.
@@ -171,8 +210,9 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     // The design's place, not where the system would put a new window.
     common::move_client_to(*this, window_left, window_top, twips_per_pixel);
 
+    list_model = new EntityListModel(entities, this);
+    entity_list->setModel(list_model);
     entity_list->setFont(control_font());
-    entity_list->setSortingEnabled(false);
     entity_list->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every row is one line of one font: the whole list of names lays out without measuring
     // each row.
@@ -239,7 +279,8 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     copy_character_button->setText(QStringLiteral("Copy c&haracter"));
     copy_character_button->setEnabled(false);
 
-    connect(entity_list, &QListWidget::itemSelectionChanged, this, &Form1::entity_selected);
+    connect(entity_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &Form1::entity_selected);
     connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
     connect(copy_character_button, &QPushButton::clicked, this, &Form1::copy_character_clicked);
     connect(search_box, &QLineEdit::textChanged, this, &Form1::search_edited);
@@ -269,16 +310,9 @@ QString Form1::fallback_preview_path() const
 void Form1::Form_Load()
 {
     preview->navigate(QStringLiteral("about:blank"));
-    std::vector<Entity> entities = load_entity_list(
+    entities = load_entity_list(
         QFile::encodeName(application_folder + QStringLiteral("/chars.txt")).toStdString(),
         &list_status);
-    char_codes.reserve(entities.size());
-    char_entries.reserve(entities.size());
-    for (Entity &entity : entities) {
-        char_entries.push_back(
-            { entity.code.substr(1), std::move(entity.name), characters_of_code(entity.code) });
-        char_codes.push_back(std::move(entity.code));
-    }
     fill_list(false);
 
     chosen_form = stored_form = form_of_setting(settings.read_small_integer(keys::CodeForm));
@@ -291,35 +325,7 @@ void Form1::fill_list(bool all)
 {
     all_listed = all;
     matches.clear();
-    QStringList rows;
-    if (all) {
-        rows.reserve(qsizetype(named_references().size()));
-        for (const NamedReference &reference : named_references())
-            rows.append(all_names_row(reference));
-    } else {
-        rows.reserve(qsizetype(char_entries.size()));
-        for (const SearchEntry &entry : char_entries)
-            rows.append(text_of(entry.caption));
-    }
-    entity_list->clear();
-    entity_list->addItems(rows);
-}
-
-const std::vector<SearchEntry> &Form1::all_entries()
-{
-    if (every_name.empty()) {
-        every_name.reserve(named_references().size());
-        for (const NamedReference &reference : named_references())
-            every_name.push_back({ std::string(reference.name), {},
-                Characters { reference.first, reference.second } });
-    }
-    return every_name;
-}
-
-std::span<const SearchEntry> Form1::listed_entries() const
-{
-    return all_listed ? std::span<const SearchEntry>(every_name)
-                      : std::span<const SearchEntry>(char_entries);
+    list_model->list(all);
 }
 
 // Runs on each change of the selected entry, by a click, by keys or by a search. Qt makes the
@@ -331,13 +337,16 @@ void Form1::entity_selected()
     if (selected.isEmpty())
         return;
     std::size_t row = std::size_t(selected.first().row());
-    std::span<const SearchEntry> entries = listed_entries();
-    if (row >= entries.size())
-        return;
-    if (all_listed)
-        show_entity({ "&" + entries[row].key, entries[row].characters });
-    else
-        show_entity({ char_codes[row], entries[row].characters });
+    if (all_listed) {
+        std::span<const NamedReference> every = named_references();
+        if (row < every.size())
+            show_entity({ std::string("&").append(every[row].name),
+                Characters { every[row].first, every[row].second } });
+    } else if (row < entities.size()) {
+        std::string code = entities.code(row);
+        std::optional<Characters> characters = characters_of_code(code);
+        show_entity({ std::move(code), characters });
+    }
 }
 
 void Form1::show_entity(Shown entity)
@@ -436,8 +445,6 @@ void Form1::all_names_toggled(bool all)
 
 void Form1::list_all_names(bool all)
 {
-    if (all)
-        all_entries();
     all_names_box->setChecked(all);
     if (all != all_listed)
         fill_list(all);
@@ -447,7 +454,7 @@ void Form1::search_edited()
 {
     matches.clear();
     Query query = parse_query(search_box->text().toStdString());
-    SearchOutcome outcome = search_lists(query, char_entries, all_entries(),
+    SearchOutcome outcome = search_lists(query, EntitySearchList(entities), EveryNameList(),
         all_listed ? Listing::Every : Listing::Chosen, all_listed_by_search);
     all_listed_by_search = outcome.listing_by_search;
     list_all_names(outcome.listing == Listing::Every);
@@ -490,9 +497,9 @@ void Form1::search_entered()
 void Form1::select_match(std::size_t match)
 {
     match_at = match;
-    int row = int(matches[match]);
-    entity_list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    entity_list->scrollToItem(entity_list->item(row));
+    QModelIndex row = list_model->index(int(matches[match]));
+    entity_list->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+    entity_list->scrollTo(row);
     search_result->setText(QStringLiteral("%1 of %2").arg(match + 1).arg(matches.size()));
 }
 

@@ -6,6 +6,7 @@
 // character itself with its code point and Unicode name.
 #pragma once
 
+#include "entity_list.h"
 #include "entity_search.h"
 #include "reference_forms.h"
 
@@ -21,7 +22,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QRadioButton;
 
@@ -34,6 +35,7 @@ template <typename Window> struct Control;
 namespace glyphory {
 
 class HtmlView;
+class EntityListModel;
 
 // The second place of the preview file: the user's own runtime folder, or the cache folder
 // where the session has none.
@@ -88,13 +90,11 @@ private:
     void show_code();
     void fill_list(bool all);
     void select_match(std::size_t match);
-    std::span<const SearchEntry> listed_entries() const;
-    const std::vector<SearchEntry> &all_entries();
     CodeForm shown_form() const;
 
     // The controls of the Part, by role; the table names them List1, Image1, Text1, Command1,
     // ie and Label1.
-    QListWidget *entity_list = nullptr;
+    QListView *entity_list = nullptr;
     QLabel *title_picture = nullptr;
     QLineEdit *code_box = nullptr;
     QPushButton *copy_button = nullptr;
@@ -119,11 +119,9 @@ private:
     QString application_folder;
     QString fallback_folder;
 
-    // Entry i holds the code of list row i of chars.txt.
-    std::vector<std::string> char_codes;
-    std::vector<SearchEntry> char_entries;
-    // Every name of HTML, made the first time the list or a search needs it.
-    std::vector<SearchEntry> every_name;
+    // Entry i is list row i of chars.txt; the list's rows are made from it as they are shown.
+    EntityTable entities;
+    EntityListModel *list_model = nullptr;
     bool all_listed = false;
     // The search, not the user, ticked "All HTML names": the next search may untick it.
     bool all_listed_by_search = false;

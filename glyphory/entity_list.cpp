@@ -50,22 +50,13 @@ EntityTable::EntityTable(std::string text_)
         text.resize(out);
 }
 
-std::string_view EntityTable::packed(std::size_t index) const
+EntityTable::Fields EntityTable::fields(std::size_t index) const
 {
+    // "name=body;"; a name holds no "=".
     std::size_t end = index + 1 < starts.size() ? starts[index + 1] : text.size();
-    return std::string_view(text).substr(starts[index], end - starts[index]);
-}
-
-std::string_view EntityTable::name(std::size_t index) const
-{
-    std::string_view entity = packed(index);
-    return entity.substr(0, entity.find('='));
-}
-
-std::string_view EntityTable::key(std::size_t index) const
-{
-    std::string_view entity = packed(index);
-    return entity.substr(entity.find('=') + 1);
+    std::string_view entity = std::string_view(text).substr(starts[index], end - starts[index]);
+    std::size_t equals = entity.find('=');
+    return { entity.substr(0, equals), entity.substr(equals + 1) };
 }
 
 std::string EntityTable::code(std::size_t index) const

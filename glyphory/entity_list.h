@@ -27,17 +27,18 @@ public:
 
     std::size_t size() const { return starts.size(); }
     bool empty() const { return starts.empty(); }
-    // The name the list shows.
-    std::string_view name(std::size_t index) const;
-    // The code without its "&": the body and ";".
-    std::string_view key(std::size_t index) const;
+    // The name the list shows, and the code without its "&": the body and ";".
+    struct Fields {
+        std::string_view name;
+        std::string_view key;
+    };
+    Fields fields(std::size_t index) const;
+    std::string_view name(std::size_t index) const { return fields(index).name; }
+    std::string_view key(std::size_t index) const { return fields(index).key; }
     // "&" + body + ";".
     std::string code(std::size_t index) const;
 
 private:
-    // "name=body;"; a name holds no "=".
-    std::string_view packed(std::size_t index) const;
-
     std::string text;
     std::vector<std::uint32_t> starts; // where each entity's "name=body;" starts
 };

@@ -7,7 +7,9 @@
 #include "common/core/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <utility>
 
 namespace glyphory {
 
@@ -84,6 +86,7 @@ namespace {
     }
 
     constexpr int no_match = -1;
+    constexpr int ranks = 5; // 0, the best, to 4
 
     int name_rank(const Query &query, std::string_view key)
     {
@@ -186,9 +189,14 @@ Query parse_query(std::string_view text)
 
 SearchEntry EntitySearchList::entry(std::size_t index, bool with_characters) const
 {
-    std::string_view key = table.key(index);
-    return { key, table.name(index),
-        with_characters ? characters_of_code(table.code(index)) : std::nullopt };
+    auto [name, key] = table.fields(index);
+    if (!with_characters)
+        return { key, name, std::nullopt };
+    std::string code;
+    code.reserve(key.size() + 1);
+    code += '&';
+    code += key;
+    return { key, name, characters_of_code(code) };
 }
 
 std::size_t EveryNameList::size() const { return named_references().size(); }
@@ -201,19 +209,27 @@ SearchEntry EveryNameList::entry(std::size_t index, bool) const
 
 std::vector<std::size_t> find_matches(const Query &query, const SearchList &entries)
 {
-    std::vector<std::pair<int, std::size_t>> ranked;
     if (query.kind == Query::Kind::Nothing)
         return {};
     bool with_characters = by_characters(query);
+    // A byte an entry for its rank, then each match put in its rank's place: a search that
+    // matches most of a long list holds no pair a match and sorts nothing.
+    std::vector<std::int8_t> rank_of(entries.size());
+    std::array<std::size_t, ranks> place {};
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (int r = rank(query, entries.entry(i, with_characters)); r != no_match)
-            ranked.emplace_back(r, i);
+        int r = rank(query, entries.entry(i, with_characters));
+        rank_of[i] = std::int8_t(r);
+        if (r != no_match)
+            ++place[std::size_t(r)];
     }
-    std::ranges::stable_sort(ranked, {}, &std::pair<int, std::size_t>::first);
-    std::vector<std::size_t> indices;
-    indices.reserve(ranked.size());
-    for (const auto &[r, i] : ranked)
-        indices.push_back(i);
+    std::size_t total = 0;
+    for (std::size_t &start : place)
+        total += std::exchange(start, total);
+    std::vector<std::size_t> indices(total);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (rank_of[i] != no_match)
+            indices[place[std::size_t(rank_of[i])]++] = i;
+    }
     return indices;
 }
 

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -44,9 +43,10 @@ namespace {
         return !text.isEmpty() && text.contains(search_text, Qt::CaseInsensitive);
     }
 
-    bool holds(const std::string &text, const QString &search_text)
+    bool holds(std::string_view text, const QString &search_text)
     {
-        return !text.empty() && holds(QString::fromStdString(text), search_text);
+        return !text.empty()
+            && holds(QString::fromUtf8(text.data(), qsizetype(text.size())), search_text);
     }
 
     // A name as the list shows it: a list lays each row out whole, so a name of megabytes (a
@@ -106,9 +106,8 @@ Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, doub
     // Fixed: a window manager offers no resize, and the client area keeps its design size.
     common::set_client_size(*this, client_width, client_height, twips_per_pixel);
 
-    // Positions are the only link between a name and its record.
-    name_list->setSortingEnabled(false);
-    name_list->setUniformItemSizes(true);
+    // Positions are the only link between a name and its record: the rows keep the file's
+    // order.
     name_list->setAccessibleName(QStringLiteral("Snippets"));
     set_label(*inside_tag_caption, QStringLiteral("Must be inside tag:"), inside_tag_box);
     make_multiline(*inside_tag_box, false);
@@ -127,7 +126,7 @@ Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, doub
     set_caption(*edit_button, "Edit...", false);
     set_caption(*delete_button, "Delete", false);
 
-    connect(name_list, &QListWidget::currentRowChanged, this, &Form1::selection_changed);
+    connect(name_list, &common::RowList::currentRowChanged, this, &Form1::selection_changed);
     connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
     connect(find_button, &QPushButton::clicked, this, &Form1::find_clicked);
     connect(find_box, &QLineEdit::textChanged, this, &Form1::search_changed);
@@ -156,11 +155,12 @@ void Form1::load_sequence()
         messages.show(QStringLiteral("The snippets were not read.\n%1")
                           .arg(QString::fromLocal8Bit(read.message())),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
-    QStringList names;
-    names.reserve(qsizetype(snippets.names.size()));
-    for (const std::string &name : snippets.names)
-        names.append(listed_name(name));
-    name_list->addItems(names);
+    // A row's text is made when the list shows it, from the name the library holds.
+    name_list->set_rows(int(snippets.names.size()), [this](int row) {
+        // The library may be read anew while a message is up and the list is painted.
+        auto position = std::size_t(row);
+        return position < snippets.names.size() ? listed_name(snippets.names[position]) : QString();
+    });
 
     // An empty library counts no snippet and shows none.
     int count = snippets.names.empty() ? 0 : snippets.snippet_no;
@@ -215,9 +215,9 @@ void Form1::selection_changed(int position)
         return;
     auto index = std::size_t(position);
     shown = index;
-    show_text(*inside_tag_box, snippets.inside_tags[index]);
-    show_text(*code_box, snippets.codes[index]);
-    show_text(*comment_box, snippets.comments[index]);
+    show_text(*inside_tag_box, inside_tag_at(snippets, index));
+    show_text(*code_box, code_at(snippets, index));
+    show_text(*comment_box, comment_at(snippets, index));
 }
 
 void Form1::copy_clicked()
@@ -225,7 +225,7 @@ void Form1::copy_clicked()
     // The code as the box holds it; until it is edited that is the record's code byte for byte,
     // also where the box shows a long code cut or a lone CR as a line break.
     if (shown && !code_box->document()->isModified())
-        common::copy_text(QString::fromStdString(snippets.codes[*shown]));
+        common::copy_text(QString::fromStdString(code_at(snippets, *shown)));
     else
         common::copy_text(QString::fromStdString(box_utf8(*code_box)));
 }
@@ -238,8 +238,8 @@ bool Form1::matches(int position, const QString &search_text) const
     if (!find_everywhere_check->isChecked())
         return false;
     return index < snippets.names.size()
-        && (holds(snippets.codes[index], search_text)
-            || holds(snippets.comments[index], search_text));
+        && (holds(code_lines_at(snippets, index), search_text)
+            || holds(comment_at(snippets, index), search_text));
 }
 
 void Form1::find_clicked()

@@ -30,70 +30,74 @@ namespace {
             raw_lines.next();
             return text_lines.next();
         }
-        // Where the line that `next` gives next starts in the raw bytes; none: the end.
-        const char *next_start(const char *end) const
-        {
-            return raw_lines.at_end() ? end : raw_lines.next_start();
-        }
+        // Where the line that `next` gives next starts, in the raw bytes and in the text; past
+        // the last line, at their ends.
+        const char *raw_start() const { return raw_lines.next_start(); }
+        const char *text_start() const { return text_lines.next_start(); }
 
     private:
         tf::LineCursor raw_lines;
         tf::LineCursor text_lines;
     };
 
-    Library parse(std::string_view bytes, std::string_view raw, std::string_view text)
+    // Reads the records of `bytes` into the library, whose text holds them decoded: the bytes
+    // themselves for UTF-8, where `skip` passes over a byte order mark. Places are offsets in
+    // the bytes, fields offsets in the text.
+    void read_records(Library &library, std::string_view bytes, std::size_t skip)
     {
-        Library library;
+        const std::string_view text = std::string_view(library.text).substr(skip);
         // One record more than there are separators, at most: the tables never grow past it.
         std::size_t records = 1;
         for (tf::LineCursor lines(text); std::optional<std::string_view> line = lines.next();)
             records += *line == separator;
         library.names.reserve(records);
-        library.inside_tags.reserve(records);
-        library.comments.reserve(records);
-        library.codes.reserve(records);
+        library.fields.reserve(records);
         library.places.reserve(records);
-        LineReader reader(raw, text);
-        const char *end = bytes.data() + bytes.size();
-        auto offset = [&](const char *at) { return std::size_t(at - bytes.data()); };
+        LineReader reader(bytes.substr(skip), text);
+        auto place = [&](const char *at) { return std::size_t(at - bytes.data()); };
+        auto offset = [&](const char *at) { return std::size_t(at - library.text.data()); };
+        auto span = [&](const char *begin, const char *end) {
+            return Span { offset(begin), std::size_t(end - begin) };
+        };
 
         // A read past the end of the file ends the load; for a well-formed file that is the
         // normal end, inside the code of the last record.
-        std::string last_name = "-";
-        while (!last_name.empty()) {
-            const char *begin = reader.next_start(end);
+        bool named = true;
+        while (named) {
+            const char *begin = reader.raw_start();
             std::optional<std::string_view> name = reader.next();
             if (!name)
                 break;
-            last_name = std::string(*name);
-            library.names.push_back(last_name);
-            library.inside_tags.emplace_back();
-            library.comments.emplace_back();
-            library.codes.emplace_back();
-            library.places.push_back({ offset(begin), bytes.size() });
+            named = !name->empty();
+            library.names.emplace_back(*name);
+            library.fields.emplace_back();
+            library.places.push_back({ place(begin), bytes.size() });
+            Fields &fields = library.fields.back();
 
             std::optional<std::string_view> inside_tag = reader.next();
             if (!inside_tag)
                 break;
-            library.inside_tags.back() = std::string(*inside_tag);
+            fields.inside_tag = span(inside_tag->data(), inside_tag->data() + inside_tag->size());
             std::optional<std::string_view> comment = reader.next();
             if (!comment)
                 break;
-            library.comments.back() = std::string(*comment);
+            fields.comment = span(comment->data(), comment->data() + comment->size());
 
+            // The code runs up to the separator line, or to the end of the file.
+            const char *code = reader.text_start();
             std::optional<std::string_view> line;
-            const char *line_start = reader.next_start(end);
+            const char *line_raw = reader.raw_start();
+            const char *line_text = code;
             while ((line = reader.next()) && *line != separator) {
-                library.codes.back() += *line;
-                library.codes.back() += "\r\n";
-                line_start = reader.next_start(end);
+                line_raw = reader.raw_start();
+                line_text = reader.text_start();
             }
+            fields.code = span(code, line ? line_text : reader.text_start());
             if (!line)
                 break;
-            library.places.back().end = offset(line_start);
+            library.places.back().end = place(line_raw);
             ++library.snippet_no;
         }
-        return library;
     }
 
     // Bytes in UTF-8 without the byte order mark an editor may put first, which would otherwise
@@ -112,16 +116,20 @@ namespace {
                                                 : std::string(without_mark(bytes));
     }
 
-    Library parse_in(std::string_view bytes, tf::Encoding encoding)
+    // The library of the bytes; `owned`, when given, holds them and is taken over as the text
+    // where they are UTF-8.
+    Library parse_in(std::string_view bytes, tf::Encoding encoding, std::string *owned = nullptr)
     {
-        // UTF-8 is its own text and is read where it lies: a large file is not held twice.
-        std::string_view raw = encoding == tf::Encoding::Utf8 ? without_mark(bytes) : bytes;
-        std::string latin1_text;
-        if (encoding == tf::Encoding::Latin1)
-            latin1_text = tf::latin1_to_utf8(bytes);
-        Library library = parse(
-            bytes, raw, encoding == tf::Encoding::Utf8 ? raw : std::string_view(latin1_text));
+        Library library;
         library.encoding = encoding;
+        if (encoding == tf::Encoding::Latin1) {
+            library.text = tf::latin1_to_utf8(bytes);
+            read_records(library, bytes, 0);
+        } else {
+            library.text = owned ? std::move(*owned) : std::string(bytes);
+            const std::size_t mark = library.text.size() - without_mark(library.text).size();
+            read_records(library, library.text, mark);
+        }
         return library;
     }
 
@@ -179,8 +187,8 @@ namespace {
 
     bool same_record(const Library &a, std::size_t i, const Library &b, std::size_t k)
     {
-        return a.names[i] == b.names[k] && a.inside_tags[i] == b.inside_tags[k]
-            && a.comments[i] == b.comments[k] && a.codes[i] == b.codes[k];
+        return a.names[i] == b.names[k] && inside_tag_at(a, i) == inside_tag_at(b, k)
+            && comment_at(a, i) == comment_at(b, k) && code_at(a, i) == code_at(b, k);
     }
 
     std::size_t lines_in(std::string_view span) { return tf::split_lines(span).size(); }
@@ -225,6 +233,39 @@ namespace {
 
 Library parse_snippets(std::string_view bytes) { return parse_in(bytes, encoding_of(bytes)); }
 
+Library parse_snippets(std::string &&bytes) { return parse_in(bytes, encoding_of(bytes), &bytes); }
+
+std::string_view inside_tag_at(const Library &library, std::size_t position)
+{
+    const Span &span = library.fields[position].inside_tag;
+    return std::string_view(library.text).substr(span.begin, span.size);
+}
+
+std::string_view comment_at(const Library &library, std::size_t position)
+{
+    const Span &span = library.fields[position].comment;
+    return std::string_view(library.text).substr(span.begin, span.size);
+}
+
+std::string_view code_lines_at(const Library &library, std::size_t position)
+{
+    const Span &span = library.fields[position].code;
+    return std::string_view(library.text).substr(span.begin, span.size);
+}
+
+std::string code_at(const Library &library, std::size_t position)
+{
+    const std::string_view lines_text = code_lines_at(library, position);
+    std::string code;
+    code.reserve(lines_text.size() + lines_text.size() / 16);
+    tf::LineCursor lines(lines_text);
+    while (std::optional<std::string_view> line = lines.next()) {
+        code += *line;
+        code += "\r\n";
+    }
+    return code;
+}
+
 Library load_snippets(const std::string &path, common::Status *status)
 {
     std::string bytes;
@@ -233,13 +274,13 @@ Library load_snippets(const std::string &path, common::Status *status)
         *status = read;
     if (read.failed())
         return {};
-    return parse_snippets(bytes);
+    return parse_snippets(std::move(bytes));
 }
 
 Snippet snippet_at(const Library &library, std::size_t position)
 {
-    return { library.names[position], library.inside_tags[position], library.comments[position],
-        library.codes[position] };
+    return { library.names[position], std::string(inside_tag_at(library, position)),
+        std::string(comment_at(library, position)), code_at(library, position) };
 }
 
 std::string record_to_append(const std::string *existing, const Snippet &snippet)

@@ -24,23 +24,48 @@ struct Place {
     std::size_t end = 0;
 };
 
+// A field of a record in the library's text: `size` bytes from `begin`.
+struct Span {
+    std::size_t begin = 0;
+    std::size_t size = 0;
+};
+
+// Where the fields other than the name lie in the library's text. The code is the text of its
+// lines, from the start of the first up to the start of the separator line (or the end).
+struct Fields {
+    Span inside_tag;
+    Span comment;
+    Span code;
+};
+
 // The library in memory. List position p holds the name of record p + 1; the tables are indexed
 // the same way, so every listed name has its record, also one cut short by the end of the file.
-// Texts are UTF-8; a code is its lines, each followed by CR LF.
+// Texts are UTF-8. The file's text is held once, and the other fields are read from it, so a
+// large library costs about its size and not a copy per field.
 struct Library {
     std::vector<std::string> names;
-    std::vector<std::string> inside_tags;
-    std::vector<std::string> codes;
-    std::vector<std::string> comments;
+    std::vector<Fields> fields;
+    // The file's text in UTF-8: for a UTF-8 file its bytes as they are.
+    std::string text;
     // The number of the record being read: after a load, the separators read plus 1.
     std::int32_t snippet_no = 1;
     std::vector<Place> places;
     common::text_file::Encoding encoding = common::text_file::Encoding::Utf8;
 };
 
+// The fields of the record at a list position.
+std::string_view inside_tag_at(const Library &library, std::size_t position);
+std::string_view comment_at(const Library &library, std::size_t position);
+// Its code: its lines, each followed by CR LF, whatever line ends the file has.
+std::string code_at(const Library &library, std::size_t position);
+// The same lines with the line ends the file gives them: what a search of one line's text reads.
+std::string_view code_lines_at(const Library &library, std::size_t position);
+
 // The library held by the bytes of a codes.txt file (UTF-8, or Latin-1 when the bytes are not
-// valid UTF-8; CR LF or LF line ends).
+// valid UTF-8; CR LF or LF line ends). Bytes handed over are kept as the text where they are
+// UTF-8, not copied.
 Library parse_snippets(std::string_view bytes);
+Library parse_snippets(std::string &&bytes);
 
 // A missing or unreadable file gives no name and `snippet_no` 1; `status` tells why.
 Library load_snippets(const std::string &path, common::Status *status = nullptr);

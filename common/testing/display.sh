@@ -4,6 +4,9 @@
 # Every wait polls a condition up to a deadline (HANDTOOLS_WAIT seconds, 10 by default), so a
 # loaded machine makes a test slower, not red.
 
+# This folder: the window manager's configuration lies beside this file.
+handtools_testing_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
 handtools_wait_rounds() { echo $(( ${HANDTOOLS_WAIT:-10} * 20 )); }
 
 # Runs a command until it succeeds, polling every 50 ms up to the deadline; the last try's
@@ -150,10 +153,30 @@ focus_window() {
 }
 
 # Starts a window manager, a child of this shell with its PID in wm, and waits until it has
-# taken the screen.
+# taken the screen: until it shows a window mapped once it has named itself. openbox names
+# itself as soon as it takes the requests to map windows, but a window mapped while it is still
+# starting may never be shown (a program's window was lost so in one start out of two); a
+# probe window lost so is made again.
 start_window_manager() {
-    openbox --config-file /dev/null >/dev/null 2>&1 &
+    openbox --config-file "$handtools_testing_dir/openbox-rc.xml" >/dev/null 2>&1 &
     wm=$!
-    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
-    eventually wm_ready
+    wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
+    eventually wm_named || return 1
+    local probe attempt
+    wm_shows_probe() {
+        xprop -name handtools-wm-probe WM_STATE 2>/dev/null | grep -q "window state: Normal" \
+            && visible_window handtools-wm-probe >/dev/null
+    }
+    for attempt in $(seq 5); do
+        xev -name handtools-wm-probe -geometry 8x8+0+0 >/dev/null 2>&1 &
+        probe=$!
+        if HANDTOOLS_WAIT=2 eventually wm_shows_probe; then
+            end_children "$probe"
+            wait "$probe" 2>/dev/null || true
+            return 0
+        fi
+        end_children "$probe"
+        wait "$probe" 2>/dev/null || true
+    done
+    return 1
 }

@@ -4,8 +4,12 @@
 #  - two servers started at the same moment get two displays, and each turns away a client that
 #    holds only the other's cookie (a program of another run still pointed at a reused number);
 #  - end_children ends a live child, and leaves alone a process that is not this shell's child
-#    (what a PID names once the child it named has ended and another program has it).
+#    (what a PID names once the child it named has ended and another program has it);
+#  - a window mapped as soon as start_window_manager returns is shown: a manager still starting
+#    lost such windows in one start out of two, so four starts in a row show the fault.
+#   display_helpers.sh BARE_WINDOW_PROGRAM
 set -euo pipefail
+bare_window=$1
 source "$(dirname "$0")/../testing/display.sh"
 work=$(mktemp -d)
 stray=
@@ -50,4 +54,18 @@ end_children "$stray"
 case "$(ps -o stat= -p "$stray")" in
     "" | Z*) fail "end_children ended a process that is not its child" ;;
 esac
-echo "display helpers: servers apart, and only children ended"
+for round in 1 2 3 4; do
+    on_display 1024x768x24 bash -c '
+        source "$1"
+        start_window_manager || { echo "no window manager" >&2; exit 1; }
+        QT_QPA_PLATFORM=xcb "$2" &
+        program=$!
+        shown() { xdotool search --onlyvisible --class bare_window >/dev/null 2>&1; }
+        eventually shown
+        status=$?
+        end_children "$program" "$wm"
+        exit $status
+    ' _ "$(dirname "$0")/../testing/display.sh" "$bare_window" \
+        || fail "start $round: a window mapped at once under the new window manager is not shown"
+done
+echo "display helpers: servers apart, only children ended, windows shown under the manager"

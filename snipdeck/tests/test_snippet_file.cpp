@@ -22,6 +22,17 @@ QStringList texts(const std::vector<std::string> &list)
     return out;
 }
 
+// One field of every record, read the way the window reads it.
+template <typename Field> QStringList texts(const Library &library, Field field)
+{
+    QStringList out;
+    for (std::size_t i = 0; i < library.names.size(); ++i) {
+        const auto text = field(library, i);
+        out.append(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    }
+    return out;
+}
+
 // Records "name N" with one code line each, the layout the reader expects.
 std::string numbered_records(int count)
 {
@@ -38,9 +49,12 @@ std::string numbered_records(int count)
 // Every listed name has its record and its place, and the count is what the rules give.
 void check_consistent(const Library &library, std::size_t file_size)
 {
-    QCOMPARE(library.inside_tags.size(), library.names.size());
-    QCOMPARE(library.comments.size(), library.names.size());
-    QCOMPARE(library.codes.size(), library.names.size());
+    QCOMPARE(library.fields.size(), library.names.size());
+    // Every field lies in the text the library holds.
+    for (const Fields &fields : library.fields) {
+        for (const Span &span : { fields.inside_tag, fields.comment, fields.code })
+            QVERIFY(span.begin + span.size <= library.text.size());
+    }
     QCOMPARE(library.places.size(), library.names.size());
     for (std::size_t i = 0; i < library.places.size(); ++i) {
         QVERIFY(library.places[i].begin <= library.places[i].end);
@@ -246,9 +260,9 @@ void TestSnippetFile::reader()
     Library library = parse_snippets(c.file.toStdString());
     check_consistent(library, std::size_t(c.file.size()));
     QCOMPARE(texts(library.names), c.names);
-    QCOMPARE(texts(library.inside_tags), c.inside_tags);
-    QCOMPARE(texts(library.comments), c.comments);
-    QCOMPARE(texts(library.codes), c.codes);
+    QCOMPARE(texts(library, inside_tag_at), c.inside_tags);
+    QCOMPARE(texts(library, comment_at), c.comments);
+    QCOMPARE(texts(library, code_at), c.codes);
     QCOMPARE(int(library.snippet_no), c.snippet_no);
 }
 
@@ -258,8 +272,8 @@ void TestSnippetFile::no_record_limit()
     QCOMPARE(library.names.size(), std::size_t(150));
     QCOMPARE(library.snippet_no, 150);
     QCOMPARE(library.names[100], std::string("name 101"));
-    QCOMPARE(library.inside_tags[100], std::string("tag 101"));
-    QCOMPARE(library.codes[149], std::string("<b>150</b>\r\n"));
+    QCOMPARE(inside_tag_at(library, 100), std::string_view("tag 101"));
+    QCOMPARE(code_at(library, 149), std::string("<b>150</b>\r\n"));
 }
 
 void TestSnippetFile::bad_files_data()
@@ -434,11 +448,12 @@ void TestSnippetFile::append_then_load()
     QCOMPARE(library.names.size(), old.names.size() + 1);
     QCOMPARE(library.snippet_no, old.snippet_no + 1);
     QCOMPARE(library.names.back(), std::string("new"));
-    QCOMPARE(library.inside_tags.back(), std::string("--"));
-    QCOMPARE(library.comments.back(), std::string("note"));
-    QTEST(QString::fromStdString(library.codes.back()), "read_back");
+    const std::size_t last = library.names.size() - 1;
+    QCOMPARE(inside_tag_at(library, last), std::string_view("--"));
+    QCOMPARE(comment_at(library, last), std::string_view("note"));
+    QTEST(QString::fromStdString(code_at(library, last)), "read_back");
     // The record that was last keeps exactly its code.
-    QCOMPARE(library.codes[old.codes.size() - 1], std::string("y\r\nz\r\n"));
+    QCOMPARE(code_at(library, old.names.size() - 1), std::string("y\r\nz\r\n"));
 }
 
 void TestSnippetFile::latin1_file_stays_latin1()
@@ -451,7 +466,7 @@ void TestSnippetFile::latin1_file_stays_latin1()
         common::text_file::Encoding::Latin1);
     Library library = load_snippets(folder.path());
     QCOMPARE(texts(library.names), QStringList({ "caf\u00e9", "na\u00efve &#8212; dash" }));
-    QCOMPARE(library.comments.back(), std::string("\u00bd"));
+    QCOMPARE(comment_at(library, library.names.size() - 1), std::string_view("\u00bd"));
 }
 
 void TestSnippetFile::failed_append_data()

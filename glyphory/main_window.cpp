@@ -13,10 +13,10 @@
 #include "common/core/files.h"
 #include "common/core/utf8.h"
 #include "common/frame.h"
+#include "common/row_list.h"
 #include "common/settings_store.h"
 #include "common/twips.h"
 
-#include <QAbstractListModel>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -116,44 +115,6 @@ namespace {
 
 }
 
-// The list's rows, made when the view asks for them: the names of chars.txt, or every name of
-// HTML with its character. A row costs no string or item of its own until it is shown.
-class EntityListModel final : public QAbstractListModel {
-public:
-    EntityListModel(const EntityTable &entities_, QObject *parent)
-        : QAbstractListModel(parent)
-        , entities(entities_)
-    {
-    }
-
-    // Shows the other list, or the same list after its entities changed.
-    void list(bool every)
-    {
-        beginResetModel();
-        every_name = every;
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        if (parent.isValid())
-            return 0;
-        return int(every_name ? named_references().size() : entities.size());
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
-            return {};
-        std::size_t row = std::size_t(index.row());
-        return every_name ? all_names_row(named_references()[row]) : text_of(entities.name(row));
-    }
-
-private:
-    const EntityTable &entities;
-    bool every_name = false;
-};
-
 std::span<const common::Control<Form1>> Form1::control_table()
 {
     // In tab order: the design's controls first, then the strip's.
@@ -210,13 +171,7 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     // The design's place, not where the system would put a new window.
     common::move_client_to(*this, window_left, window_top, twips_per_pixel);
 
-    list_model = new EntityListModel(entities, this);
-    entity_list->setModel(list_model);
     entity_list->setFont(control_font());
-    entity_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every row is one line of one font: the whole list of names lays out without measuring
-    // each row.
-    entity_list->setUniformItemSizes(true);
     entity_list->setAccessibleName(QStringLiteral("Entities"));
 
     title_picture->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -325,7 +280,13 @@ void Form1::fill_list(bool all)
 {
     all_listed = all;
     matches.clear();
-    list_model->list(all);
+    // A row's text is made when the row is shown: a long chars.txt costs no string a row.
+    if (all)
+        entity_list->set_rows(int(named_references().size()),
+            [](int row) { return all_names_row(named_references()[std::size_t(row)]); });
+    else
+        entity_list->set_rows(int(entities.size()),
+            [this](int row) { return text_of(entities.name(std::size_t(row))); });
 }
 
 // Runs on each change of the selected entry, by a click, by keys or by a search. Qt makes the
@@ -497,9 +458,7 @@ void Form1::search_entered()
 void Form1::select_match(std::size_t match)
 {
     match_at = match;
-    QModelIndex row = list_model->index(int(matches[match]));
-    entity_list->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
-    entity_list->scrollTo(row);
+    entity_list->setCurrentRow(int(matches[match]));
     search_result->setText(QStringLiteral("%1 of %2").arg(match + 1).arg(matches.size()));
 }
 

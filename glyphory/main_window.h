@@ -22,12 +22,12 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 class QRadioButton;
 
 namespace common {
 class Frame;
+class RowList;
 class SettingsStore;
 template <typename Window> struct Control;
 }
@@ -35,7 +35,6 @@ template <typename Window> struct Control;
 namespace glyphory {
 
 class HtmlView;
-class EntityListModel;
 
 // The second place of the preview file: the user's own runtime folder, or the cache folder
 // where the session has none.
@@ -94,7 +93,7 @@ private:
 
     // The controls of the Part, by role; the table names them List1, Image1, Text1, Command1,
     // ie and Label1.
-    QListView *entity_list = nullptr;
+    common::RowList *entity_list = nullptr;
     QLabel *title_picture = nullptr;
     QLineEdit *code_box = nullptr;
     QPushButton *copy_button = nullptr;
@@ -119,9 +118,8 @@ private:
     QString application_folder;
     QString fallback_folder;
 
-    // Entry i is list row i of chars.txt; the list's rows are made from it as they are shown.
+    // Entry i is list row i of chars.txt.
     EntityTable entities;
-    EntityListModel *list_model = nullptr;
     bool all_listed = false;
     // The search, not the user, ticked "All HTML names": the next search may untick it.
     bool all_listed_by_search = false;

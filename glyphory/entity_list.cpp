@@ -77,8 +77,11 @@ EntityTable load_entity_list(const std::string &path, common::Status *status)
         *status = read;
     if (read.failed())
         return {};
-    // Decoded once, in place where it is UTF-8 already.
-    return EntityTable(common::text_file::decode(std::move(bytes)).text);
+    // Decoded once, in place where it is UTF-8 already; the bytes of a Latin-1 file are let go
+    // before the table is made of its UTF-8 text.
+    std::string text = common::text_file::decode(std::move(bytes)).text;
+    std::string().swap(bytes);
+    return EntityTable(std::move(text));
 }
 
 }

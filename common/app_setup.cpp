@@ -9,7 +9,7 @@
 #include <QIconEngine>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -270,8 +270,14 @@ namespace {
                 continue;
             std::fprintf(out, "window %s: %s\n", qPrintable(window->objectName()),
                 qPrintable(window->windowTitle()));
-            for (auto *list : window->findChildren<QListWidget *>())
-                std::fprintf(out, "  list %s: %d\n", qPrintable(list->objectName()), list->count());
+            // A list of widget items or a view over a model alike; not the views that a
+            // combo box or a completer brings along, which have no name of the window's.
+            for (auto *list : window->findChildren<QListView *>()) {
+                if (!list->objectName().isEmpty()
+                    && !list->objectName().startsWith(QLatin1String("qt_")))
+                    std::fprintf(out, "  list %s: %d\n", qPrintable(list->objectName()),
+                        list->model() ? list->model()->rowCount() : 0);
+            }
             for (auto *field : window->findChildren<QLineEdit *>()) {
                 if (!field->objectName().isEmpty()
                     && !field->objectName().startsWith(QLatin1String("qt_")))

@@ -1,34 +1,52 @@
 // SPDX-License-Identifier: MIT
 // The entity list, chars.txt: one "name=body" a line, the name listed and "&" + body + ";"
 // kept as the entity's code. Fields are used exactly as they stand; text after a second "=" is
-// ignored. Standard library only.
+// ignored. A line without "=", which a blank line is too, names no entity and is left out, so
+// that every list row's code is at the row's own index. Standard library only.
 #pragma once
 
 #include "common/core/status.h"
 
-#include <optional>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace glyphory {
 
-struct Entity {
-    std::string name;
-    std::string code;
+// The entities of a list, in file order. The decoded text is held once, packed as each
+// entity's "name=body;" in a row, and an entity costs one number more: a list costs about its
+// size, not a string or two per row.
+class EntityTable {
+public:
+    EntityTable() = default;
+    // The entities of a text (UTF-8, CR LF or LF line ends, at most 4 GiB), which the table
+    // takes over and packs in place.
+    explicit EntityTable(std::string text);
 
-    bool operator==(const Entity &) const = default;
+    std::size_t size() const { return starts.size(); }
+    bool empty() const { return starts.empty(); }
+    // The name the list shows, and the code without its "&": the body and ";".
+    struct Fields {
+        std::string_view name;
+        std::string_view key;
+    };
+    Fields fields(std::size_t index) const;
+    std::string_view name(std::size_t index) const { return fields(index).name; }
+    std::string_view key(std::size_t index) const { return fields(index).key; }
+    // "&" + body + ";".
+    std::string code(std::size_t index) const;
+
+private:
+    std::string text;
+    std::vector<std::uint32_t> starts; // where each entity's "name=body;" starts
 };
 
-// One line; nothing for a line without "=", which a blank line is too: it names no entity,
-// and leaving it out keeps every list row's code at the row's own index.
-std::optional<Entity> parse_entity_line(std::string_view line);
-
-// The entities of a text (UTF-8, CR LF or LF line ends), in file order.
-std::vector<Entity> parse_entity_list(std::string_view text);
+inline EntityTable parse_entity_list(std::string text) { return EntityTable(std::move(text)); }
 
 // The file's entities; a missing or unreadable file gives none. A file that is not UTF-8 is
 // read as Latin-1.
-std::vector<Entity> load_entity_list(const std::string &path, common::Status *status = nullptr);
+EntityTable load_entity_list(const std::string &path, common::Status *status = nullptr);
 
 }

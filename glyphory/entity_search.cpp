@@ -7,7 +7,9 @@
 #include "common/core/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <utility>
 
 namespace glyphory {
 
@@ -78,11 +80,13 @@ namespace {
     {
         if (caption.empty() || text.empty())
             return false;
-        return common::ascii_lowercase(caption).find(common::ascii_lowercase(text))
-            != std::string::npos;
+        // Compared in place: a long list is searched without a lowered copy of each caption.
+        return !std::ranges::search(caption, text, {}, common::ascii_lower, common::ascii_lower)
+                    .empty();
     }
 
     constexpr int no_match = -1;
+    constexpr int ranks = 5; // 0, the best, to 4
 
     int name_rank(const Query &query, std::string_view key)
     {
@@ -93,6 +97,11 @@ namespace {
         if (!query.closed && name.starts_with(query.name))
             return semicolon ? 2 : 3;
         return no_match;
+    }
+
+    bool by_characters(const Query &query)
+    {
+        return query.kind == Query::Kind::Character || query.kind == Query::Kind::CodePoint;
     }
 
     int rank(const Query &query, const SearchEntry &entry)
@@ -178,23 +187,54 @@ Query parse_query(std::string_view text)
     return query;
 }
 
-std::vector<std::size_t> find_matches(const Query &query, std::span<const SearchEntry> entries)
+SearchEntry EntitySearchList::entry(std::size_t index, bool with_characters) const
 {
-    std::vector<std::pair<int, std::size_t>> ranked;
+    auto [name, key] = table.fields(index);
+    if (!with_characters)
+        return { key, name, std::nullopt };
+    std::string code;
+    code.reserve(key.size() + 1);
+    code += '&';
+    code += key;
+    return { key, name, characters_of_code(code) };
+}
+
+std::size_t EveryNameList::size() const { return named_references().size(); }
+
+SearchEntry EveryNameList::entry(std::size_t index, bool) const
+{
+    const NamedReference &reference = named_references()[index];
+    return { reference.name, {}, Characters { reference.first, reference.second } };
+}
+
+std::vector<std::size_t> find_matches(const Query &query, const SearchList &entries)
+{
+    if (query.kind == Query::Kind::Nothing)
+        return {};
+    bool with_characters = by_characters(query);
+    // A byte an entry for its rank, then each match put in its rank's place: a search that
+    // matches most of a long list holds no pair a match and sorts nothing.
+    std::vector<std::int8_t> rank_of(entries.size());
+    std::array<std::size_t, ranks> place {};
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (int r = rank(query, entries[i]); r != no_match)
-            ranked.emplace_back(r, i);
+        int r = rank(query, entries.entry(i, with_characters));
+        rank_of[i] = std::int8_t(r);
+        if (r != no_match)
+            ++place[std::size_t(r)];
     }
-    std::ranges::stable_sort(ranked, {}, &std::pair<int, std::size_t>::first);
-    std::vector<std::size_t> indices;
-    indices.reserve(ranked.size());
-    for (const auto &[r, i] : ranked)
-        indices.push_back(i);
+    std::size_t total = 0;
+    for (std::size_t &start : place)
+        total += std::exchange(start, total);
+    std::vector<std::size_t> indices(total);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (rank_of[i] != no_match)
+            indices[place[std::size_t(rank_of[i])]++] = i;
+    }
     return indices;
 }
 
-SearchOutcome search_lists(const Query &query, std::span<const SearchEntry> chosen,
-    std::span<const SearchEntry> every, Listing listing, bool listing_by_search)
+SearchOutcome search_lists(const Query &query, const SearchList &chosen, const SearchList &every,
+    Listing listing, bool listing_by_search)
 {
     using Kind = SearchOutcome::Kind;
     SearchOutcome outcome;
@@ -221,7 +261,7 @@ SearchOutcome search_lists(const Query &query, std::span<const SearchEntry> chos
         }
         return outcome;
     }
-    if (query.kind != Query::Kind::CodePoint && query.kind != Query::Kind::Character) {
+    if (!by_characters(query)) {
         outcome.kind = Kind::NoMatch;
         return outcome;
     }

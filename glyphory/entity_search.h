@@ -4,6 +4,7 @@
 // point ("U+00E9", "&#233;", "&#xE9;", "233"). Standard library only.
 #pragma once
 
+#include "entity_list.h"
 #include "reference_forms.h"
 
 #include <cstddef>
@@ -33,18 +34,67 @@ struct Query {
 
 Query parse_query(std::string_view text);
 
-// One entry of a list as the search sees it.
+// One entry of a list as the search sees it, viewing the list that holds it: its key is the
+// code without its "&" ("lt;", or "lt" for an old form without ";"), its caption the name a
+// list shows beside it (empty where the key is all it shows), its characters what the code
+// gives, where it is one reference.
 struct SearchEntry {
-    std::string key; // the code without its "&": "lt;", or "lt" for an old form without ";"
-    std::string caption; // the name a list shows beside it; empty where the key is all it shows
-    std::optional<Characters> characters; // what the code gives, where it is one reference
+    std::string_view key;
+    std::string_view caption;
+    std::optional<Characters> characters;
+};
+
+// A list the search reads an entry at a time, so that a large list is never copied into
+// entries to be searched.
+class SearchList {
+public:
+    virtual ~SearchList() = default;
+    virtual std::size_t size() const = 0;
+    // The entry's key and caption; its characters only where `with_characters`, which costs a
+    // look-up that only a search by character needs.
+    virtual SearchEntry entry(std::size_t index, bool with_characters) const = 0;
+};
+
+// Entries held as such.
+class SearchEntries final : public SearchList {
+public:
+    explicit SearchEntries(std::span<const SearchEntry> entries_)
+        : entries(entries_)
+    {
+    }
+    std::size_t size() const override { return entries.size(); }
+    SearchEntry entry(std::size_t index, bool) const override { return entries[index]; }
+
+private:
+    std::span<const SearchEntry> entries;
+};
+
+// The entities of chars.txt, each caption its name.
+class EntitySearchList final : public SearchList {
+public:
+    explicit EntitySearchList(const EntityTable &table_)
+        : table(table_)
+    {
+    }
+    std::size_t size() const override { return table.size(); }
+    SearchEntry entry(std::size_t index, bool with_characters) const override;
+
+private:
+    const EntityTable &table;
+};
+
+// Every name of HTML, without captions.
+class EveryNameList final : public SearchList {
+public:
+    std::size_t size() const override;
+    SearchEntry entry(std::size_t index, bool with_characters) const override;
 };
 
 // The indices of the entries that match, best first: for a name, the whole name before the
 // names it begins, each with its ";" before the old form without one; for a character or a
 // number, the forms with ";" before those without. Entries of equal rank stay in list order.
 // A caption holding the query's text (ASCII letters compared without case) matches last.
-std::vector<std::size_t> find_matches(const Query &query, std::span<const SearchEntry> entries);
+std::vector<std::size_t> find_matches(const Query &query, const SearchList &entries);
 
 // The chart's two lists: chars.txt, or every name of HTML.
 enum class Listing { Chosen, Every };
@@ -69,7 +119,7 @@ struct SearchOutcome {
 };
 
 // `listing` is the list shown now and `listing_by_search` whether a search chose it.
-SearchOutcome search_lists(const Query &query, std::span<const SearchEntry> chosen,
-    std::span<const SearchEntry> every, Listing listing, bool listing_by_search);
+SearchOutcome search_lists(const Query &query, const SearchList &chosen, const SearchList &every,
+    Listing listing, bool listing_by_search);
 
 }

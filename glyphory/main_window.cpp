@@ -13,6 +13,7 @@
 #include "common/core/files.h"
 #include "common/core/utf8.h"
 #include "common/frame.h"
+#include "common/row_list.h"
 #include "common/settings_store.h"
 #include "common/twips.h"
 
@@ -23,7 +24,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -172,11 +172,6 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     common::move_client_to(*this, window_left, window_top, twips_per_pixel);
 
     entity_list->setFont(control_font());
-    entity_list->setSortingEnabled(false);
-    entity_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every row is one line of one font: the whole list of names lays out without measuring
-    // each row.
-    entity_list->setUniformItemSizes(true);
     entity_list->setAccessibleName(QStringLiteral("Entities"));
 
     title_picture->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -239,7 +234,8 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     copy_character_button->setText(QStringLiteral("Copy c&haracter"));
     copy_character_button->setEnabled(false);
 
-    connect(entity_list, &QListWidget::itemSelectionChanged, this, &Form1::entity_selected);
+    connect(entity_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &Form1::entity_selected);
     connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
     connect(copy_character_button, &QPushButton::clicked, this, &Form1::copy_character_clicked);
     connect(search_box, &QLineEdit::textChanged, this, &Form1::search_edited);
@@ -269,16 +265,9 @@ QString Form1::fallback_preview_path() const
 void Form1::Form_Load()
 {
     preview->navigate(QStringLiteral("about:blank"));
-    std::vector<Entity> entities = load_entity_list(
+    entities = load_entity_list(
         QFile::encodeName(application_folder + QStringLiteral("/chars.txt")).toStdString(),
         &list_status);
-    char_codes.reserve(entities.size());
-    char_entries.reserve(entities.size());
-    for (Entity &entity : entities) {
-        char_entries.push_back(
-            { entity.code.substr(1), std::move(entity.name), characters_of_code(entity.code) });
-        char_codes.push_back(std::move(entity.code));
-    }
     fill_list(false);
 
     chosen_form = stored_form = form_of_setting(settings.read_small_integer(keys::CodeForm));
@@ -291,35 +280,13 @@ void Form1::fill_list(bool all)
 {
     all_listed = all;
     matches.clear();
-    QStringList rows;
-    if (all) {
-        rows.reserve(qsizetype(named_references().size()));
-        for (const NamedReference &reference : named_references())
-            rows.append(all_names_row(reference));
-    } else {
-        rows.reserve(qsizetype(char_entries.size()));
-        for (const SearchEntry &entry : char_entries)
-            rows.append(text_of(entry.caption));
-    }
-    entity_list->clear();
-    entity_list->addItems(rows);
-}
-
-const std::vector<SearchEntry> &Form1::all_entries()
-{
-    if (every_name.empty()) {
-        every_name.reserve(named_references().size());
-        for (const NamedReference &reference : named_references())
-            every_name.push_back({ std::string(reference.name), {},
-                Characters { reference.first, reference.second } });
-    }
-    return every_name;
-}
-
-std::span<const SearchEntry> Form1::listed_entries() const
-{
-    return all_listed ? std::span<const SearchEntry>(every_name)
-                      : std::span<const SearchEntry>(char_entries);
+    // A row's text is made when the row is shown: a long chars.txt costs no string a row.
+    if (all)
+        entity_list->set_rows(int(named_references().size()),
+            [](int row) { return all_names_row(named_references()[std::size_t(row)]); });
+    else
+        entity_list->set_rows(int(entities.size()),
+            [this](int row) { return text_of(entities.name(std::size_t(row))); });
 }
 
 // Runs on each change of the selected entry, by a click, by keys or by a search. Qt makes the
@@ -331,13 +298,16 @@ void Form1::entity_selected()
     if (selected.isEmpty())
         return;
     std::size_t row = std::size_t(selected.first().row());
-    std::span<const SearchEntry> entries = listed_entries();
-    if (row >= entries.size())
-        return;
-    if (all_listed)
-        show_entity({ "&" + entries[row].key, entries[row].characters });
-    else
-        show_entity({ char_codes[row], entries[row].characters });
+    if (all_listed) {
+        std::span<const NamedReference> every = named_references();
+        if (row < every.size())
+            show_entity({ std::string("&").append(every[row].name),
+                Characters { every[row].first, every[row].second } });
+    } else if (row < entities.size()) {
+        std::string code = entities.code(row);
+        std::optional<Characters> characters = characters_of_code(code);
+        show_entity({ std::move(code), characters });
+    }
 }
 
 void Form1::show_entity(Shown entity)
@@ -436,8 +406,6 @@ void Form1::all_names_toggled(bool all)
 
 void Form1::list_all_names(bool all)
 {
-    if (all)
-        all_entries();
     all_names_box->setChecked(all);
     if (all != all_listed)
         fill_list(all);
@@ -447,7 +415,7 @@ void Form1::search_edited()
 {
     matches.clear();
     Query query = parse_query(search_box->text().toStdString());
-    SearchOutcome outcome = search_lists(query, char_entries, all_entries(),
+    SearchOutcome outcome = search_lists(query, EntitySearchList(entities), EveryNameList(),
         all_listed ? Listing::Every : Listing::Chosen, all_listed_by_search);
     all_listed_by_search = outcome.listing_by_search;
     list_all_names(outcome.listing == Listing::Every);
@@ -490,9 +458,7 @@ void Form1::search_entered()
 void Form1::select_match(std::size_t match)
 {
     match_at = match;
-    int row = int(matches[match]);
-    entity_list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    entity_list->scrollToItem(entity_list->item(row));
+    entity_list->setCurrentRow(int(matches[match]));
     search_result->setText(QStringLiteral("%1 of %2").arg(match + 1).arg(matches.size()));
 }
 

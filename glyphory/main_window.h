@@ -6,6 +6,7 @@
 // character itself with its code point and Unicode name.
 #pragma once
 
+#include "entity_list.h"
 #include "entity_search.h"
 #include "reference_forms.h"
 
@@ -21,12 +22,12 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 
 namespace common {
 class Frame;
+class RowList;
 class SettingsStore;
 template <typename Window> struct Control;
 }
@@ -88,13 +89,11 @@ private:
     void show_code();
     void fill_list(bool all);
     void select_match(std::size_t match);
-    std::span<const SearchEntry> listed_entries() const;
-    const std::vector<SearchEntry> &all_entries();
     CodeForm shown_form() const;
 
     // The controls of the Part, by role; the table names them List1, Image1, Text1, Command1,
     // ie and Label1.
-    QListWidget *entity_list = nullptr;
+    common::RowList *entity_list = nullptr;
     QLabel *title_picture = nullptr;
     QLineEdit *code_box = nullptr;
     QPushButton *copy_button = nullptr;
@@ -119,11 +118,8 @@ private:
     QString application_folder;
     QString fallback_folder;
 
-    // Entry i holds the code of list row i of chars.txt.
-    std::vector<std::string> char_codes;
-    std::vector<SearchEntry> char_entries;
-    // Every name of HTML, made the first time the list or a search needs it.
-    std::vector<SearchEntry> every_name;
+    // Entry i is list row i of chars.txt.
+    EntityTable entities;
     bool all_listed = false;
     // The search, not the user, ticked "All HTML names": the next search may untick it.
     bool all_listed_by_search = false;

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -107,9 +106,8 @@ Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, doub
     // Fixed: a window manager offers no resize, and the client area keeps its design size.
     common::set_client_size(*this, client_width, client_height, twips_per_pixel);
 
-    // Positions are the only link between a name and its record.
-    name_list->setSortingEnabled(false);
-    name_list->setUniformItemSizes(true);
+    // Positions are the only link between a name and its record: the rows keep the file's
+    // order.
     name_list->setAccessibleName(QStringLiteral("Snippets"));
     set_label(*inside_tag_caption, QStringLiteral("Must be inside tag:"), inside_tag_box);
     make_multiline(*inside_tag_box, false);
@@ -128,7 +126,7 @@ Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, doub
     set_caption(*edit_button, "Edit...", false);
     set_caption(*delete_button, "Delete", false);
 
-    connect(name_list, &QListWidget::currentRowChanged, this, &Form1::selection_changed);
+    connect(name_list, &common::RowList::currentRowChanged, this, &Form1::selection_changed);
     connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
     connect(find_button, &QPushButton::clicked, this, &Form1::find_clicked);
     connect(find_box, &QLineEdit::textChanged, this, &Form1::search_changed);
@@ -157,11 +155,12 @@ void Form1::load_sequence()
         messages.show(QStringLiteral("The snippets were not read.\n%1")
                           .arg(QString::fromLocal8Bit(read.message())),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
-    QStringList names;
-    names.reserve(qsizetype(snippets.names.size()));
-    for (const std::string &name : snippets.names)
-        names.append(listed_name(name));
-    name_list->addItems(names);
+    // A row's text is made when the list shows it, from the name the library holds.
+    name_list->set_rows(int(snippets.names.size()), [this](int row) {
+        // The library may be read anew while a message is up and the list is painted.
+        auto position = std::size_t(row);
+        return position < snippets.names.size() ? listed_name(snippets.names[position]) : QString();
+    });
 
     // An empty library counts no snippet and shows none.
     int count = snippets.names.empty() ? 0 : snippets.snippet_no;

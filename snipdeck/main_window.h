@@ -9,6 +9,7 @@
 
 #include "common/controls.h"
 #include "common/message_box.h"
+#include "common/row_list.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,7 +19,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -63,7 +63,7 @@ private:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-    QListWidget *name_list = nullptr;
+    common::RowList *name_list = nullptr;
     QLabel *inside_tag_caption = nullptr;
     QPlainTextEdit *inside_tag_box = nullptr;
     QPushButton *copy_button = nullptr;

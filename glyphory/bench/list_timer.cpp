@@ -13,7 +13,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,15 +54,15 @@ int main(int argc, char *argv[])
         if (!QTest::qWaitForWindowExposed(&window))
             return 1;
         auto *all_names = window.findChild<QCheckBox *>(QStringLiteral("chkAllNames"));
-        auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
+        auto *list = window.findChild<QListView *>(QStringLiteral("List1"));
         auto *search = window.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
         tick.push_back(timed(window, [&] { QTest::mouseClick(all_names, Qt::LeftButton); }));
-        if (list->count() != 2231)
+        if (list->model()->rowCount() != 2231)
             return 1;
         list->setFocus();
         int pages = 0;
         double whole = timed(window, [&] {
-            while (list->currentRow() < list->count() - 1) {
+            while (list->currentIndex().row() < list->model()->rowCount() - 1) {
                 QTest::keyClick(list, Qt::Key_PageDown);
                 list->repaint();
                 ++pages;

@@ -16,7 +16,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,7 +54,18 @@ struct Tool {
             qFatal("no control %s", name);
         return control;
     }
-    QListWidget *list() const { return find<QListWidget>("List1"); }
+    QListView *list() const { return find<QListView>("List1"); }
+    // What the list shows, as its rows read.
+    int rows() const { return list()->model()->rowCount(); }
+    QString row_text(int row) const { return list()->model()->index(row, 0).data().toString(); }
+    // The selected rows' texts.
+    QStringList selected() const
+    {
+        QStringList texts;
+        for (const QModelIndex &index : list()->selectionModel()->selectedIndexes())
+            texts << index.data().toString();
+        return texts;
+    }
     QLineEdit *code_box() const { return find<QLineEdit>("Text1"); }
     QPushButton *copy() const { return find<QPushButton>("Command1"); }
     HtmlView *view() const { return find<HtmlView>("ie"); }
@@ -68,10 +79,10 @@ struct Tool {
     }
     void click_row(int row)
     {
-        QListWidget *list = this->list();
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(
-            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QListView *list = this->list();
+        QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
     }
     QString first_place() const { return app.filePath(preview_name); }
     QString second_place() const { return fallback.filePath(preview_name); }

@@ -10,19 +10,28 @@ using namespace glyphory;
 
 namespace {
 
-QStringList names_of(const std::vector<Entity> &entities)
+QString text_of(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QStringList names_of(const EntityTable &entities)
 {
     QStringList names;
-    for (const Entity &entity : entities)
-        names << QString::fromStdString(entity.name);
+    for (std::size_t i = 0; i < entities.size(); ++i)
+        names << text_of(entities.name(i));
     return names;
 }
 
-QStringList codes_of(const std::vector<Entity> &entities)
+// Each code, checked against its key: the code is "&" and the key.
+QStringList codes_of(const EntityTable &entities)
 {
     QStringList codes;
-    for (const Entity &entity : entities)
-        codes << QString::fromStdString(entity.code);
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        QString code = QString::fromStdString(entities.code(i));
+        codes << (code == "&" + text_of(entities.key(i)) ? code
+                                                         : "key " + text_of(entities.key(i)));
+    }
     return codes;
 }
 
@@ -79,6 +88,13 @@ void TestEntityList::lines_data()
             .codes = { "&zeta;", "&alpha;" } });
     row("LF line ends and a last line without one",
         { .text = "a=amp\nb=bull", .names = { "a", "b" }, .codes = { "&amp;", "&bull;" } });
+    // The packed entry is one byte longer than such a text.
+    row("one line without a line end", { .text = "a=amp", .names = { "a" }, .codes = { "&amp;" } });
+    row("only =", { .text = "=", .names = { "" }, .codes = { "&;" } });
+    row("long lines, short rows",
+        { .text = "a=lt=" + QByteArray(300, 'x') + "\r\n" + QByteArray(300, 'n') + "=b\r\nc=d\r\n",
+            .names = { "a", QString(300, 'n'), "c" },
+            .codes = { "&lt;", "&b;", "&d;" } });
     row("empty file", { .text = {}, .names = {}, .codes = {} });
     // Neither names an entity; the rows after them keep their own codes.
     row("blank line left out",
@@ -99,7 +115,7 @@ void TestEntityList::lines_data()
 void TestEntityList::lines()
 {
     QFETCH(LineRow, row);
-    std::vector<Entity> entities = parse_entity_list(row.text.toStdString());
+    EntityTable entities = parse_entity_list(row.text.toStdString());
     QCOMPARE(names_of(entities), row.names);
     QCOMPARE(codes_of(entities), row.codes);
 }
@@ -116,10 +132,13 @@ void TestEntityList::long_files_data()
 void TestEntityList::long_files()
 {
     QFETCH(int, count);
-    std::vector<Entity> entities = parse_entity_list(numbered_lines(count).toStdString());
+    EntityTable entities = parse_entity_list(numbered_lines(count).toStdString());
     QCOMPARE(int(entities.size()), count);
-    QCOMPARE(entities.back().name, "entity " + std::to_string(count - 1));
-    QCOMPARE(entities.back().code, "&e" + std::to_string(count - 1) + ";");
+    // Each row where it was, though the text is packed in place.
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(entities.name(std::size_t(i)), "entity " + std::to_string(i));
+        QCOMPARE(entities.code(std::size_t(i)), "&e" + std::to_string(i) + ";");
+    }
 }
 
 void TestEntityList::files_on_disk()
@@ -140,7 +159,7 @@ void TestEntityList::files_on_disk()
     QVERIFY(latin1.open(QIODevice::WriteOnly));
     latin1.write("caf\xe9=eacute\r\nna\xefve=iuml\r\n");
     latin1.close();
-    std::vector<Entity> entities = load_entity_list(path("latin1.txt"));
+    EntityTable entities = load_entity_list(path("latin1.txt"));
     QCOMPARE(names_of(entities),
         (QStringList { QString::fromUtf8("café"), QString::fromUtf8("naïve") }));
     QCOMPARE(codes_of(entities), (QStringList { "&eacute;", "&iuml;" }));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "glyphory/character_references.h"
 #include "glyphory/entity_search.h"
 #include "glyphory/reference_forms.h"
 #include "glyphory/unicode_names.h"
@@ -77,6 +78,7 @@ private slots:
     void both_lists();
     void forms_data();
     void forms();
+    void the_charts_lists();
     void code_points();
     void unicode_facts();
 };
@@ -132,7 +134,7 @@ void TestEntitySearch::search()
     QFETCH(SearchRow, row);
     Query query = parse_query(row.query);
     QCOMPARE(int(query.kind), int(row.kind));
-    QCOMPARE(find_matches(query, entries), row.matches);
+    QCOMPARE(find_matches(query, SearchEntries(entries)), row.matches);
 }
 
 void TestEntitySearch::both_lists_data()
@@ -223,8 +225,8 @@ void TestEntitySearch::both_lists_data()
 void TestEntitySearch::both_lists()
 {
     QFETCH(ListsRow, row);
-    SearchOutcome outcome
-        = search_lists(parse_query(row.query), chosen, every, row.listing, row.by_search);
+    SearchOutcome outcome = search_lists(parse_query(row.query), SearchEntries(chosen),
+        SearchEntries(every), row.listing, row.by_search);
     QCOMPARE(int(outcome.kind), int(row.kind));
     QCOMPARE(int(outcome.listing), int(row.then_listing));
     QCOMPARE(outcome.listing_by_search, row.then_by_search);
@@ -306,6 +308,41 @@ void TestEntitySearch::forms()
 {
     QFETCH(FormRow, row);
     QCOMPARE(code_in_form(row.form, row.named_code, row.characters), row.code);
+}
+
+// The window's two lists as the search reads them: chars.txt, whose entries give their
+// characters only when asked, and every name of HTML.
+void TestEntitySearch::the_charts_lists()
+{
+    EntityTable table = parse_entity_list(
+        "less than=lt\r\nbroken=nosuch\r\nright arrow=rarr\r\nampersand=amp\r\n");
+    EntitySearchList chosen(table);
+    QCOMPARE(chosen.size(), std::size_t(4));
+    SearchEntry arrow = chosen.entry(2, true);
+    QCOMPARE(arrow.key, std::string_view("rarr;"));
+    QCOMPARE(arrow.caption, std::string_view("right arrow"));
+    QCOMPARE(arrow.characters, std::optional(Characters { U'→' }));
+    QCOMPARE(chosen.entry(2, false).characters, std::nullopt);
+    QCOMPARE(chosen.entry(1, true).characters, std::nullopt);
+    auto found = [&](const char *query) { return find_matches(parse_query(query), chosen); };
+    QCOMPARE(found("→"), std::vector<std::size_t> { 2 });
+    QCOMPARE(found("&#x3C;"), std::vector<std::size_t> { 0 });
+    QCOMPARE(found("nosuch"), std::vector<std::size_t> { 1 });
+    QCOMPARE(found("ARROW"), std::vector<std::size_t> { 2 });
+
+    EveryNameList every;
+    QCOMPARE(every.size(), named_references().size());
+    auto index_of = [](const char *name) {
+        return std::size_t(find_named_reference(name) - named_references().data());
+    };
+    SearchEntry hearts = every.entry(index_of("hearts;"), false);
+    QCOMPARE(hearts.key, std::string_view("hearts;"));
+    QCOMPARE(hearts.caption, std::string_view());
+    QCOMPARE(hearts.characters, std::optional(Characters { U'♥' }));
+    QCOMPARE(find_matches(parse_query("♥"), every),
+        (std::vector<std::size_t> { index_of("hearts;"), index_of("heartsuit;") }));
+    QCOMPARE(find_matches(parse_query("amp"), every),
+        (std::vector<std::size_t> { index_of("amp;"), index_of("amp") }));
 }
 
 void TestEntitySearch::code_points()

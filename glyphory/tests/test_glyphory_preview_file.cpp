@@ -7,7 +7,7 @@
 #include "common/testing/temp_settings.h"
 
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 #include <cstring>
@@ -25,15 +25,22 @@ struct Tool {
     {
         write_bytes(app.filePath("chars.txt"), "less than=lt\r\nampersand=amp\r\n");
         window = std::make_unique<glyphory::Form1>(app.path(), fallback.path(), 15, settings.store);
-        list = window->findChild<QListWidget *>("List1");
+        list = window->findChild<QListView *>("List1");
+        window->show();
+        (void)QTest::qWaitForWindowExposed(window.get());
     }
-    void select(int row) const { list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect); }
+    // A click on the row.
+    void select(int row) const
+    {
+        QModelIndex index = list->model()->index(row, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    }
 
     QTemporaryDir app;
     QTemporaryDir fallback;
     TempSettings settings;
     std::unique_ptr<glyphory::Form1> window;
-    QListWidget *list = nullptr;
+    QListView *list = nullptr;
 };
 
 }

@@ -47,10 +47,10 @@ struct Strip {
     QPushButton *copy_character;
 };
 
-QString selected_row(QListWidget *list)
+QString selected_row(const Tool &tool)
 {
-    QList<QListWidgetItem *> selected = list->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
+    QStringList selected = tool.selected();
+    return selected.isEmpty() ? QString() : selected.first();
 }
 
 QString accessible_name(QWidget *widget)
@@ -120,7 +120,7 @@ void TestGlyphoryStrip::search()
     strip.search->setText(row.query);
     QCOMPARE(strip.result->text(), row.result);
     QCOMPARE(strip.all_names->isChecked(), row.all_names);
-    QCOMPARE(selected_row(tool.list()), row.row);
+    QCOMPARE(selected_row(tool), row.row);
     QCOMPARE(tool.code_box()->text(), row.code);
     // Shown as a click shows it: the preview file and the view.
     if (row.code != "&lt;") {
@@ -151,7 +151,7 @@ void TestGlyphoryStrip::typed_key_by_key()
         strip.search->selectAll();
         type_into(strip.search, QString::fromUtf8(step.typed));
         QCOMPARE(strip.all_names->isChecked(), step.all_names);
-        QCOMPARE(selected_row(tool.list()), QString::fromUtf8(step.row));
+        QCOMPARE(selected_row(tool), QString::fromUtf8(step.row));
         QCOMPARE(bytes_of(tool.first_place()), tool.code_box()->text().toUtf8() + "\r\n");
     }
     QTest::mouseClick(strip.all_names, Qt::LeftButton);
@@ -159,7 +159,7 @@ void TestGlyphoryStrip::typed_key_by_key()
     strip.search->selectAll();
     type_into(strip.search, "lt");
     QVERIFY(strip.all_names->isChecked());
-    QCOMPARE(selected_row(tool.list()), QString("&lt;  <"));
+    QCOMPARE(selected_row(tool), QString("&lt;  <"));
     QCOMPARE(tool.code_box()->text(), QString("&lt;"));
 }
 
@@ -173,13 +173,13 @@ void TestGlyphoryStrip::enter_steps_through_the_matches()
     const QStringList expected { "e acute", "less than", "E acute", "soft hyphen", "broken",
         "e acute" };
     for (int step = 0; step < expected.size(); ++step) {
-        QCOMPARE(selected_row(tool.list()), expected[step]);
+        QCOMPARE(selected_row(tool), expected[step]);
         QCOMPARE(strip.result->text(), QString("%1 of 5").arg(step % 5 + 1));
         QTest::keyClick(strip.search, Qt::Key_Return);
     }
     // An edit starts again from the best match.
     type_into(strip.search, "a");
-    QCOMPARE(selected_row(tool.list()), QString("e acute"));
+    QCOMPARE(selected_row(tool), QString("e acute"));
 }
 
 void TestGlyphoryStrip::forms_and_their_setting()
@@ -250,13 +250,12 @@ void TestGlyphoryStrip::all_names()
     tool.show();
     Strip strip(tool);
     QTest::mouseClick(strip.all_names, Qt::LeftButton);
-    QListWidget *list = tool.list();
-    QCOMPARE(list->count(), 2231);
+    QCOMPARE(tool.rows(), 2231);
     // In the table's order: by the bytes of the name, the old form before the one with ";".
-    QCOMPARE(list->item(0)->text(), QString("&AElig  Æ"));
-    QCOMPARE(list->item(1)->text(), QString("&AElig;  Æ"));
-    QCOMPARE(list->item(2230)->text(), QString("&zwnj;"));
-    list->setCurrentRow(1);
+    QCOMPARE(tool.row_text(0), QString("&AElig  Æ"));
+    QCOMPARE(tool.row_text(1), QString("&AElig;  Æ"));
+    QCOMPARE(tool.row_text(2230), QString("&zwnj;"));
+    tool.click_row(1);
     QCOMPARE(tool.code_box()->text(), QString("&AElig;"));
     QCOMPARE(tool.shown(), QString("Æ"));
     type_into(strip.search, "NotEqualTilde;");
@@ -265,9 +264,9 @@ void TestGlyphoryStrip::all_names()
     QCOMPARE(tool.code_box()->text(), QString("&#8770;&#824;"));
 
     QTest::mouseClick(strip.all_names, Qt::LeftButton);
-    QCOMPARE(list->count(), 6);
-    QCOMPARE(list->item(5)->text(), QString("right arrow"));
-    list->setCurrentRow(5);
+    QCOMPARE(tool.rows(), 6);
+    QCOMPARE(tool.row_text(5), QString("right arrow"));
+    tool.click_row(5);
     QCOMPARE(tool.code_box()->text(), QString("&#8594;"));
 }
 

@@ -11,7 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -77,9 +77,12 @@ void TestGlyphoryWindow::start()
     QCOMPARE(tool.list()->geometry(), QRect(8, 8, 217, 277));
     QCOMPARE(tool.view()->geometry(), QRect(233, 230, 78, 56));
 
-    QCOMPARE(tool.list()->count(), 4);
-    QCOMPARE(tool.list()->item(1)->text(), QString("check mark"));
-    QVERIFY(!tool.list()->isSortingEnabled());
+    // In file order, not sorted.
+    QCOMPARE(tool.rows(), 4);
+    QStringList rows;
+    for (int row = 0; row < tool.rows(); ++row)
+        rows << tool.row_text(row);
+    QCOMPARE(rows, (QStringList { "less than", "check mark", "en space", "ampersand" }));
     QCOMPARE(tool.code_box()->text(), QString("&lt;"));
     QCOMPARE(tool.copy()->text(), QString("Copy"));
     QCOMPARE(tool.find<QLabel>("Label1")->text(),
@@ -105,8 +108,8 @@ void TestGlyphoryWindow::focus_previews_nothing()
     Tool tool;
     tool.show();
     tool.list()->setFocus();
-    QCOMPARE(tool.list()->currentRow(), 0);
-    QVERIFY(tool.list()->selectedItems().isEmpty());
+    QCOMPARE(tool.list()->currentIndex().row(), 0);
+    QVERIFY(tool.selected().isEmpty());
     QCOMPARE(tool.code_box()->text(), QString("&lt;"));
     QCOMPARE(tool.shown(), QString());
     QVERIFY(!QFile::exists(tool.first_place()));
@@ -146,7 +149,8 @@ void TestGlyphoryWindow::an_edit_is_copied_and_the_next_selection_replaces_it()
     tool.code_box()->selectAll();
     QTest::keyClicks(tool.code_box(), "&hearts;");
     // The edit changes neither the list, the preview file nor the view.
-    QCOMPARE(tool.list()->currentRow(), 1);
+    QCOMPARE(tool.list()->currentIndex().row(), 1);
+    QCOMPARE(tool.selected(), QStringList { "check mark" });
     QCOMPARE(bytes_of(tool.first_place()), QByteArray("&check;\r\n"));
     QCOMPARE(tool.shown(), QString(QChar(0x2713)));
     tool.copy()->click();
@@ -245,12 +249,12 @@ void TestGlyphoryWindow::lists()
     const auto &[chars_txt, present, rows] = row;
     Tool tool(chars_txt, present);
     tool.show();
-    QCOMPARE(tool.list()->count(), rows);
+    QCOMPARE(tool.rows(), rows);
     if (rows > 0) {
         // The last row's code is the last row's, and it shows.
         tool.click_row(rows - 1);
         QCOMPARE(tool.code_box()->text(),
-            QString::fromStdString(parse_entity_list(chars_txt.toStdString()).back().code));
+            QString::fromStdString(parse_entity_list(chars_txt.toStdString()).code(rows - 1)));
         QCOMPARE(tool.shown(), glyph_of(tool.code_box()->text()));
         QVERIFY(!tool.shown().isEmpty());
     }
@@ -282,19 +286,22 @@ void TestGlyphoryWindow::bad_files()
     QFETCH(QByteArray, chars_txt);
     Tool tool(chars_txt);
     tool.show();
-    std::vector<Entity> entities
+    EntityTable entities
         = load_entity_list(QFile::encodeName(tool.app.filePath("chars.txt")).toStdString());
-    QCOMPARE(tool.list()->count(), int(entities.size()));
-    // Every row still gives its own code; the long list is sampled.
-    int step = tool.list()->count() > 1000 ? 97 : 1;
-    for (int row = 0; row < tool.list()->count(); row += step) {
-        tool.list()->setCurrentRow(row);
-        QCOMPARE(tool.code_box()->text(), QString::fromStdString(entities[std::size_t(row)].code));
+    QCOMPARE(tool.rows(), int(entities.size()));
+    // Every row still shows its own name and gives its own code; the long list is sampled.
+    int step = tool.rows() > 1000 ? 97 : 1;
+    for (int row = 0; row < tool.rows(); row += step) {
+        tool.click_row(row);
+        QCOMPARE(tool.row_text(row),
+            QString::fromStdString(std::string(entities.name(std::size_t(row)))));
+        QCOMPARE(tool.code_box()->text(), QString::fromStdString(entities.code(std::size_t(row))));
         QCOMPARE(bytes_of(tool.first_place()), tool.code_box()->text().toUtf8() + "\r\n");
     }
-    if (tool.list()->count() > 0) {
-        tool.click_row(tool.list()->count() - 1);
-        QCOMPARE(tool.code_box()->text(), QString::fromStdString(entities.back().code));
+    if (tool.rows() > 0) {
+        tool.click_row(tool.rows() - 1);
+        QCOMPARE(
+            tool.code_box()->text(), QString::fromStdString(entities.code(entities.size() - 1)));
     }
 }
 
@@ -308,7 +315,7 @@ void TestGlyphoryWindow::unusable_list_is_reported()
     Tool fifo(QByteArray(), false);
     QVERIFY(::mkfifo(QFile::encodeName(fifo.app.filePath("chars.txt")).constData(), 0600) == 0);
     fifo.open();
-    QCOMPARE(fifo.list()->count(), 0);
+    QCOMPARE(fifo.rows(), 0);
     QVERIFY(fifo.window->entity_list_status().failed());
     QVERIFY(QString::fromStdString(fifo.window->entity_list_status().message())
                 .endsWith("is a FIFO, not a regular file"));
@@ -334,14 +341,14 @@ void TestGlyphoryWindow::shipped_list()
     QByteArray bytes = bytes_of(folder + "/chars.txt");
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
-    std::vector<Entity> entities
-        = load_entity_list(QFile::encodeName(folder + "/chars.txt").toStdString());
+    EntityTable entities = load_entity_list(QFile::encodeName(folder + "/chars.txt").toStdString());
     QCOMPARE(int(entities.size()), int(bytes.count('\n')));
     std::set<char32_t> listed;
-    for (const Entity &entity : entities) {
-        std::optional<Reference> reference = match_reference(entity.code);
-        QVERIFY2(reference && reference->length == entity.code.size(), entity.code.c_str());
-        QVERIFY2(listed.insert(reference->first).second, entity.code.c_str());
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        std::string code = entities.code(i);
+        std::optional<Reference> reference = match_reference(code);
+        QVERIFY2(reference && reference->length == code.size(), code.c_str());
+        QVERIFY2(listed.insert(reference->first).second, code.c_str());
     }
     for (char32_t c : std::u32string_view(U"áéíóúñüçàèìòùâêîôûäëïöåøæœ¡¿ß")) {
         QVERIFY2(listed.count(c), qPrintable(QString::fromUcs4(&c, 1)));

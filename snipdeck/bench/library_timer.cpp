@@ -7,6 +7,7 @@
 #include "snipdeck/main_window.h"
 
 #include "bench/window_timing.h"
+#include "common/row_list.h"
 #include "common/testing/scripted_dialogs.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,12 +84,13 @@ int main(int argc, char *argv[])
             loaded = double(clock.nsecsElapsed()) / 1e6;
         }
         load.push_back(loaded);
-        auto *list = window->findChild<QListWidget *>(QStringLiteral("List1"));
+        auto *list = window->findChild<common::RowList *>(QStringLiteral("List1"));
         auto *search = window->findChild<QLineEdit *>(QStringLiteral("txtFind"));
         auto *find = window->findChild<QPushButton *>(QStringLiteral("cmdFind"));
         auto *everywhere = window->findChild<QCheckBox *>(QStringLiteral("chkFindInCode"));
         auto *copy_button = window->findChild<QPushButton *>(QStringLiteral("Command1"));
-        if (list->count() != snippets + 1)
+        if (!list || !search || !find || !everywhere || !copy_button
+            || list->count() != snippets + 1)
             return 1;
 
         // Steps through the names that hold "table", a hundred apart.

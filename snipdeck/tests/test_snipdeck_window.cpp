@@ -3,6 +3,7 @@
 #include "snipdeck/boxes.h"
 #include "snipdeck/main_window.h"
 
+#include "common/row_list.h"
 #include "common/testing/clipping.h"
 #include "common/testing/scripted_dialogs.h"
 
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -91,13 +91,13 @@ struct Tool {
     {
         return child<Control>(*window, name);
     }
-    QListWidget *list() const { return get<QListWidget>("List1"); }
+    common::RowList *list() const { return get<common::RowList>("List1"); }
     QString box(const char *name) const { return get<QPlainTextEdit>(name)->toPlainText(); }
     QStringList listed() const
     {
         QStringList names;
         for (int i = 0; i < list()->count(); ++i)
-            names.append(list()->item(i)->text());
+            names.append(list()->text(i));
         return names;
     }
     // The row that Find selected, or -1 when it said "not found".
@@ -293,7 +293,8 @@ void TestSnipdeckWindow::start_shows_the_first_record()
     QCOMPARE(tool.get<QPlainTextEdit>("Text1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(tool.get<QPlainTextEdit>("Text2")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(tool.get<QPlainTextEdit>("Text3")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QVERIFY(!tool.list()->isSortingEnabled());
+    // One record at a time: the rows above are in the file's order, never sorted.
+    QCOMPARE(tool.list()->selectionMode(), QAbstractItemView::SingleSelection);
     QVERIFY(!tool.get<QCheckBox>("chkFindInCode")->isChecked());
     QCOMPARE(tool.messages.shown.size(), 0);
 }
@@ -534,7 +535,7 @@ void TestSnipdeckWindow::long_lines_are_shown_cut_and_copied_whole()
     // searches all of it.
     const QByteArray long_name = QByteArray(2000000, 'a') + "needle";
     Tool named("short\r\nt\r\nc\r\n<p>\r\n%\r\n" + long_name + "\r\nt\r\nc\r\n<b>\r\n");
-    QCOMPARE(named.list()->item(1)->text(), QString(1000, 'a') + QChar(0x2026));
+    QCOMPARE(named.list()->text(1), QString(1000, 'a') + QChar(0x2026));
     named.get<QLineEdit>("txtFind")->setText("needle");
     named.get<QPushButton>("cmdFind")->click();
     QCOMPARE(named.list()->currentRow(), 1);
@@ -625,7 +626,7 @@ void TestSnipdeckWindow::big_and_odd_files()
             code_at(library, library.names.size() - 1));
     }
     if (listed == 1 && codes.startsWith("caf"))
-        QCOMPARE(tool.list()->item(0)->text(), QString("caf\u00e9"));
+        QCOMPARE(tool.list()->text(0), QString("caf\u00e9"));
 }
 
 void TestSnipdeckWindow::dialog_beside_the_browser()
@@ -850,7 +851,7 @@ void TestSnipdeckWindow::escape_closes_with_the_reload()
     QTest::keyClick(comment, Qt::Key_Escape);
     QVERIFY(!dialog || !dialog->isVisible());
     QCOMPARE(tool.list()->count(), 5);
-    QCOMPARE(tool.list()->item(4)->text(), QString("by escape"));
+    QCOMPARE(tool.list()->text(4), QString("by escape"));
     QCOMPARE(w.windowTitle(), QString("Snipdeck, 5 snippets loaded."));
     QTRY_VERIFY(!dialog);
 }

@@ -21,6 +21,19 @@ on_display 800x600x24 XDG_CONFIG_HOME=$work/config bash -c '
     gone() { wait_for_no_window "$1" tintwell; }
     clip() { clipboard_text; }
     wait_for_visible Tintwell >/dev/null || fail "no main window"
+    # Return takes the name typed in the open dialog. The dialog lists the completions of the
+    # name as it reads the folder, and on a loaded machine that list can take a Return for
+    # itself: a dialog that is still open, and still has the keyboard, is given another one.
+    take_typed_name() {
+        local id try
+        id=$(visible_window Open) || return 1
+        for try in 1 2 3; do
+            has_focus "$id" || return 1
+            xdotool key Return
+            HANDTOOLS_WAIT=3 gone Open && return 0
+        done
+        return 1
+    }
 
     xdotool mousemove 209 130 click 1          # Wizard...
     wait_for_window "Color Wizard" tintwell >/dev/null || fail "Wizard... opened no wizard"
@@ -39,8 +52,7 @@ on_display 800x600x24 XDG_CONFIG_HOME=$work/config bash -c '
     wait_for_visible Open >/dev/null || fail "no open dialog"
     focus_window Open || fail "the open dialog did not take the focus"
     xdotool type --delay 10 "$picture"
-    xdotool key Return
-    gone Open || fail "the open dialog stayed"
+    take_typed_name || fail "the open dialog stayed"
     # The title follows the pointer once the picture is shown: move it until the title does.
     hover() { xdotool mousemove 100 120 mousemove 101 120; window_line "#FF8000" tintwell >/dev/null; }
     eventually hover || fail "hovering the picture did not show #FF8000"
@@ -56,8 +68,7 @@ on_display 800x600x24 XDG_CONFIG_HOME=$work/config bash -c '
     xdotool key ctrl+o
     focus_window Open || fail "Ctrl+O opened no dialog"
     xdotool type --delay 10 "$picture"
-    xdotool key Return
-    gone Open || fail "the open dialog stayed"
+    take_typed_name || fail "the open dialog stayed"
     focus_window "Get color from a picture" || fail "the picture window lost the focus"
     xdotool mousemove 700 500 key Right
     wait_for_window "#FF8000" tintwell >/dev/null || fail "the arrow key showed no colour in the title"

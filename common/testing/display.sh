@@ -162,7 +162,7 @@ start_window_manager() {
     wm=$!
     wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
     eventually wm_named || return 1
-    local probe attempt
+    local probe attempt shown
     wm_shows_probe() {
         xprop -name handtools-wm-probe WM_STATE 2>/dev/null | grep -q "window state: Normal" \
             && visible_window handtools-wm-probe >/dev/null
@@ -170,13 +170,11 @@ start_window_manager() {
     for attempt in $(seq 5); do
         xev -name handtools-wm-probe -geometry 8x8+0+0 >/dev/null 2>&1 &
         probe=$!
-        if HANDTOOLS_WAIT=2 eventually wm_shows_probe; then
-            end_children "$probe"
-            wait "$probe" 2>/dev/null || true
-            return 0
-        fi
+        shown=0
+        HANDTOOLS_WAIT=2 eventually wm_shows_probe || shown=$?
         end_children "$probe"
         wait "$probe" 2>/dev/null || true
+        [ "$shown" -eq 0 ] && return 0
     done
     return 1
 }

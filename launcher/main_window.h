@@ -6,6 +6,8 @@
 // settings store, and always opens on the screen.
 #pragma once
 
+#include "common/controls.h"
+
 #include <QRegion>
 #include <QWidget>
 #include <cstdint>
@@ -51,6 +53,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+    static std::span<const common::Control<Form1>> control_table();
 
 private:
     struct IconRow;

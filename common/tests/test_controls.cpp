@@ -46,7 +46,7 @@ constexpr common::Control<Window> rows[] = {
         .top = 240,
         .width = 1200,
         .height = 375,
-        .container = "fraOuter" },
+        .is = { .container = "fraOuter" } },
 };
 
 // The container's name misspelt: the program must stop, naming the row.
@@ -63,7 +63,7 @@ constexpr common::Control<Window> misspelt[] = {
         .top = 240,
         .width = 1200,
         .height = 375,
-        .container = "fraOutre" },
+        .is = { .container = "fraOutre" } },
 };
 
 const char *program_path = nullptr;

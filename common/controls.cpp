@@ -11,6 +11,21 @@
 #include <QLabel>
 #include <QScreen>
 
+namespace common {
+
+QRect control_rect(double left, double top, double width, double height, double twips_per_pixel)
+{
+    QRect place = twips_rect(left, top, width, height, twips_per_pixel);
+    // A line has no width or height of its own: it is drawn one pixel wide at every scale.
+    if (width == 0)
+        place.setWidth(1);
+    if (height == 0)
+        place.setHeight(1);
+    return place;
+}
+
+}
+
 namespace common::detail {
 
 QWidget *container_of(QWidget &window, const char *row, const char *container)
@@ -48,7 +63,7 @@ void declare(QWidget &window, QWidget *control, const char *name, double left, d
     double width, double height, const Declaration &is, double twips_per_pixel)
 {
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(twips_rect(left, top, width, height, twips_per_pixel));
+    control->setGeometry(control_rect(left, top, width, height, twips_per_pixel));
     const char *context = window.metaObject()->className();
     if (is.caption)
         set_caption(control, control_text(context, is.caption));

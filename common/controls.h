@@ -56,6 +56,9 @@ template <typename Window> struct Control {
     Declaration is = {};
 };
 
+// A row's place in pixels. An extent of no twips is a line, one pixel wide at every scale.
+QRect control_rect(double left, double top, double width, double height, double twips_per_pixel);
+
 // Every text of a table reaches its control through here, so a translation is put in at one
 // place: `context` is the window's class name.
 QString control_text(const char *context, const char *text);
@@ -68,11 +71,13 @@ namespace detail {
         using widget = Widget;
     };
 
-    template <auto Member>
+    template <auto Member, auto Prepare>
     QWidget *make_member(
         typename member_pointer<decltype(Member)>::window &window, QWidget *container)
     {
         auto *control = new typename member_pointer<decltype(Member)>::widget(container);
+        if constexpr (Prepare != nullptr)
+            Prepare(control);
         window.*Member = control;
         return control;
     }
@@ -86,10 +91,11 @@ namespace detail {
 
 }
 
-// The `make` of a row: a control of the member's own type.
-template <auto Member>
+// The `make` of a row: a control of the member's own type. `Prepare`, where given, makes its
+// parts with it (an editable list's line box), so they follow it in the Tab order.
+template <auto Member, auto Prepare = nullptr>
 constexpr Make<typename detail::member_pointer<decltype(Member)>::window> member {
-    &detail::make_member<Member>,
+    &detail::make_member<Member, Prepare>,
     &detail::member_pointer<decltype(Member)>::widget::staticMetaObject
 };
 

@@ -24,6 +24,9 @@ class IconButton;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
+    // Each icon's whole declaration, a row per icon in the order of the Tab key.
+    static std::span<const common::Control<Form1>> control_table();
+
     // `tools_folder` is where the tools are started from: the application folder.
     Form1(common::SettingsStore &store, QString tools_folder, double pixel_twips,
         QWidget *parent = nullptr);
@@ -53,8 +56,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-
-    static std::span<const common::Control<Form1>> control_table();
 
 private:
     struct IconRow;

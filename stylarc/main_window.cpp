@@ -37,26 +37,29 @@ namespace {
     constexpr common::Font bold_caption { "MS Sans Serif", 8.25, true };
     constexpr const char *use_tintwell = "Color. Use Tintwell program.";
 
+    // Its line box made with it, so that Tab and Shift+Tab pass it where the list stands.
+    void make_editable(QComboBox *list) { list->setEditable(true); }
+
 }
 
-// Twips. A line has no height of its own: it is drawn one pixel wide at every scale. The value
-// boxes take their names from the captions beside them, the check boxes.
+// Twips; a line is a row of no height. The value boxes take their names from the captions
+// beside them, the check boxes.
 std::span<const common::Control<Form1>> Form1::control_table()
 {
     static constexpr common::Control<Form1> controls[] = {
         { common::member<&Form1::selector_caption>, "Label1", 120, 180, 1215, 255,
             { .caption = "Selector:", .font = bold_caption } },
-        { common::member<&Form1::selector_list>, "Combo1", 1440, 120, 2055, 315,
+        { common::member<&Form1::selector_list, make_editable>, "Combo1", 1440, 120, 2055, 315,
             { .accessible_name = "Selector:", .label = "Label1" } },
         { common::member<&Form1::family_check>, "Check1", 120, 480, 1095, 375,
             { .caption = "font-family", .tooltip = "Выбор шрифта для текста" } },
-        { common::member<&Form1::family_list>, "Combo2", 1440, 480, 2055, 315,
+        { common::member<&Form1::family_list, make_editable>, "Combo2", 1440, 480, 2055, 315,
             { .tooltip = "List of available fonts", .accessible_name = "font-family" } },
         { common::member<&Form1::size_check>, "Check2", 120, 1000, 1215, 255,
             { .caption = "font-size", .tooltip = "Размер шрифта" } },
         { common::member<&Form1::size_box>, "Text1", 1440, 960, 1215, 315,
             { .tooltip = "Font size", .accessible_name = "font-size" } },
-        { common::member<&Form1::unit_list>, "Combo3", 2760, 960, 735, 315,
+        { common::member<&Form1::unit_list, make_editable>, "Combo3", 2760, 960, 735, 315,
             { .tooltip = "Unit", .accessible_name = "font-size unit" } },
         { common::member<&Form1::color_check>, "Check3", 120, 1440, 1335, 255,
             { .caption = "color", .tooltip = "Цвет элемента" } },
@@ -68,11 +71,11 @@ std::span<const common::Control<Form1>> Form1::control_table()
             { .tooltip = use_tintwell, .accessible_name = "background-color" } },
         { common::member<&Form1::decoration_check>, "Check5", 120, 2180, 1455, 255,
             { .caption = "text-decoration" } },
-        { common::member<&Form1::decoration_list>, "Combo4", 1800, 2160, 1695, 315,
+        { common::member<&Form1::decoration_list, make_editable>, "Combo4", 1800, 2160, 1695, 315,
             { .accessible_name = "text-decoration" } },
         { common::member<&Form1::align_check>, "Check6", 120, 2580, 1575, 195,
             { .caption = "text-align" } },
-        { common::member<&Form1::align_list>, "Combo5", 1800, 2520, 1695, 315,
+        { common::member<&Form1::align_list, make_editable>, "Combo5", 1800, 2520, 1695, 315,
             { .accessible_name = "text-align" } },
         { common::member<&Form1::rules_box>, "txtMain", 3600, 120, 3015, 2775,
             { .accessible_name = "Rules" } },
@@ -170,7 +173,6 @@ namespace {
     {
         for (auto [line, color] :
             { std::pair { dark, QColor(Qt::black) }, std::pair { light, QColor(224, 224, 224) } }) {
-            line->resize(line->width(), 1);
             QPalette palette = line->palette();
             palette.setColor(QPalette::Window, color);
             line->setPalette(palette);

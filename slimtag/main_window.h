@@ -46,8 +46,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Each control's member, objectName, place and container: a row per control.
-
     void same_file_clicked();
     void other_file_clicked();
     void browse_clicked();

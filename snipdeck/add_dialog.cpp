@@ -96,6 +96,18 @@ frmAdd::frmAdd(Form1 &browser_, common::MessageBackend &message_backend, Library
     common::set_client_size(*this, client_width, client_height, twips_per_pixel);
     place_on_screen(twips_per_pixel);
 
+    set_up_controls();
+    // The cancel button: Esc in any box presses it.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, close_button, &QPushButton::click);
+
+    connect(add_button, &QPushButton::clicked, this, &frmAdd::add_clicked);
+    connect(close_button, &QPushButton::clicked, this, &frmAdd::close_clicked);
+    name_box->setFocus();
+}
+
+void frmAdd::set_up_controls()
+{
     for (QLabel *caption : { name_caption, inside_tag_caption, comment_caption, code_caption })
         wrap_caption(*caption);
     make_multiline(*comment_box, true);
@@ -105,12 +117,6 @@ frmAdd::frmAdd(Form1 &browser_, common::MessageBackend &message_backend, Library
     // Enter in a box never presses a button.
     for (QPushButton *button : { add_button, close_button })
         button->setAutoDefault(false);
-    // The cancel button: Esc in any box presses it.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, close_button, &QPushButton::click);
-
-    connect(add_button, &QPushButton::clicked, this, &frmAdd::add_clicked);
-    connect(close_button, &QPushButton::clicked, this, &frmAdd::close_clicked);
     if (edited) {
         const Snippet &snippet = edited->snippet;
         name_box->setText(QString::fromStdString(snippet.name));
@@ -118,7 +124,6 @@ frmAdd::frmAdd(Form1 &browser_, common::MessageBackend &message_backend, Library
         comment_box->setPlainText(QString::fromStdString(snippet.comment));
         code_box->setPlainText(QString::fromStdString(snippet.code));
     }
-    name_box->setFocus();
 }
 
 void frmAdd::place_on_screen(double twips_per_pixel)

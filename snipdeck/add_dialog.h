@@ -46,6 +46,8 @@ public:
         double twips_per_pixel, std::optional<Edited> edited = std::nullopt);
 
 private:
+    // What the table does not say: wrapping, box kinds, and an edited snippet's texts.
+    void set_up_controls();
     void place_on_screen(double twips_per_pixel);
     void add_clicked();
     void close_clicked();

@@ -63,6 +63,8 @@ namespace {
 std::span<const common::Control<Form1>> Form1::control_table()
 {
     static constexpr common::Control<Form1> controls[] = {
+        // Positions are the only link between a name and its record: the rows keep the file's
+        // order.
         { common::member<&Form1::name_list>, "List1", 120, 120, 3405, 3960,
             { .accessible_name = "Snippets" } },
         { common::member<&Form1::inside_tag_caption>, "Label1", 3555, 135, 2625, 300,
@@ -116,15 +118,7 @@ Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, doub
     // Fixed: a window manager offers no resize, and the client area keeps its design size.
     common::set_client_size(*this, client_width, client_height, twips_per_pixel);
 
-    // Positions are the only link between a name and its record: the rows keep the file's
-    // order.
-    for (QLabel *caption : { inside_tag_caption, code_caption, comment_caption, find_caption })
-        wrap_caption(*caption);
-    make_multiline(*inside_tag_box, false);
-    make_multiline(*code_box, true);
-    make_multiline(*comment_box, true);
-    for (QPushButton *button : { copy_button, find_button, add_button, edit_button, delete_button })
-        button->setAutoDefault(false);
+    set_up_controls();
 
     connect(name_list, &common::RowList::currentRowChanged, this, &Form1::selection_changed);
     connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
@@ -138,6 +132,17 @@ Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, doub
     name_list->installEventFilter(this);
 
     load_sequence();
+}
+
+void Form1::set_up_controls()
+{
+    for (QLabel *caption : { inside_tag_caption, code_caption, comment_caption, find_caption })
+        wrap_caption(*caption);
+    make_multiline(*inside_tag_box, false);
+    make_multiline(*code_box, true);
+    make_multiline(*comment_box, true);
+    for (QPushButton *button : { copy_button, find_button, add_button, edit_button, delete_button })
+        button->setAutoDefault(false);
 }
 
 Form1::~Form1()

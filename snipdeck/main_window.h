@@ -47,7 +47,8 @@ public:
     void dialog_closed(std::optional<int> select = std::nullopt);
 
 private:
-    // The controls, a row each: the member, its objectName, its place in twips.
+    // What the table does not say: wrapping, scroll bars and buttons that Enter leaves alone.
+    void set_up_controls();
     void load_sequence();
     void select_position(int position);
     void selection_changed(int position);

@@ -35,7 +35,7 @@ QWidget *container_of(QWidget &window, const char *row, const char *container)
     auto *found = window.findChild<QWidget *>(QLatin1String(container));
     // A misspelt row would leave its control at the window's corner; nothing can go on then.
     if (!found)
-        qFatal("control table of %s: row \"%s\" names the container \"%s\", which does not exist",
+        qFatal("control table of %s: row \"%s\" names \"%s\", which does not exist",
             qPrintable(window.objectName()), row, container);
     return found;
 }
@@ -82,9 +82,8 @@ void declare(QWidget &window, QWidget *control, const char *name, double left, d
     }
 }
 
-void chain_focus(QWidget &window, std::span<QWidget *const> controls)
+void chain_focus(std::span<QWidget *const> controls)
 {
-    (void)window;
     QWidget *previous = nullptr;
     for (QWidget *control : controls) {
         if (!(control->focusPolicy() & Qt::TabFocus))
@@ -101,6 +100,7 @@ namespace common {
 
 QString control_text(const char *context, const char *text)
 {
+    // The source text as it stands; a translation looks it up in the window's context here.
     (void)context;
     return QString::fromUtf8(text);
 }

@@ -87,7 +87,7 @@ namespace detail {
     QWidget *container_of(QWidget &window, const char *row, const char *container);
     void declare(QWidget &window, QWidget *control, const char *name, double left, double top,
         double width, double height, const Declaration &is, double twips_per_pixel);
-    void chain_focus(QWidget &window, std::span<QWidget *const> controls);
+    void chain_focus(std::span<QWidget *const> controls);
 
 }
 
@@ -118,7 +118,7 @@ void make_controls(Window &window, std::span<const Control<Window>> rows, double
     made.reserve(rows.size());
     for (const Control<Window> &row : rows)
         made.push_back(make_control(window, row, twips_per_pixel));
-    detail::chain_focus(window, made);
+    detail::chain_focus(made);
 }
 
 template <typename Window, std::size_t N>

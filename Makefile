@@ -32,8 +32,11 @@ build: configure
 run: build
 	./$(BUILD)/bin/launcher
 
+# Every test that did not run, and every skipped case, is named with its reason after the run.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	rm -f "$(abspath $(BUILD))/test-report.xml"; status=0; ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) \
+	    --output-junit "$(abspath $(BUILD))/test-report.xml" || status=$$?; \
+	python3 scripts/test-summary "$(abspath $(BUILD))/test-report.xml"; exit $$status
 
 install: build
 	DESTDIR="$(destdir)" cmake --install $(BUILD) --prefix "$(prefix)"

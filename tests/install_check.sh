@@ -257,7 +257,7 @@ if has snipdeck && [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
     [ "$(sha256sum <"$starter")" = "$starter_sum" ] || fail "nobody's Add changed the starter"
     for pid in $(started_here); do kill "$pid" 2>/dev/null || true; done
 else
-    echo "install check: not root: the Add of a user who may not write the install is left out"
+    echo "install check: skipped: the Add of a user who may not write the install (only root starts a program as another user)"
 fi
 
 echo "install check: ${#programs[@]} programs staged, installed, moved, started and removed"

@@ -16,7 +16,7 @@ destdir := $(if $(DESTDIR),$(abspath $(patsubst ~%,$(HOME)%,$(DESTDIR))))
 PACKAGE_BUILD ?= build-package
 
 .PHONY: all deps configure build run test bench fuzz mutate render-check render-real format clean \
-	install uninstall package
+	install uninstall package fresh-check
 
 all: build
 
@@ -83,6 +83,12 @@ render-check: build
 render-real: build
 	bash scripts/install-deps --render-check
 	bash scripts/render-real $(BUILD)
+
+# Not part of test: the README's two commands on a throw-away bare Debian 12 root (root only;
+# it fetches every package anew, some minutes).
+fresh-check:
+	bash scripts/install-deps --fresh-check
+	bash scripts/fresh-check --jobs $(JOBS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The install, checked from outside:
-#  1. staged under a DESTDIR root for the prefix /usr: the layout, links, data, desktop entries,
-#     AppStream files, man pages and icons; a manifest that names no staging path; an uninstall
-#     that removes it all;
+#  1. staged under a DESTDIR root for the prefix /usr: the layout, links, programs without a
+#     RUNPATH, data, desktop entries, AppStream files, man pages and icons; a manifest that names
+#     no staging path; an uninstall that removes it all;
 #  2. the uninstall keeps a file the user changed and refuses a manifest path outside the prefix;
 #  3. installed into a temporary prefix: each program, started through its command in bin/, finds
 #     its folder and its data, also once the whole tree has moved;
@@ -92,6 +92,7 @@ for p in "${programs[@]}"; do
     fi
 done
 has slimtag && { [ -x "$app/slimtag-window" ] || fail "no slimtag-window in $app"; }
+bash "$source_dir/tests/no_runpath.sh" "$app" >/dev/null || fail "an installed program carries a RUNPATH"
 found_bin=$(cd "$root/bin" && ls | sort | tr '\n' ' ')
 want_bin=$(printf '%s\n' "${expected_bin[@]}" | sort | tr '\n' ' ')
 [ "$found_bin" = "$want_bin" ] || fail "bin/ holds \"$found_bin\", not \"$want_bin\""

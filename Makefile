@@ -32,10 +32,12 @@ build: configure
 run: build
 	./$(BUILD)/bin/launcher
 
-# Every test that did not run, and every skipped case, is named with its reason after the run.
+# Every test that did not run, and every skipped case, is named with its reason after the run
+# (CTest keeps only the first KiB of a passing test's output unless told otherwise).
 test: build
 	rm -f "$(abspath $(BUILD))/test-report.xml"; status=0; ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) \
-	    --output-junit "$(abspath $(BUILD))/test-report.xml" || status=$$?; \
+	    --test-output-size-passed 4000000 --output-junit "$(abspath $(BUILD))/test-report.xml" \
+	    || status=$$?; \
 	python3 scripts/test-summary "$(abspath $(BUILD))/test-report.xml"; exit $$status
 
 install: build

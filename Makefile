@@ -40,11 +40,21 @@ test: build
 	    || status=$$?; \
 	python3 scripts/test-summary "$(abspath $(BUILD))/test-report.xml"; exit $$status
 
-install: build
+# Says so before building when this user may not write the prefix: sudo where there is sudo,
+# a root shell where there is none, or PREFIX=~/.local.
+may_write = folder="$(destdir)$(prefix)"; while [ ! -e "$$folder" ]; do folder=$$(dirname "$$folder"); done; \
+	[ -w "$$folder" ] || { echo "make $@: $$(id -un) may not write $$folder. As root: sudo make $@ \
+	(where there is no sudo, make $@ in a root shell). For yourself alone: make $@ PREFIX=~/.local" >&2; \
+	exit 1; }
+
+install:
+	@$(may_write)
+	$(MAKE) build
 	DESTDIR="$(destdir)" cmake --install $(BUILD) --prefix "$(prefix)"
 
 # Removes what the last install into this PREFIX (and DESTDIR) laid, by that install's manifest.
 uninstall:
+	@$(may_write)
 	bash scripts/uninstall --prefix "$(prefix)" $(if $(destdir),--destdir "$(destdir)")
 
 # build-package/package/handtools_VERSION_ARCH.deb, checked by lintian.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -519,9 +520,17 @@ Status create_file(const std::string &path, std::string_view bytes, bool &create
             return give_up(Status::failure(path, errno, " (locking the file)"));
     }
     posix::at_new_name();
-    // A link, not a rename: a file that another writer made at the name meanwhile stays.
-    const bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
-    const int error = errno;
+    // A link, not a rename: a file that another writer made at the name meanwhile stays. A file
+    // system without hard links may still rename without replacing.
+    bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
+    int error = errno;
+    if (!linked && (error == EPERM || error == EOPNOTSUPP)) {
+        linked = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE)
+            == 0;
+        error = linked ? 0 : errno;
+        if (error == EINVAL)
+            error = EOPNOTSUPP;
+    }
     ::unlink(temporary.c_str());
     if (!linked)
         return error == EEXIST ? Status::success() : Status::failure(path, error);

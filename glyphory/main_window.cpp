@@ -188,9 +188,13 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     connect(copy_character_button, &QPushButton::clicked, this, &Form1::copy_character_clicked);
     connect(search_box, &QLineEdit::textChanged, this, &Form1::search_edited);
     connect(search_box, &QLineEdit::returnPressed, this, &Form1::search_entered);
-    connect(
-        form_group, &QButtonGroup::idClicked, this, [this](int id) { form_chosen(CodeForm(id)); });
-    connect(all_names_box, &QCheckBox::clicked, this, &Form1::all_names_toggled);
+    // The state, however it changed (a click, a key, an accessibility action, code), never the
+    // click alone; what the window sets itself it sets with these signals blocked.
+    connect(form_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            form_chosen(CodeForm(id));
+    });
+    connect(all_names_box, &QCheckBox::toggled, this, &Form1::all_names_toggled);
     auto *find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
         search_box->setFocus(Qt::ShortcutFocusReason);
@@ -332,6 +336,8 @@ void Form1::show_code()
     bool numbers = code_in_form(CodeForm::Decimal, shown.named_code, shown.characters).has_value();
     decimal_option->setEnabled(numbers);
     hex_option->setEnabled(numbers);
+    // The form shown, which is not the form chosen where the entry lacks it.
+    const QSignalBlocker quiet(form_group);
     form_group->button(int(form))->setChecked(true);
 }
 
@@ -394,6 +400,8 @@ void Form1::all_names_toggled(bool all)
 
 void Form1::list_all_names(bool all)
 {
+    // A search lists every name without the user's choice.
+    const QSignalBlocker quiet(all_names_box);
     all_names_box->setChecked(all);
     if (all != all_listed)
         fill_list(all);

@@ -73,7 +73,8 @@ std::span<const common::Control<Form1>> Form1::control_table()
             { .caption = "text-decoration" } },
         { common::member<&Form1::decoration_list, make_editable>, "Combo4", 1800, 2160, 1695, 315,
             { .accessible_name = "text-decoration" } },
-        { common::member<&Form1::align_check>, "Check6", 120, 2580, 1575, 195,
+        // As tall as the other boxes: at 195 twips the font's line was cut off at its foot.
+        { common::member<&Form1::align_check>, "Check6", 120, 2580, 1575, 255,
             { .caption = "text-align" } },
         { common::member<&Form1::align_list, make_editable>, "Combo5", 1800, 2520, 1695, 315,
             { .accessible_name = "text-align" } },

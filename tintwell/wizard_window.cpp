@@ -93,7 +93,7 @@ std::span<const common::Control<Form2>> Form2::control_table()
 {
     static constexpr common::Control<Form2> rows[] = {
         { common::member<&Form2::preview_panel>, "Label1", 120, 120, 3375, 2415,
-            { .container = "client" } },
+            { .container = "client", .accessible_name = "Page preview" } },
         { common::member<&Form2::text_sample>, "Label2", 840, 360, 1935, 375,
             { .container = "client", .caption = "Simple Text", .font = { "Tahoma", 15.75 } } },
         { common::member<&Form2::link_sample>, "Label3", 1440, 1080, 735, 375,

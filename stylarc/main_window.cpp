@@ -12,6 +12,7 @@
 #include "common/controls.h"
 #include "common/core/files.h"
 #include "common/core/text_file.h"
+#include "common/editable_list.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -38,7 +39,7 @@ namespace {
     constexpr const char *use_tintwell = "Color. Use Tintwell program.";
 
     // Its line box made with it, so that Tab and Shift+Tab pass it where the list stands.
-    void make_editable(QComboBox *list) { list->setEditable(true); }
+    void make_editable(QComboBox *list) { common::make_editable_list(list); }
 
 }
 

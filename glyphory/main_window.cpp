@@ -15,6 +15,7 @@
 #include "common/frame.h"
 #include "common/row_list.h"
 #include "common/settings_store.h"
+#include "common/status_line.h"
 #include "common/twips.h"
 
 #include <QButtonGroup>
@@ -219,9 +220,8 @@ void Form1::set_up_controls()
     note_label->setWordWrap(true);
     note_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // Labels are read as what they show; the description says what that is.
-    search_result->setTextFormat(Qt::PlainText);
-    search_result->setAccessibleDescription(QStringLiteral("Search result"));
+    // Reached by Tab and heard as it changes, named by what it tells.
+    search_result->set_subject(QStringLiteral("Search result"));
 
     form_group = new QButtonGroup(this);
     form_group->addButton(name_option, int(CodeForm::Name));
@@ -418,7 +418,7 @@ void Form1::search_edited()
     QString code_point = text_of(code_point_text(outcome.characters));
     switch (outcome.kind) {
     case SearchOutcome::Kind::Nothing:
-        search_result->clear();
+        search_result->show_status({});
         break;
     case SearchOutcome::Kind::Found:
         matches = std::move(outcome.matches);
@@ -428,16 +428,16 @@ void Form1::search_edited()
         // Shown by its numbers, with no row of the list selected.
         entity_list->clearSelection();
         show_entity({ {}, outcome.characters });
-        search_result->setText(QStringLiteral("No name; its numbers"));
+        search_result->show_status(QStringLiteral("No name; its numbers"));
         break;
     case SearchOutcome::Kind::NoReference:
-        search_result->setText(QStringLiteral("No reference gives %1").arg(code_point));
+        search_result->show_status(QStringLiteral("No reference gives %1").arg(code_point));
         break;
     case SearchOutcome::Kind::NotCharacter:
-        search_result->setText(QStringLiteral("No match: not a character"));
+        search_result->show_status(QStringLiteral("No match: not a character"));
         break;
     case SearchOutcome::Kind::NoMatch:
-        search_result->setText(QStringLiteral("No match"));
+        search_result->show_status(QStringLiteral("No match"));
         break;
     }
 }
@@ -455,7 +455,9 @@ void Form1::select_match(std::size_t match)
 {
     match_at = match;
     entity_list->setCurrentRow(int(matches[match]));
-    search_result->setText(QStringLiteral("%1 of %2").arg(match + 1).arg(matches.size()));
+    // The entry found is heard with the count: the list that shows it has no focus.
+    search_result->show_status(QStringLiteral("%1 of %2").arg(match + 1).arg(matches.size()),
+        entity_list->text(int(matches[match])));
 }
 
 void Form1::closeEvent(QCloseEvent *event)

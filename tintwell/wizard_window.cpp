@@ -11,6 +11,7 @@
 #include "common/controls.h"
 #include "common/core/files.h"
 #include "common/frame.h"
+#include "common/status_line.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -72,11 +73,13 @@ namespace {
         set_label_color(label, QPalette::WindowText, color);
     }
 
-    void show_contrast_of(QLabel *ratio, QLabel *grade, int color, int background)
+    // The ratio is the row's stop for the keyboard and a screen reader; its name tells the grade
+    // too.
+    void show_contrast_of(common::StatusLine *ratio, QLabel *grade, int color, int background)
     {
         double exact = contrast_ratio(color, background);
-        ratio->setText(QString::fromStdString(ratio_text(exact)));
         grade->setText(QString::fromLatin1(grade_text(contrast_grade(exact))));
+        ratio->show_status(QString::fromStdString(ratio_text(exact)), grade->text());
     }
 
 }
@@ -167,6 +170,11 @@ Form2::Form2(Form1 &main_window, common::DialogBackend &dialogs,
 
 void Form2::set_up_controls()
 {
+    for (auto [line, subject] :
+        { std::pair { text_ratio, "Text contrast" }, std::pair { link_ratio, "Link contrast" },
+            std::pair { visited_ratio, "Visited link contrast" },
+            std::pair { active_ratio, "Active link contrast" } })
+        line->set_subject(common::control_text(metaObject()->className(), subject));
     preview_panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     preview_panel->setLineWidth(1);
     preview_panel->setAutoFillBackground(true);

@@ -101,6 +101,42 @@ def tintwell(app):
         e for e in name_changes() if e[2] == "label"
         and e[3].startswith("Color under the cross-hair: #")])
     keys("Escape")
+    wizard(window)
+
+
+def focus_window(title):
+    found = eventually(lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+        capture_output=True, text=True).stdout.split())
+    if not found:
+        raise AssertionError(f"no window titled {title!r}")
+    subprocess.run(["xdotool", "windowfocus", found[0]], check=True)
+
+
+def wizard(window):
+    start = [node for node in descendants(window)
+             if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name.startswith("Wizard")]
+    if not start:
+        raise AssertionError("no button named 'Wizard...'")
+    start[0].queryAction().doAction(0)
+    focus_window("Color Wizard")
+    # F1: the background colour, in the colour dialog, made white through its code box.
+    keys("F1")
+    app = window.getApplication()
+    code = eventually(lambda: [node for node in descendants(app)
+                               if node.getRole() == pyatspi.ROLE_TEXT and node.name == "HTML:"
+                               and node.getState().contains(pyatspi.STATE_SHOWING)])
+    if not code:
+        raise AssertionError("the colour dialog shows no code box")
+    # Typed, as the dialog takes only what is typed there.
+    code[0].queryComponent().grabFocus()
+    eventually(lambda: code[0].getState().contains(pyatspi.STATE_FOCUSED))
+    keys("ctrl+a")
+    subprocess.run(["xdotool", "type", "#ffffff"], check=True)
+    keys("Return")
+    wait_for("the contrast strip", lambda: [
+        e for e in name_changes() if e[2] == "label" and e[4]
+        and e[3].startswith("Text contrast: ") and e[3].endswith(", fails")])
 
 
 CHECKS = {"glyphory": glyphory, "stylarc": stylarc, "slimtag-window": slimtag,

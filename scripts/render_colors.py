@@ -79,7 +79,11 @@ def main():
                     want = expected.split()
                     want_rgb, want_alpha = [int(v) for v in want[:3]], float(want[3])
                     channels, alpha = parse_mixed(got[0])
-                    if [rounded(c) for c in channels] != want_rgb or abs(alpha - want_alpha) > 0.002:
+                    # The computed value has six digits: a channel within a thousandth of a step
+                    # of a boundary may round either way there, and the painted pixel decides.
+                    near = [abs(c * 255 - int(c * 255) - 0.5) < 1e-3 for c in channels]
+                    computed = all(n or rounded(c) == w for c, w, n in zip(channels, want_rgb, near))
+                    if not computed or abs(alpha - want_alpha) > 0.002:
                         problem = "Chromium computes %s" % got[0]
                     elif alpha == 1 and got[1][:3] != want_rgb:
                         problem = "Chromium paints %s" % got[1]

@@ -174,11 +174,12 @@ namespace {
         }
     };
 
+    // Nothing (an invalid colour) for currentcolor, which is the text's colour.
     QColor toolkit_color(const CssColor &color)
     {
-        if (color.code)
-            return QColor(color.code->red, color.code->green, color.code->blue, color.code->alpha);
-        return QColor::fromString(QString::fromStdString(color.keyword));
+        if (color.current_color)
+            return {};
+        return QColor(color.red, color.green, color.blue, int(std::lround(color.alpha * 255)));
     }
 
     // A colour the way a page shows it over a white page.

@@ -329,7 +329,10 @@ namespace {
                     return std::nullopt; // calc(), var() and the like are beyond this reader
                 tokens.push_back({ Token::Kind::none, 0, {} });
             }
-            if (!text.empty() && !is_space(text.front()) && text.front() != ','
+            // A value ends at white space, a comma or a slash; a separator may touch anything.
+            bool value = tokens.back().kind != Token::Kind::comma
+                && tokens.back().kind != Token::Kind::slash;
+            if (value && !text.empty() && !is_space(text.front()) && text.front() != ','
                 && text.front() != '/')
                 return std::nullopt;
         }

@@ -425,7 +425,12 @@ void Form1::search_edited()
         search_result->clear();
         break;
     case SearchOutcome::Kind::Found:
-        matches = std::move(outcome.matches);
+        for (std::size_t row : outcome.matches)
+            matches.push_back({ row, {} });
+        select_match(0);
+        break;
+    case SearchOutcome::Kind::Named:
+        matches = std::move(outcome.named);
         select_match(0);
         break;
     case SearchOutcome::Kind::Unnamed:
@@ -458,8 +463,18 @@ void Form1::search_entered()
 void Form1::select_match(std::size_t match)
 {
     match_at = match;
-    entity_list->setCurrentRow(int(matches[match]));
-    search_result->setText(QStringLiteral("%1 of %2").arg(match + 1).arg(matches.size()));
+    const SearchOutcome::NamedMatch &found = matches[match];
+    if (found.row) {
+        entity_list->setCurrentRow(int(*found.row));
+        search_result->setText(QStringLiteral("%1 of %2").arg(match + 1).arg(matches.size()));
+        return;
+    }
+    // No name of the list stands for it: its numbers, with no row selected.
+    entity_list->clearSelection();
+    entity_list->setCurrentRow(-1);
+    show_entity({ {}, found.characters });
+    search_result->setText(
+        QStringLiteral("%1 of %2, no name; its numbers").arg(match + 1).arg(matches.size()));
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -105,6 +105,14 @@ void TestGlyphoryStrip::search_data()
     row("a character without a name",
         { .query = "U+4E00", .code = "&#19968;", .result = "No name; its numbers" });
     row("nothing by that name", { .query = "nosuchname", .code = "&lt;", .result = "No match" });
+    row("a Unicode name: the list's name for it",
+        { .query = "black HEART suit",
+            .all_names = true,
+            .row = "&hearts;  ♥",
+            .code = "&hearts;",
+            .result = "1 of 1" });
+    row("a Unicode name without an HTML name: its numbers",
+        { .query = "Snowman", .code = "&#9731;", .result = "1 of 3, no name; its numbers" });
     // &#150; is an en dash in a page, so no reference gives U+0096 itself.
     row("a number no reference gives",
         { .query = "150", .code = "&lt;", .result = "No reference gives U+0096" });

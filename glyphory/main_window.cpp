@@ -97,7 +97,8 @@ namespace {
         return text_of(text);
     }
 
-    // A row of the whole list: the reference and, where it draws one, its character.
+    // A row of the whole list: the reference and, where it draws one, its character; an old
+    // form without ";" says so.
     QString all_names_row(const NamedReference &reference)
     {
         QString row = QLatin1Char('&')
@@ -105,7 +106,18 @@ namespace {
         QString glyph = glyph_text({ reference.first, reference.second });
         if (!glyph.isEmpty())
             row += QLatin1String("  ") + glyph;
+        if (!reference.name.ends_with(';'))
+            row += QStringLiteral("  (old form, no ;)");
         return row;
+    }
+
+    // A name that HTML keeps from before ";" was required ("&amp", "&nbsp"): its full form, for
+    // the note that says why that is the safer one.
+    std::optional<std::string> full_form_of_legacy(const std::string &code)
+    {
+        if (code.size() < 2 || code[0] != '&' || code[1] == '#' || code.back() == ';')
+            return std::nullopt;
+        return code + ";";
     }
 
     CodeForm form_of_setting(int value)
@@ -369,7 +381,21 @@ void Form1::show_character_facts()
     // Labels such as "<unassigned-10FFF>" hold no space to wrap at.
     if (!name.contains(QLatin1Char(' ')))
         name.replace(QLatin1Char('-'), QStringLiteral("-\u200B"));
+    // An old form without ";" is marked, and the tip says why the full form is safer.
+    QString note;
+    if (std::optional<std::string> full = full_form_of_legacy(shown.named_code)) {
+        QString legacy = text_of(shown.named_code), whole = text_of(*full);
+        name += QStringLiteral("\n\nOld form without \u201C;\u201D: %1 is safer").arg(whole);
+        note = QStringLiteral("HTML reads %1 without its \u201C;\u201D only for old pages, and "
+                              "calls it a parse error. Inside an attribute value, %1 followed by "
+                              "\u201C=\u201D, a letter or a digit (%1=, %1x) is not read as a "
+                              "character at all. %2 is read the same everywhere.")
+                   .arg(legacy, whole);
+    }
     unicode_name_label->setText(name);
+    unicode_name_label->setToolTip(note);
+    unicode_name_label->setAccessibleDescription(
+        note.isEmpty() ? QStringLiteral("Unicode name") : QStringLiteral("Unicode name. ") + note);
     copy_character_button->setEnabled(true);
 }
 

@@ -27,4 +27,8 @@ QString data_folder(const QString &file_name); // from application_folder()
 // data_folder(file_name) + "/" + file_name.
 QString data_file_path(const QString &file_name);
 
+// A folder for a tool's own passing files (a preview page) that no other user can write: the
+// user's runtime folder, else the user's cache folder. Never a fixed path in a shared folder.
+QString private_file_folder();
+
 }

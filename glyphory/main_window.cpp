@@ -7,6 +7,7 @@
 #include "settings_keys.h"
 #include "unicode_names.h"
 
+#include "common/app_paths.h"
 #include "common/app_setup.h"
 #include "common/clipboard.h"
 #include "common/controls.h"
@@ -163,16 +164,8 @@ std::span<const common::Control<Form1>> Form1::control_table()
     return controls;
 }
 
-QString preview_fallback_folder()
-{
-    // Never a fixed path in a folder that other users can write.
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty())
-            return runtime;
-    }
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-}
+// Never a fixed path in a folder that other users can write.
+QString preview_fallback_folder() { return common::private_file_folder(); }
 
 Form1::Form1(QString application_folder_, QString fallback_folder_, double twips_per_pixel,
     common::SettingsStore &settings_, QWidget *parent)

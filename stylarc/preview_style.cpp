@@ -208,10 +208,13 @@ namespace {
                 style.underline = (*lines)[0];
                 style.overline = (*lines)[1];
                 style.line_through = (*lines)[2];
+                style.decoration_given = true;
             }
         } else if (property == "text-align") {
-            if (auto align = text_align(value))
+            if (auto align = text_align(value)) {
                 style.align = *align;
+                style.align_given = true;
+            }
         }
     }
 

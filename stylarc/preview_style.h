@@ -36,7 +36,9 @@ struct PreviewStyle {
     bool underline = false;
     bool overline = false;
     bool line_through = false;
+    bool decoration_given = false; // else the element's own lines (a link's underline)
     TextAlign align = TextAlign::Left;
+    bool align_given = false; // else the element's own (a th is centred)
 };
 
 // The style of the first rule of the text: the declarations between its "{" and "}".

@@ -215,7 +215,9 @@ void TestPreviewStyle::rule_data()
                 s.color = code(255, 204, 204);
                 s.size_given = true;
                 s.background_color = code(255, 255, 255);
+                s.decoration_given = true;
                 s.align = TextAlign::Justify;
+                s.align_given = true;
             }) },
         { .name = "no declarations: the page's own text",
             .rule = "span\r\n{\r\n}\r\n\r\n",
@@ -224,7 +226,9 @@ void TestPreviewStyle::rule_data()
             .rule = "p { TEXT-DECORATION: Underline  line-through overline; Text-Align: END }",
             .expected = style([](PreviewStyle &s) {
                 s.underline = s.line_through = s.overline = true;
+                s.decoration_given = true;
                 s.align = TextAlign::Right;
+                s.align_given = true;
             }) },
         { .name = "a later declaration over an earlier one; an unread colour is told",
             .rule = "p { color: red; color: #00F; color: #00FFF; text-align: center; "
@@ -233,13 +237,17 @@ void TestPreviewStyle::rule_data()
                 s.color = code(0, 0, 255);
                 s.unknown_color = "#00FFF";
                 s.align = TextAlign::Center;
+                s.align_given = true;
             }) },
         { .name = "a colour read after an unread one clears it",
             .rule = "p { background-color: calc(1); background-color: rgb(0 128 0 / 50%) }",
             .expected = style([](PreviewStyle &s) { s.background_color = code(0, 128, 0, 128); }) },
         { .name = "none goes with no line, and a dropped value leaves the earlier one",
             .rule = "p { text-decoration: underline; text-decoration: none overline }",
-            .expected = style([](PreviewStyle &s) { s.underline = true; }) },
+            .expected = style([](PreviewStyle &s) {
+                s.underline = true;
+                s.decoration_given = true;
+            }) },
         { .name = "a value typed with its own declarations in it",
             .rule = "p { color: red; font-size: 20px; text-decoration: underline underline }",
             .expected = style([](PreviewStyle &s) {
@@ -255,17 +263,26 @@ void TestPreviewStyle::rule_data()
             }) },
         { .name = "the block ends at its brace",
             .rule = "p { text-align: right } q { text-align: center }",
-            .expected = style([](PreviewStyle &s) { s.align = TextAlign::Right; }) },
+            .expected = style([](PreviewStyle &s) {
+                s.align = TextAlign::Right;
+                s.align_given = true;
+            }) },
         { .name = "a brace inside the selector's quotes",
             .rule = "a[title=\"{\"] { text-align: right }",
-            .expected = style([](PreviewStyle &s) { s.align = TextAlign::Right; }) },
+            .expected = style([](PreviewStyle &s) {
+                s.align = TextAlign::Right;
+                s.align_given = true;
+            }) },
         { .name = "no block at all", .rule = "color: red", .expected = {} },
         { .name = "a block never closed",
             .rule = "p { color: red",
             .expected = style([](PreviewStyle &s) { s.color = code(255, 0, 0); }) },
         { .name = "declarations without a name or a colon",
             .rule = "p { : red; color red; 1color: red; text-align: right }",
-            .expected = style([](PreviewStyle &s) { s.align = TextAlign::Right; }) },
+            .expected = style([](PreviewStyle &s) {
+                s.align = TextAlign::Right;
+                s.align_given = true;
+            }) },
     };
     for (const RuleRow &row : rows)
         QTest::newRow(row.name) << row;
@@ -286,6 +303,8 @@ void TestPreviewStyle::rule()
     QCOMPARE(got.underline, row.expected.underline);
     QCOMPARE(got.overline, row.expected.overline);
     QCOMPARE(got.line_through, row.expected.line_through);
+    QCOMPARE(got.decoration_given, row.expected.decoration_given);
+    QCOMPARE(got.align_given, row.expected.align_given);
     QCOMPARE(static_cast<int>(got.align), static_cast<int>(row.expected.align));
 }
 

@@ -5,8 +5,11 @@
 # ("R G B ALPHA", channels 0-255 and alpha 0-1), or "unknown" where the tool takes the value
 # for one a browser drops; tab-separated. For every value Chromium gives its own sRGB channels
 # (color-mix() into sRGB, unrounded) and the pixel it paints on a canvas (opaque values only);
-# both must land on the expected channels. Prints each mismatch and a summary line, and exits
-# 1 on any mismatch.
+# both must land on the expected channels (a value with no alpha paints nothing, whatever its
+# channels). A value the tool calls unknown that Chromium takes (calc()) is counted apart: the
+# tool says it cannot tell, which is no wrong colour; nor is a channel that computes to exactly
+# half a step and is painted either way. Prints each mismatch and a summary line,
+# and exits 1 on any mismatch.
 #   render_colors.py CHROMIUM NAME < lines
 import json
 import os
@@ -61,6 +64,8 @@ def main():
         f.write("<!doctype html><canvas id=canvas width=1 height=1></canvas><div id=probe></div>")
     browser = Browser(chromium)
     mismatches = 0
+    untold = 0
+    halves = 0
     closest = 0.5  # the smallest distance of Chromium's channel (in steps) from a rounding boundary
     try:
         browser.call("Page.navigate", {"url": "file://" + page}, session=True)
@@ -72,9 +77,11 @@ def main():
                 "returnByValue": True}, session=True)["result"]["value"]
             for (label, text, expected), got in zip(batch, answer):
                 problem = None
-                if expected == "unknown" or got is None:
+                if expected == "unknown" and got is not None:
+                    untold += 1
+                elif expected == "unknown" or got is None:
                     if (expected == "unknown") != (got is None):
-                        problem = "Chromium " + ("drops it" if got is None else "takes it")
+                        problem = "Chromium drops it"
                 else:
                     want = expected.split()
                     want_rgb, want_alpha = [int(v) for v in want[:3]], float(want[3])
@@ -83,10 +90,18 @@ def main():
                     # of a boundary may round either way there, and the painted pixel decides.
                     near = [abs(c * 255 - int(c * 255) - 0.5) < 1e-3 for c in channels]
                     computed = all(n or rounded(c) == w for c, w, n in zip(channels, want_rgb, near))
-                    if not computed or abs(alpha - want_alpha) > 0.002:
+                    if alpha == 0 and want_alpha == 0:
+                        pass  # nothing is painted
+                    elif not computed or abs(alpha - want_alpha) > 0.002:
                         problem = "Chromium computes %s" % got[0]
                     elif alpha == 1 and got[1][:3] != want_rgb:
-                        problem = "Chromium paints %s" % got[1]
+                        # A channel that computes to a half step exactly is painted by the
+                        # browser's own single-precision noise, either way.
+                        if all(p == w or (n and abs(p - w) == 1)
+                               for p, w, n in zip(got[1][:3], want_rgb, near)):
+                            halves += 1
+                        else:
+                            problem = "Chromium paints %s" % got[1]
                     for c in channels:
                         if 0 < c < 1:
                             closest = min(closest, 0.5 - abs(c * 255 - round(c * 255)))
@@ -97,8 +112,9 @@ def main():
         browser.close()
         os.remove(page)
         os.rmdir(folder)
-    print("%s: %d values read back in Chromium, %d mismatches; closest to a rounding boundary: "
-          "%.4f of a step" % (name, len(rows), mismatches, closest))
+    print("%s: %d values read back in Chromium, %d mismatches, %d it calls unknown that Chromium "
+          "takes, %d painted a step off on an exact half step; closest to a rounding boundary: "
+          "%.4f of a step" % (name, len(rows), mismatches, untold, halves, closest))
     sys.exit(1 if mismatches else 0)
 
 

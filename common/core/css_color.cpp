@@ -50,6 +50,13 @@ namespace {
             { -0.00415603209885918, -0.703523607149743, 1.70783919649160 } }
     };
 
+    // Chromium's from CIE XYZ under D50 to linear sRGB, measured the same way (to 5e-6).
+    constexpr Matrix d50_to_srgb_chromium {
+        { { 3.13380139980943, -1.61739271020737, -0.490630523743884 },
+            { -0.97869027070021, 1.91627956012056, 0.0334545867373798 },
+            { 0.071976228934226, -0.228986037514639, 1.40537714044331 } }
+    };
+
     // CSS Color 4's XYZ (D65) to linear sRGB, and Bradford's D50 to D65.
     constexpr Matrix xyz_to_srgb {
         { { 3.2409699419045226, -1.537383177570094, -0.4986107602930034 },
@@ -73,6 +80,20 @@ namespace {
         Vector lms = times(oklab_to_lms, { lightness, a, b });
         return times(
             to_srgb, { lms.x * lms.x * lms.x, lms.y * lms.y * lms.y, lms.z * lms.z * lms.z });
+    }
+
+    Vector lab_to_xyz_d50(double lightness, double a, double b)
+    {
+        constexpr double kappa = 24389.0 / 27, epsilon = 216.0 / 24389;
+        constexpr Vector white { 0.3457 / 0.3585, 1, (1 - 0.3457 - 0.3585) / 0.3585 };
+        double f1 = (lightness + 16) / 116;
+        double f0 = a / 500 + f1;
+        double f2 = f1 - b / 200;
+        auto cube_or_line
+            = [&](double f) { return f * f * f > epsilon ? f * f * f : (116 * f - 16) / kappa; };
+        return { cube_or_line(f0) * white.x,
+            (lightness > kappa * epsilon ? f1 * f1 * f1 : lightness / kappa) * white.y,
+            cube_or_line(f2) * white.z };
     }
 
     double turned(double hue)
@@ -254,7 +275,8 @@ namespace {
             || static_cast<unsigned char>(c) >= 0x80;
     }
 
-    // A CSS number at the start of text: [+-] digits [. digits] [e [+-] digits], or [+-] . digits.
+    // A CSS number at the start of text: [+-] digits [. digits] [e [+-] digits], or [+-] .
+    // digits.
     std::optional<double> take_number(std::string_view &text)
     {
         std::size_t at = 0;
@@ -338,8 +360,8 @@ namespace {
         }
     }
 
-    // The arguments: three channels and an optional alpha, in the comma syntax (none not allowed,
-    // every separator a comma) or the space syntax (alpha after a slash).
+    // The arguments: three channels and an optional alpha, in the comma syntax (none not
+    // allowed, every separator a comma) or the space syntax (alpha after a slash).
     struct Arguments {
         std::array<Token, 3> channels;
         std::optional<Token> alpha;
@@ -442,7 +464,8 @@ namespace {
         return with_alpha({ channel[0], channel[1], channel[2] }, args.alpha);
     }
 
-    // hsl() and hwb(): a hue and two amounts, percentages or (in the space syntax) numbers of 100.
+    // hsl() and hwb(): a hue and two amounts, percentages or (in the space syntax) numbers of
+    // 100.
     std::optional<Color> hue_function(const Arguments &args, bool whiteness_blackness)
     {
         std::optional<double> hue = hue_of(args.channels[0]);
@@ -476,8 +499,15 @@ namespace {
             return std::nullopt;
         double l = std::clamp(*lightness, 0.0, ok ? 1.0 : 100.0);
         double s = polar ? std::max(*second, 0.0) : *second;
-        Srgb srgb = ok ? (polar ? oklch_to_srgb(l, s, *third) : oklab_to_srgb(l, s, *third))
-                       : (polar ? lch_to_srgb(l, s, *third) : lab_to_srgb(l, s, *third));
+        // What the page shows is Chromium's conversion, a step away from CSS Color 4's at
+        // times: its matrices, measured.
+        double x = s, y = *third;
+        if (polar) {
+            x = s * std::cos(*third * pi / 180);
+            y = s * std::sin(*third * pi / 180);
+        }
+        Srgb srgb = ok ? encoded(oklab_to_linear(l, x, y, lms_to_srgb_chromium))
+                       : encoded(times(d50_to_srgb_chromium, lab_to_xyz_d50(l, x, y)));
         return with_alpha(srgb, args.alpha);
     }
 
@@ -502,7 +532,6 @@ namespace {
             channel[k] = one_digit ? value[k] * 17 : value[2 * k] * 16 + value[2 * k + 1];
         return Color { false, channel[0], channel[1], channel[2], channel[3] / 255.0 };
     }
-
 }
 
 Srgb hsl_to_srgb(double hue, double saturation, double lightness)
@@ -556,17 +585,7 @@ Srgb oklch_to_srgb(double lightness, double chroma, double hue)
 
 Srgb lab_to_srgb(double lightness, double a, double b)
 {
-    constexpr double kappa = 24389.0 / 27, epsilon = 216.0 / 24389;
-    constexpr Vector white { 0.3457 / 0.3585, 1, (1 - 0.3457 - 0.3585) / 0.3585 };
-    double f1 = (lightness + 16) / 116;
-    double f0 = a / 500 + f1;
-    double f2 = f1 - b / 200;
-    auto cube_or_line
-        = [&](double f) { return f * f * f > epsilon ? f * f * f : (116 * f - 16) / kappa; };
-    Vector xyz { cube_or_line(f0) * white.x,
-        (lightness > kappa * epsilon ? f1 * f1 * f1 : lightness / kappa) * white.y,
-        cube_or_line(f2) * white.z };
-    return encoded(times(xyz_to_srgb, times(d50_to_d65, xyz)));
+    return encoded(times(xyz_to_srgb, times(d50_to_d65, lab_to_xyz_d50(lightness, a, b))));
 }
 
 Srgb lch_to_srgb(double lightness, double chroma, double hue)
@@ -595,27 +614,27 @@ Hsl srgb_to_hsl(Srgb c)
 
 namespace {
 
-    Matrix inverse(const Matrix &m)
-    {
-        double det = m[0].x * (m[1].y * m[2].z - m[1].z * m[2].y)
-            - m[0].y * (m[1].x * m[2].z - m[1].z * m[2].x)
-            + m[0].z * (m[1].x * m[2].y - m[1].y * m[2].x);
-        return { { { (m[1].y * m[2].z - m[1].z * m[2].y) / det,
-                       (m[0].z * m[2].y - m[0].y * m[2].z) / det,
-                       (m[0].y * m[1].z - m[0].z * m[1].y) / det },
-            { (m[1].z * m[2].x - m[1].x * m[2].z) / det, (m[0].x * m[2].z - m[0].z * m[2].x) / det,
-                (m[0].z * m[1].x - m[0].x * m[1].z) / det },
-            { (m[1].x * m[2].y - m[1].y * m[2].x) / det, (m[0].y * m[2].x - m[0].x * m[2].y) / det,
-                (m[0].x * m[1].y - m[0].y * m[1].x) / det } } };
-    }
+Matrix inverse(const Matrix &m)
+{
+    double det = m[0].x * (m[1].y * m[2].z - m[1].z * m[2].y)
+        - m[0].y * (m[1].x * m[2].z - m[1].z * m[2].x)
+        + m[0].z * (m[1].x * m[2].y - m[1].y * m[2].x);
+    return { { { (m[1].y * m[2].z - m[1].z * m[2].y) / det,
+                   (m[0].z * m[2].y - m[0].y * m[2].z) / det,
+                   (m[0].y * m[1].z - m[0].z * m[1].y) / det },
+        { (m[1].z * m[2].x - m[1].x * m[2].z) / det, (m[0].x * m[2].z - m[0].z * m[2].x) / det,
+            (m[0].z * m[1].x - m[0].x * m[1].z) / det },
+        { (m[1].x * m[2].y - m[1].y * m[2].x) / det, (m[0].y * m[2].x - m[0].x * m[2].y) / det,
+            (m[0].x * m[1].y - m[0].y * m[1].x) / det } } };
+}
 
-    Oklch oklch_through(const Matrix &to_lms, Srgb c)
-    {
-        Vector lms = times(to_lms, { linear_of(c.red), linear_of(c.green), linear_of(c.blue) });
-        Vector lab = times(lms_to_oklab, { std::cbrt(lms.x), std::cbrt(lms.y), std::cbrt(lms.z) });
-        double chroma = std::hypot(lab.y, lab.z);
-        return { lab.x, chroma, turned(std::atan2(lab.z, lab.y) * 180 / pi) };
-    }
+Oklch oklch_through(const Matrix &to_lms, Srgb c)
+{
+    Vector lms = times(to_lms, { linear_of(c.red), linear_of(c.green), linear_of(c.blue) });
+    Vector lab = times(lms_to_oklab, { std::cbrt(lms.x), std::cbrt(lms.y), std::cbrt(lms.z) });
+    double chroma = std::hypot(lab.y, lab.z);
+    return { lab.x, chroma, turned(std::atan2(lab.z, lab.y) * 180 / pi) };
+}
 
 }
 
@@ -700,5 +719,4 @@ std::optional<Color> parse_color(std::string_view text)
         return lab_function(*args, true, true);
     return std::nullopt;
 }
-
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Prints every form Copy Color gives for a sample of colours, one line each: the code, the
-// form's caption and the copied text, tab-separated. scripts/render-check reads them back in a
-// browser.
+// Prints every form Copy Color gives for a sample of colours, one line each: the code and the
+// form's caption, the copied text, and the colour's channels with its alpha ("225 167 180 1"),
+// tab-separated. scripts/render-check reads them back in a browser.
 //   tintwell_forms_sample COUNT SEED
 #include "tintwell/color_codes.h"
 #include "tintwell/color_forms.h"
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string_view>
 #include <vector>
 
 int main(int argc, char **argv)
@@ -27,9 +28,10 @@ int main(int argc, char **argv)
     while (long(colors.size()) < count)
         colors.push_back(any(random));
     for (std::int32_t color : colors)
-        for (tintwell::CodeForm form : tintwell::code_forms)
-            std::printf("%s\t%.*s\t%s\n", tintwell::color_code(color).c_str(),
-                int(tintwell::code_form_caption(form).size()),
-                tintwell::code_form_caption(form).data(),
-                tintwell::color_in_form(color, form).c_str());
+        for (tintwell::CodeForm form : tintwell::code_forms) {
+            std::string_view caption = tintwell::code_form_caption(form);
+            std::printf("%s %.*s\t%s\t%d %d %d 1\n", tintwell::color_code(color).c_str(),
+                int(caption.size()), caption.data(), tintwell::color_in_form(color, form).c_str(),
+                color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+        }
 }

@@ -60,8 +60,11 @@ namespace {
 // Twips, inside a frame relative to the frame.
 namespace {
 
+    // The replacement makes a name win over every form: the list says so.
     constexpr const char *format_tip
-        = "The form in which Copy Color gives a color code; a color name is copied as it stands.";
+        = "The form in which Copy Color gives a color code; a color name is copied as it stands, "
+          "and with \u201CReplace colors with symbolic analogues\u201D ticked, a color that has a "
+          "name is copied as its name in every form.";
 
 }
 
@@ -389,19 +392,14 @@ void Form1::replace_clicked()
     show_format_note();
 }
 
-// The Format list says where the replacement makes a name win over the chosen form: in its tip,
-// each entry's, and what a screen reader hears of it.
+// The Format list says where the replacement makes a name win over the chosen form now: in
+// its entries' tips and in what a screen reader hears of it; its own tip says when that is.
 void Form1::show_format_note()
 {
-    QString note = QString::fromLatin1(format_tip);
+    QString note = QString::fromUtf8(format_tip);
     std::string field = code_field->text().toStdString();
-    if (replace_box->isChecked()) {
-        note += QStringLiteral(" With \u201CReplace colors with symbolic analogues\u201D ticked, a "
-                               "color that has a name is copied as its name in every form.");
-        if (!field.empty() && !is_code(field))
-            note += QStringLiteral(" Now: \u201C%1\u201D.").arg(QString::fromStdString(field));
-    }
-    format_box->setToolTip(note);
+    if (replace_box->isChecked() && !field.empty() && !is_code(field))
+        note += QStringLiteral(" Now: \u201C%1\u201D.").arg(QString::fromStdString(field));
     format_box->setAccessibleDescription(note);
     for (int k = 0; k < format_box->count(); ++k)
         format_box->setItemData(k, note, Qt::ToolTipRole);

@@ -526,22 +526,22 @@ void TestTintwellWindow::copy_in_the_chosen_form()
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     QCOMPARE(tool.text(), QString("#66CC33"));
 
-    QVERIFY(!format->toolTip().contains("Now:"));
+    QVERIFY(format->toolTip().contains("a color that has a name is copied as its name"));
+    QVERIFY(!format->accessibleDescription().contains("Now:"));
     // A name still wins, and the list says so.
     child<QSlider>(w, "Slider1")->setValue(0);
     child<QSlider>(w, "Slider2")->setValue(5);
     child<QSlider>(w, "Slider3")->setValue(5);
     QCOMPARE(tool.text(), QString("fuchsia"));
-    QVERIFY(format->toolTip().contains("a color that has a name is copied as its name"));
-    QVERIFY(format->toolTip().endsWith("Now: \u201C" "fuchsia\u201D."));
-    QCOMPARE(format->itemData(form, Qt::ToolTipRole).toString(), format->toolTip());
-    QCOMPARE(format->accessibleDescription(), format->toolTip());
+    QVERIFY(format->accessibleDescription().endsWith("Now: \u201C"
+                                                     "fuchsia\u201D."));
+    QCOMPARE(format->itemData(form, Qt::ToolTipRole).toString(), format->accessibleDescription());
     child<QPushButton>(w, "Command1")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("fuchsia"));
 
     // Copy && Exit copies in the same form; without the replacement no name wins.
     child<QCheckBox>(w, "Check1")->click();
-    QVERIFY(!format->toolTip().contains("copied as its name"));
+    QVERIFY(!format->accessibleDescription().contains("Now:"));
     child<QPushButton>(w, "Command2")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), fuchsia);
 }

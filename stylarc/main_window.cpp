@@ -470,7 +470,8 @@ void Form1::form_changed()
         ? QStringLiteral("<div align=\"%1\" style=\"%2\">%3</div>").arg(align, css, sample)
         : QStringLiteral("<div><span style=\"%1\">%2</span></div>").arg(css, sample);
 
-    // A value this reader cannot take is never shown as if it were the page's black or white.
+    // A value this reader cannot take is never shown as if it were the page's black or white: a
+    // mark above the sample, where a large sample cannot push it out of sight.
     QStringList unknown;
     if (!style.unknown_color.empty())
         unknown << QStringLiteral("text color \u201C%1\u201D")
@@ -483,10 +484,10 @@ void Form1::form_changed()
         description = QStringLiteral("Unknown %1: a browser drops it or shows a color of its own; "
                                      "Preview in browser shows which.")
                           .arg(unknown.join(QStringLiteral(" and ")));
-        markup
-            += QStringLiteral("<p style=\"font-family:sans-serif; font-size:11px; color:#B00000; "
-                              "background-color:#FFF4CC;\">\u26A0 Unknown %1</p>")
-                   .arg(unknown.join(QStringLiteral(", ")).toHtmlEscaped());
+        markup.prepend(
+            QStringLiteral("<p style=\"font-family:sans-serif; font-size:11px; color:#B00000; "
+                           "background-color:#FFF4CC;\">\u26A0 Unknown %1</p>")
+                .arg(unknown.join(QStringLiteral(", ")).toHtmlEscaped()));
     }
     preview->setText(markup);
     preview->setAccessibleDescription(description);

@@ -614,27 +614,27 @@ Hsl srgb_to_hsl(Srgb c)
 
 namespace {
 
-Matrix inverse(const Matrix &m)
-{
-    double det = m[0].x * (m[1].y * m[2].z - m[1].z * m[2].y)
-        - m[0].y * (m[1].x * m[2].z - m[1].z * m[2].x)
-        + m[0].z * (m[1].x * m[2].y - m[1].y * m[2].x);
-    return { { { (m[1].y * m[2].z - m[1].z * m[2].y) / det,
-                   (m[0].z * m[2].y - m[0].y * m[2].z) / det,
-                   (m[0].y * m[1].z - m[0].z * m[1].y) / det },
-        { (m[1].z * m[2].x - m[1].x * m[2].z) / det, (m[0].x * m[2].z - m[0].z * m[2].x) / det,
-            (m[0].z * m[1].x - m[0].x * m[1].z) / det },
-        { (m[1].x * m[2].y - m[1].y * m[2].x) / det, (m[0].y * m[2].x - m[0].x * m[2].y) / det,
-            (m[0].x * m[1].y - m[0].y * m[1].x) / det } } };
-}
+    Matrix inverse(const Matrix &m)
+    {
+        double det = m[0].x * (m[1].y * m[2].z - m[1].z * m[2].y)
+            - m[0].y * (m[1].x * m[2].z - m[1].z * m[2].x)
+            + m[0].z * (m[1].x * m[2].y - m[1].y * m[2].x);
+        return { { { (m[1].y * m[2].z - m[1].z * m[2].y) / det,
+                       (m[0].z * m[2].y - m[0].y * m[2].z) / det,
+                       (m[0].y * m[1].z - m[0].z * m[1].y) / det },
+            { (m[1].z * m[2].x - m[1].x * m[2].z) / det, (m[0].x * m[2].z - m[0].z * m[2].x) / det,
+                (m[0].z * m[1].x - m[0].x * m[1].z) / det },
+            { (m[1].x * m[2].y - m[1].y * m[2].x) / det, (m[0].y * m[2].x - m[0].x * m[2].y) / det,
+                (m[0].x * m[1].y - m[0].y * m[1].x) / det } } };
+    }
 
-Oklch oklch_through(const Matrix &to_lms, Srgb c)
-{
-    Vector lms = times(to_lms, { linear_of(c.red), linear_of(c.green), linear_of(c.blue) });
-    Vector lab = times(lms_to_oklab, { std::cbrt(lms.x), std::cbrt(lms.y), std::cbrt(lms.z) });
-    double chroma = std::hypot(lab.y, lab.z);
-    return { lab.x, chroma, turned(std::atan2(lab.z, lab.y) * 180 / pi) };
-}
+    Oklch oklch_through(const Matrix &to_lms, Srgb c)
+    {
+        Vector lms = times(to_lms, { linear_of(c.red), linear_of(c.green), linear_of(c.blue) });
+        Vector lab = times(lms_to_oklab, { std::cbrt(lms.x), std::cbrt(lms.y), std::cbrt(lms.z) });
+        double chroma = std::hypot(lab.y, lab.z);
+        return { lab.x, chroma, turned(std::atan2(lab.z, lab.y) * 180 / pi) };
+    }
 
 }
 

@@ -222,6 +222,8 @@ void TestColorForms::new_forms_data()
     QTest::newRow("oklch() of white") << 0xFFFFFF << int(CodeForm::oklch) << "oklch(1 0 0)";
     QTest::newRow("oklch() of a grey: no chroma, so no hue")
         << 0x808080 << int(CodeForm::oklch) << "oklch(0.6 0 0)";
+    QTest::newRow("oklch() with a hue that rounds up to a full turn: 0")
+        << 0x010004 << int(CodeForm::oklch) << "oklch(0.07 0.03 0)";
     QTest::newRow("oklch() of pure blue: the edge of the gamut, no further")
         << 0xFF0000 << int(CodeForm::oklch) << "oklch(0.452 0.3132 264.05)";
 }

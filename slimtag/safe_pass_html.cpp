@@ -239,7 +239,7 @@ namespace {
             return n;
         }
 
-        enum class Attribute { other, style, class_names, id };
+        enum class Attribute { other, style, class_names, id, xml_space };
 
         static Attribute attribute_of(std::string_view name, bool classes_or_ids)
         {
@@ -249,6 +249,9 @@ namespace {
                 return Attribute::class_names;
             if (classes_or_ids && equals_ignoring_ascii_case(name, "id"))
                 return Attribute::id;
+            // SVG and MathML keep the white space of an element that says so, as <pre> does.
+            if (name.size() == 9 && equals_ignoring_ascii_case(name, "xml:space"))
+                return Attribute::xml_space;
             return Attribute::other;
         }
 
@@ -262,6 +265,8 @@ namespace {
                     && (contains_ignoring_case(value, "white") || value.find('\\') != value.npos
                         || value.find('&') != value.npos))
                     facts.preserves = preserves_white_space(value);
+            } else if (attribute == Attribute::xml_space) {
+                facts.preserves = facts.preserves || xml_space_preserves(value);
             } else if (attribute == Attribute::class_names) {
                 facts.preserves = facts.preserves || styles.protects_class(value);
             } else {

@@ -244,6 +244,11 @@ bool preserves_white_space(std::string_view declarations)
     }
 }
 
+bool xml_space_preserves(std::string_view value)
+{
+    return has_reference(value) || equals_ignoring_ascii_case(css_trimmed(value), "preserve");
+}
+
 bool PageStyles::protects_name(std::string_view name) const
 {
     return listed_ignoring_case(names, name);

@@ -22,6 +22,11 @@ bool preserves_white_space(std::string_view declarations);
 // a position (which may take it out of the flow, so that the text around it meets), by name.
 bool may_change_layout(std::string_view declarations);
 
+// Whether an xml:space attribute's value (SVG's and MathML's switch) asks for the element's white
+// space to be kept: "preserve" in any letter case, around spaces, or a value with a character
+// reference in it, which may spell it.
+bool xml_space_preserves(std::string_view value);
+
 struct PageStyles {
     // The rules of the <style> blocks could all be read: each one that keeps white space names
     // its element by a class, an id or a tag name. Where one does not (a rule for "*", say),

@@ -174,6 +174,9 @@ inline std::vector<Piece> pieces_of(const std::string &t, const safe::PageStyles
                         preserves = true;
                     if (!closing && attribute_read == "id" && styles.protects_id(value))
                         preserves = true;
+                    if (!closing && attribute_read == "xml:space"
+                        && safe::xml_space_preserves(value))
+                        preserves = true;
                     attribute.clear();
                     j = value_end - 1;
                 } else if (white(t[j])) {
@@ -377,7 +380,8 @@ inline std::string generate_page(std::mt19937 &random, int pieces)
         "<style>#q, td { white-space: break-spaces }</style>", "<style>p{color:red}</style>",
         "<style>*{white-space:pre}</style>", "<span class=\"a k\">", "<span id=q>", "</span>",
         "<script>x</script>", "<link rel=stylesheet href=x>",
-        "<a-very-long-custom-name style=white-space:pre>", "</a-very-long-custom-name>" };
+        "<a-very-long-custom-name style=white-space:pre>", "</a-very-long-custom-name>", "<svg>",
+        "</svg>", "<text xml:space=\"preserve\">", "</text>", "<text xml:space=default>" };
     std::string text;
     for (int k = 0; k < pieces; ++k)
         text += parts[random() % std::size(parts)];

@@ -189,6 +189,15 @@ const HtmlCase html_cases[] = {
     { .name = "a rule for elements it cannot name leaves the page as it is",
         .text = "<style>*{white-space:pre}</style><p>a  b</p>  <p>",
         .expected = "<style>*{white-space:pre}</style><p>a  b</p>  <p>" },
+    { .name = "xml:space=preserve keeps an SVG or MathML element whole, as pre",
+        .text = "<svg><text x=0 XML:SPACE=' Preserve '>a  \n  b</text>  <text>c  d</text></svg>"
+                "<math><mtext xml:space=\"preserve\">e  f</mtext></math>",
+        .expected = "<svg><text x=0 XML:SPACE=' Preserve '>a  \n  b</text> <text>c d</text></svg>"
+                    "<math><mtext xml:space=\"preserve\">e  f</mtext></math>" },
+    { .name = "xml:space=default collapses as usual; a reference may spell preserve",
+        .text = "<text xml:space=default>a  b</text><text xml:space=\"&#112;reserve\">c  d</text>",
+        .expected
+        = "<text xml:space=default>a b</text><text xml:space=\"&#112;reserve\">c  d</text>" },
     { .name = "an undeclared encoding, guessed from the bytes: left as it is",
         .text = "<p>caf\xe9  \n</p> <p>",
         .expected = "<p>caf\xe9  \n</p> <p>" },

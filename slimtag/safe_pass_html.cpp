@@ -56,7 +56,8 @@ namespace {
             std::size_t i = 0;
             while (i < n) {
                 const Token token = token_at<true>(i);
-                if (token.item == Item::white) {
+                // Where the page's rules are not all known, white space in text stays as it is.
+                if (token.item == Item::white && styles.readable) {
                     // Spaces and line breaks alone are one run, which keeps one of its
                     // characters: a style sheet the pass cannot see may make any element
                     // inline, and then it shows. Only between two blocks, on a page whose
@@ -384,7 +385,7 @@ namespace {
                 k = white_end(t.data(), k, n, spaces_and_breaks);
             if (k > i && (k == n || t[k] == '<'))
                 return { Item::white, k, Look::through, spaces_and_breaks };
-            const std::size_t end = walk
+            const std::size_t end = walk && styles.readable
                 ? compact_to_tag(t, t[i] == '<' ? i + 1 : i, final_break, out)
                 : next_tag_start(t.data(), std::max(k, i + 1), n);
             return { Item::text, end, Look::content };
@@ -393,11 +394,8 @@ namespace {
 
 }
 
-std::size_t compact_html(char *text, std::size_t n)
+std::size_t compact_html(char *text, std::size_t n, const PageStyles &styles)
 {
-    const PageStyles styles = page_styles_of(std::string_view(text, n));
-    if (!styles.readable)
-        return n;
     return HtmlPass(text, n, styles).run();
 }
 

@@ -57,6 +57,7 @@ struct Piece {
     bool compact; // white space in it is compacted
     bool white; // white space only, between items
     Look look;
+    bool in_text = false; // text between tags, not a tag's inside
 };
 
 // A tag's text cut into pieces: quoted attribute values apart from the rest.
@@ -244,7 +245,8 @@ inline std::vector<Piece> pieces_of(const std::string &t, const safe::PageStyles
         end = end == std::string::npos ? t.size() : end;
         const std::string text = t.substr(i, end - i);
         const bool all_white = std::all_of(text.begin(), text.end(), white);
-        pieces.push_back({ text, true, all_white, all_white ? Look::through : Look::content });
+        pieces.push_back(
+            { text, true, all_white, all_white ? Look::through : Look::content, true });
         i = end;
     }
     return pieces;
@@ -265,7 +267,8 @@ inline std::string compact_html(const std::string &t, const safe::PageStyles &st
     std::string out;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const Piece &piece = pieces[k];
-        if (!piece.compact) {
+        // Rules it cannot know: only the inside of tags is compacted.
+        if (!piece.compact || (piece.in_text && !styles.readable)) {
             out += piece.text;
             continue;
         }
@@ -351,10 +354,9 @@ inline std::string compact_safely(const std::string &t, SafeKind kind)
         return t;
     if (kind == SafeKind::html && guessed_encoding(t))
         return t;
-    // The styles are read from the whole page.
-    const safe::PageStyles styles = safe::page_styles_of(t);
-    if (kind == SafeKind::html && !styles.readable)
-        return t;
+    // The styles are read from the whole page; a text without a place finds no linked sheet.
+    safe::SheetCache no_sheets;
+    const safe::PageStyles styles = safe_styles_of(t, {}, no_sheets);
     const std::string whole = kind == SafeKind::css ? compact_css(t) : compact_html(t, styles);
     const std::string head = kind == SafeKind::css ? compact_css(body) : compact_html(body, styles);
     return whole.ends_with(tail) && whole.substr(0, whole.size() - tail.size()) == head

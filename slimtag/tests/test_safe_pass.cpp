@@ -149,10 +149,9 @@ const HtmlCase html_cases[] = {
     { .name = "list items keep their spaces: menus make them inline",
         .text = "<ul><li>a</li> <li>b</li>\n</ul>",
         .expected = "<ul><li>a</li> <li>b</li>\n</ul>" },
-    { .name = "a page with a linked style sheet keeps a line break between blocks",
-        .text = "<link rel=stylesheet href=t.css><p class=admonition-title>Note</p>\n  <p>x</p>",
-        .expected
-        = "<link rel=stylesheet href=t.css><p class=admonition-title>Note</p>\n<p>x</p>" },
+    { .name = "a linked sheet not found (a text has no folder): text kept, tags compacted",
+        .text = "<link  rel=stylesheet href=t.css><p  class=x>Note  a\n</p>\n  <p>x</p>",
+        .expected = "<link rel=stylesheet href=t.css><p class=x>Note  a\n</p>\n  <p>x</p>" },
     { .name = "a CR LF is kept as written, spaces alone as one space",
         .text = "<script></script><div>a</div>  \r\n  \n <div>b</div>   <div>",
         .expected = "<script></script><div>a</div>\r\n<div>b</div> <div>" },
@@ -186,9 +185,9 @@ const HtmlCase html_cases[] = {
                 "<span class=\"a K\">a  b</span>  <p id=q>c  d</p>  <td>e  f</td>  <p>g  h</p>",
         .expected = "<style>.k { white-space: pre-wrap } #q, td{white-space:pre}</style>"
                     "<span class=\"a K\">a  b</span> <p id=q>c  d</p><td>e  f</td><p>g h</p>" },
-    { .name = "a rule for elements it cannot name leaves the page as it is",
-        .text = "<style>*{white-space:pre}</style><p>a  b</p>  <p>",
-        .expected = "<style>*{white-space:pre}</style><p>a  b</p>  <p>" },
+    { .name = "a rule for elements it cannot name: text kept, tags compacted",
+        .text = "<style>*{white-space:pre}</style><p  id=a>a  b</p>  <p\n>",
+        .expected = "<style>*{white-space:pre}</style><p id=a>a  b</p>  <p >" },
     { .name = "xml:space=preserve keeps an SVG or MathML element whole, as pre",
         .text = "<svg><text x=0 XML:SPACE=' Preserve '>a  \n  b</text>  <text>c  d</text></svg>"
                 "<math><mtext xml:space=\"preserve\">e  f</mtext></math>",

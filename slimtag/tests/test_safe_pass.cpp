@@ -197,6 +197,27 @@ const HtmlCase html_cases[] = {
         .text = "<text xml:space=default>a  b</text><text xml:space=\"&#112;reserve\">c  d</text>",
         .expected
         = "<text xml:space=default>a b</text><text xml:space=\"&#112;reserve\">c  d</text>" },
+    // Chromium drops a line break beside U+200B, where a space shows.
+    { .name = "a line break after <wbr> stays one",
+        .text = "<meta charset=utf-8>L,<wbr>\nM,<wbr>  \r\n  R",
+        .expected = "<meta charset=utf-8>L,<wbr>\nM,<wbr>\r\nR" },
+    { .name = "beside U+200B, raw or as any of its references",
+        .text = "<meta charset=utf-8>a\xE2\x80\x8B\nb  \n\xE2\x80\x8B c&#8203;\nd&#x200b\ne\n"
+                "&#x0200B;f&ZeroWidthSpace;\ng&NegativeThinSpace;\nh",
+        .expected = "<meta charset=utf-8>a\xE2\x80\x8B\nb\n\xE2\x80\x8B c&#8203;\nd&#x200b\ne\n"
+                    "&#x0200B;f&ZeroWidthSpace;\ng&NegativeThinSpace;\nh" },
+    { .name = "and across the tags of inline elements and comments",
+        .text = "a<wbr></i><!-- c -->\n  b<i>c</i>\n<b>&#8203;d</b>",
+        .expected = "a<wbr></i><!-- c -->\nb<i>c</i>\n<b>&#8203;d</b>" },
+    { .name = "other characters and references are spaces",
+        .text = "a&amp;\nb&zerowidthspace;\nc&#8204;\nd&#x200c;\ne&#8203x\nf&\ng&#;\nh<br>\ni",
+        .expected = "a&amp; b&zerowidthspace; c&#8204; d&#x200c; e&#8203x f& g&#; h<br> i" },
+    { .name = "a block's tag ends the text before it, on a page that decides its blocks",
+        .text = "a&#8203;<div>\n  b</div>",
+        .expected = "a&#8203;<div> b</div>" },
+    { .name = "two East Asian wide characters keep theirs, as the CSS rules have it",
+        .text = "<meta charset=utf-8>\xE4\xB8\xAD\n\xE6\x96\x87 \xE4\xB8\xAD\na",
+        .expected = "<meta charset=utf-8>\xE4\xB8\xAD\n\xE6\x96\x87 \xE4\xB8\xAD a" },
     { .name = "an undeclared encoding, guessed from the bytes: left as it is",
         .text = "<p>caf\xe9  \n</p> <p>",
         .expected = "<p>caf\xe9  \n</p> <p>" },

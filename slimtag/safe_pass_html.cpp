@@ -136,8 +136,12 @@ namespace {
         // block's (where the page decides those) and <wbr>, which stands for U+200B.
         Side side_after_item(std::size_t i, const Token &token, bool wbr) const
         {
-            if (token.item == Item::text)
-                return side_before(t, std::max(i, out.kept_from()), token.end, Side::unknown);
+            if (token.item == Item::text) {
+                const std::size_t from = std::max(i, out.kept_from());
+                return token.end > from && plain_before(t, token.end)
+                    ? Side::plain
+                    : side_before(t, from, token.end, Side::unknown);
+            }
             if (token.item == Item::white)
                 return left_side;
             if (wbr)

@@ -44,6 +44,24 @@ Side side_after(std::string_view t, std::size_t at, bool blocks_known);
 // which go beside a line break; a space or line break there, no longer as written, is unknown.
 Side side_before(std::string_view t, std::size_t from, std::size_t at, Side left);
 
+// Whether the byte after a run starts a character that is surely plain: ASCII, no white space,
+// no reference and no tag.
+inline bool ordinary_after(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80 && !is_white(c) && c != '&' && c != '<';
+}
+
+// Whether the character that ends text before `at` is surely plain: ASCII, no white space, and
+// no end of a reference (";", or the digits and hexadecimal digits of one without it).
+inline bool plain_before(std::string_view t, std::size_t at)
+{
+    const char c = t[at - 1];
+    const char lower = static_cast<char>(c | 0x20);
+    if (static_cast<unsigned char>(c) >= 0x80 || is_white(c) || c == ';' || (c >= '0' && c <= '9'))
+        return false;
+    return !is_letter(c) || !((lower >= 'a' && lower <= 'f') || lower == 'x');
+}
+
 // The rule for the runs of one stretch of text that starts at `from` (see safe_pass_scan.h:
 // compact_run_at): a run that holds a line break and whose neighbours need it becomes its
 // first line break (CR LF or LF, as written); what came before the text has the side `left`.
@@ -63,18 +81,14 @@ public:
         const std::size_t lf = next_byte(t.data(), start, end, '\n');
         if (lf == end)
             return false;
-        const auto ordinary = [](char c) {
-            return static_cast<unsigned char>(c) < 0x80 && !is_white(c) && c != ';' && !is_letter(c)
-                && !(c >= '0' && c <= '9');
-        };
-        // A word character before may end a reference without its ";" (&#8203), so only a
-        // mark or a digit-free one is decided here.
-        const bool plain_before
-            = start > from && (ordinary(t[start - 1]) || is_letter_only(t, start));
-        const bool plain_after = end < t.size() && ordinary_after(t[end]);
-        if (!(plain_before && plain_after)
-            && break_differs(side_before(t, std::max(from, out.kept_from()), start,
-                                 from >= out.kept_from() ? left : Side::unknown),
+        // Most runs are told apart by the bytes around them: a word or a mark on both sides.
+        if (end < t.size() && ordinary_after(t[end])) {
+            if (start == from ? left != Side::zero_width && left != Side::unknown
+                              : plain_before(t, start))
+                return false;
+        }
+        if (break_differs(side_before(t, std::max(from, out.kept_from()), start,
+                              from >= out.kept_from() ? left : Side::unknown),
                 side_after(t, end, blocks_known))) {
             const std::size_t break_start = lf > start && t[lf - 1] == '\r' ? lf - 1 : lf;
             out.drop(start, break_start);
@@ -88,19 +102,6 @@ private:
     std::size_t from;
     Side left;
     bool blocks_known;
-
-    // A letter before the run that is not the end of a numeric reference (digits, or "x"
-    // and hexadecimal digits, after "&#"): the most common case, a word.
-    static bool is_letter_only(std::string_view t, std::size_t at)
-    {
-        const char c = t[at - 1];
-        return is_letter(c) && !((c | 0x20) >= 'a' && (c | 0x20) <= 'f') && (c | 0x20) != 'x';
-    }
-
-    static bool ordinary_after(char c)
-    {
-        return static_cast<unsigned char>(c) < 0x80 && !is_white(c) && c != '&' && c != '<';
-    }
 };
 
 }

@@ -185,6 +185,16 @@ Status make_folder(const std::string &path)
     return Status::failure(path, failure);
 }
 
+Status create_new_file(const std::string &target, const SourceFile &source, FileDescriptor &out)
+{
+    return create(target, source, out);
+}
+
+Status finish_new_file(const std::string &target, FileDescriptor &out, int failure)
+{
+    return finish(target, out, failure);
+}
+
 Status write_new_file(const std::string &target, std::string_view text, const SourceFile &source)
 {
     FileDescriptor out;

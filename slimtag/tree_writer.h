@@ -5,6 +5,7 @@
 // synced once at the end.
 #pragma once
 
+#include "common/core/posix_io.h"
 #include "common/core/status.h"
 
 #include <string>
@@ -28,6 +29,13 @@ common::Status make_folder(const std::string &path);
 // A new file at `target` holding `text`.
 common::Status write_new_file(
     const std::string &target, std::string_view text, const SourceFile &source);
+
+// The same in steps, for a text written as it is made: the new file, open in `out`...
+common::Status create_new_file(
+    const std::string &target, const SourceFile &source, common::posix::FileDescriptor &out);
+// ... and, once its bytes went in with `failure` (0 for none), closed; a failed file is removed.
+common::Status finish_new_file(
+    const std::string &target, common::posix::FileDescriptor &out, int failure);
 
 // A new file at `target` with the bytes of `source`, copied by the kernel where it can.
 common::Status copy_new_file(const std::string &source, const std::string &target);

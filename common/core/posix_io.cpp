@@ -104,6 +104,19 @@ int read_all(int fd, std::string &out, std::size_t limit, std::size_t room)
     }
 }
 
+int read_some(int fd, char *into, std::size_t room, std::size_t &got)
+{
+    for (;;) {
+        const ssize_t read = ::read(fd, into, room);
+        if (read >= 0) {
+            got = std::size_t(read);
+            return 0;
+        }
+        if (errno != EINTR)
+            return errno;
+    }
+}
+
 int write_all(int fd, std::string_view bytes, std::size_t *written)
 {
     return write_loop(bytes, written,

@@ -36,9 +36,14 @@ namespace {
     constexpr char version[] = HANDTOOLS_VERSION;
     constexpr char standard_stream[] = "-";
 
-    // Usage errors, as opposed to a file that failed.
+    // Usage errors, as opposed to a file that failed. --check answers as diff and cmp do: 1
+    // for pages that would change, 2 for trouble (a page it could not read, a FIFO).
     constexpr int status_failed = 1;
     constexpr int status_usage = 2;
+    constexpr int status_would_change = 1;
+    constexpr int status_trouble = 2;
+
+    constexpr std::string_view not_regular = "not a regular file";
 
     // Said like the pass's own reasons (not_eight_bit_reason).
     constexpr std::string_view guessed_encoding
@@ -52,7 +57,7 @@ namespace {
         check, // nothing written
     };
 
-    enum class Step { page, copy, link, folder };
+    enum class Step { page, copy, link, folder, skip };
 
     struct Work {
         std::string source; // "-" for standard input
@@ -314,6 +319,7 @@ namespace {
         case Step::folder:
             return make_folder(work.target);
         case Step::page:
+        case Step::skip:
             break;
         }
         return common::Status::success();
@@ -386,13 +392,17 @@ namespace {
             walk_tree(
                 file, { .hidden = request.hidden, .skipped = out_folder }, entries, plan.problems);
             for (TreeEntry &entry : entries) {
-                if (!into_folder && entry.kind != EntryKind::page)
+                // In place only pages count: a FIFO or device among them is named.
+                const bool special = entry.kind == EntryKind::special;
+                if (!into_folder && entry.kind != EntryKind::page
+                    && !(special && is_page_name(last_name(entry.place))))
                     continue;
                 Work work;
                 work.target = into_folder ? joined_path(*request.output, entry.place) : entry.path;
                 work.step = entry.kind == EntryKind::page ? Step::page
                     : entry.kind == EntryKind::other      ? Step::copy
                     : entry.kind == EntryKind::link       ? Step::link
+                    : special                             ? Step::skip
                                                           : Step::folder;
                 work.kind = safe_kind_of(entry.place);
                 work.source = std::move(entry.path);
@@ -480,6 +490,7 @@ namespace {
         std::size_t left = 0;
         std::size_t would_change = 0;
         std::size_t copied = 0;
+        std::size_t skipped = 0;
         std::size_t failed = 0;
         std::uint64_t before = 0;
         std::uint64_t after = 0;
@@ -500,6 +511,9 @@ namespace {
             line += ", " + std::to_string(totals.would_change) + " would change";
         if (totals.copied)
             line += ", " + counted(totals.copied, "other file copied", "other files copied");
+        if (totals.skipped)
+            line += ", " + std::to_string(totals.skipped) + " skipped (" + std::string(not_regular)
+                + ")";
         if (totals.failed)
             line += ", " + std::to_string(totals.failed) + " failed";
         return line;
@@ -613,13 +627,20 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
     }
     make_plan(request, out_folder, plan);
 
-    int status = 0;
+    // Trouble (a failure, or in --check a FIFO among the pages) and pages that would change.
+    bool trouble = false;
+    bool would_change = false;
+    Totals totals;
     for (const common::Status &problem : plan.problems) {
         failed(problem);
-        status = status_failed;
+        trouble = true;
+        ++totals.failed;
     }
     Report report(out, err, plan.streams);
-    Totals totals;
+    // The folders a folder run wrote into, synced at the end.
+    std::vector<std::string> folders_written;
+    if (plan.mode == Mode::into_folder)
+        folders_written.push_back(*request.output);
     std::size_t pages_given = 0;
     for (const Work &work : plan.works)
         pages_given += work.step == Step::page;
@@ -637,12 +658,24 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
             outcomes[k] = {};
             if (outcome.failure.failed()) {
                 failed(outcome.failure);
-                status = status_failed;
+                trouble = true;
                 ++totals.failed;
                 return;
             }
-            if (work.step == Step::folder)
+            if (work.step == Step::folder) {
+                folders_written.push_back(work.target);
                 return;
+            }
+            if (work.step == Step::skip) {
+                ++totals.skipped;
+                trouble = trouble || plan.mode == Mode::check;
+                if (verbose)
+                    report.line(shown_name(work.source) + ": skipped: " + std::string(not_regular));
+                else if (plan.mode == Mode::into_folder && !quiet)
+                    report.line(
+                        shown_name(work.source) + ": not copied: " + std::string(not_regular));
+                return;
+            }
             if (work.step != Step::page) {
                 ++totals.copied;
                 if (verbose)
@@ -656,24 +689,34 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
             totals.left += !outcome.left_as_it_was.empty();
             if (plan.mode == Mode::check && outcome.changed) {
                 ++totals.would_change;
-                status = status_failed;
+                would_change = true;
                 if (!verbose && !quiet)
                     report.line(shown_name(work.source));
             }
             if (verbose)
                 report.line(page_line(work, outcome, plan.mode));
         });
-    if (plan.mode == Mode::into_folder) {
-        if (auto failure = sync_folder(*request.output); failure.failed()) {
-            failed(failure);
-            status = status_failed;
-        }
-    }
+    // Each new file was synced as it was finished; what is left are the names in the folders.
+    std::vector<common::Status> folder_syncs(folders_written.size());
+    run_in_order(
+        folders_written.size(), threads,
+        [&](std::size_t k) {
+            folder_syncs[k] = common::files::sync_folder_entries(folders_written[k]);
+        },
+        [&](std::size_t k) {
+            if (folder_syncs[k].failed()) {
+                failed(folder_syncs[k]);
+                trouble = true;
+                ++totals.failed;
+            }
+        });
     if (verbose || (!quiet && (pages_given > 1 || plan.walked)))
         report.line(total_line(totals));
     if (!report.flush())
-        status = status_failed;
-    return status;
+        trouble = true;
+    if (plan.mode == Mode::check)
+        return trouble ? status_trouble : would_change ? status_would_change : 0;
+    return trouble ? status_failed : 0;
 }
 
 }

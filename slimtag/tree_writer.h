@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The output folder of a folder run, written the way cp writes a copy: every file is made new
-// (an old file or link in its place is removed first, so nothing is written through it), none
-// is synced on its own (its writing back is only started), and the folder's file system is
-// synced once at the end.
+// (an old file or link in its place is removed first, so nothing is written through it). Each
+// file is synced as it is finished, on the thread that wrote it, and the run syncs the folders
+// it wrote into at the end: the run waits for its own files only, never for what other
+// programs left unwritten on the same file system.
 #pragma once
 
 #include "common/core/posix_io.h"
@@ -42,8 +43,5 @@ common::Status copy_new_file(const std::string &source, const std::string &targe
 
 // A new symbolic link at `target` with the text of the link `source`.
 common::Status copy_link(const std::string &source, const std::string &target);
-
-// Writes what was written into the folder's file system to the disk.
-common::Status sync_folder(const std::string &path);
 
 }

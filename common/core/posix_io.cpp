@@ -131,6 +131,15 @@ int pwrite_all(int fd, std::string_view bytes, off_t at, std::size_t *written)
         });
 }
 
+int sync_data(int fd)
+{
+    while (::fdatasync(fd) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
 int allocate(int fd, int mode, off_t length)
 {
     if (fault.armed && std::size_t(length) > fault.budget)

@@ -65,6 +65,9 @@ inline constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
 [[nodiscard]] int pwrite_all(
     int fd, std::string_view bytes, off_t at, std::size_t *written = nullptr);
 
+// fdatasync(2): the file's bytes (and what reading them back needs) on the disk.
+[[nodiscard]] int sync_data(int fd);
+
 // fallocate(2) with EINTR handled.
 [[nodiscard]] int allocate(int fd, int mode, off_t length);
 

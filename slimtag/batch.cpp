@@ -213,6 +213,7 @@ namespace {
         common::posix::FileDescriptor file;
         SourceFile source;
         int from = in;
+        std::size_t expected = ~std::size_t(0); // the page's size, where it is a file
         if (work.source != standard_stream) {
             struct stat st { };
             outcome.failure = common::files::open_to_read(work.source, file, st);
@@ -220,18 +221,21 @@ namespace {
                 return outcome;
             source = { work.source, st.st_dev, st.st_ino, st.st_mode };
             from = file.get();
+            expected = std::size_t(st.st_size);
         }
         // --check compares the result with the page as both come; --safe holds both whole.
         std::optional<Comparison> comparison;
         if (mode == Mode::check)
             comparison.emplace(request.safe ? common::posix::no_limit : 2 * PageStream::part_size);
         const ReadPart read_part = parts_of(from);
-        PageStream stream([&](char *into, std::size_t room, std::size_t &got) {
-            const int error = read_part(into, room, got);
-            if (comparison && error == 0)
-                comparison->read(std::string_view(into, got));
-            return error;
-        });
+        PageStream stream(
+            [&](char *into, std::size_t room, std::size_t &got) {
+                const int error = read_part(into, room, got);
+                if (comparison && error == 0)
+                    comparison->read(std::string_view(into, got));
+                return error;
+            },
+            PageStream::part_size, expected);
         auto read_failed = [&](int error) {
             outcome.failure = common::Status::failure(work.source, error);
             return outcome;

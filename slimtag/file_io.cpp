@@ -35,7 +35,7 @@ namespace {
         if (common::Status status = common::files::open_to_read(input_path, fd, st);
             status.failed())
             return status;
-        PageStream stream(parts_of(fd.get()));
+        PageStream stream(parts_of(fd.get()), PageStream::part_size, std::size_t(st.st_size));
         if (const int error = stream.open())
             return common::Status::failure(input_path, error);
         if (auto wide = stream.encoding(); wide != TextEncoding::eight_bit)

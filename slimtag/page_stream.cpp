@@ -17,9 +17,12 @@ namespace {
 
 }
 
-PageStream::PageStream(ReadPart reader, std::size_t most)
+PageStream::PageStream(ReadPart reader, std::size_t most, std::size_t expected_size)
     : read(std::move(reader))
-    , part(std::max<std::size_t>(1, std::min(most, part_size)))
+    // A page smaller than a part is read in one part of its size, and one read more to see its
+    // end (a page that grew meanwhile takes further parts).
+    , part(std::max<std::size_t>(1, std::min({ most, part_size, expected_size + 1 })))
+    , expected(expected_size)
     , capacity(std::max(part, opening_size) + slack)
     // Not zero-filled: every byte is read before it is looked at.
     , buffer(new char[capacity])
@@ -36,7 +39,18 @@ bool PageStream::read_more(int &error)
     end += got;
     bytes_read += got;
     at_end = got == 0;
-    return !at_end;
+    // A file read to its known size is read once more at once: at its end, as it mostly is, it
+    // is then compacted in one pass and written in one piece.
+    if (!at_end && bytes_read == expected && end + 2 < capacity) {
+        got = 0;
+        error = read(buffer.get() + end, capacity - 2 - end, got);
+        end += got;
+        bytes_read += got;
+        at_end = error == 0 && got == 0;
+        if (error != 0)
+            return false;
+    }
+    return !at_end || got > 0;
 }
 
 int PageStream::open()
@@ -110,7 +124,10 @@ StreamOutcome PageStream::copy(const WritePart &write)
 
 int PageStream::read_whole(std::unique_ptr<char[]> &text, std::size_t &size)
 {
-    std::size_t room = std::max<std::size_t>(end * 2, capacity);
+    // The file's size where it is known, and room for one read more, which tells the end.
+    std::size_t room = expected != ~std::size_t(0)
+        ? std::max(expected, end) + std::max(part, opening_size)
+        : std::max<std::size_t>(end * 2, capacity);
     text.reset(new char[room]);
     std::memcpy(text.get(), buffer.get(), end);
     size = end;

@@ -33,7 +33,9 @@ public:
     static constexpr std::size_t part_size = std::size_t(1) << 20;
 
     // `part` below part_size makes the parts smaller (for tests of the edges between them).
-    explicit PageStream(ReadPart read, std::size_t part = part_size);
+    // `expected`, the size a file has, keeps the buffer no larger than a small page needs.
+    explicit PageStream(
+        ReadPart read, std::size_t part = part_size, std::size_t expected = ~std::size_t(0));
 
     // Reads the opening of the text, as much as its encoding is told by; 0 or an errno.
     [[nodiscard]] int open();
@@ -55,6 +57,7 @@ private:
 
     ReadPart read;
     std::size_t part;
+    std::size_t expected;
     std::size_t capacity;
     std::unique_ptr<char[]> buffer;
     std::size_t end = 0; // the bytes read and not yet compacted are buffer[0, end)

@@ -820,8 +820,7 @@ Status open_to_read(const std::string &path, posix::FileDescriptor &fd, struct s
         return Status::failure(path, errno);
     if (!S_ISREG(st.st_mode))
         return refusal_of(path, st.st_mode);
-    if (int error = clear_nonblocking(fd.get()))
-        return Status::failure(path, error);
+    // O_NONBLOCK changes nothing for a regular file: it stays, and saves two calls a file.
     return Status::success();
 }
 

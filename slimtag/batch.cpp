@@ -82,6 +82,7 @@ namespace {
         std::uint64_t after = 0;
         bool changed = false; // known with --check only
         std::string_view left_as_it_was; // why, for a page left as it was on purpose
+        std::string compacted_less; // why --safe kept the white space of its text
     };
 
     // Whether a result differs from its page, told as both stream by: the page's bytes are kept
@@ -207,7 +208,8 @@ namespace {
         bool began = false;
     };
 
-    Outcome compact_page(const Work &work, const Request &request, Mode mode, int in, int out)
+    Outcome compact_page(const Work &work, const Request &request, Mode mode, int in, int out,
+        safe::SheetCache &sheets)
     {
         Outcome outcome;
         common::posix::FileDescriptor file;
@@ -286,17 +288,21 @@ namespace {
             return outcome;
         }
         const bool in_place = work.target == work.source && work.target != standard_stream;
-        const PassOutcome passed = run_pass(stream,
-            { .safe = request.safe, .options = request.options, .kind = work.kind }, to_target,
-            [&](bool guessed) {
-                if (guessed)
-                    outcome.left_as_it_was = guessed_encoding;
-                // A page left as it was on purpose is not written back in place.
-                written_back = !(guessed && in_place);
-                if (comparison || !written_back)
-                    return common::Status::success();
-                return target.begin();
-            });
+        // A page's linked sheets are found beside it; a page from standard input has no place.
+        const PassChoice choice { .safe = request.safe,
+            .options = request.options,
+            .kind = work.kind,
+            .page_path = work.source == standard_stream ? std::string() : work.source,
+            .sheets = &sheets };
+        const PassOutcome passed = run_pass(stream, choice, to_target, [&](bool guessed) {
+            if (guessed)
+                outcome.left_as_it_was = guessed_encoding;
+            // A page left as it was on purpose is not written back in place.
+            written_back = !(guessed && in_place);
+            if (comparison || !written_back)
+                return common::Status::success();
+            return target.begin();
+        });
         if (passed.read_error)
             return read_failed(passed.read_error);
         if (passed.write_failure.failed()) {
@@ -305,6 +311,7 @@ namespace {
         }
         outcome.before = passed.before;
         outcome.after = passed.after;
+        outcome.compacted_less = passed.compacted_less;
         if (comparison) {
             outcome.changed = comparison->changed();
             return outcome;
@@ -329,10 +336,11 @@ namespace {
         return common::Status::success();
     }
 
-    Outcome run_work(const Work &work, const Request &request, Mode mode, int in, int out)
+    Outcome run_work(const Work &work, const Request &request, Mode mode, int in, int out,
+        safe::SheetCache &sheets)
     {
         if (work.step == Step::page && work.refused.ok())
-            return compact_page(work, request, mode, in, out);
+            return compact_page(work, request, mode, in, out, sheets);
         Outcome outcome;
         outcome.failure = work.refused.failed() ? work.refused : copy_work(work);
         return outcome;
@@ -530,13 +538,16 @@ namespace {
         if (!outcome.left_as_it_was.empty())
             return line + counted(outcome.before, "byte", "bytes") + ", "
                 + std::string(outcome.left_as_it_was);
+        // Said after the figures: the page was compacted, only less.
+        const std::string less
+            = outcome.compacted_less.empty() ? "" : "; " + outcome.compacted_less;
         if (mode == Mode::check && !outcome.changed)
-            return line + counted(outcome.before, "byte", "bytes") + ", compacted already";
+            return line + counted(outcome.before, "byte", "bytes") + ", compacted already" + less;
         line
             += std::to_string(outcome.before) + " -> " + std::to_string(outcome.after) + " bytes, ";
         if (mode == Mode::check)
-            return line + "would change";
-        return line + shown_saving(outcome.before, outcome.after);
+            return line + "would change" + less;
+        return line + shown_saving(outcome.before, outcome.after) + less;
     }
 
 }
@@ -652,10 +663,13 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
     const bool quiet = request.talk == Talk::quiet;
 
     std::vector<Outcome> outcomes(plan.works.size());
+    safe::SheetCache sheets; // each linked style sheet read once in the run
     const unsigned threads = plan.streams ? 1 : (request.jobs ? request.jobs : processor_count());
     run_in_order(
         plan.works.size(), threads,
-        [&](std::size_t k) { outcomes[k] = run_work(plan.works[k], request, plan.mode, in, out); },
+        [&](std::size_t k) {
+            outcomes[k] = run_work(plan.works[k], request, plan.mode, in, out, sheets);
+        },
         [&](std::size_t k) {
             const Work &work = plan.works[k];
             Outcome outcome = std::move(outcomes[k]);

@@ -82,7 +82,14 @@ PassOutcome run_pass(PageStream &stream, const PassChoice &choice,
     if ((outcome.read_error = stream.read_whole(text, size)))
         return outcome;
     outcome.before = size;
-    const std::size_t compacted = compact_safely_in_place(text.get(), size, choice.kind);
+    safe::SheetCache own_sheets;
+    safe::PageStyles styles;
+    if (choice.kind == SafeKind::html) {
+        styles = safe_styles_of(std::string_view(text.get(), size), choice.page_path,
+            choice.sheets ? *choice.sheets : own_sheets);
+        outcome.compacted_less = compacted_less_reason(styles);
+    }
+    const std::size_t compacted = compact_safely_in_place(text.get(), size, choice.kind, styles);
     // Asked only where nothing was removed, so a page pays for the question only when the
     // answer can be yes; whitespace turned into spaces changes no part of it.
     outcome.guessed = compacted == size && choice.kind == SafeKind::html
@@ -97,13 +104,15 @@ PassOutcome run_pass(PageStream &stream, const PassChoice &choice,
 common::Status optimize_file(
     const std::string &input_path, const std::string &output_path, const Options &options)
 {
-    return optimize(input_path, output_path, { .safe = false, .options = options });
+    return optimize(input_path, output_path,
+        { .safe = false, .options = options, .kind = {}, .page_path = {}, .sheets = nullptr });
 }
 
 common::Status optimize_file_safely(
     const std::string &input_path, const std::string &output_path, SafeKind kind)
 {
-    return optimize(input_path, output_path, { .safe = true, .options = {}, .kind = kind });
+    return optimize(input_path, output_path,
+        { .safe = true, .options = {}, .kind = kind, .page_path = input_path, .sheets = nullptr });
 }
 
 common::Status write_stream(int fd, const std::string &name, std::string_view text)

@@ -39,6 +39,10 @@ struct PassChoice {
     bool safe = false;
     Options options; // the default pass's
     SafeKind kind = SafeKind::html; // --safe's
+    // --safe's: where the page is, for the style sheets it links (empty for none), and the
+    // run's sheets read already (none: the pass keeps its own).
+    std::string page_path = {};
+    safe::SheetCache *sheets = nullptr;
 };
 
 // What a pass over a stream came to; `guessed` is set where --safe left a page as it was
@@ -49,6 +53,7 @@ struct PassOutcome {
     std::uint64_t before = 0;
     std::uint64_t after = 0;
     bool guessed = false;
+    std::string compacted_less; // why --safe compacted the page less (compacted_less_reason)
 };
 
 // The chosen pass over an opened 8-bit page, its result handed to `write` as it comes. --safe

@@ -244,6 +244,18 @@ bool preserves_white_space(std::string_view declarations)
     }
 }
 
+std::string css_without_comments(std::string_view text) { return without_comments(text); }
+
+void read_style_rules(std::string_view sheet, PageStyles &styles)
+{
+    SheetReader(styles).read(sheet);
+}
+
+bool xml_space_preserves(std::string_view value)
+{
+    return has_reference(value) || equals_ignoring_ascii_case(css_trimmed(value), "preserve");
+}
+
 bool PageStyles::protects_name(std::string_view name) const
 {
     return listed_ignoring_case(names, name);
@@ -294,8 +306,10 @@ PageStyles page_styles_of(std::string_view page)
         } else if (tag_named(i, "link")) {
             const std::size_t close = page.find('>', i);
             const std::size_t length = close == std::string_view::npos ? close : close - i;
-            if (mentions(page.substr(i, length), "stylesheet"))
+            if (mentions(page.substr(i, length), "stylesheet")) {
                 styles.self_contained = false;
+                styles.links.emplace_back(page.substr(i, length));
+            }
         } else if (tag_named(i, "style")) {
             const std::size_t open_end = page.find('>', i);
             if (open_end == std::string_view::npos) {
@@ -308,7 +322,10 @@ PageStyles page_styles_of(std::string_view page)
                 ;
             if (close == std::string_view::npos)
                 close = page.size();
-            reader.read(page.substr(open_end + 1, close - open_end - 1));
+            const std::string_view block = page.substr(open_end + 1, close - open_end - 1);
+            reader.read(block);
+            if (mentions(block, "@import"))
+                styles.import_blocks.emplace_back(block);
             read_on = close;
         }
     };

@@ -49,6 +49,7 @@ namespace {
             , final_break(final_break_of(t))
             , out(text, size)
             , styles(page_styles)
+            , zero_width_spaces(page_styles.zero_width_spaces)
         {
         }
 
@@ -58,8 +59,8 @@ namespace {
             std::size_t i = 0;
             while (i < n) {
                 // Asked before the walk, which may write over the tag.
-                const bool wbr = t[i] == '<' && i + 1 < n && (t[i + 1] | 0x20) == 'w'
-                    && tag_named_at(t, i, "wbr", false);
+                const bool wbr = zero_width_spaces && t[i] == '<' && i + 1 < n
+                    && (t[i + 1] | 0x20) == 'w' && tag_named_at(t, i, "wbr", false);
                 const Token token = token_at<true>(i);
                 // Where the page's rules are not all known, white space in text stays as it is.
                 if (token.item == Item::white && styles.readable) {
@@ -80,10 +81,11 @@ namespace {
                             keep_one(i, end);
                     } else {
                         compact_runs(t, i, token.end, final_break, out,
-                            SegmentBreaks(i, left_side, styles.self_contained));
+                            SegmentBreaks(i, left_side, styles.self_contained, zero_width_spaces));
                     }
                 }
-                left_side = side_after_item(i, token, wbr);
+                if (zero_width_spaces)
+                    left_side = side_after_item(i, token, wbr);
                 if (token.look != Look::through)
                     left = token.look;
                 i = token.end;
@@ -97,6 +99,8 @@ namespace {
         std::size_t final_break; // where the line break that ends the text starts, or n
         Output out;
         const PageStyles &styles;
+        // Held apart from `styles`, which the writes into the text might alias: asked per item.
+        const bool zero_width_spaces;
         // What the character before the next text is, for a line break at its start.
         Side left_side = Side::plain;
         std::string long_name; // of the last opener whose TagFacts say so
@@ -417,10 +421,13 @@ namespace {
                 k = white_end(t.data(), k, n, spaces_and_breaks);
             if (k > i && (k == n || t[k] == '<'))
                 return { Item::white, k, Look::through, spaces_and_breaks };
-            const std::size_t end = walk && styles.readable
-                ? compact_to_tag(t, t[i] == '<' ? i + 1 : i, final_break, out,
-                    SegmentBreaks(i, left_side, styles.self_contained))
-                : next_tag_start(t.data(), std::max(k, i + 1), n);
+            const std::size_t from = t[i] == '<' ? i + 1 : i;
+            // A page without a zero-width space takes the plain loop, which costs nothing more.
+            const std::size_t end = !walk || !styles.readable
+                ? next_tag_start(t.data(), std::max(k, i + 1), n)
+                : zero_width_spaces ? compact_to_tag(t, from, final_break, out,
+                      SegmentBreaks(i, left_side, styles.self_contained, true))
+                                    : compact_to_tag(t, from, final_break, out);
             return { Item::text, end, Look::content };
         }
     };

@@ -2,6 +2,7 @@
 #include "safe_pass_styles.h"
 
 #include "safe_pass_scan.h"
+#include "segment_breaks.h"
 
 #include "common/core/ascii.h"
 
@@ -287,6 +288,7 @@ bool PageStyles::protects_id(std::string_view id_value) const
 PageStyles page_styles_of(std::string_view page)
 {
     PageStyles styles;
+    styles.zero_width_spaces = false; // until one is found
     SheetReader reader(styles);
     // The tag named `name` at i: "<" and the name, then what ends a name, or the end.
     const auto tag_named = [&](std::size_t i, std::string_view name) {
@@ -337,8 +339,13 @@ PageStyles page_styles_of(std::string_view page)
     std::size_t k = 0;
     for (; n - k >= stretch + 3; k += stretch) {
         // Every stretch is looked at whole, so that the one branch, on a hit, is rarely taken.
-        Bits hits = Stretch(p + k).equal('<');
+        const Stretch here(p + k);
+        Bits hits = here.equal('<');
         const Stretch first(p + k + 1), second(p + k + 2), third(p + k + 3);
+        if (!styles.zero_width_spaces)
+            for (Bits zero = zero_width_candidates(here, hits, first); zero; zero &= zero - 1)
+                styles.zero_width_spaces
+                    = styles.zero_width_spaces || zero_width_space_at(page, k + first_of(zero));
         const Bits s1 = first.equal_letter('s');
         hits &= (s1 & second.equal_letter('c') & third.equal_letter('r'))
             | (s1 & second.equal_letter('t') & third.equal_letter('y'))
@@ -347,9 +354,11 @@ PageStyles page_styles_of(std::string_view page)
         for (; hits; hits &= hits - 1)
             read_tag_at(k + first_of(hits));
     }
-    for (; k < n; ++k)
+    for (; k < n; ++k) {
         if (p[k] == '<')
             read_tag_at(k);
+        styles.zero_width_spaces = styles.zero_width_spaces || zero_width_space_at(page, k);
+    }
     return styles;
 }
 

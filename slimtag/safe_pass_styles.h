@@ -44,6 +44,9 @@ struct PageStyles {
     std::vector<std::string> links, import_blocks;
     // Why a sheet of the page could not be read, when one could not (readable is then false).
     std::string unread;
+    // The page may hold a zero-width space (raw, as a reference, or a <wbr>), beside which a
+    // line break is kept (segment_breaks.h); without one, every line break in text is a space.
+    bool zero_width_spaces = true;
 
     // Whether the page's rules keep the white space of an element named `name` whose class and
     // id attributes are `class_value` and `id_value`: letter case is ignored (quirks mode does),

@@ -14,29 +14,7 @@ namespace {
     constexpr std::array<std::string_view, 5> zero_width_names = { "ZeroWidthSpace",
         "NegativeVeryThinSpace", "NegativeThinSpace", "NegativeMediumSpace", "NegativeThickSpace" };
 
-    // Wider than Unicode's East Asian Width table has them (W, F, H) on purpose: a line
-    // break kept where it need not be costs nothing.
-    struct Range {
-        char32_t first, last;
-    };
-    constexpr Range wide_ranges[] = { { 0x1100, 0x115F }, { 0x231A, 0x232A }, { 0x23E9, 0x23F3 },
-        { 0x25FD, 0x27BF }, { 0x2B1B, 0x2B55 }, { 0x2E80, 0xA4CF }, { 0xA960, 0xA97F },
-        { 0xAC00, 0xD7A3 }, { 0xF900, 0xFAFF }, { 0xFE10, 0xFE6F }, { 0xFF00, 0xFFEE },
-        { 0x16FE0, 0x1B2FF }, { 0x1F000, 0x1FAFF }, { 0x20000, 0x3FFFD } };
-
-    Side side_of(char32_t c)
-    {
-        if (c == 0x200B)
-            return Side::zero_width;
-        for (const Range &range : wide_ranges)
-            if (c >= range.first && c <= range.last)
-                return Side::wide;
-        // Ambiguous punctuation and symbols: Latin-1's, and the general punctuation, letter-like
-        // and technical blocks, taken whole.
-        if ((c >= 0xA1 && c <= 0xBF) || c == 0xD7 || c == 0xF7 || (c >= 0x2010 && c <= 0x2E7F))
-            return Side::ambiguous;
-        return Side::plain;
-    }
+    Side side_of(char32_t c) { return c == 0x200B ? Side::zero_width : Side::plain; }
 
     bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -138,11 +116,19 @@ namespace {
 
 bool break_differs(Side before, Side after)
 {
-    const auto either = [&](Side side) { return before == side || after == side; };
-    if (either(Side::zero_width) || either(Side::unknown))
-        return true;
-    const auto widish = [](Side side) { return side == Side::wide || side == Side::ambiguous; };
-    return widish(before) && widish(after) && either(Side::wide);
+    return before != Side::plain || after != Side::plain;
+}
+
+bool zero_width_space_at(std::string_view t, std::size_t at)
+{
+    const char c = t[at];
+    if (c == '&') {
+        std::size_t end = 0;
+        return reference_side(t, at, end) == Side::zero_width;
+    }
+    if (c == '<')
+        return tag_named_at(t, at, "wbr", false);
+    return c == '\xE2' && t.substr(at, 3) == "\xE2\x80\x8B";
 }
 
 Side side_of_character_before(std::string_view t, std::size_t from, std::size_t at)

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Where a line break in a page's text must stay a line break. A browser turns a line break
-// between words into a space, except beside some characters: next to a zero-width space
-// (U+200B, raw or as a character reference, and the one <wbr> stands for) Chromium drops it,
-// and the CSS Text rules drop it between two East Asian wide characters (Chromium shows a
-// space there, other browsers may not). A run of white space that holds a line break is one
-// line break to the browser, so keeping its first line break is always right, and it costs
-// nothing where the line break is LF; it is done wherever a neighbour is such a character or
-// cannot be known for sure.
+// between words into a space, but drops it beside a zero-width space (U+200B: raw, as any of
+// its character references, or the one <wbr> stands for), across the tags of inline elements,
+// comments and hidden elements (measured in Chromium, which shows a space between two East
+// Asian wide characters, where the CSS rules would drop it, and before a <wbr>: that line break
+// is kept all the same, since the rules would drop it there too).
+// A run of white space that holds a line break is one line break to the browser, so keeping
+// its first line break is always right, and it costs nothing where the line break is LF; it
+// is done wherever a neighbour is such a character or cannot be known for sure, on a page that
+// holds a zero-width space at all.
 #pragma once
 
 #include "safe_pass_scan.h"
@@ -20,10 +22,19 @@ namespace slimtag::safe {
 enum class Side : unsigned char {
     plain,
     zero_width, // U+200B: the line break goes
-    wide, // East Asian wide, fullwidth or halfwidth (Hangul too): goes between two of them
-    ambiguous, // East Asian ambiguous punctuation: goes beside a wide one in some languages
-    unknown, // not known for sure: any of them
+    unknown, // not known for sure: either
 };
+
+// The places in a stretch of text (at `here`, its "<"s in `tags`, and the bytes one place on
+// in `next`) where a zero-width space may start: "&", the first byte of its UTF-8 form, "<w".
+// zero_width_space_at tells; most pages hold few of them.
+inline Bits zero_width_candidates(const Stretch &here, Bits tags, const Stretch &next)
+{
+    return here.equal('&') | here.equal('\xE2') | (tags & next.equal_letter('w'));
+}
+
+// Whether a zero-width space starts at t[at]: its bytes, a reference to it, or a <wbr> tag.
+bool zero_width_space_at(std::string_view t, std::size_t at);
 
 // Whether a line break with these neighbours shows otherwise than a space.
 bool break_differs(Side before, Side after);
@@ -67,10 +78,12 @@ inline bool plain_before(std::string_view t, std::size_t at)
 // first line break (CR LF or LF, as written); what came before the text has the side `left`.
 class SegmentBreaks {
 public:
-    SegmentBreaks(std::size_t text_start, Side left_side, bool blocks_are_known)
+    // `enabled`: the page may hold a zero-width space at all (PageStyles::zero_width_spaces).
+    SegmentBreaks(std::size_t text_start, Side left_side, bool blocks_are_known, bool enabled)
         : from(text_start)
         , left(left_side)
         , blocks_known(blocks_are_known)
+        , on(enabled)
     {
     }
 
@@ -78,13 +91,14 @@ public:
     // runs are told apart by the bytes around them alone.
     bool kept(std::string_view t, std::size_t start, std::size_t end, Output &out) const
     {
+        if (!on)
+            return false;
         const std::size_t lf = next_byte(t.data(), start, end, '\n');
         if (lf == end)
             return false;
         // Most runs are told apart by the bytes around them: a word or a mark on both sides.
         if (end < t.size() && ordinary_after(t[end])) {
-            if (start == from ? left != Side::zero_width && left != Side::unknown
-                              : plain_before(t, start))
+            if (start == from ? left == Side::plain : plain_before(t, start))
                 return false;
         }
         if (break_differs(side_before(t, std::max(from, out.kept_from()), start,
@@ -102,6 +116,7 @@ private:
     std::size_t from;
     Side left;
     bool blocks_known;
+    bool on;
 };
 
 }

@@ -297,7 +297,7 @@ inline std::string compacted_text(
         while (k < s.size() && in_run(k))
             k += s[k] == '\r' ? 2 : 1;
         const std::string run = s.substr(start, k - start);
-        const bool keep = run.find('\n') != std::string::npos
+        const bool keep = styles.zero_width_spaces && run.find('\n') != std::string::npos
             && safe::break_differs(safe::side_before(s, 0, start, piece.left),
                 safe::side_after(t, piece.at + k, styles.self_contained));
         out += keep ? one_of(run) : " ";

@@ -215,9 +215,15 @@ const HtmlCase html_cases[] = {
     { .name = "a block's tag ends the text before it, on a page that decides its blocks",
         .text = "a&#8203;<div>\n  b</div>",
         .expected = "a&#8203;<div> b</div>" },
-    { .name = "two East Asian wide characters keep theirs, as the CSS rules have it",
-        .text = "<meta charset=utf-8>\xE4\xB8\xAD\n\xE6\x96\x87 \xE4\xB8\xAD\na",
-        .expected = "<meta charset=utf-8>\xE4\xB8\xAD\n\xE6\x96\x87 \xE4\xB8\xAD a" },
+    { .name = "between East Asian wide characters Chromium shows a space",
+        .text = "<meta charset=utf-8>\xE4\xB8\xAD\n\xE6\x96\x87&#8203;",
+        .expected = "<meta charset=utf-8>\xE4\xB8\xAD \xE6\x96\x87&#8203;" },
+    { .name = "after what it cannot see into, a line break stays",
+        .text = "<textarea>x</textarea>\n  a&#8203;",
+        .expected = "<textarea>x</textarea>\na&#8203;" },
+    { .name = "but on a page without a zero-width space every line break is a space",
+        .text = "<meta charset=utf-8><textarea>x</textarea>\n  b\xE2\x80\x8A\nc&#8202;\nd",
+        .expected = "<meta charset=utf-8><textarea>x</textarea> b\xE2\x80\x8A c&#8202; d" },
     { .name = "an undeclared encoding, guessed from the bytes: left as it is",
         .text = "<p>caf\xe9  \n</p> <p>",
         .expected = "<p>caf\xe9  \n</p> <p>" },
@@ -402,6 +408,15 @@ void TestSafePass::reads_the_page_styles()
             styles((pad + "<STYLE>.k{white-space:pre}</style><style>#i{white-space:pre}").c_str())
                 .classes,
             Names { "k" });
+    }
+    // So is a zero-width space, beside which line breaks are kept.
+    for (int before = 0; before < 40; ++before) {
+        const std::string pad(before, 'x');
+        for (const char *zero :
+            { "&#x0200B;", "&#8203", "<WBR>", "\xE2\x80\x8B", "&NegativeThinSpace;" })
+            QVERIFY2(styles((pad + zero).c_str()).zero_width_spaces, zero);
+        for (const char *other : { "&#8202;", "<wbr-x>", "\xE2\x80\x8C", "&Zeta;", "&#x200B0;" })
+            QVERIFY2(!styles((pad + other + pad).c_str()).zero_width_spaces, other);
     }
     for (const char *page :
         { "<style>*{white-space:pre}</style>", "<style>[lang] { white-space: pre }</style>",

@@ -33,8 +33,7 @@ int main(int argc, char **argv)
         if (entry.is_directory()) {
             fs::create_directory(target);
             folders.push_back(target);
-        }
-        else if (entry.is_regular_file()) {
+        } else if (entry.is_regular_file()) {
             files.push_back(entry.path());
             targets.push_back(target);
         }

@@ -657,18 +657,6 @@ Status Replacement::finish()
     return status;
 }
 
-Status sync_written_file(const std::string &path, bool with_folder)
-{
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid() || ::fdatasync(fd.get()) != 0)
-        return Status::failure(path, errno, " (syncing it to the disk)");
-    if (with_folder) {
-        if (int error = sync_folder(path))
-            return Status::failure(path, error, " (syncing its folder)");
-    }
-    return Status::success();
-}
-
 Status sync_folder_entries(const std::string &folder)
 {
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

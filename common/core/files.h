@@ -115,9 +115,6 @@ private:
     std::size_t size = 0;
 };
 
-// Syncs the file at `path`, which the caller wrote, to the disk: its data, and with
-// `with_folder` its name in its folder too.
-Status sync_written_file(const std::string &path, bool with_folder);
 // Syncs a folder's entries: new names in it survive a power cut.
 Status sync_folder_entries(const std::string &folder);
 

@@ -131,8 +131,9 @@ namespace {
     };
 
     // The font library reads its configuration and the cache of every installed font when the
-    // first text is laid out: milliseconds that run beside the display connection instead. Qt
-    // would load it again if it came first, so the suite's fonts wait for it (ui_font).
+    // first text is laid out: milliseconds that run beside the making of the first window
+    // instead. Qt would load it again if it came first, so the suite's fonts wait for it
+    // (ui_font).
     class FontLibraryStart {
     public:
         void start()
@@ -294,13 +295,19 @@ std::unique_ptr<QApplication> open_application(
     int &argc, char **argv, const char *program, const char *no_display_hint, FontLibrary fonts)
 {
     prefer_xcb_platform();
-    if (fonts == FontLibrary::AtStart)
-        font_library.start();
     start_messages.program = program;
     start_messages.hint = no_display_hint;
     start_messages.previous = qInstallMessageHandler(hold_start_message);
     auto app = std::make_unique<QApplication>(argc, argv);
     release_start_messages();
+    // Not before: making the application changes what the whole process shares while the font
+    // library reads it. The display connection removes DESKTOP_STARTUP_ID from the environment
+    // (so does the GTK platform theme) and the application and that theme set the locale, while
+    // the library's thread looks up HOME, XDG_* and FONTCONFIG_* and parses numbers by the
+    // locale: neither is safe beside a change. Started here, it still runs beside the style,
+    // the settings and the first window's making, up to the first font.
+    if (fonts == FontLibrary::AtStart)
+        font_library.start();
     QApplication::setStyle(new StartupStyle);
 
     // The installed desktop entry is example.handtools.<Program>.desktop.

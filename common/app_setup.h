@@ -11,7 +11,7 @@ class QWidget;
 
 namespace common {
 
-// When the font library is read: beside the display connection, for a first window that lays
+// When the font library is read: beside the making of the first window, for one that lays
 // out text before it shows; or when first drawn, for one that lays out none (the suite's fonts
 // alone load nothing), so that the window shows without waiting for it.
 enum class FontLibrary { AtStart, WhenUsed };

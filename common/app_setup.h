@@ -11,10 +11,19 @@ class QWidget;
 
 namespace common {
 
-// When the font library is read: beside the making of the first window, for one that lays
+// When the font library is read: beside the display connection, for a first window that lays
 // out text before it shows; or when first drawn, for one that lays out none (the suite's fonts
 // alone load nothing), so that the window shows without waiting for it.
 enum class FontLibrary { AtStart, WhenUsed };
+
+// Ends the application once the program's own objects are gone. On a Wayland platform the
+// process ends there without Qt's teardown: Qt 6.4 can hang for good in it, its destructor
+// waiting for its event thread while that thread waits to read (a window closed, the process
+// left running); the program's closing steps have all run by then.
+struct ApplicationEnd {
+    void operator()(QApplication *app) const;
+};
+using Application = std::unique_ptr<QApplication, ApplicationEnd>;
 
 // Makes the program's QApplication: on Wayland with XWayland and no platform asked for, the
 // xcb platform (Wayland lets no program place its own windows); desktop identity and the
@@ -22,7 +31,7 @@ enum class FontLibrary { AtStart, WhenUsed };
 // the overflow arrows of menu and tool bars made when first drawn. When the platform cannot
 // reach its display, prints "PROGRAM: cannot open a display (set DISPLAY, or HINT)" and exits
 // with status 1 instead of Qt's abort.
-std::unique_ptr<QApplication> open_application(int &argc, char **argv, const char *program,
+Application open_application(int &argc, char **argv, const char *program,
     const char *no_display_hint, FontLibrary fonts = FontLibrary::AtStart);
 
 // Runs the event loop, then keeps the last copied text alive once the program has ended. With

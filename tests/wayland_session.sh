@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Every tool on a Wayland compositor of its own (sway, headless), natively: each starts and
 # shows its window; Copy, pressed from the keyboard, reaches wl-paste, and after the tool has
-# closed the keeper still serves the text, until another client copies.
+# closed the keeper still serves the text, until another client copies. A keeper that comes
+# after another client's copy leaves it alone; one that finds the selection empty takes it.
 #   wayland_session.sh BIN_DIR
 set -euo pipefail
 source "$(dirname "$0")/../common/testing/display.sh"
@@ -20,7 +21,7 @@ trap cleanup EXIT
 # their runtime folder, and the keepers they leave, are this test's alone.
 mkdir -p "$work/home" "$work/config" "$work/cache"
 mkdir -m 700 "$work/compositor" "$work/runtime"
-printf 'output * bg #336699 solid_color\n' >"$work/sway.conf"
+: >"$work/sway.conf"
 # sway refuses to run as root: there it runs as nobody, in a folder nobody owns.
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -100,6 +101,25 @@ copy_then_close glyphory 2 '&lt;'
 copy_then_close snipdeck 2 '<!DOCTYPE html>' 
 # One keeper serves the last text; another client's copy ends it and is left as it is.
 [ "$(keepers | wc -l)" -eq 1 ] || fail "keepers left: $(keepers | wc -l), not 1"
-wl-copy --paste-once "from another client"
+wl-copy "from another client"
 eventually no_keeper || fail "the keeper outlived another client's copy"
 pastes "from another client" || fail "another client's copy was replaced: \"$(pasted)\""
+
+# A keeper that comes after someone else's copy leaves that copy alone, and ends.
+printf 'handed over' >"$work/hand-over"
+wl-copy "copied since"
+eventually pastes "copied since" || fail "wl-copy's text did not arrive"
+"$bin/handtools-clipboard" --wayland "$work/hand-over" &
+late=$!
+wait_for_exit "$late" || { end_children "$late"; fail "a keeper stayed over another client's copy"; }
+pastes "copied since" || fail "a late keeper replaced another client's copy: \"$(pasted)\""
+[ ! -e "$work/hand-over" ] || fail "the keeper left its hand-over file"
+# With the selection empty it takes it, and ends once the selection is cleared.
+wl-copy --clear
+eventually pastes "" || fail "the selection was not cleared"
+printf 'handed over' >"$work/hand-over"
+"$bin/handtools-clipboard" --wayland "$work/hand-over" &
+keeper=$!
+eventually pastes "handed over" || { end_children "$keeper"; fail "with an empty selection the keeper gives \"$(pasted)\""; }
+wl-copy --clear
+wait_for_exit "$keeper" || { end_children "$keeper"; fail "the keeper outlived a cleared selection"; }

@@ -30,6 +30,11 @@ while read -r program title x y copied; do
         QT_QPA_PLATFORM=xcb DESKTOP_STARTUP_ID="handtools-test_TIME$round" "$bin/$program" 2>"$err" &
         pid=$!
         id=$(wait_for_visible "$title") || { end_children "$pid"; fail "$program round $round: no window: $(cat "$err")"; }
+        # A click that comes before the window manager has focused the new window may be
+        # taken by the manager itself (click to focus), whatever the program does.
+        if [ "$copied" != - ]; then
+            eventually has_focus "$id" || { end_children "$pid"; fail "$program round $round: never focused"; }
+        fi
         read -r left top _ _ < <(client_area "$id")
         xdotool mousemove $((left + x)) $((top + y)) click 1
         if [ "$copied" != - ]; then

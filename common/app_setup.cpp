@@ -139,18 +139,23 @@ namespace {
     public:
         void start()
         {
-            if (!worker.joinable())
+            if (!started) {
+                started = true;
                 worker = std::thread([] { FcInit(); });
+            }
         }
         void wait()
         {
             if (worker.joinable())
                 worker.join();
         }
+        // Read, or being read, at start; not where it waits for the first text drawn.
+        bool read_at_start() const { return started; }
         ~FontLibraryStart() { wait(); }
 
     private:
         std::thread worker;
+        bool started = false;
     };
     FontLibraryStart font_library;
 
@@ -211,6 +216,11 @@ namespace {
             if (event->type() != QEvent::Show)
                 return false;
             auto *window = static_cast<QWidget *>(watched);
+            window->removeEventFilter(this);
+            deleteLater();
+            // A program whose first window draws no text leaves the font library until it does.
+            if (!font_library.read_at_start())
+                return false;
             QList<QFont> opened;
             auto open = [&opened](const QFont &font) {
                 if (opened.contains(font))
@@ -221,8 +231,6 @@ namespace {
             open(window->font());
             for (const QWidget *child : window->findChildren<QWidget *>())
                 open(child->font());
-            window->removeEventFilter(this);
-            deleteLater();
             return false;
         }
     };

@@ -2,6 +2,7 @@
 #include "app_setup.h"
 
 #include "clipboard.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -302,6 +303,7 @@ std::unique_ptr<QApplication> open_application(
     auto app = std::make_unique<QApplication>(argc, argv);
     release_start_messages();
     QApplication::setStyle(new StartupStyle);
+    install_translations(*app);
 
     // The installed desktop entry is example.handtools.<Program>.desktop.
     QString id = QLatin1String(program);

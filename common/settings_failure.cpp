@@ -4,6 +4,8 @@
 #include "message_box.h"
 #include "settings_store.h"
 
+#include <QCoreApplication>
+
 namespace common {
 
 void report_settings_failures(
@@ -12,7 +14,9 @@ void report_settings_failures(
     settings.set_failure_handler(
         [&messages, title = std::move(tool_title), what = std::move(what)](const QString &file) {
             MessageBoxes(messages, title, nullptr)
-                .show(what + QStringLiteral("\n%1: the file could not be written.").arg(file),
+                .show(QCoreApplication::translate(
+                          "common::SettingsStore", "%1\n%2: the file could not be written.")
+                          .arg(what, file),
                     MessageButtons::Ok, MessageIcon::Warning);
         });
 }

@@ -110,43 +110,44 @@ std::span<const common::Control<Form1>> Form1::control_table()
     // In tab order: the design's controls first, then the strip's.
     static constexpr common::Control<Form1> controls[] = {
         { common::member<&Form1::entity_list>, "List1", 120, 120, 3255, 4155,
-            { .font = control_font, .accessible_name = "Entities" } },
+            { .font = control_font, .accessible_name = QT_TR_NOOP("Entities") } },
         { common::member<&Form1::title_picture>, "Image1", 3495, 120, 1170, 2310,
-            { .accessible_name = "Glyphory" } },
+            { .accessible_name = QT_TR_NOOP("Glyphory") } },
         { common::member<&Form1::code_box>, "Text1", 3480, 2640, 1200, 375,
-            { .font = control_font, .accessible_name = "Entity code" } },
+            { .font = control_font, .accessible_name = QT_TR_NOOP("Entity code") } },
         { common::member<&Form1::copy_button>, "Command1", 3480, 3050, 1185, 375,
-            { .caption = "Copy", .font = control_font } },
+            { .caption = QT_TR_NOOP("Copy"), .font = control_font } },
         { common::member<&Form1::preview>, "ie", 3495, 3450, 1170, 840,
-            { .accessible_name = "Preview" } },
+            { .accessible_name = QT_TR_NOOP("Preview") } },
         // Plain text: the "&" are shown as they stand.
         { common::member<&Form1::note_label>, "Label1", 120, 4290, 4560, 420,
-            { .caption = "Note: some symbols may be displayed here and in M$IE as squares (e.g. "
-                         "&isin;, &notin;).",
+            { .caption = QT_TR_NOOP(
+                  "Note: some symbols may be displayed here and in M$IE as squares (e.g. "
+                  "&isin;, &notin;)."),
                 .font = control_font } },
         { common::member<&Form1::search_caption>, "lblSearch", 4800, 105, 2865, 240,
-            { .caption = "&Search:" } },
+            { .caption = QT_TR_NOOP("&Search:") } },
         { common::member<&Form1::search_box>, "txtSearch", 4800, 360, 2865, 375,
-            { .tooltip = "A name (ntilde), the character (\u00f1) or its code point (U+00F1, "
-                         "&#241;, &#xF1;, 241); Enter: the next match",
-                .accessible_name = "Search",
+            { .tooltip = QT_TR_NOOP("A name (ntilde), the character (ñ) or its code point (U+00F1, "
+                                    "&#241;, &#xF1;, 241); Enter: the next match"),
+                .accessible_name = QT_TR_NOOP("Search"),
                 .label = "lblSearch" } },
         { common::member<&Form1::search_result>, "lblSearchResult", 4800, 780, 2865, 240 },
         { common::member<&Form1::form_frame>, "fraForm", 4800, 1080, 2865, 660,
-            { .caption = "Code form", .accessible_name = "Code form" } },
+            { .caption = QT_TR_NOOP("Code form"), .accessible_name = QT_TR_NOOP("Code form") } },
         { common::member<&Form1::name_option>, "optName", 120, 270, 810, 300,
-            { .container = "fraForm", .caption = "&Name" } },
+            { .container = "fraForm", .caption = QT_TR_NOOP("&Name") } },
         { common::member<&Form1::decimal_option>, "optDecimal", 960, 270, 1020, 300,
-            { .container = "fraForm", .caption = "&Decimal" } },
+            { .container = "fraForm", .caption = QT_TR_NOOP("&Decimal") } },
         { common::member<&Form1::hex_option>, "optHex", 2010, 270, 780, 300,
-            { .container = "fraForm", .caption = "He&x" } },
+            { .container = "fraForm", .caption = QT_TR_NOOP("He&x") } },
         { common::member<&Form1::all_names_box>, "chkAllNames", 4800, 1860, 2865, 300,
-            { .caption = "&All HTML names" } },
+            { .caption = QT_TR_NOOP("&All HTML names") } },
         { common::member<&Form1::glyph_label>, "lblGlyph", 4800, 2640, 1260, 1650 },
         { common::member<&Form1::code_point_label>, "lblCodePoint", 6180, 2640, 1485, 255 },
         { common::member<&Form1::unicode_name_label>, "lblCharName", 6180, 2925, 1485, 1365 },
         { common::member<&Form1::copy_character_button>, "cmdCopyCharacter", 4800, 4335, 1800, 375,
-            { .caption = "Copy c&haracter" } },
+            { .caption = QT_TR_NOOP("Copy c&haracter") } },
     };
     return controls;
 }
@@ -172,7 +173,7 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     , fallback_folder(std::move(fallback_folder_))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Glyphory"));
+    setWindowTitle(tr("Glyphory"));
     setFont(common::window_font());
     common::setup_window(*this);
     common::make_controls(*this, control_table(), twips_per_pixel);
@@ -217,7 +218,7 @@ void Form1::set_up_controls()
 
     // Labels are read as what they show; the description says what that is.
     search_result->setTextFormat(Qt::PlainText);
-    search_result->setAccessibleDescription(QStringLiteral("Search result"));
+    search_result->setAccessibleDescription(tr("Search result"));
 
     form_group = new QButtonGroup(this);
     form_group->addButton(name_option, int(CodeForm::Name));
@@ -227,14 +228,14 @@ void Form1::set_up_controls()
     glyph_label->setFrameStyle(QFrame::Box | QFrame::Plain);
     glyph_label->setAlignment(Qt::AlignCenter);
     glyph_label->setTextFormat(Qt::PlainText);
-    glyph_label->setAccessibleDescription(QStringLiteral("Character"));
+    glyph_label->setAccessibleDescription(tr("Character"));
     QFont glyph_font = page_font();
     glyph_font.setPixelSize(glyph_pixels);
     glyph_label->setFont(glyph_font);
     code_point_label->setTextFormat(Qt::PlainText);
-    code_point_label->setAccessibleDescription(QStringLiteral("Code point"));
+    code_point_label->setAccessibleDescription(tr("Code point"));
     unicode_name_label->setTextFormat(Qt::PlainText);
-    unicode_name_label->setAccessibleDescription(QStringLiteral("Unicode name"));
+    unicode_name_label->setAccessibleDescription(tr("Unicode name"));
     unicode_name_label->setWordWrap(true);
     unicode_name_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     copy_character_button->setEnabled(false);
@@ -340,7 +341,7 @@ void Form1::show_character_facts()
     if (!shown.characters) {
         glyph_label->clear();
         code_point_label->clear();
-        unicode_name_label->setText(QStringLiteral("No character: not a reference HTML knows"));
+        unicode_name_label->setText(tr("No character: not a reference HTML knows"));
         copy_character_button->setEnabled(false);
         return;
     }
@@ -349,7 +350,7 @@ void Form1::show_character_facts()
     glyph_label->setText(glyph);
     QString code_point = text_of(code_point_text(characters));
     if (glyph.isEmpty())
-        code_point += QStringLiteral(", invisible");
+        code_point = tr("%1, invisible").arg(code_point);
     code_point_label->setText(code_point);
     QString name = text_of(unicode_name(characters.first));
     if (characters.second)
@@ -420,16 +421,16 @@ void Form1::search_edited()
         // Shown by its numbers, with no row of the list selected.
         entity_list->clearSelection();
         show_entity({ {}, outcome.characters });
-        search_result->setText(QStringLiteral("No name; its numbers"));
+        search_result->setText(tr("No name; its numbers"));
         break;
     case SearchOutcome::Kind::NoReference:
-        search_result->setText(QStringLiteral("No reference gives %1").arg(code_point));
+        search_result->setText(tr("No reference gives %1").arg(code_point));
         break;
     case SearchOutcome::Kind::NotCharacter:
-        search_result->setText(QStringLiteral("No match: not a character"));
+        search_result->setText(tr("No match: not a character"));
         break;
     case SearchOutcome::Kind::NoMatch:
-        search_result->setText(QStringLiteral("No match"));
+        search_result->setText(tr("No match"));
         break;
     }
 }
@@ -447,7 +448,7 @@ void Form1::select_match(std::size_t match)
 {
     match_at = match;
     entity_list->setCurrentRow(int(matches[match]));
-    search_result->setText(QStringLiteral("%1 of %2").arg(match + 1).arg(matches.size()));
+    search_result->setText(tr("%1 of %2").arg(match + 1).arg(matches.size()));
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -35,7 +35,8 @@ namespace stylarc {
 namespace {
 
     constexpr common::Font bold_caption { "MS Sans Serif", 8.25, true };
-    constexpr const char *use_tintwell = "Color. Use Tintwell program.";
+    constexpr const char *use_tintwell
+        = QT_TRANSLATE_NOOP("stylarc::Form1", "Color. Use Tintwell program.");
 
     // Its line box made with it, so that Tab and Shift+Tab pass it where the list stands.
     void make_editable(QComboBox *list) { list->setEditable(true); }
@@ -48,70 +49,72 @@ std::span<const common::Control<Form1>> Form1::control_table()
 {
     static constexpr common::Control<Form1> controls[] = {
         { common::member<&Form1::selector_caption>, "Label1", 120, 180, 1215, 255,
-            { .caption = "Selector:", .font = bold_caption } },
+            { .caption = QT_TR_NOOP("Selector:"), .font = bold_caption } },
         { common::member<&Form1::selector_list, make_editable>, "Combo1", 1440, 120, 2055, 315,
-            { .accessible_name = "Selector:", .label = "Label1" } },
+            { .accessible_name = QT_TR_NOOP("Selector:"), .label = "Label1" } },
         { common::member<&Form1::family_check>, "Check1", 120, 480, 1095, 375,
-            { .caption = "font-family", .tooltip = "Выбор шрифта для текста" } },
+            { .caption = QT_TR_NOOP("font-family"),
+                .tooltip = QT_TR_NOOP("Выбор шрифта для текста") } },
         { common::member<&Form1::family_list, make_editable>, "Combo2", 1440, 480, 2055, 315,
-            { .tooltip = "List of available fonts", .accessible_name = "font-family" } },
+            { .tooltip = QT_TR_NOOP("List of available fonts"),
+                .accessible_name = QT_TR_NOOP("font-family") } },
         { common::member<&Form1::size_check>, "Check2", 120, 1000, 1215, 255,
-            { .caption = "font-size", .tooltip = "Размер шрифта" } },
+            { .caption = QT_TR_NOOP("font-size"), .tooltip = QT_TR_NOOP("Размер шрифта") } },
         { common::member<&Form1::size_box>, "Text1", 1440, 960, 1215, 315,
-            { .tooltip = "Font size", .accessible_name = "font-size" } },
+            { .tooltip = QT_TR_NOOP("Font size"), .accessible_name = QT_TR_NOOP("font-size") } },
         { common::member<&Form1::unit_list, make_editable>, "Combo3", 2760, 960, 735, 315,
-            { .tooltip = "Unit", .accessible_name = "font-size unit" } },
+            { .tooltip = QT_TR_NOOP("Unit"), .accessible_name = QT_TR_NOOP("font-size unit") } },
         { common::member<&Form1::color_check>, "Check3", 120, 1440, 1335, 255,
-            { .caption = "color", .tooltip = "Цвет элемента" } },
+            { .caption = QT_TR_NOOP("color"), .tooltip = QT_TR_NOOP("Цвет элемента") } },
         { common::member<&Form1::color_box>, "Text2", 1800, 1440, 1695, 285,
-            { .tooltip = use_tintwell, .accessible_name = "color" } },
+            { .tooltip = use_tintwell, .accessible_name = QT_TR_NOOP("color") } },
         { common::member<&Form1::background_check>, "Check4", 120, 1800, 1575, 255,
-            { .caption = "background-color" } },
+            { .caption = QT_TR_NOOP("background-color") } },
         { common::member<&Form1::background_box>, "Text3", 1800, 1800, 1695, 285,
-            { .tooltip = use_tintwell, .accessible_name = "background-color" } },
+            { .tooltip = use_tintwell, .accessible_name = QT_TR_NOOP("background-color") } },
         { common::member<&Form1::decoration_check>, "Check5", 120, 2180, 1455, 255,
-            { .caption = "text-decoration" } },
+            { .caption = QT_TR_NOOP("text-decoration") } },
         { common::member<&Form1::decoration_list, make_editable>, "Combo4", 1800, 2160, 1695, 315,
-            { .accessible_name = "text-decoration" } },
+            { .accessible_name = QT_TR_NOOP("text-decoration") } },
         { common::member<&Form1::align_check>, "Check6", 120, 2580, 1575, 195,
-            { .caption = "text-align" } },
+            { .caption = QT_TR_NOOP("text-align") } },
         { common::member<&Form1::align_list, make_editable>, "Combo5", 1800, 2520, 1695, 315,
-            { .accessible_name = "text-align" } },
+            { .accessible_name = QT_TR_NOOP("text-align") } },
         { common::member<&Form1::rules_box>, "txtMain", 3600, 120, 3015, 2775,
-            { .accessible_name = "Rules" } },
+            { .accessible_name = QT_TR_NOOP("Rules") } },
         { common::member<&Form1::dark_line>, "Line1", 0, 3000, 6600, 0 },
         { common::member<&Form1::light_line>, "Line2", 0, 3020, 6600, 0 },
         { common::member<&Form1::add_style_button>, "Command5", 0, 3120, 1455, 375,
-            { .caption = "Add style" } },
+            { .caption = QT_TR_NOOP("Add style") } },
         { common::member<&Form1::tip_button>, "Command4", 1560, 3120, 1215, 375,
-            { .caption = "Tip" } },
+            { .caption = QT_TR_NOOP("Tip") } },
         { common::member<&Form1::save_button>, "Command1", 2880, 3120, 1215, 375,
-            { .caption = "Save" } },
+            { .caption = QT_TR_NOOP("Save") } },
         { common::member<&Form1::copy_button>, "Command3", 4200, 3120, 1215, 375,
-            { .caption = "Copy" } },
+            { .caption = QT_TR_NOOP("Copy") } },
         { common::member<&Form1::exit_button>, "Command2", 5520, 3120, 1095, 375,
-            { .caption = "Exit" } },
+            { .caption = QT_TR_NOOP("Exit") } },
         // The strip by which the window grows: the colour choosers in the column of the colour
         // boxes, the preview under the rules text.
         { common::member<&Form1::strip_dark_line>, "Line3", 0, 3600, 6600, 0 },
         { common::member<&Form1::strip_light_line>, "Line4", 0, 3620, 6600, 0 },
         { common::member<&Form1::text_color_caption>, "lblTextColor", 120, 3735, 1575, 255,
-            { .caption = "Text color:" } },
+            { .caption = QT_TR_NOOP("Text color:") } },
         { common::member<&Form1::text_color_button>, "cmdTextColor", 1800, 3690, 1695, 345,
-            { .caption = "Choose color...",
-                .tooltip = "Pick the text color in the color dialog",
-                .accessible_name = "Choose text color...",
+            { .caption = QT_TR_NOOP("Choose color..."),
+                .tooltip = QT_TR_NOOP("Pick the text color in the color dialog"),
+                .accessible_name = QT_TR_NOOP("Choose text color..."),
                 .label = "lblTextColor" } },
         { common::member<&Form1::background_color_caption>, "lblBackColor", 120, 4155, 1575, 255,
-            { .caption = "Background color:" } },
+            { .caption = QT_TR_NOOP("Background color:") } },
         { common::member<&Form1::background_color_button>, "cmdBackColor", 1800, 4110, 1695, 345,
-            { .caption = "Choose color...",
-                .tooltip = "Pick the background color in the color dialog",
-                .accessible_name = "Choose background color...",
+            { .caption = QT_TR_NOOP("Choose color..."),
+                .tooltip = QT_TR_NOOP("Pick the background color in the color dialog"),
+                .accessible_name = QT_TR_NOOP("Choose background color..."),
                 .label = "lblBackColor" } },
         { common::member<&Form1::preview>, "lblPreview", 3600, 3690, 3015, 765,
-            { .tooltip = "Sample text styled by the rule as the form stands",
-                .accessible_name = "Preview" } },
+            { .tooltip = QT_TR_NOOP("Sample text styled by the rule as the form stands"),
+                .accessible_name = QT_TR_NOOP("Preview") } },
     };
     return controls;
 }
@@ -124,7 +127,7 @@ namespace {
 
     const char *const link_line = R"(<link rel="stylesheet" type="text/css" href="FILE_NAME.css">)";
 
-    const char *const sample_text = "The quick brown fox";
+    const char *const sample_text = QT_TRANSLATE_NOOP("stylarc::Form1", "The quick brown fox");
     // The preview lays out no larger text than this: what is larger is clipped all the same.
     constexpr int largest_preview_pixels = 256;
 
@@ -257,10 +260,10 @@ Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &mess
     : QWidget(parent, Qt::Window)
     , file_dialog(dialog_backend, this)
     , color_dialog(dialog_backend, this)
-    , messages(message_backend, QStringLiteral("Stylarc"), this)
+    , messages(message_backend, tr("Stylarc"), this)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Stylarc"));
+    setWindowTitle(tr("Stylarc"));
     setFont(common::window_font());
     common::setup_window(*this);
     common::make_controls(*this, control_table(), twips_per_pixel);
@@ -313,7 +316,7 @@ void Form1::set_up_controls()
     set_etched_rule(strip_dark_line, strip_light_line);
 
     preview->setTextFormat(Qt::PlainText);
-    preview->setText(QString::fromLatin1(sample_text));
+    preview->setText(tr(sample_text));
     preview->setFrameShape(QFrame::Panel);
     preview->setFrameShadow(QFrame::Sunken);
     preview->setMargin(2);
@@ -324,7 +327,7 @@ void Form1::Form_Load()
 {
     set_list(family_list, font_entries(installed_families()), "Helvetica,Arial,sans-serif");
     widen_to_entries(family_list);
-    file_dialog.Filter = QStringLiteral("CSS files|*.css|All files|*.*");
+    file_dialog.Filter = tr("CSS files|*.css|All files|*.*");
 }
 
 std::string Form1::rules_text() const
@@ -368,7 +371,7 @@ void Form1::save_clicked()
     const common::Status written = common::files::replace_file(
         QFile::encodeName(name).toStdString(), style_sheet(rules_text()));
     if (written.failed())
-        messages.show(QStringLiteral("The style sheet was not saved.\n%1: %2")
+        messages.show(tr("The style sheet was not saved.\n%1: %2")
                           .arg(name, QString::fromLocal8Bit(written.reason)),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
 }
@@ -379,11 +382,13 @@ void Form1::tip_clicked()
 {
     const QString link = QString::fromUtf8(link_line);
     common::MessageAnswer answer = messages.show(
-        QStringLiteral("To apply CSS to a document, enter beetween <head> and </head> the "
-                       "following code:\r\n")
-            + link + QStringLiteral("\r\n\r\nDo you want to copy this code to clipboard now?"),
+        // Written with LF for the translators; the box shows the classic CR LF.
+        tr("To apply CSS to a document, enter beetween <head> and </head> the following "
+           "code:\n%1\n\nDo you want to copy this code to clipboard now?")
+            .arg(link)
+            .replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
         common::MessageButtons::YesNo, common::MessageIcon::None, common::MessageAnswer::Yes,
-        QStringLiteral("Stylarc: Tip"));
+        tr("Stylarc: Tip"));
     if (answer == common::MessageAnswer::Yes)
         common::copy_text(link);
 }

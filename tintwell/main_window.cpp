@@ -62,75 +62,78 @@ std::span<const common::Control<Form1>> Form1::control_table()
 {
     static constexpr common::Control<Form1> rows[] = {
         { common::member<&Form1::red_caption>, "Label4", 120, 120, 735, 375,
-            { .caption = "Red", .font = control_font } },
+            { .caption = QT_TR_NOOP("Red"), .font = control_font } },
         { common::member<&Form1::red_slider>, "Slider3", 840, 120, 1575, 375,
-            { .accessible_name = "Red" } },
+            { .accessible_name = QT_TR_NOOP("Red") } },
         { common::member<&Form1::green_caption>, "Label2", 120, 600, 735, 375,
-            { .caption = "Green", .font = control_font } },
+            { .caption = QT_TR_NOOP("Green"), .font = control_font } },
         { common::member<&Form1::green_slider>, "Slider1", 840, 600, 1575, 375,
-            { .accessible_name = "Green" } },
+            { .accessible_name = QT_TR_NOOP("Green") } },
         { common::member<&Form1::blue_caption>, "Label3", 120, 1080, 735, 375,
-            { .caption = "Blue", .font = control_font } },
+            { .caption = QT_TR_NOOP("Blue"), .font = control_font } },
         { common::member<&Form1::blue_slider>, "Slider2", 840, 1080, 1575, 375,
-            { .accessible_name = "Blue" } },
+            { .accessible_name = QT_TR_NOOP("Blue") } },
         { common::member<&Form1::code_field>, "Text1", 2640, 120, 1815, 495,
-            { .tooltip = "Here's your color code.",
+            { .tooltip = QT_TR_NOOP("Here's your color code."),
                 .font = { "Fixedsys", 9.75 },
-                .accessible_name = "Colour code" } },
+                .accessible_name = QT_TR_NOOP("Colour code") } },
         { common::member<&Form1::swatch_label>, "Label5", 2640, 720, 1815, 495,
-            { .tooltip = "Here's your color." } },
+            { .tooltip = QT_TR_NOOP("Here's your color.") } },
         { common::member<&Form1::buttons_frame>, "fraButtons", 120, 1545, 4368, 1740 },
         { common::member<&Form1::palette_button>, "Command3", 300, 225, 1815, 375,
             { .container = "fraButtons",
-                .caption = "Palette...",
-                .tooltip = "Choose a color from palette.",
+                .caption = QT_TR_NOOP("Palette..."),
+                .tooltip = QT_TR_NOOP("Choose a color from palette."),
                 .font = control_font } },
         { common::member<&Form1::wizard_button>, "Command4", 2115, 225, 1815, 375,
             { .container = "fraButtons",
-                .caption = "Wizard...",
-                .tooltip = "Choose background color, text and links color and save the result "
-                           "to a file or copy to clipboard.",
+                .caption = QT_TR_NOOP("Wizard..."),
+                .tooltip
+                = QT_TR_NOOP("Choose background color, text and links color and save the result "
+                             "to a file or copy to clipboard."),
                 .font = window_face } },
         { common::member<&Form1::picture_button>, "cmdFromFile", 300, 690, 3630, 390,
             { .container = "fraButtons",
-                .caption = "Get color from file or clipboard...",
+                .caption = QT_TR_NOOP("Get color from file or clipboard..."),
                 .font = control_font } },
         { common::member<&Form1::copy_button>, "Command1", 300, 1185, 1815, 375,
             { .container = "fraButtons",
-                .caption = "Copy Color",
-                .tooltip = "Copy the selected color to clipboard.",
+                .caption = QT_TR_NOOP("Copy Color"),
+                .tooltip = QT_TR_NOOP("Copy the selected color to clipboard."),
                 .font = control_font } },
         { common::member<&Form1::copy_exit_button>, "Command2", 2115, 1185, 1815, 375,
             { .container = "fraButtons",
-                .caption = "Copy && Exit",
-                .tooltip = "Copy the selected color to clipboard and exit the program.",
+                .caption = QT_TR_NOOP("Copy && Exit"),
+                .tooltip = QT_TR_NOOP("Copy the selected color to clipboard and exit the program."),
                 .font = control_font } },
         { common::member<&Form1::replacement_frame>, "Frame1", 120, 3360, 4368, 1200 },
         { common::member<&Form1::replace_box>, "Check1", 128, 0, 3856, 272,
             { .container = "Frame1",
-                .caption = "Replace colors with symbolic analogues",
+                .caption = QT_TR_NOOP("Replace colors with symbolic analogues"),
                 .font = control_font } },
         { common::member<&Form1::simple_option>, "optSimple", 120, 384, 4112, 272,
             { .container = "Frame1",
-                .caption = "Simple replacement (#FF0000 = red)",
+                .caption = QT_TR_NOOP("Simple replacement (#FF0000 = red)"),
                 .font = control_font } },
         { common::member<&Form1::advanced_option>, "optAdvanced", 120, 768, 4112, 272,
             { .container = "Frame1",
-                .caption = "Advanced replacement (#E6E6FA = lavender)",
+                .caption = QT_TR_NOOP("Advanced replacement (#E6E6FA = lavender)"),
                 .font = control_font } },
         // The strip below the design.
         { common::member<&Form1::pick_button>, "cmdPickScreen", 120, 4680, 1815, 375,
-            { .caption = "Pick from &screen",
-                .tooltip = "Take a color from anywhere on the screen: click a pixel, or press "
-                           "Escape to cancel.",
+            { .caption = QT_TR_NOOP("Pick from &screen"),
+                .tooltip
+                = QT_TR_NOOP("Take a color from anywhere on the screen: click a pixel, or press "
+                             "Escape to cancel."),
                 .font = control_font } },
         { common::member<&Form1::format_caption>, "lblFormat", 1920, 4740, 720, 255,
-            { .caption = "&Format:", .font = control_font } },
+            { .caption = QT_TR_NOOP("&Format:"), .font = control_font } },
         { common::member<&Form1::format_box>, "cboFormat", 2640, 4680, 1815, 375,
-            { .tooltip = "The form in which Copy Color gives a color code; a color name is "
-                         "copied as it stands.",
+            { .tooltip
+                = QT_TR_NOOP("The form in which Copy Color gives a color code; a color name is "
+                             "copied as it stands."),
                 .font = control_font,
-                .accessible_name = "Format",
+                .accessible_name = QT_TR_NOOP("Format"),
                 .label = "lblFormat" } },
     };
     return rows;
@@ -152,7 +155,7 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
     , scale(twips_per_pixel)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tintwell"));
+    setWindowTitle(tr("Tintwell"));
     setFont(common::window_font());
     common::setup_window(*this);
     common::make_controls(*this, control_table(), scale);
@@ -220,8 +223,8 @@ void Form1::Form_Load()
         QFile::encodeName(folder + QStringLiteral("/colors.txt")).toStdString(), &read);
     // A missing list is no fault (the names stay empty); one that is there but unusable is told.
     if (read.failed() && read.error != ENOENT)
-        common::MessageBoxes(messages, QStringLiteral("Tintwell"), this)
-            .show(QStringLiteral("The colour names were not read.\n%1")
+        common::MessageBoxes(messages, tr("Tintwell"), this)
+            .show(tr("The colour names were not read.\n%1")
                       .arg(QString::fromLocal8Bit(read.message())),
                 common::MessageButtons::Ok, common::MessageIcon::Warning);
     color_dialog->Flags = flags_custom_colors_open;
@@ -390,7 +393,7 @@ void Form1::option_clicked()
 
 void Form1::pick_clicked()
 {
-    common::MessageBoxes boxes(messages, QStringLiteral("Tintwell"), this);
+    common::MessageBoxes boxes(messages, tr("Tintwell"), this);
     switch (screen.way()) {
     case ScreenSource::Way::grab: {
         // One pick at a time; a closed one may wait for its deletion still.
@@ -398,7 +401,7 @@ void Form1::pick_clicked()
             return;
         QImage shot = screen.grab();
         if (shot.isNull()) {
-            boxes.show(QStringLiteral("The screen could not be read."), common::MessageButtons::Ok,
+            boxes.show(tr("The screen could not be read."), common::MessageButtons::Ok,
                 common::MessageIcon::Warning);
             return;
         }
@@ -416,8 +419,7 @@ void Form1::pick_clicked()
     case ScreenSource::Way::none:
         break;
     }
-    boxes.show(QStringLiteral("This desktop session does not allow picking a color from the "
-                              "screen."),
+    boxes.show(tr("This desktop session does not allow picking a color from the screen."),
         common::MessageButtons::Ok, common::MessageIcon::Information);
 }
 

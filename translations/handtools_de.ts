@@ -1,0 +1,975 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>common::CommonDialog</name>
+    <message>
+        <source>%1
+File not found.
+Check the file name and try again.</source>
+        <translation>%1
+Datei nicht gefunden.
+Überprüfen Sie den Dateinamen und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>common::SettingsStore</name>
+    <message>
+        <source>%1
+%2: the file could not be written.</source>
+        <translation>%1
+%2: Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>glyphory::Form1</name>
+    <message>
+        <source>Glyphory</source>
+        <translation>Glyphory</translation>
+    </message>
+    <message>
+        <source>The chosen code form was not saved.</source>
+        <translation>Die gewählte Schreibweise wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The entity list was not read.
+%1</source>
+        <translation>Die Liste der Entitäten wurde nicht gelesen.
+%1</translation>
+    </message>
+    <message>
+        <source>Entities</source>
+        <translation>Entitäten</translation>
+    </message>
+    <message>
+        <source>Entity code</source>
+        <translation>Entitätscode</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Note: some symbols may be displayed here and in M$IE as squares (e.g. &amp;isin;, &amp;notin;).</source>
+        <translation>Hinweis: Manche Zeichen erscheinen hier und im M$IE als Kästchen (z. B. &amp;isin;, &amp;notin;).</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>A name (ntilde), the character (ñ) or its code point (U+00F1, &amp;#241;, &amp;#xF1;, 241); Enter: the next match</source>
+        <translation>Ein Name (ntilde), das Zeichen (ñ) oder sein Codepunkt (U+00F1, &amp;#241;, &amp;#xF1;, 241); Eingabetaste: nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Code form</source>
+        <translation>Schreibweise</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal</source>
+        <translation>&amp;Dezimal</translation>
+    </message>
+    <message>
+        <source>He&amp;x</source>
+        <translation>He&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;All HTML names</source>
+        <translation>&amp;Alle HTML-Namen</translation>
+    </message>
+    <message>
+        <source>Copy c&amp;haracter</source>
+        <translation>&amp;Zeichen kopieren</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Suchergebnis</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Code point</source>
+        <translation>Codepunkt</translation>
+    </message>
+    <message>
+        <source>Unicode name</source>
+        <translation>Unicode-Name</translation>
+    </message>
+    <message>
+        <source>No character: not a reference HTML knows</source>
+        <translation>Kein Zeichen: keine Referenz, die HTML kennt</translation>
+    </message>
+    <message>
+        <source>%1, invisible</source>
+        <translation>%1, unsichtbar</translation>
+    </message>
+    <message>
+        <source>No name; its numbers</source>
+        <translation>Kein Name; nur Nummern</translation>
+    </message>
+    <message>
+        <source>No reference gives %1</source>
+        <translation>Keine Referenz ergibt %1</translation>
+    </message>
+    <message>
+        <source>No match: not a character</source>
+        <translation>Kein Treffer: kein Zeichen</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Kein Treffer</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>launcher::Form1</name>
+    <message>
+        <source>Launcher</source>
+        <translation>Startleiste</translation>
+    </message>
+    <message>
+        <source>The place of the bar was not saved.</source>
+        <translation>Die Position der Leiste wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Not installed beside the launcher.</source>
+        <translation>Nicht neben der Startleiste installiert.</translation>
+    </message>
+    <message>
+        <source>Pagequill</source>
+        <translation>Pagequill</translation>
+    </message>
+    <message>
+        <source>Creates and edits your text and HTML files, converts them to another charset, and so on.</source>
+        <translation>Erstellt und bearbeitet Ihre Text- und HTML-Dateien, wandelt sie in eine andere Zeichenkodierung um und mehr.</translation>
+    </message>
+    <message>
+        <source>Tintwell</source>
+        <translation>Tintwell</translation>
+    </message>
+    <message>
+        <source>Converts a color selected by you into the format needed for webpages.</source>
+        <translation>Wandelt eine von Ihnen gewählte Farbe in das Format für Webseiten um.</translation>
+    </message>
+    <message>
+        <source>Stylarc</source>
+        <translation>Stylarc</translation>
+    </message>
+    <message>
+        <source>Creates cascaded style sheets.</source>
+        <translation>Erstellt Cascading Style Sheets (CSS).</translation>
+    </message>
+    <message>
+        <source>Snipdeck</source>
+        <translation>Snipdeck</translation>
+    </message>
+    <message>
+        <source>Contains a lot of various snippets to use on your webpage.</source>
+        <translation>Enthält viele Code-Schnipsel für Ihre Webseite.</translation>
+    </message>
+    <message>
+        <source>Slimtag</source>
+        <translation>Slimtag</translation>
+    </message>
+    <message>
+        <source>Decreases the size of your .html and .css files.</source>
+        <translation>Verkleinert Ihre .html- und .css-Dateien.</translation>
+    </message>
+    <message>
+        <source>Glyphory</source>
+        <translation>Glyphory</translation>
+    </message>
+    <message>
+        <source>Contains the escape sequences used for displaying various special symbols on your webpage.</source>
+        <translation>Enthält die Zeichenreferenzen, mit denen Sie Sonderzeichen auf Ihrer Webseite darstellen.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Exit the Launcher.</source>
+        <translation>Startleiste beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>slimtag::frmMain</name>
+    <message>
+        <source>&amp;Optimize</source>
+        <translation>&amp;Optimieren</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Instead of line breaks:</source>
+        <translation>Statt Zeilenumbrüchen:</translation>
+    </message>
+    <message>
+        <source>Insert space</source>
+        <translation>Leerzeichen einfügen</translation>
+    </message>
+    <message>
+        <source>Insert none</source>
+        <translation>Nichts einfügen</translation>
+    </message>
+    <message>
+        <source>Write optimized code:</source>
+        <translation>Optimierten Code schreiben:</translation>
+    </message>
+    <message>
+        <source>To the same file</source>
+        <translation>In dieselbe Datei</translation>
+    </message>
+    <message>
+        <source>To another file</source>
+        <translation>In andere Datei</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose output file...</source>
+        <translation>Ausgabedatei wählen...</translation>
+    </message>
+    <message>
+        <source>Remove:</source>
+        <translation>Entfernen:</translation>
+    </message>
+    <message>
+        <source>Pair spaces</source>
+        <translation>Doppelte Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Spaces beetween tags</source>
+        <translation>Leerzeichen zwischen Tags</translation>
+    </message>
+    <message>
+        <source>Line Breaks</source>
+        <translation>Zeilenumbrüche</translation>
+    </message>
+    <message>
+        <source>HTML files (*.htm, *.html)|*.htm;*.html|CSS files (*.css)|*.css|All files (*.*)|*.*</source>
+        <translation>HTML-Dateien (*.htm, *.html)|*.htm;*.html|CSS-Dateien (*.css)|*.css|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Slimtag</source>
+        <translation>Slimtag</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t define output file. Do you want to do it it now?</source>
+        <translation>Sie haben keine Ausgabedatei festgelegt. Möchten Sie das jetzt tun?</translation>
+    </message>
+    <message>
+        <source>Output file not set</source>
+        <translation>Keine Ausgabedatei festgelegt</translation>
+    </message>
+    <message>
+        <source>Optimization failed.
+%1: %2</source>
+        <translation>Optimierung fehlgeschlagen.
+%1: %2</translation>
+    </message>
+    <message>
+        <source>Optimization succesful. Optimize another file?</source>
+        <translation>Optimierung erfolgreich. Eine weitere Datei optimieren?</translation>
+    </message>
+    <message>
+        <source>The settings were not saved.</source>
+        <translation>Die Einstellungen wurden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>snipdeck::Form1</name>
+    <message>
+        <source> … [%1 more characters]</source>
+        <translation> … [%1 weitere Zeichen]</translation>
+    </message>
+    <message>
+        <source>Snippets</source>
+        <translation>Schnipsel</translation>
+    </message>
+    <message>
+        <source>Must be inside tag:</source>
+        <translation>Innerhalb von Tag:</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Code:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Kommentare:</translation>
+    </message>
+    <message>
+        <source>Find (in items&apos; names):</source>
+        <translation>Suchen (in Namen):</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Add a snippet...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Also in code and comments</source>
+        <translation>Auch Code, Kommentare</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf.</translation>
+    </message>
+    <message>
+        <source>Snipdeck</source>
+        <translation>Snipdeck</translation>
+    </message>
+    <message>
+        <source>The snippets were not read.
+%1</source>
+        <translation>Die Schnipsel wurden nicht gelesen.
+%1</translation>
+    </message>
+    <message>
+        <source>Snipdeck, %1 snippets loaded.</source>
+        <translation>Snipdeck, %1 Schnipsel geladen.</translation>
+    </message>
+    <message>
+        <source>Search string was not found.</source>
+        <translation>Der Suchbegriff wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Suchergebnis</translation>
+    </message>
+    <message>
+        <source>Delete the snippet &quot;%1&quot;?</source>
+        <translation>Den Schnipsel „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>The snippet &quot;%1&quot; was not deleted.
+%2
+
+%3</source>
+        <translation>Der Schnipsel „%1“ wurde nicht gelöscht.
+%2
+
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>snipdeck::frmAdd</name>
+    <message>
+        <source>Your snippets are kept in &quot;%1&quot;. Until that file exists the library is read from &quot;%2&quot;, and the first change makes your file from it.</source>
+        <translation>Ihre Schnipsel liegen in „%1“. Solange es diese Datei nicht gibt, wird die Sammlung aus „%2“ gelesen; die erste Änderung legt Ihre Datei daraus an.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Must be Inside tag:</source>
+        <translation>Innerhalb von Tag:</translation>
+    </message>
+    <message>
+        <source>Comment:
+Note that comment must not contain line breaks.</source>
+        <translation>Kommentar:
+Der Kommentar darf keine Zeilenumbrüche enthalten.</translation>
+    </message>
+    <message>
+        <source>Snippet code:</source>
+        <translation>Schnipsel-Code:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Snipdeck</source>
+        <translation>Snipdeck</translation>
+    </message>
+    <message>
+        <source>Edit a snippet...</source>
+        <translation>Schnipsel bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Add a snippet...</source>
+        <translation>Schnipsel hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>You must enter a name for the snippet</source>
+        <translation>Sie müssen einen Namen für den Schnipsel eingeben</translation>
+    </message>
+    <message>
+        <source>The snippet &quot;%1&quot; was not saved.
+%2
+
+%3</source>
+        <translation>Der Schnipsel „%1“ wurde nicht gespeichert.
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Snippet &quot;%1&quot; added succesfully.</source>
+        <translation>Schnipsel „%1“ erfolgreich hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Error while adding the snippet. Make sure the file &quot;codes.txt&quot; is not read-only.</source>
+        <translation>Fehler beim Hinzufügen des Schnipsels. Stellen Sie sicher, dass die Datei „codes.txt“ nicht schreibgeschützt ist.</translation>
+    </message>
+    <message>
+        <source>Error while adding the snippet.</source>
+        <translation>Fehler beim Hinzufügen des Schnipsels.</translation>
+    </message>
+</context>
+<context>
+    <name>stylarc::Form1</name>
+    <message>
+        <source>Color. Use Tintwell program.</source>
+        <translation>Farbe. Verwenden Sie das Programm Tintwell.</translation>
+    </message>
+    <message>
+        <source>Selector:</source>
+        <translation>Selektor:</translation>
+    </message>
+    <message>
+        <source>font-family</source>
+        <translation>font-family</translation>
+    </message>
+    <message>
+        <source>Выбор шрифта для текста</source>
+        <translation>Выбор шрифта для текста</translation>
+    </message>
+    <message>
+        <source>List of available fonts</source>
+        <translation>Liste der verfügbaren Schriften</translation>
+    </message>
+    <message>
+        <source>font-size</source>
+        <translation>font-size</translation>
+    </message>
+    <message>
+        <source>Размер шрифта</source>
+        <translation>Размер шрифта</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>font-size unit</source>
+        <translation>Einheit von font-size</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>Цвет элемента</source>
+        <translation>Цвет элемента</translation>
+    </message>
+    <message>
+        <source>background-color</source>
+        <translation>background-color</translation>
+    </message>
+    <message>
+        <source>text-decoration</source>
+        <translation>text-decoration</translation>
+    </message>
+    <message>
+        <source>text-align</source>
+        <translation>text-align</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Add style</source>
+        <translation>Stil hinzufügen</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Text color:</source>
+        <translation>Textfarbe:</translation>
+    </message>
+    <message>
+        <source>Choose color...</source>
+        <translation>Farbe wählen...</translation>
+    </message>
+    <message>
+        <source>Pick the text color in the color dialog</source>
+        <translation>Textfarbe im Farbdialog wählen</translation>
+    </message>
+    <message>
+        <source>Choose text color...</source>
+        <translation>Textfarbe wählen...</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <source>Pick the background color in the color dialog</source>
+        <translation>Hintergrundfarbe im Farbdialog wählen</translation>
+    </message>
+    <message>
+        <source>Choose background color...</source>
+        <translation>Hintergrundfarbe wählen...</translation>
+    </message>
+    <message>
+        <source>Sample text styled by the rule as the form stands</source>
+        <translation>Mustertext mit der Regel, wie sie im Formular steht</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>The quick brown fox</source>
+        <translation>Franz jagt im Taxi</translation>
+    </message>
+    <message>
+        <source>Stylarc</source>
+        <translation>Stylarc</translation>
+    </message>
+    <message>
+        <source>CSS files|*.css|All files|*.*</source>
+        <translation>CSS-Dateien|*.css|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>The style sheet was not saved.
+%1: %2</source>
+        <translation>Das Stylesheet wurde nicht gespeichert.
+%1: %2</translation>
+    </message>
+    <message>
+        <source>Stylarc: Tip</source>
+        <translation>Stylarc: Tipp</translation>
+    </message>
+    <message>
+        <source>To apply CSS to a document, enter beetween &lt;head&gt; and &lt;/head&gt; the following code:
+%1
+
+Do you want to copy this code to clipboard now?</source>
+        <translation>Um CSS auf ein Dokument anzuwenden, fügen Sie zwischen &lt;head&gt; und &lt;/head&gt; folgenden Code ein:
+%1
+
+Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
+    </message>
+</context>
+<context>
+    <name>tintwell::Form1</name>
+    <message>
+        <source>Tintwell</source>
+        <translation>Tintwell</translation>
+    </message>
+    <message>
+        <source>The replacement settings were not saved.</source>
+        <translation>Die Ersetzungseinstellungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Here&apos;s your color code.</source>
+        <translation>Hier ist Ihr Farbcode.</translation>
+    </message>
+    <message>
+        <source>Colour code</source>
+        <translation>Farbcode</translation>
+    </message>
+    <message>
+        <source>Here&apos;s your color.</source>
+        <translation>Hier ist Ihre Farbe.</translation>
+    </message>
+    <message>
+        <source>Palette...</source>
+        <translation>Palette...</translation>
+    </message>
+    <message>
+        <source>Choose a color from palette.</source>
+        <translation>Eine Farbe aus der Palette wählen.</translation>
+    </message>
+    <message>
+        <source>Wizard...</source>
+        <translation>Assistent...</translation>
+    </message>
+    <message>
+        <source>Choose background color, text and links color and save the result to a file or copy to clipboard.</source>
+        <translation>Hintergrund-, Text- und Linkfarben wählen und das Ergebnis in eine Datei speichern oder in die Zwischenablage kopieren.</translation>
+    </message>
+    <message>
+        <source>Get color from file or clipboard...</source>
+        <translation>Farbe aus Datei oder Zwischenablage...</translation>
+    </message>
+    <message>
+        <source>Copy Color</source>
+        <translation>Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected color to clipboard.</source>
+        <translation>Die gewählte Farbe in die Zwischenablage kopieren.</translation>
+    </message>
+    <message>
+        <source>Copy &amp;&amp; Exit</source>
+        <translation>Kopieren &amp;&amp; Beenden</translation>
+    </message>
+    <message>
+        <source>Copy the selected color to clipboard and exit the program.</source>
+        <translation>Die gewählte Farbe in die Zwischenablage kopieren und das Programm beenden.</translation>
+    </message>
+    <message>
+        <source>Replace colors with symbolic analogues</source>
+        <translation>Farben durch Farbnamen ersetzen</translation>
+    </message>
+    <message>
+        <source>Simple replacement (#FF0000 = red)</source>
+        <translation>Einfache Ersetzung (#FF0000 = red)</translation>
+    </message>
+    <message>
+        <source>Advanced replacement (#E6E6FA = lavender)</source>
+        <translation>Erweiterte Ersetzung (#E6E6FA = lavender)</translation>
+    </message>
+    <message>
+        <source>Pick from &amp;screen</source>
+        <translation>Vom &amp;Bildschirm</translation>
+    </message>
+    <message>
+        <source>Take a color from anywhere on the screen: click a pixel, or press Escape to cancel.</source>
+        <translation>Eine Farbe von einer beliebigen Stelle des Bildschirms nehmen: auf ein Pixel klicken oder mit Esc abbrechen.</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>The form in which Copy Color gives a color code; a color name is copied as it stands.</source>
+        <translation>Die Schreibweise, in der „Farbe kopieren“ einen Farbcode liefert; ein Farbname wird unverändert kopiert.</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>The colour names were not read.
+%1</source>
+        <translation>Die Farbnamen wurden nicht gelesen.
+%1</translation>
+    </message>
+    <message>
+        <source>The screen could not be read.</source>
+        <translation>Der Bildschirm konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This desktop session does not allow picking a color from the screen.</source>
+        <translation>Diese Desktop-Sitzung erlaubt es nicht, eine Farbe vom Bildschirm zu nehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>tintwell::Form2</name>
+    <message>
+        <source>AA large text only</source>
+        <translation>AA nur große Schrift</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>ungenügend</translation>
+    </message>
+    <message>
+        <source>The page sets no active-link color, so browsers show their own, #FF0000.</source>
+        <translation>Die Seite legt keine Farbe für aktive Links fest, Browser zeigen daher ihre eigene, #FF0000.</translation>
+    </message>
+    <message>
+        <source>Simple Text</source>
+        <translation>Fließtext</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Visited link</source>
+        <translation>Besucht</translation>
+    </message>
+    <message>
+        <source>Page title:</source>
+        <translation>Seitentitel:</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Seitentitel</translation>
+    </message>
+    <message>
+        <source>Contrast with the background</source>
+        <translation>Kontrast zum Hintergrund</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <translation>Link:</translation>
+    </message>
+    <message>
+        <source>Visited link:</source>
+        <translation>Besucht:</translation>
+    </message>
+    <message>
+        <source>Active link:</source>
+        <translation>Aktiv:</translation>
+    </message>
+    <message>
+        <source>Tintwell</source>
+        <translation>Tintwell</translation>
+    </message>
+    <message>
+        <source>Color Wizard</source>
+        <translation>Farbassistent</translation>
+    </message>
+    <message>
+        <source>Contrast ratio of the text color with the background</source>
+        <translation>Kontrastverhältnis der Textfarbe zum Hintergrund</translation>
+    </message>
+    <message>
+        <source>Contrast ratio of the link color with the background</source>
+        <translation>Kontrastverhältnis der Linkfarbe zum Hintergrund</translation>
+    </message>
+    <message>
+        <source>Contrast ratio of the visited link color with the background</source>
+        <translation>Kontrastverhältnis der Farbe besuchter Links zum Hintergrund</translation>
+    </message>
+    <message>
+        <source>Contrast ratio of the active link color with the background</source>
+        <translation>Kontrastverhältnis der Farbe aktiver Links zum Hintergrund</translation>
+    </message>
+    <message>
+        <source>WCAG grade of the text color</source>
+        <translation>WCAG-Stufe der Textfarbe</translation>
+    </message>
+    <message>
+        <source>WCAG grade of the link color</source>
+        <translation>WCAG-Stufe der Linkfarbe</translation>
+    </message>
+    <message>
+        <source>WCAG grade of the visited link color</source>
+        <translation>WCAG-Stufe der Farbe besuchter Links</translation>
+    </message>
+    <message>
+        <source>WCAG grade of the active link color</source>
+        <translation>WCAG-Stufe der Farbe aktiver Links</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to clipboard</source>
+        <translation>In die Zwischenablage &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Farbe</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <source>&amp;Link</source>
+        <translation>&amp;Link</translation>
+    </message>
+    <message>
+        <source>&amp;Visited link</source>
+        <translation>&amp;Besuchter Link</translation>
+    </message>
+    <message>
+        <source>The page was not saved.
+%1: %2</source>
+        <translation>Die Seite wurde nicht gespeichert.
+%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintwell::PickOverlay</name>
+    <message>
+        <source>Pick from screen</source>
+        <translation>Vom Bildschirm wählen</translation>
+    </message>
+    <message>
+        <source>Click a pixel, or move with the arrow keys and press Enter, to take its color; Escape cancels.</source>
+        <translation>Klicken Sie auf ein Pixel oder wählen Sie es mit den Pfeiltasten und drücken Sie die Eingabetaste, um seine Farbe zu nehmen; Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>Pick from screen: %1</source>
+        <translation>Vom Bildschirm wählen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintwell::PictureBox</name>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Move the pick point with the arrow keys (Shift: ten pixels) and press Enter to take its color.</source>
+        <translation>Bewegen Sie den Messpunkt mit den Pfeiltasten (Umschalt: zehn Pixel) und drücken Sie die Eingabetaste, um seine Farbe zu nehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>tintwell::frmGetFromFile</name>
+    <message>
+        <source>Get color from a picture</source>
+        <translation>Farbe aus einem Bild</translation>
+    </message>
+    <message>
+        <source> (incomplete picture)</source>
+        <translation> (unvollständiges Bild)</translation>
+    </message>
+    <message>
+        <source>Pictures (*.bmp, *.gif, *.jpg, *.jpeg, *.png, *.webp, *.svg)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg|All files (*.*)|*.*</source>
+        <translation>Bilder (*.bmp, *.gif, *.jpg, *.jpeg, *.png, *.webp, *.svg)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it is not a picture in a format this program reads (BMP, GIF, JPEG, PNG, WebP, SVG)</source>
+        <translation>es ist kein Bild in einem Format, das dieses Programm liest (BMP, GIF, JPEG, PNG, WebP, SVG)</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels, more than %3 million</source>
+        <translation>das Bild ist zu groß: %1 x %2 Pixel, mehr als %3 Millionen</translation>
+    </message>
+    <message>
+        <source>the picture is cut short</source>
+        <translation>das Bild ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the picture is damaged (%1)</source>
+        <translation>das Bild ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>Scroll the picture up and down</source>
+        <translation>Bild nach oben und unten rollen</translation>
+    </message>
+    <message>
+        <source>Scroll the picture left and right</source>
+        <translation>Bild nach links und rechts rollen</translation>
+    </message>
+    <message>
+        <source>Tintwell</source>
+        <translation>Tintwell</translation>
+    </message>
+    <message>
+        <source>&amp;Open a file...</source>
+        <translation>Datei ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from clipboard</source>
+        <translation>Aus Zwischenablage &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Press PrintScreen to take a screenshot, then press &quot;Paste from clipboard&quot;.</source>
+        <translation>Drücken Sie die Druck-Taste für ein Bildschirmfoto und dann „Aus Zwischenablage einfügen“.</translation>
+    </message>
+    <message>
+        <source>When you move your mouse over the picture, the color under cursor is displayed in the title bar.</source>
+        <translation>Wenn Sie die Maus über das Bild bewegen, zeigt die Titelleiste die Farbe unter dem Mauszeiger.</translation>
+    </message>
+    <message>
+        <source>Click your mouse to select this color and close this window.</source>
+        <translation>Klicken Sie, um diese Farbe zu übernehmen und das Fenster zu schließen.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The picture could not be opened.
+%1: %2</source>
+        <translation>Das Bild konnte nicht geöffnet werden.
+%1: %2</translation>
+    </message>
+</context>
+</TS>

@@ -3,6 +3,8 @@
 
 #include "app_paths.h"
 
+#include "common/core/language_choice.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -32,19 +34,12 @@ namespace {
 
 QString choose_language(const QStringList &preferred, const QStringList &available)
 {
-    for (const QString &language : preferred) {
-        QString name = language;
-        name.replace(QLatin1Char('-'), QLatin1Char('_'));
-        const QString base = name.section(QLatin1Char('_'), 0, 0);
-        if (base.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0
-            || base == QLatin1String("C"))
-            return QString();
-        for (const QString &candidate : { name, base })
-            for (const QString &offered : available)
-                if (offered.compare(candidate, Qt::CaseInsensitive) == 0)
-                    return offered;
-    }
-    return QString();
+    std::vector<std::string> preferred_names, available_names;
+    for (const QString &name : preferred)
+        preferred_names.push_back(name.toStdString());
+    for (const QString &name : available)
+        available_names.push_back(name.toStdString());
+    return QString::fromStdString(common::choose_language(preferred_names, available_names));
 }
 
 QStringList translations_in(const QString &folder)

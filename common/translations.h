@@ -11,10 +11,8 @@ class QCoreApplication;
 
 namespace common {
 
-// The first of `preferred` (BCP 47 names as QLocale::uiLanguages() gives them, "de-AT") that
-// `available` holds (file name suffixes: "de", "pt_BR"), tried as it stands and then without its
-// region. English ends the search with no translation: it is the source language, and a user
-// who puts it before German wants it. Empty: the source texts.
+// common::choose_language (common/core/language_choice.h) over QLocale::uiLanguages()' names
+// ("de-AT") and the translations' file name suffixes ("de", "pt_BR").
 QString choose_language(const QStringList &preferred, const QStringList &available);
 
 // The languages of the suite's own translations that lie in `folder` (handtools_<lang>.qm).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
 
+#include "command_texts.h"
 #include "file_io.h"
 #include "settings_keys.h"
 #include "stored_settings.h"
@@ -84,6 +85,14 @@ namespace {
         = common::CommonDialog::cdlOFNFileMustExist + common::CommonDialog::cdlOFNHideReadOnly;
     constexpr char dialog_filter[] = QT_TRANSLATE_NOOP("slimtag::frmMain",
         "HTML files (*.htm, *.html)|*.htm;*.html|CSS files (*.css)|*.css|All files (*.*)|*.*");
+
+    // A reason of the compactor's own in the user's language (the command line's table); a
+    // system's message as it came.
+    QString reason_text(const std::string &reason)
+    {
+        const std::string_view shown = command_text(reason);
+        return QString::fromLocal8Bit(shown.data(), qsizetype(shown.size()));
+    }
 
     void write_setting(common::SettingsStore &settings, Setting setting, const QString &value)
     {
@@ -251,7 +260,7 @@ bool frmMain::run(RunKind kind)
     if (failure.failed()) {
         messages.show(tr("Optimization failed.\n%1: %2")
                           .arg(QFile::decodeName(QByteArray::fromStdString(failure.file)),
-                              QString::fromLocal8Bit(failure.reason)),
+                              reason_text(failure.reason)),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
         return true;
     }

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,10 +36,20 @@ namespace {
 
 QString where_snippets_are(const LibraryFiles &files)
 {
-    return QCoreApplication::translate("snipdeck::frmAdd",
-        "Your snippets are kept in \"%1\". Until that file exists the library is read from "
-        "\"%2\", and the first change makes your file from it.")
-        .arg(path_text(files.user), path_text(files.starter));
+    // Says only what holds now: the starter is named while it is what is read.
+    const QString kept
+        = QCoreApplication::translate("snipdeck::frmAdd", "Your snippets are kept in \"%1\".")
+              .arg(path_text(files.user));
+    if (QFileInfo::exists(path_text(files.user)))
+        return kept;
+    if (!QFileInfo(path_text(files.starter)).isFile())
+        return kept + QLatin1Char(' ')
+            + QCoreApplication::translate("snipdeck::frmAdd", "Your first change makes that file.");
+    return kept + QLatin1Char(' ')
+        + QCoreApplication::translate("snipdeck::frmAdd",
+            "Until that file exists the library is read from \"%1\", and the first change makes "
+            "your file from it.")
+              .arg(path_text(files.starter));
 }
 
 LibraryFiles library_files(const QString &starter)

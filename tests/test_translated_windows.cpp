@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <functional>
 #include <memory>
@@ -109,8 +110,13 @@ QString caption_of(const QWidget *control)
 {
     if (auto *button = qobject_cast<const QAbstractButton *>(control))
         return button->text();
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
+    if (auto *label = qobject_cast<const QLabel *>(control)) {
+        // A label that shows markup is read by its words, not its tags.
+        const bool markup = label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        return markup ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                      : label->text();
+    }
     if (auto *frame = qobject_cast<const common::Frame *>(control))
         return frame->title();
     if (auto *box = qobject_cast<const QGroupBox *>(control))

@@ -16,9 +16,9 @@ Datei nicht gefunden.
     <name>common::SettingsStore</name>
     <message>
         <source>%1
-%2: the file could not be written.</source>
+%2: the file could not be written (%3).</source>
         <translation>%1
-%2: Die Datei konnte nicht geschrieben werden.</translation>
+%2: Die Datei konnte nicht geschrieben werden (%3).</translation>
     </message>
 </context>
 <context>
@@ -136,6 +136,26 @@ Datei nicht gefunden.
     <message>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>(old form, no ;)</source>
+        <translation>(alte Form, ohne ;)</translation>
+    </message>
+    <message>
+        <source>Old form without “;”: %1 is safer</source>
+        <translation>Alte Form ohne „;“: %1 ist sicherer</translation>
+    </message>
+    <message>
+        <source>HTML reads %1 without its “;” only for old pages, and calls it a parse error. Inside an attribute value, %1 followed by “=”, a letter or a digit (%1=, %1x) is not read as a character at all. %2 is read the same everywhere.</source>
+        <translation>HTML liest %1 ohne „;“ nur alten Seiten zuliebe und wertet es als Parse-Fehler. In einem Attributwert wird %1, gefolgt von „=“, einem Buchstaben oder einer Ziffer (%1=, %1x), gar nicht als Zeichen gelesen. %2 wird überall gleich gelesen.</translation>
+    </message>
+    <message>
+        <source>Unicode name. %1</source>
+        <translation>Unicode-Name. %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2, no name; its numbers</source>
+        <translation>%1 von %2, kein Name; nur Nummern</translation>
     </message>
 </context>
 <context>
@@ -388,10 +408,6 @@ Datei nicht gefunden.
 <context>
     <name>snipdeck::frmAdd</name>
     <message>
-        <source>Your snippets are kept in &quot;%1&quot;. Until that file exists the library is read from &quot;%2&quot;, and the first change makes your file from it.</source>
-        <translation>Ihre Schnipsel liegen in „%1“. Solange es diese Datei nicht gibt, wird die Sammlung aus „%2“ gelesen; die erste Änderung legt Ihre Datei daraus an.</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
@@ -458,6 +474,18 @@ Der Kommentar darf keine Zeilenumbrüche enthalten.</translation>
     <message>
         <source>Error while adding the snippet.</source>
         <translation>Fehler beim Hinzufügen des Schnipsels.</translation>
+    </message>
+    <message>
+        <source>Your snippets are kept in &quot;%1&quot;.</source>
+        <translation>Ihre Schnipsel liegen in „%1“.</translation>
+    </message>
+    <message>
+        <source>Your first change makes that file.</source>
+        <translation>Ihre erste Änderung legt diese Datei an.</translation>
+    </message>
+    <message>
+        <source>Until that file exists the library is read from &quot;%1&quot;, and the first change makes your file from it.</source>
+        <translation>Solange es diese Datei nicht gibt, wird die Sammlung aus „%1“ gelesen; die erste Änderung legt Ihre Datei daraus an.</translation>
     </message>
 </context>
 <context>
@@ -614,6 +642,48 @@ Do you want to copy this code to clipboard now?</source>
 
 Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
     </message>
+    <message>
+        <source>Preview in &amp;browser</source>
+        <translation>Im &amp;Browser ansehen</translation>
+    </message>
+    <message>
+        <source>Open the rules and this rule on a small sample page in your web browser</source>
+        <translation>Die Regeln und diese Regel auf einer kleinen Beispielseite im Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>Preview in browser</source>
+        <translation>Im Browser ansehen</translation>
+    </message>
+    <message>
+        <source>text color “%1”</source>
+        <translation>Textfarbe „%1“</translation>
+    </message>
+    <message>
+        <source>background color “%1”</source>
+        <translation>Hintergrundfarbe „%1“</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Unknown %1: a browser drops it or shows a color of its own; Preview in browser shows which.</source>
+        <translation>Unbekannt: %1. Ein Browser lässt sie weg oder zeigt eine eigene Farbe; „Im Browser ansehen“ zeigt, welche.</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Unbekannt: %1</translation>
+    </message>
+    <message>
+        <source>The preview page was not written.
+%1</source>
+        <translation>Die Vorschauseite wurde nicht geschrieben.
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser opened %1.</source>
+        <translation>Kein Webbrowser hat %1 geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::Form1</name>
@@ -710,10 +780,6 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>&amp;Format:</translation>
     </message>
     <message>
-        <source>The form in which Copy Color gives a color code; a color name is copied as it stands.</source>
-        <translation>Die Schreibweise, in der „Farbe kopieren“ einen Farbcode liefert; ein Farbname wird unverändert kopiert.</translation>
-    </message>
-    <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>
@@ -730,6 +796,14 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
     <message>
         <source>This desktop session does not allow picking a color from the screen.</source>
         <translation>Diese Desktop-Sitzung erlaubt es nicht, eine Farbe vom Bildschirm zu nehmen.</translation>
+    </message>
+    <message>
+        <source>The form in which Copy Color gives a color code; a color name is copied as it stands, and with “Replace colors with symbolic analogues” ticked, a color that has a name is copied as its name in every form.</source>
+        <translation>Die Schreibweise, in der „Farbe kopieren“ einen Farbcode liefert; ein Farbname wird unverändert kopiert, und ist „Farben durch Farbnamen ersetzen“ angekreuzt, wird eine Farbe mit Namen in jeder Schreibweise als ihr Name kopiert.</translation>
+    </message>
+    <message>
+        <source>Now: “%1”.</source>
+        <translation>Jetzt: „%1“.</translation>
     </message>
 </context>
 <context>
@@ -906,10 +980,6 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation> (unvollständiges Bild)</translation>
     </message>
     <message>
-        <source>Pictures (*.bmp, *.gif, *.jpg, *.jpeg, *.png, *.webp, *.svg)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg|All files (*.*)|*.*</source>
-        <translation>Bilder (*.bmp, *.gif, *.jpg, *.jpeg, *.png, *.webp, *.svg)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg|Alle Dateien (*.*)|*.*</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
@@ -970,6 +1040,10 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
 %1: %2</source>
         <translation>Das Bild konnte nicht geöffnet werden.
 %1: %2</translation>
+    </message>
+    <message>
+        <source>Bitmaps, JPEGs and GIFs |*.bmp;*.gif;*.jpg;*.jpeg|PNG pictures (*.png)|*.png|WebP pictures (*.webp)|*.webp|SVG pictures (*.svg)|*.svg|All files (*.*)|*.*</source>
+        <translation>Bitmaps, JPEGs und GIFs |*.bmp;*.gif;*.jpg;*.jpeg|PNG-Bilder (*.png)|*.png|WebP-Bilder (*.webp)|*.webp|SVG-Bilder (*.svg)|*.svg|Alle Dateien (*.*)|*.*</translation>
     </message>
 </context>
 </TS>

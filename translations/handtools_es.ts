@@ -16,9 +16,9 @@ Compruebe el nombre del archivo e inténtelo de nuevo.</translation>
     <name>common::SettingsStore</name>
     <message>
         <source>%1
-%2: the file could not be written.</source>
+%2: the file could not be written (%3).</source>
         <translation>%1
-%2: no se pudo escribir el archivo.</translation>
+%2: no se pudo escribir el archivo (%3).</translation>
     </message>
 </context>
 <context>
@@ -136,6 +136,26 @@ Compruebe el nombre del archivo e inténtelo de nuevo.</translation>
     <message>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>(old form, no ;)</source>
+        <translation>(forma antigua, sin ;)</translation>
+    </message>
+    <message>
+        <source>Old form without “;”: %1 is safer</source>
+        <translation>Forma antigua sin «;»: %1 es más segura</translation>
+    </message>
+    <message>
+        <source>HTML reads %1 without its “;” only for old pages, and calls it a parse error. Inside an attribute value, %1 followed by “=”, a letter or a digit (%1=, %1x) is not read as a character at all. %2 is read the same everywhere.</source>
+        <translation>HTML solo lee %1 sin «;» por las páginas antiguas, y lo considera un error de análisis. Dentro del valor de un atributo, %1 seguido de «=», una letra o un dígito (%1=, %1x) no se lee como carácter. %2 se lee igual en todas partes.</translation>
+    </message>
+    <message>
+        <source>Unicode name. %1</source>
+        <translation>Nombre Unicode. %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2, no name; its numbers</source>
+        <translation>%1 de %2, sin nombre; sus números</translation>
     </message>
 </context>
 <context>
@@ -388,10 +408,6 @@ Compruebe el nombre del archivo e inténtelo de nuevo.</translation>
 <context>
     <name>snipdeck::frmAdd</name>
     <message>
-        <source>Your snippets are kept in &quot;%1&quot;. Until that file exists the library is read from &quot;%2&quot;, and the first change makes your file from it.</source>
-        <translation>Sus fragmentos se guardan en «%1». Mientras ese archivo no exista, la biblioteca se lee de «%2», y el primer cambio crea su archivo a partir de ella.</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
@@ -458,6 +474,18 @@ El comentario no debe contener saltos de línea.</translation>
     <message>
         <source>Error while adding the snippet.</source>
         <translation>Error al añadir el fragmento.</translation>
+    </message>
+    <message>
+        <source>Your snippets are kept in &quot;%1&quot;.</source>
+        <translation>Sus fragmentos se guardan en «%1».</translation>
+    </message>
+    <message>
+        <source>Your first change makes that file.</source>
+        <translation>Su primer cambio crea ese archivo.</translation>
+    </message>
+    <message>
+        <source>Until that file exists the library is read from &quot;%1&quot;, and the first change makes your file from it.</source>
+        <translation>Mientras ese archivo no exista, la biblioteca se lee de «%1», y el primer cambio crea su archivo a partir de ella.</translation>
     </message>
 </context>
 <context>
@@ -614,6 +642,48 @@ Do you want to copy this code to clipboard now?</source>
 
 ¿Desea copiar este código al portapapeles ahora?</translation>
     </message>
+    <message>
+        <source>Preview in &amp;browser</source>
+        <translation>Ver en el &amp;navegador</translation>
+    </message>
+    <message>
+        <source>Open the rules and this rule on a small sample page in your web browser</source>
+        <translation>Abrir las reglas y esta regla en una pequeña página de muestra en su navegador web</translation>
+    </message>
+    <message>
+        <source>Preview in browser</source>
+        <translation>Ver en el navegador</translation>
+    </message>
+    <message>
+        <source>text color “%1”</source>
+        <translation>color del texto «%1»</translation>
+    </message>
+    <message>
+        <source>background color “%1”</source>
+        <translation>color de fondo «%1»</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Unknown %1: a browser drops it or shows a color of its own; Preview in browser shows which.</source>
+        <translation>Desconocido: %1. Un navegador lo descarta o muestra un color propio; «Ver en el navegador» muestra cuál.</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Desconocido: %1</translation>
+    </message>
+    <message>
+        <source>The preview page was not written.
+%1</source>
+        <translation>No se escribió la página de vista previa.
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser opened %1.</source>
+        <translation>Ningún navegador web abrió %1.</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::Form1</name>
@@ -710,10 +780,6 @@ Do you want to copy this code to clipboard now?</source>
         <translation>&amp;Tipo:</translation>
     </message>
     <message>
-        <source>The form in which Copy Color gives a color code; a color name is copied as it stands.</source>
-        <translation>La forma en que «Copiar color» da un código de color; un nombre de color se copia tal cual.</translation>
-    </message>
-    <message>
         <source>Format</source>
         <translation>Formato</translation>
     </message>
@@ -730,6 +796,14 @@ Do you want to copy this code to clipboard now?</source>
     <message>
         <source>This desktop session does not allow picking a color from the screen.</source>
         <translation>Esta sesión de escritorio no permite tomar un color de la pantalla.</translation>
+    </message>
+    <message>
+        <source>The form in which Copy Color gives a color code; a color name is copied as it stands, and with “Replace colors with symbolic analogues” ticked, a color that has a name is copied as its name in every form.</source>
+        <translation>La forma en que «Copiar color» da un código de color; un nombre de color se copia tal cual, y con «Sustituir los colores por sus nombres» marcado, un color que tiene nombre se copia como su nombre en todas las formas.</translation>
+    </message>
+    <message>
+        <source>Now: “%1”.</source>
+        <translation>Ahora: «%1».</translation>
     </message>
 </context>
 <context>
@@ -906,10 +980,6 @@ Do you want to copy this code to clipboard now?</source>
         <translation> (imagen incompleta)</translation>
     </message>
     <message>
-        <source>Pictures (*.bmp, *.gif, *.jpg, *.jpeg, *.png, *.webp, *.svg)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg|All files (*.*)|*.*</source>
-        <translation>Imágenes (*.bmp, *.gif, *.jpg, *.jpeg, *.png, *.webp, *.svg)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg|Todos los archivos (*.*)|*.*</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>el archivo está vacío</translation>
     </message>
@@ -970,6 +1040,10 @@ Do you want to copy this code to clipboard now?</source>
 %1: %2</source>
         <translation>No se pudo abrir la imagen.
 %1: %2</translation>
+    </message>
+    <message>
+        <source>Bitmaps, JPEGs and GIFs |*.bmp;*.gif;*.jpg;*.jpeg|PNG pictures (*.png)|*.png|WebP pictures (*.webp)|*.webp|SVG pictures (*.svg)|*.svg|All files (*.*)|*.*</source>
+        <translation>Mapas de bits, JPEG y GIF |*.bmp;*.gif;*.jpg;*.jpeg|Imágenes PNG (*.png)|*.png|Imágenes WebP (*.webp)|*.webp|Imágenes SVG (*.svg)|*.svg|Todos los archivos (*.*)|*.*</translation>
     </message>
 </context>
 </TS>

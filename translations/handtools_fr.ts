@@ -16,9 +16,9 @@ Vérifiez le nom du fichier et réessayez.</translation>
     <name>common::SettingsStore</name>
     <message>
         <source>%1
-%2: the file could not be written.</source>
+%2: the file could not be written (%3).</source>
         <translation>%1
-%2&#xa0;: impossible d&apos;écrire le fichier.</translation>
+%2&#xa0;: impossible d&apos;écrire le fichier (%3).</translation>
     </message>
 </context>
 <context>
@@ -136,6 +136,26 @@ Vérifiez le nom du fichier et réessayez.</translation>
     <message>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>(old form, no ;)</source>
+        <translation>(ancienne forme, sans&#xa0;;)</translation>
+    </message>
+    <message>
+        <source>Old form without “;”: %1 is safer</source>
+        <translation>Ancienne forme sans «&#xa0;;&#xa0;»&#xa0;: %1 est plus sûr</translation>
+    </message>
+    <message>
+        <source>HTML reads %1 without its “;” only for old pages, and calls it a parse error. Inside an attribute value, %1 followed by “=”, a letter or a digit (%1=, %1x) is not read as a character at all. %2 is read the same everywhere.</source>
+        <translation>HTML ne lit %1 sans «&#xa0;;&#xa0;» que pour les anciennes pages, et le signale comme erreur d&apos;analyse. Dans une valeur d&apos;attribut, %1 suivi de «&#xa0;=&#xa0;», d&apos;une lettre ou d&apos;un chiffre (%1=, %1x) n&apos;est pas lu comme un caractère. %2 se lit partout de la même façon.</translation>
+    </message>
+    <message>
+        <source>Unicode name. %1</source>
+        <translation>Nom Unicode. %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2, no name; its numbers</source>
+        <translation>%1 sur %2, pas de nom&#xa0;; ses numéros</translation>
     </message>
 </context>
 <context>
@@ -388,10 +408,6 @@ Vérifiez le nom du fichier et réessayez.</translation>
 <context>
     <name>snipdeck::frmAdd</name>
     <message>
-        <source>Your snippets are kept in &quot;%1&quot;. Until that file exists the library is read from &quot;%2&quot;, and the first change makes your file from it.</source>
-        <translation>Vos extraits sont conservés dans «&#xa0;%1&#xa0;». Tant que ce fichier n&apos;existe pas, la bibliothèque est lue depuis «&#xa0;%2&#xa0;», et la première modification crée votre fichier à partir de celle-ci.</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Nom&#xa0;:</translation>
     </message>
@@ -458,6 +474,18 @@ Le commentaire ne doit pas contenir de saut de ligne.</translation>
     <message>
         <source>Error while adding the snippet.</source>
         <translation>Erreur lors de l&apos;ajout de l&apos;extrait.</translation>
+    </message>
+    <message>
+        <source>Your snippets are kept in &quot;%1&quot;.</source>
+        <translation>Vos extraits sont conservés dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Your first change makes that file.</source>
+        <translation>Votre première modification crée ce fichier.</translation>
+    </message>
+    <message>
+        <source>Until that file exists the library is read from &quot;%1&quot;, and the first change makes your file from it.</source>
+        <translation>Tant que ce fichier n&apos;existe pas, la bibliothèque est lue depuis «&#xa0;%1&#xa0;», et la première modification crée votre fichier à partir de celle-ci.</translation>
     </message>
 </context>
 <context>
@@ -614,6 +642,48 @@ Do you want to copy this code to clipboard now?</source>
 
 Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation>
     </message>
+    <message>
+        <source>Preview in &amp;browser</source>
+        <translation>Aperçu &amp;web</translation>
+    </message>
+    <message>
+        <source>Open the rules and this rule on a small sample page in your web browser</source>
+        <translation>Ouvrir les règles et cette règle sur une petite page d&apos;exemple dans votre navigateur web</translation>
+    </message>
+    <message>
+        <source>Preview in browser</source>
+        <translation>Aperçu dans le navigateur</translation>
+    </message>
+    <message>
+        <source>text color “%1”</source>
+        <translation>couleur du texte «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>background color “%1”</source>
+        <translation>couleur de fond «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Unknown %1: a browser drops it or shows a color of its own; Preview in browser shows which.</source>
+        <translation>Inconnu&#xa0;: %1. Un navigateur l&apos;ignore ou affiche une couleur à lui&#xa0;; «&#xa0;Aperçu dans le navigateur&#xa0;» montre laquelle.</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Inconnu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The preview page was not written.
+%1</source>
+        <translation>La page d&apos;aperçu n&apos;a pas été écrite.
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser opened %1.</source>
+        <translation>Aucun navigateur web n&apos;a ouvert %1.</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::Form1</name>
@@ -710,10 +780,6 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>&amp;Format&#xa0;:</translation>
     </message>
     <message>
-        <source>The form in which Copy Color gives a color code; a color name is copied as it stands.</source>
-        <translation>La forme sous laquelle «&#xa0;Copier la couleur&#xa0;» donne un code couleur&#xa0;; un nom de couleur est copié tel quel.</translation>
-    </message>
-    <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>
@@ -730,6 +796,14 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     <message>
         <source>This desktop session does not allow picking a color from the screen.</source>
         <translation>Cette session de bureau ne permet pas de prendre une couleur à l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>The form in which Copy Color gives a color code; a color name is copied as it stands, and with “Replace colors with symbolic analogues” ticked, a color that has a name is copied as its name in every form.</source>
+        <translation>La forme sous laquelle «&#xa0;Copier la couleur&#xa0;» donne un code couleur&#xa0;; un nom de couleur est copié tel quel, et si «&#xa0;Remplacer les couleurs par leur nom&#xa0;» est coché, une couleur qui a un nom est copiée sous son nom dans toutes les formes.</translation>
+    </message>
+    <message>
+        <source>Now: “%1”.</source>
+        <translation>Maintenant&#xa0;: «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -906,10 +980,6 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation> (image incomplète)</translation>
     </message>
     <message>
-        <source>Pictures (*.bmp, *.gif, *.jpg, *.jpeg, *.png, *.webp, *.svg)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg|All files (*.*)|*.*</source>
-        <translation>Images (*.bmp, *.gif, *.jpg, *.jpeg, *.png, *.webp, *.svg)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg|Tous les fichiers (*.*)|*.*</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>le fichier est vide</translation>
     </message>
@@ -970,6 +1040,10 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
 %1: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;image.
 %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Bitmaps, JPEGs and GIFs |*.bmp;*.gif;*.jpg;*.jpeg|PNG pictures (*.png)|*.png|WebP pictures (*.webp)|*.webp|SVG pictures (*.svg)|*.svg|All files (*.*)|*.*</source>
+        <translation>Bitmaps, JPEG et GIF |*.bmp;*.gif;*.jpg;*.jpeg|Images PNG (*.png)|*.png|Images WebP (*.webp)|*.webp|Images SVG (*.svg)|*.svg|Tous les fichiers (*.*)|*.*</translation>
     </message>
 </context>
 </TS>

@@ -16,9 +16,9 @@ Check the file name and try again.</source>
     <name>common::SettingsStore</name>
     <message>
         <source>%1
-%2: the file could not be written.</source>
+%2: the file could not be written (%3).</source>
         <translation>%1
-%2: не удалось записать файл.</translation>
+%2: не удалось записать файл (%3).</translation>
     </message>
 </context>
 <context>
@@ -136,6 +136,26 @@ Check the file name and try again.</source>
     <message>
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>(old form, no ;)</source>
+        <translation>(старая форма, без ;)</translation>
+    </message>
+    <message>
+        <source>Old form without “;”: %1 is safer</source>
+        <translation>Старая форма без «;»: надёжнее %1</translation>
+    </message>
+    <message>
+        <source>HTML reads %1 without its “;” only for old pages, and calls it a parse error. Inside an attribute value, %1 followed by “=”, a letter or a digit (%1=, %1x) is not read as a character at all. %2 is read the same everywhere.</source>
+        <translation>HTML читает %1 без «;» только ради старых страниц и считает это ошибкой разбора. В значении атрибута %1, за которым идёт «=», буква или цифра (%1=, %1x), вообще не читается как символ. %2 читается одинаково везде.</translation>
+    </message>
+    <message>
+        <source>Unicode name. %1</source>
+        <translation>Имя в Unicode. %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2, no name; its numbers</source>
+        <translation>%1 из %2, имени нет; только коды</translation>
     </message>
 </context>
 <context>
@@ -388,10 +408,6 @@ Check the file name and try again.</source>
 <context>
     <name>snipdeck::frmAdd</name>
     <message>
-        <source>Your snippets are kept in &quot;%1&quot;. Until that file exists the library is read from &quot;%2&quot;, and the first change makes your file from it.</source>
-        <translation>Ваши фрагменты хранятся в «%1». Пока этого файла нет, библиотека читается из «%2», а первое изменение создаёт ваш файл на её основе.</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Имя:</translation>
     </message>
@@ -458,6 +474,18 @@ Note that comment must not contain line breaks.</source>
     <message>
         <source>Error while adding the snippet.</source>
         <translation>Ошибка при добавлении фрагмента.</translation>
+    </message>
+    <message>
+        <source>Your snippets are kept in &quot;%1&quot;.</source>
+        <translation>Ваши фрагменты хранятся в «%1».</translation>
+    </message>
+    <message>
+        <source>Your first change makes that file.</source>
+        <translation>Первое изменение создаст этот файл.</translation>
+    </message>
+    <message>
+        <source>Until that file exists the library is read from &quot;%1&quot;, and the first change makes your file from it.</source>
+        <translation>Пока этого файла нет, библиотека читается из «%1», а первое изменение создаёт ваш файл на её основе.</translation>
     </message>
 </context>
 <context>
@@ -614,6 +642,48 @@ Do you want to copy this code to clipboard now?</source>
 
 Скопировать этот код в буфер обмена?</translation>
     </message>
+    <message>
+        <source>Preview in &amp;browser</source>
+        <translation>Вид в &amp;браузере</translation>
+    </message>
+    <message>
+        <source>Open the rules and this rule on a small sample page in your web browser</source>
+        <translation>Открыть правила и это правило на небольшой странице-образце в веб-браузере</translation>
+    </message>
+    <message>
+        <source>Preview in browser</source>
+        <translation>Открыть в браузере</translation>
+    </message>
+    <message>
+        <source>text color “%1”</source>
+        <translation>цвет текста «%1»</translation>
+    </message>
+    <message>
+        <source>background color “%1”</source>
+        <translation>цвет фона «%1»</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Unknown %1: a browser drops it or shows a color of its own; Preview in browser shows which.</source>
+        <translation>Неизвестно: %1. Браузер отбросит его или покажет свой цвет; «Открыть в браузере» покажет какой.</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Неизвестно: %1</translation>
+    </message>
+    <message>
+        <source>The preview page was not written.
+%1</source>
+        <translation>Страница предпросмотра не записана.
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser opened %1.</source>
+        <translation>Ни один веб-браузер не открыл %1.</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::Form1</name>
@@ -710,10 +780,6 @@ Do you want to copy this code to clipboard now?</source>
         <translation>&amp;Вид:</translation>
     </message>
     <message>
-        <source>The form in which Copy Color gives a color code; a color name is copied as it stands.</source>
-        <translation>Форма, в которой «Копировать цвет» выдаёт код цвета; название цвета копируется как есть.</translation>
-    </message>
-    <message>
         <source>Format</source>
         <translation>Формат</translation>
     </message>
@@ -730,6 +796,14 @@ Do you want to copy this code to clipboard now?</source>
     <message>
         <source>This desktop session does not allow picking a color from the screen.</source>
         <translation>Этот сеанс рабочего стола не позволяет брать цвет с экрана.</translation>
+    </message>
+    <message>
+        <source>The form in which Copy Color gives a color code; a color name is copied as it stands, and with “Replace colors with symbolic analogues” ticked, a color that has a name is copied as its name in every form.</source>
+        <translation>Форма, в которой «Копировать цвет» выдаёт код цвета; название цвета копируется как есть, а при включённом «Заменять цвета их названиями» цвет, у которого есть название, копируется названием в любой форме.</translation>
+    </message>
+    <message>
+        <source>Now: “%1”.</source>
+        <translation>Сейчас: «%1».</translation>
     </message>
 </context>
 <context>
@@ -906,10 +980,6 @@ Do you want to copy this code to clipboard now?</source>
         <translation> (изображение неполное)</translation>
     </message>
     <message>
-        <source>Pictures (*.bmp, *.gif, *.jpg, *.jpeg, *.png, *.webp, *.svg)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg|All files (*.*)|*.*</source>
-        <translation>Изображения (*.bmp, *.gif, *.jpg, *.jpeg, *.png, *.webp, *.svg)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg|Все файлы (*.*)|*.*</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>файл пуст</translation>
     </message>
@@ -970,6 +1040,10 @@ Do you want to copy this code to clipboard now?</source>
 %1: %2</source>
         <translation>Не удалось открыть изображение.
 %1: %2</translation>
+    </message>
+    <message>
+        <source>Bitmaps, JPEGs and GIFs |*.bmp;*.gif;*.jpg;*.jpeg|PNG pictures (*.png)|*.png|WebP pictures (*.webp)|*.webp|SVG pictures (*.svg)|*.svg|All files (*.*)|*.*</source>
+        <translation>Точечные рисунки, JPEG и GIF |*.bmp;*.gif;*.jpg;*.jpeg|Изображения PNG (*.png)|*.png|Изображения WebP (*.webp)|*.webp|Изображения SVG (*.svg)|*.svg|Все файлы (*.*)|*.*</translation>
     </message>
 </context>
 </TS>

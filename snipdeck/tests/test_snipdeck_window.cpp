@@ -289,6 +289,26 @@ void TestSnipdeckWindow::find_data()
             .search_text = "<body>",
             .everywhere = true,
             .rows = { -1 } },
+        { .row = "ticked: a space finds a line break of the code, CR LF or LF",
+            .codes = "one\r\nt\r\nc\r\n<tr>\r\n  <td>\r\n%\r\ntwo\r\nt\r\nc\r\n<tr>\n<td>\r\n%\r\n"
+                     "three\r\nt\r\nc\r\n<tr><td>\r\n",
+            .search_text = "<TR> <td>",
+            .everywhere = true,
+            .rows = { 0, 1, -1 } },
+        { .row = "ticked: a run of spaces finds tabs and spaces; a comment across its words",
+            .codes = "one\r\nt\r\nc\r\na\t \tb\r\n%\r\ntwo\r\nt\r\nan a b comment\r\ncode\r\n",
+            .search_text = "a   b",
+            .everywhere = true,
+            .rows = { 0, 1, -1 } },
+        { .row = "ticked: marks in the search text are text, not a pattern",
+            .codes = "one\r\nt\r\nc\r\nf(x) +\r\n1\r\n%\r\ntwo\r\nt\r\nc\r\nfx  1\r\n",
+            .search_text = "(x) + 1",
+            .everywhere = true,
+            .rows = { 0, -1 } },
+        { .row = "the names keep their own search: a space is a space",
+            .codes = "a\r\nb\r\nt\r\nc\r\n%\r\na b\r\nt\r\nc\r\nd\r\n",
+            .search_text = "a b",
+            .rows = { 1, -1 } },
         { .row = "ticked: the empty text is in every record with a text",
             .codes = three_kinds,
             .everywhere = true,
@@ -677,6 +697,10 @@ void TestSnipdeckWindow::add_refusals_and_failures_data()
         << "folder"
         << "n"
         << "<td>" << other_failure << int(MessageIcon::None) << "<td>";
+    QTest::newRow("no folder for the user's first file")
+        << "no-folder"
+        << "n"
+        << "<td>" << other_failure << int(MessageIcon::None) << "<td>";
     QTest::newRow("a nameless record before the end")
         << "nameless"
         << "n"
@@ -694,8 +718,13 @@ void TestSnipdeckWindow::add_refusals_and_failures()
     QFETCH(QString, name);
     QFETCH(QString, inside_tag);
     QFETCH(QString, message);
-    Tool tool(file == "nameless" ? four_records + "%\r\n\r\nt\r\nc\r\n" : four_records);
-    if (file == "read-only") {
+    Tool tool(file == "nameless" ? four_records + "%\r\n\r\nt\r\nc\r\n" : four_records,
+        file == "no-folder" ? Tool::Start::StarterOnly : Tool::Start::UserFile);
+    // The user's folder cannot be made where a file stands in the place of its parent.
+    const QString data_folder = QFileInfo(tool.user_path()).path();
+    if (file == "no-folder") {
+        Tool::write(QFileInfo(data_folder).path(), "not a folder");
+    } else if (file == "read-only") {
         if (::geteuid() == 0)
             QSKIP("permissions do not bind the superuser");
         QVERIFY(QFile::setPermissions(tool.user_path(), QFile::ReadOwner));
@@ -708,10 +737,13 @@ void TestSnipdeckWindow::add_refusals_and_failures()
     common::MessageRequest box = tool.add(name, inside_tag, "a comment", "<b>code</b>");
     if (message.startsWith("Error")) {
         // The classic words, then the file, the reason and where the snippets are kept.
-        QVERIFY2(
-            box.text.startsWith(message + "\n" + tool.user_path() + ": "), qPrintable(box.text));
+        const QString failing = file == "no-folder" ? data_folder : tool.user_path();
+        QVERIFY2(box.text.startsWith(message + "\n" + failing + ": "), qPrintable(box.text));
         QVERIFY(box.text.contains("Your snippets are kept in \"" + tool.user_path() + "\""));
-        QVERIFY(box.text.contains(tool.starter_path()));
+        // The starter is named only while the user has no file of their own.
+        QCOMPARE(box.text.contains("Until that file exists the library is read from \""
+                     + tool.starter_path() + "\""),
+            file == "no-folder");
     } else {
         QCOMPARE(box.text, message);
     }

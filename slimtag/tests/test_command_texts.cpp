@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <span>
 #include <sstream>
 
 using namespace slimtag;
@@ -122,8 +123,14 @@ private slots:
         for (const HelpEntry &entry : option_help)
             QVERIFY2(help.contains(QStringLiteral("  ") + text(entry.term) + QLatin1Char(' ')),
                 qPrintable(text(entry.term)));
-        if (language != QLatin1String("en"))
-            QVERIFY(!help.contains(QStringLiteral("Options not given")));
+        if (language == QLatin1String("en"))
+            return;
+        QVERIFY(!help.contains(QStringLiteral("Options not given")));
+        // A help text changed in the code without its row is left in English.
+        for (std::span<const HelpEntry> entries : { std::span<const HelpEntry>(option_help),
+                 std::span<const HelpEntry>(exit_status_help) })
+            for (const HelpEntry &entry : entries)
+                QVERIFY2(command_text(entry.text) != entry.text, qPrintable(text(entry.text)));
     }
 };
 

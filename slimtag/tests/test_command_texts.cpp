@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 #include <sstream>
@@ -118,8 +119,15 @@ private slots:
         print_help(out);
         const QString help = QString::fromStdString(out.str());
         // A translation wraps within the width (the source has a line of its own over it).
-        for (const QString &line : help.split(QLatin1Char('\n')))
+        qsizetype longest = 0;
+        for (const QString &line : help.split(QLatin1Char('\n'))) {
             QVERIFY2(line.size() <= 79 || language == QLatin1String("en"), qPrintable(line));
+            // The lines an option's text wraps onto, in the text column.
+            if (line.startsWith(QString(33, QLatin1Char(' '))))
+                longest = std::max(longest, line.size());
+        }
+        // Wrapped by columns: a line counted in bytes would break Cyrillic text far too early.
+        QVERIFY2(longest >= 72, qPrintable(QString::number(longest)));
         for (const HelpEntry &entry : option_help)
             QVERIFY2(help.contains(QStringLiteral("  ") + text(entry.term) + QLatin1Char(' ')),
                 qPrintable(text(entry.term)));

@@ -5,6 +5,13 @@
 
 namespace glyphory {
 
+std::string pick_of(std::string_view named_code, const std::optional<Characters> &characters)
+{
+    if (!named_code.empty())
+        return std::string(named_code);
+    return characters ? hex_reference(*characters) : std::string();
+}
+
 void remember_recent(std::vector<std::string> &recent, std::string_view entry)
 {
     std::erase(recent, entry);

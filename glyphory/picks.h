@@ -5,7 +5,10 @@
 // Standard library only.
 #pragma once
 
+#include "reference_forms.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +19,10 @@ inline constexpr std::size_t recent_limit = 20;
 // Far more than anyone stars; the cap keeps a hand-edited settings file from growing the list
 // without end.
 inline constexpr std::size_t favourites_limit = 500;
+
+// How an entry shown is held: its code as the list names it, else the hexadecimal reference of
+// its characters; empty for nothing to hold (a code that is no reference has its name).
+std::string pick_of(std::string_view named_code, const std::optional<Characters> &characters);
 
 // Puts `entry` first; the same entry further down goes, and so do the entries past the limit.
 void remember_recent(std::vector<std::string> &recent, std::string_view entry);

@@ -22,11 +22,22 @@ Entries numbered(int n)
 class TestPicks : public QObject {
     Q_OBJECT
 private slots:
+    void an_entry_is_held_by_its_name_or_its_numbers();
     void recent_keeps_the_last_twenty_newest_first();
     void favourites_toggle();
     void stored_text_data();
     void stored_text();
 };
+
+void TestPicks::an_entry_is_held_by_its_name_or_its_numbers()
+{
+    QCOMPARE(pick_of("&lt;", Characters { U'<' }), std::string("&lt;"));
+    // An old form without ";" as chars.txt may name it.
+    QCOMPARE(pick_of("&amp", Characters { U'&' }), std::string("&amp"));
+    QCOMPARE(pick_of("", Characters { U'\U0001F600' }), std::string("&#x1F600;"));
+    QCOMPARE(pick_of("", Characters { U'=', U'\u20E5' }), std::string("&#x3D;&#x20E5;"));
+    QCOMPARE(pick_of("", std::nullopt), std::string());
+}
 
 void TestPicks::recent_keeps_the_last_twenty_newest_first()
 {

@@ -192,6 +192,40 @@ namespace {
         return std::nullopt;
     }
 
+    // One to four lengths, as padding takes them: the missing sides copy the given ones.
+    std::optional<std::array<double, 4>> box_sides(std::string_view value, double font_pixels)
+    {
+        std::vector<double> sides;
+        std::string_view rest = value;
+        while (!(rest = trim(rest)).empty()) {
+            std::size_t end = 0;
+            while (end < rest.size() && !css_space(rest[end]))
+                ++end;
+            auto pixels = length_pixels(rest.substr(0, end), font_pixels);
+            if (!pixels || sides.size() == 4)
+                return std::nullopt;
+            sides.push_back(*pixels);
+            rest.remove_prefix(end);
+        }
+        if (sides.empty())
+            return std::nullopt;
+        double top = sides[0];
+        double right = sides.size() > 1 ? sides[1] : top;
+        double bottom = sides.size() > 2 ? sides[2] : top;
+        double left = sides.size() > 3 ? sides[3] : right;
+        return std::array<double, 4> { top, right, bottom, left };
+    }
+
+    std::optional<std::string> border_style(std::string_view value)
+    {
+        static constexpr std::array<std::string_view, 10> styles { "none", "hidden", "dotted",
+            "dashed", "solid", "double", "groove", "ridge", "inset", "outset" };
+        std::string lower = ascii_lowercase(trim(value));
+        if (std::find(styles.begin(), styles.end(), lower) == styles.end())
+            return std::nullopt;
+        return lower;
+    }
+
     void apply(PreviewStyle &style, std::string_view property, std::string_view value)
     {
         if (property == "font-family") {
@@ -215,6 +249,31 @@ namespace {
         } else if (property == "text-align") {
             if (auto align = text_align(value))
                 style.align = *align;
+        } else if (property == "font-weight") {
+            if (auto weight = font_weight(value))
+                style.weight = *weight;
+        } else if (property == "border-width") {
+            static constexpr std::pair<std::string_view, double> keywords[] { { "thin", 1 },
+                { "medium", 3 }, { "thick", 5 } };
+            std::string lower = ascii_lowercase(value);
+            for (const auto &[keyword, pixels] : keywords) {
+                if (lower == keyword)
+                    style.border_width = pixels;
+            }
+            if (auto pixels = length_pixels(value, style.pixel_size))
+                style.border_width = *pixels;
+        } else if (property == "border-style") {
+            if (auto line = border_style(value))
+                style.border_style = std::move(*line);
+        } else if (property == "border-color") {
+            if (auto color = css_color(value))
+                style.border_color = std::move(*color);
+        } else if (property == "border-radius") {
+            if (auto pixels = length_pixels(value, style.pixel_size))
+                style.border_radius = *pixels;
+        } else if (property == "padding") {
+            if (auto sides = box_sides(value, style.pixel_size))
+                style.padding = *sides;
         }
     }
 
@@ -312,6 +371,41 @@ std::optional<CssColor> css_color(std::string_view value)
         || !std::all_of(lower.begin(), lower.end(), [](char c) { return ascii_letter(c); }))
         return std::nullopt;
     return CssColor { std::nullopt, lower };
+}
+
+std::optional<int> font_weight(std::string_view value)
+{
+    std::string lower = ascii_lowercase(value);
+    if (lower == "normal")
+        return 400;
+    if (lower == "bold" || lower == "bolder")
+        return 700;
+    if (lower == "lighter")
+        return 100;
+    auto number = leading_number(lower);
+    if (!number || number->second != lower.size() || number->first < 1 || number->first > 1000)
+        return std::nullopt;
+    return static_cast<int>(std::lround(number->first));
+}
+
+std::optional<double> length_pixels(std::string_view value, double font_pixels)
+{
+    const std::pair<std::string_view, double> units[] { { "px", 1 }, { "pt", 96.0 / 72 },
+        { "pc", 16 }, { "in", 96 }, { "cm", 96 / 2.54 }, { "mm", 96 / 25.4 }, { "q", 96 / 101.6 },
+        { "em", font_pixels }, { "rem", page_font_pixels }, { "ex", font_pixels / 2 },
+        { "ch", font_pixels / 2 } };
+    std::string lower = ascii_lowercase(value);
+    auto number = leading_number(lower);
+    if (!number || number->first < 0)
+        return std::nullopt;
+    std::string_view unit = std::string_view(lower).substr(number->second);
+    if (unit.empty())
+        return number->first == 0 ? std::optional<double>(0) : std::nullopt;
+    for (const auto &[name, pixels] : units) {
+        if (unit == name)
+            return std::min(number->first * pixels, std::numeric_limits<double>::max());
+    }
+    return std::nullopt;
 }
 
 PreviewStyle preview_style(std::string_view rule)

@@ -255,6 +255,33 @@ void TestPreviewStyle::rule_data()
         { .name = "a block never closed",
             .rule = "p { color: red",
             .expected = style([](PreviewStyle &s) { s.color = keyword("red"); }) },
+        { .name = "the weight and the box",
+            .rule = "p { font-size: 20px; font-weight: bold; border-width: 0.5em; "
+                    "border-style: Dashed; border-color: #00F; border-radius: 6pt; "
+                    "padding: 2px 1em; margin: 9px; line-height: 3; box-shadow: 1px 1px red }",
+            .expected = style([](PreviewStyle &s) {
+                s.pixel_size = 20;
+                s.weight = 700;
+                s.border_width = 10;
+                s.border_style = "dashed";
+                s.border_color = code(0, 0, 255);
+                s.border_radius = 8;
+                s.padding = { 2, 20, 2, 20 };
+            }) },
+        { .name = "values a page drops leave the box as it was",
+            .rule = "p { font-weight: 1001; font-weight: heavy; border-width: -1px; "
+                    "border-width: 10%; border-style: wavy; border-radius: 5; "
+                    "padding: 1px 2px 3px 4px 5px; padding: -1px }",
+            .expected = {} },
+        { .name = "a style alone draws a medium line; keywords and four sides",
+            .rule = "p { border-style: solid; font-weight: 250; padding: 1px 2px 3px 4px; "
+                    "border-width: thick }",
+            .expected = style([](PreviewStyle &s) {
+                s.border_style = "solid";
+                s.border_width = 5;
+                s.weight = 250;
+                s.padding = { 1, 2, 3, 4 };
+            }) },
         { .name = "declarations without a name or a colon",
             .rule = "p { : red; color red; 1color: red; text-align: right }",
             .expected = style([](PreviewStyle &s) { s.align = TextAlign::Right; }) },
@@ -276,6 +303,13 @@ void TestPreviewStyle::rule()
     QCOMPARE(got.overline, row.expected.overline);
     QCOMPARE(got.line_through, row.expected.line_through);
     QCOMPARE(static_cast<int>(got.align), static_cast<int>(row.expected.align));
+    QCOMPARE(got.weight, row.expected.weight);
+    QCOMPARE(got.border_width, row.expected.border_width);
+    QCOMPARE(QString::fromStdString(got.border_style),
+        QString::fromStdString(row.expected.border_style));
+    QCOMPARE(shown(got.border_color), shown(row.expected.border_color));
+    QCOMPARE(got.border_radius, row.expected.border_radius);
+    QCOMPARE(got.padding, row.expected.padding);
 }
 
 QTEST_APPLESS_MAIN(TestPreviewStyle)

@@ -47,22 +47,12 @@ namespace {
     constexpr QSize title_picture_size(76, 152);
     constexpr int glyph_pixels = 56;
 
-    // As stored: in a caption "&&" shows one "&".
-    constexpr char note_caption[] = "Note: some symbols may be displayed here and in M$IE as "
-                                    "squares (e.g. &&isin;, &&notin;).";
-
-    QString shown_caption(const char *caption)
-    {
-        QString text = QString::fromLatin1(caption);
-        return text.replace(QLatin1String("&&"), QLatin1String("&"));
-    }
-
     QString text_of(std::string_view utf8)
     {
         return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     }
 
-    QFont control_font() { return common::ui_font(QStringLiteral("Tahoma"), 8.25); }
+    constexpr common::Font control_font { "Tahoma", 8.25 };
 
     // A browser's default page font.
     QFont page_font()
@@ -119,25 +109,44 @@ std::span<const common::Control<Form1>> Form1::control_table()
 {
     // In tab order: the design's controls first, then the strip's.
     static constexpr common::Control<Form1> controls[] = {
-        { common::member<&Form1::entity_list>, "List1", 120, 120, 3255, 4155 },
-        { common::member<&Form1::title_picture>, "Image1", 3495, 120, 1170, 2310 },
-        { common::member<&Form1::code_box>, "Text1", 3480, 2640, 1200, 375 },
-        { common::member<&Form1::copy_button>, "Command1", 3480, 3050, 1185, 375 },
-        { common::member<&Form1::preview>, "ie", 3495, 3450, 1170, 840 },
-        { common::member<&Form1::note_label>, "Label1", 120, 4290, 4560, 420 },
-        { common::member<&Form1::search_caption>, "lblSearch", 4800, 105, 2865, 240 },
-        { common::member<&Form1::search_box>, "txtSearch", 4800, 360, 2865, 375 },
+        { common::member<&Form1::entity_list>, "List1", 120, 120, 3255, 4155,
+            { .font = control_font, .accessible_name = "Entities" } },
+        { common::member<&Form1::title_picture>, "Image1", 3495, 120, 1170, 2310,
+            { .accessible_name = "Glyphory" } },
+        { common::member<&Form1::code_box>, "Text1", 3480, 2640, 1200, 375,
+            { .font = control_font, .accessible_name = "Entity code" } },
+        { common::member<&Form1::copy_button>, "Command1", 3480, 3050, 1185, 375,
+            { .caption = "Copy", .font = control_font } },
+        { common::member<&Form1::preview>, "ie", 3495, 3450, 1170, 840,
+            { .accessible_name = "Preview" } },
+        // Plain text: the "&" are shown as they stand.
+        { common::member<&Form1::note_label>, "Label1", 120, 4290, 4560, 420,
+            { .caption = "Note: some symbols may be displayed here and in M$IE as squares (e.g. "
+                         "&isin;, &notin;).",
+                .font = control_font } },
+        { common::member<&Form1::search_caption>, "lblSearch", 4800, 105, 2865, 240,
+            { .caption = "&Search:" } },
+        { common::member<&Form1::search_box>, "txtSearch", 4800, 360, 2865, 375,
+            { .tooltip = "A name (ntilde), the character (\u00f1) or its code point (U+00F1, "
+                         "&#241;, &#xF1;, 241); Enter: the next match",
+                .accessible_name = "Search",
+                .label = "lblSearch" } },
         { common::member<&Form1::search_result>, "lblSearchResult", 4800, 780, 2865, 240 },
-        { common::member<&Form1::form_frame>, "fraForm", 4800, 1080, 2865, 660 },
-        { common::member<&Form1::name_option>, "optName", 120, 270, 810, 300, "fraForm" },
-        { common::member<&Form1::decimal_option>, "optDecimal", 960, 270, 1020, 300, "fraForm" },
-        { common::member<&Form1::hex_option>, "optHex", 2010, 270, 780, 300, "fraForm" },
-        { common::member<&Form1::all_names_box>, "chkAllNames", 4800, 1860, 2865, 300 },
+        { common::member<&Form1::form_frame>, "fraForm", 4800, 1080, 2865, 660,
+            { .caption = "Code form", .accessible_name = "Code form" } },
+        { common::member<&Form1::name_option>, "optName", 120, 270, 810, 300,
+            { .container = "fraForm", .caption = "&Name" } },
+        { common::member<&Form1::decimal_option>, "optDecimal", 960, 270, 1020, 300,
+            { .container = "fraForm", .caption = "&Decimal" } },
+        { common::member<&Form1::hex_option>, "optHex", 2010, 270, 780, 300,
+            { .container = "fraForm", .caption = "He&x" } },
+        { common::member<&Form1::all_names_box>, "chkAllNames", 4800, 1860, 2865, 300,
+            { .caption = "&All HTML names" } },
         { common::member<&Form1::glyph_label>, "lblGlyph", 4800, 2640, 1260, 1650 },
         { common::member<&Form1::code_point_label>, "lblCodePoint", 6180, 2640, 1485, 255 },
         { common::member<&Form1::unicode_name_label>, "lblCharName", 6180, 2925, 1485, 1365 },
-        { common::member<&Form1::copy_character_button>, "cmdCopyCharacter", 4800, 4335, 1800,
-            375 },
+        { common::member<&Form1::copy_character_button>, "cmdCopyCharacter", 4800, 4335, 1800, 375,
+            { .caption = "Copy c&haracter" } },
     };
     return controls;
 }
@@ -171,68 +180,7 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     // The design's place, not where the system would put a new window.
     common::move_client_to(*this, window_left, window_top, twips_per_pixel);
 
-    entity_list->setFont(control_font());
-    entity_list->setAccessibleName(QStringLiteral("Entities"));
-
-    title_picture->setFrameStyle(QFrame::Box | QFrame::Plain);
-    title_picture->setLineWidth(1);
-    title_picture->setAlignment(Qt::AlignCenter);
-    title_picture->setPixmap(title_art(devicePixelRatioF()));
-    title_picture->setAccessibleName(QStringLiteral("Glyphory"));
-
-    code_box->setFont(control_font());
-    code_box->setText(QStringLiteral("&lt;"));
-    code_box->setAccessibleName(QStringLiteral("Entity code"));
-
-    copy_button->setFont(control_font());
-    copy_button->setText(QStringLiteral("Copy"));
-
-    preview->setFont(page_font());
-    preview->setAccessibleName(QStringLiteral("Preview"));
-
-    note_label->setFont(control_font());
-    note_label->setTextFormat(Qt::PlainText);
-    note_label->setWordWrap(true);
-    note_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    note_label->setText(shown_caption(note_caption));
-
-    search_caption->setText(QStringLiteral("&Search:"));
-    search_caption->setBuddy(search_box);
-    search_box->setAccessibleName(QStringLiteral("Search"));
-    search_box->setToolTip(
-        QStringLiteral("A name (ntilde), the character (\u00f1) or its code "
-                       "point (U+00F1, &#241;, &#xF1;, 241); Enter: the next match"));
-    // Labels are read as what they show; the description says what that is.
-    search_result->setTextFormat(Qt::PlainText);
-    search_result->setAccessibleDescription(QStringLiteral("Search result"));
-
-    form_frame->setTitle(QStringLiteral("Code form"));
-    form_frame->setAccessibleName(QStringLiteral("Code form"));
-    name_option->setText(QStringLiteral("&Name"));
-    decimal_option->setText(QStringLiteral("&Decimal"));
-    hex_option->setText(QStringLiteral("He&x"));
-    form_group = new QButtonGroup(this);
-    form_group->addButton(name_option, int(CodeForm::Name));
-    form_group->addButton(decimal_option, int(CodeForm::Decimal));
-    form_group->addButton(hex_option, int(CodeForm::Hex));
-
-    all_names_box->setText(QStringLiteral("&All HTML names"));
-
-    glyph_label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    glyph_label->setAlignment(Qt::AlignCenter);
-    glyph_label->setTextFormat(Qt::PlainText);
-    glyph_label->setAccessibleDescription(QStringLiteral("Character"));
-    QFont glyph_font = page_font();
-    glyph_font.setPixelSize(glyph_pixels);
-    glyph_label->setFont(glyph_font);
-    code_point_label->setTextFormat(Qt::PlainText);
-    code_point_label->setAccessibleDescription(QStringLiteral("Code point"));
-    unicode_name_label->setTextFormat(Qt::PlainText);
-    unicode_name_label->setAccessibleDescription(QStringLiteral("Unicode name"));
-    unicode_name_label->setWordWrap(true);
-    unicode_name_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    copy_character_button->setText(QStringLiteral("Copy c&haracter"));
-    copy_character_button->setEnabled(false);
+    set_up_controls();
 
     connect(entity_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &Form1::entity_selected);
@@ -250,6 +198,46 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     });
 
     Form_Load();
+}
+
+void Form1::set_up_controls()
+{
+    title_picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+    title_picture->setLineWidth(1);
+    title_picture->setAlignment(Qt::AlignCenter);
+    title_picture->setPixmap(title_art(devicePixelRatioF()));
+
+    code_box->setText(QStringLiteral("&lt;"));
+
+    preview->setFont(page_font());
+
+    note_label->setTextFormat(Qt::PlainText);
+    note_label->setWordWrap(true);
+    note_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Labels are read as what they show; the description says what that is.
+    search_result->setTextFormat(Qt::PlainText);
+    search_result->setAccessibleDescription(QStringLiteral("Search result"));
+
+    form_group = new QButtonGroup(this);
+    form_group->addButton(name_option, int(CodeForm::Name));
+    form_group->addButton(decimal_option, int(CodeForm::Decimal));
+    form_group->addButton(hex_option, int(CodeForm::Hex));
+
+    glyph_label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    glyph_label->setAlignment(Qt::AlignCenter);
+    glyph_label->setTextFormat(Qt::PlainText);
+    glyph_label->setAccessibleDescription(QStringLiteral("Character"));
+    QFont glyph_font = page_font();
+    glyph_font.setPixelSize(glyph_pixels);
+    glyph_label->setFont(glyph_font);
+    code_point_label->setTextFormat(Qt::PlainText);
+    code_point_label->setAccessibleDescription(QStringLiteral("Code point"));
+    unicode_name_label->setTextFormat(Qt::PlainText);
+    unicode_name_label->setAccessibleDescription(QStringLiteral("Unicode name"));
+    unicode_name_label->setWordWrap(true);
+    unicode_name_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    copy_character_button->setEnabled(false);
 }
 
 QString Form1::preview_path() const

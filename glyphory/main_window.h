@@ -43,6 +43,9 @@ QString preview_fallback_folder();
 class Form1 : public QWidget {
     Q_OBJECT
 public:
+    // Each control's whole declaration, a row per control in the order of the Tab key.
+    static std::span<const common::Control<Form1>> control_table();
+
     // `application_folder` holds chars.txt and the preview file; the preview goes to
     // `fallback_folder` when it cannot be written or shown there. The window is laid out at
     // `twips_per_pixel`; the chosen code form is kept in `settings`.
@@ -57,8 +60,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    static std::span<const common::Control<Form1>> control_table();
-
+    // What the table does not say: frames, pictures, text formats and descriptions.
+    void set_up_controls();
     // The two places of the preview file.
     QString preview_path() const;
     QString fallback_preview_path() const;

@@ -37,9 +37,13 @@ namespace {
     constexpr double icon_size = 480;
     constexpr int outline_ellipse = 10; // pixels
 
-    template <auto Member> constexpr common::Control<Form1> icon_at(const char *name, double left)
+    // An icon, called by its name by a screen reader, its tip saying what its program does.
+    template <auto Member>
+    constexpr common::Control<Form1> icon_at(
+        const char *name, double left, const char *caption, const char *tip)
     {
-        return { common::member<Member>, name, left, icon_top, icon_size, icon_size };
+        return { common::member<Member>, name, left, icon_top, icon_size, icon_size,
+            { .caption = caption, .tooltip = tip, .accessible_name = caption } };
     }
 
     // What a screen reader and a tooltip say of an icon whose program is missing.
@@ -57,30 +61,45 @@ namespace {
 struct Form1::IconRow {
     common::Control<Form1> control;
     const char *program; // nullptr: the exit icon
-    const char *name; // what a screen reader calls it
-    const char *tip;
 };
 
 std::span<const Form1::IconRow> Form1::icon_rows()
 {
     static constexpr IconRow rows[] = {
-        { icon_at<&Form1::pagequill_button>("imgPagequill", 225), "pagequill", "Pagequill",
-            "Creates and edits your text and HTML files, converts them to another charset, and so "
-            "on." },
-        { icon_at<&Form1::tintwell_button>("imgTintwell", 782), "tintwell", "Tintwell",
-            "Converts a color selected by you into the format needed for webpages." },
-        { icon_at<&Form1::stylarc_button>("imgStylarc", 1339), "stylarc", "Stylarc",
-            "Creates cascaded style sheets." },
-        { icon_at<&Form1::snipdeck_button>("imgSnipdeck", 1896), "snipdeck", "Snipdeck",
-            "Contains a lot of various snippets to use on your webpage." },
-        { icon_at<&Form1::slimtag_button>("imgSlimtag", 2453), "slimtag", "Slimtag",
-            "Decreases the size of your .html and .css files." },
-        { icon_at<&Form1::glyphory_button>("imgGlyphory", 3010), "glyphory", "Glyphory",
-            "Contains the escape sequences used for displaying various special symbols on your "
-            "webpage." },
-        { icon_at<&Form1::exit_button>("imgExit", 3570), nullptr, "Exit", "Exit the Launcher." },
+        { icon_at<&Form1::pagequill_button>("imgPagequill", 225, "Pagequill",
+              "Creates and edits your text and HTML files, converts them to another charset, and "
+              "so on."),
+            "pagequill" },
+        { icon_at<&Form1::tintwell_button>("imgTintwell", 782, "Tintwell",
+              "Converts a color selected by you into the format needed for webpages."),
+            "tintwell" },
+        { icon_at<&Form1::stylarc_button>(
+              "imgStylarc", 1339, "Stylarc", "Creates cascaded style sheets."),
+            "stylarc" },
+        { icon_at<&Form1::snipdeck_button>("imgSnipdeck", 1896, "Snipdeck",
+              "Contains a lot of various snippets to use on your webpage."),
+            "snipdeck" },
+        { icon_at<&Form1::slimtag_button>(
+              "imgSlimtag", 2453, "Slimtag", "Decreases the size of your .html and .css files."),
+            "slimtag" },
+        { icon_at<&Form1::glyphory_button>("imgGlyphory", 3010, "Glyphory",
+              "Contains the escape sequences used for displaying various special symbols on your "
+              "webpage."),
+            "glyphory" },
+        { icon_at<&Form1::exit_button>("imgExit", 3570, "Exit", "Exit the Launcher."), nullptr },
     };
     return rows;
+}
+
+std::span<const common::Control<Form1>> Form1::control_table()
+{
+    static const std::vector<common::Control<Form1>> controls = [] {
+        std::vector<common::Control<Form1>> made;
+        for (const IconRow &row : icon_rows())
+            made.push_back(row.control);
+        return made;
+    }();
+    return controls;
 }
 
 Form1::Form1(
@@ -96,15 +115,12 @@ Form1::Form1(
     // The bar is almost never the active window; its tooltips show all the same.
     common::setup_window(*this);
 
+    common::make_controls(*this, control_table(), twips_per_pixel);
     for (const IconRow &row : icon_rows()) {
-        auto *icon
-            = static_cast<IconButton *>(common::make_control(*this, row.control, twips_per_pixel));
+        auto *icon = findChild<IconButton *>(QLatin1String(row.control.name));
         icon->set_picture(
             QStringLiteral(":/icons/%1.svg")
                 .arg(row.program ? QString::fromLatin1(row.program) : QStringLiteral("exit")));
-        icon->setText(QString::fromLatin1(row.name));
-        icon->setAccessibleName(QString::fromLatin1(row.name));
-        icon->setToolTip(QString::fromUtf8(row.tip));
         connect(icon, &IconButton::arrow_pressed, this,
             [this, icon](bool forward) { arrow_pressed(icon, forward); });
         if (row.program) {
@@ -143,9 +159,10 @@ void Form1::mark_installed_tools()
         QFileInfo program(common::program_path(program_folder, QString::fromLatin1(row.program)));
         bool installed = program.isFile() && program.isExecutable();
         icon->setEnabled(installed);
-        QString tip = QString::fromUtf8(row.tip);
+        QString tip = common::control_text(metaObject()->className(), row.control.is.tooltip);
         if (!installed)
-            tip += QStringLiteral("\n") + QLatin1String(not_installed);
+            tip += QStringLiteral("\n")
+                + common::control_text(metaObject()->className(), not_installed);
         icon->setToolTip(tip);
         icon->setAccessibleDescription(tip);
     }

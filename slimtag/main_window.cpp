@@ -18,28 +18,51 @@
 
 namespace slimtag {
 
-// Places within each control's container, in twips. Made in this order: cmdOptimize heads the
-// focus chain and holds the focus when the window opens.
+namespace {
+
+    // The frames and buttons are bold; the option buttons and check boxes inside keep the
+    // window's own face, every property given so that nothing is taken over from the frame.
+    constexpr common::Font bold { "Tahoma", 8.25, true };
+    constexpr common::Font plain { "MS Sans Serif", 8.25 };
+
+}
+
+// Places within each control's container, in twips. cmdOptimize heads the focus chain and
+// holds the focus when the window opens.
 std::span<const common::Control<frmMain>> frmMain::control_table()
 {
     static constexpr common::Control<frmMain> controls[] = {
-        { common::member<&frmMain::optimize_button>, "cmdOptimize", 52, 3660, 2610, 525 },
-        { common::member<&frmMain::options_frame>, "fraOptions", 45, 90, 2625, 2355 },
-        { common::member<&frmMain::line_break_frame>, "fraIIO", 60, 270, 2520, 1050, "fraOptions" },
-        { common::member<&frmMain::space_option>, "optSpace", 150, 225, 2235, 315, "fraIIO" },
-        { common::member<&frmMain::none_option>, "optNone", 150, 645, 2085, 285, "fraIIO" },
-        { common::member<&frmMain::output_frame>, "fraSave", 60, 1335, 2520, 960, "fraOptions" },
+        { common::member<&frmMain::optimize_button>, "cmdOptimize", 52, 3660, 2610, 525,
+            { .caption = "&Optimize", .font = bold } },
+        { common::member<&frmMain::options_frame>, "fraOptions", 45, 90, 2625, 2355,
+            { .caption = "Options", .font = bold } },
+        { common::member<&frmMain::line_break_frame>, "fraIIO", 60, 270, 2520, 1050,
+            { .container = "fraOptions", .caption = "Instead of line breaks:", .font = bold } },
+        { common::member<&frmMain::space_option>, "optSpace", 150, 225, 2235, 315,
+            { .container = "fraIIO", .caption = "Insert space", .font = plain } },
+        { common::member<&frmMain::none_option>, "optNone", 150, 645, 2085, 285,
+            { .container = "fraIIO", .caption = "Insert none", .font = plain } },
+        { common::member<&frmMain::output_frame>, "fraSave", 60, 1335, 2520, 960,
+            { .container = "fraOptions", .caption = "Write optimized code:", .font = bold } },
         { common::member<&frmMain::same_file_option>, "optTheSame", 120, 240, 2280, 315,
-            "fraSave" },
-        { common::member<&frmMain::other_file_option>, "optNew", 120, 600, 1605, 315, "fraSave" },
-        { common::member<&frmMain::browse_button>, "cmdBrowse", 1980, 600, 375, 285, "fraSave" },
-        { common::member<&frmMain::remove_frame>, "fraMisc", 45, 2445, 2625, 1170 },
-        { common::member<&frmMain::line_breaks_box>, "chkRemoveLineBreaks", 105, 240, 2190, 255,
-            "fraMisc" },
+            { .container = "fraSave", .caption = "To the same file", .font = plain } },
+        { common::member<&frmMain::other_file_option>, "optNew", 120, 600, 1605, 315,
+            { .container = "fraSave", .caption = "To another file", .font = plain } },
+        // "..." says nothing to a screen reader.
+        { common::member<&frmMain::browse_button>, "cmdBrowse", 1980, 600, 375, 285,
+            { .container = "fraSave",
+                .caption = "...",
+                .font = bold,
+                .accessible_name = "Choose output file..." } },
+        { common::member<&frmMain::remove_frame>, "fraMisc", 45, 2445, 2625, 1170,
+            { .caption = "Remove:", .font = bold } },
+        // Tab reaches the top box of the frame last.
         { common::member<&frmMain::pair_spaces_box>, "chkRemoveTwoSpaces", 105, 510, 2280, 285,
-            "fraMisc" },
+            { .container = "fraMisc", .caption = "Pair spaces", .font = plain } },
         { common::member<&frmMain::tag_spaces_box>, "chkRemoveSpacesBeetweenTags", 105, 795, 2430,
-            285, "fraMisc" },
+            285, { .container = "fraMisc", .caption = "Spaces beetween tags", .font = plain } },
+        { common::member<&frmMain::line_breaks_box>, "chkRemoveLineBreaks", 105, 240, 2190, 255,
+            { .container = "fraMisc", .caption = "Line Breaks", .font = plain } },
     };
     return controls;
 }
@@ -94,42 +117,10 @@ frmMain::frmMain(common::SettingsStore &settings_store, common::DialogBackend &d
     common::make_controls(*this, control_table(), twips_per_pixel);
     common::set_client_size(*this, client_width, client_height, twips_per_pixel);
 
-    // The option buttons and check boxes keep the window's own font, though their frames are
-    // bold: every property set, so nothing is taken over from the frame.
-    const QFont bold = common::ui_font(QStringLiteral("Tahoma"), 8.25, true);
-    QFont plain = font();
-    plain.setResolveMask(QFont::AllPropertiesResolved);
-    for (auto [frame, caption] :
-        { std::pair { options_frame, "Options" }, { line_break_frame, "Instead of line breaks:" },
-            { output_frame, "Write optimized code:" }, { remove_frame, "Remove:" } }) {
-        frame->setTitle(QString::fromLatin1(caption));
-        frame->setFont(bold);
-    }
-    for (auto [option, caption] :
-        { std::pair { space_option, "Insert space" }, { none_option, "Insert none" },
-            { same_file_option, "To the same file" }, { other_file_option, "To another file" } }) {
-        option->setText(QString::fromLatin1(caption));
-        option->setFont(plain);
-    }
-    for (auto [check, caption] : { std::pair { line_breaks_box, "Line Breaks" },
-             { pair_spaces_box, "Pair spaces" }, { tag_spaces_box, "Spaces beetween tags" } }) {
-        check->setText(QString::fromLatin1(caption));
-        check->setFont(plain);
+    for (QCheckBox *check : { line_breaks_box, pair_spaces_box, tag_spaces_box })
         check->setChecked(true);
-    }
-    for (auto [button, caption] :
-        { std::pair { optimize_button, "&Optimize" }, { browse_button, "..." } }) {
-        button->setText(QString::fromLatin1(caption));
-        button->setFont(bold);
+    for (QPushButton *button : { optimize_button, browse_button })
         button->setAutoDefault(false);
-    }
-    // "..." says nothing to a screen reader.
-    browse_button->setAccessibleName(QStringLiteral("Choose output file..."));
-
-    QWidget *tab_order[] = { optimize_button, space_option, none_option, same_file_option,
-        other_file_option, browse_button, pair_spaces_box, tag_spaces_box, line_breaks_box };
-    for (size_t i = 1; i < std::size(tab_order); ++i)
-        setTabOrder(tab_order[i - 1], tab_order[i]);
     optimize_button->setFocus();
 
     connect(same_file_option, &QRadioButton::clicked, this, &frmMain::same_file_clicked);

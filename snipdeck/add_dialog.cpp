@@ -50,18 +50,28 @@ LibraryFiles library_files(const QString &starter)
 
 std::span<const common::Control<frmAdd>> frmAdd::control_table()
 {
-    // Made in this order, which is also the order of the focus chain.
     static constexpr common::Control<frmAdd> controls[] = {
-        { common::member<&frmAdd::name_caption>, "lblName", 105, 165, 855, 270 },
-        { common::member<&frmAdd::name_box>, "txtName", 1755, 150, 2835, 285 },
-        { common::member<&frmAdd::inside_tag_caption>, "lblInsideTag", 105, 525, 1620, 300 },
-        { common::member<&frmAdd::inside_tag_box>, "txtInsideTag", 1755, 495, 2835, 285 },
-        { common::member<&frmAdd::comment_caption>, "lblComment", 105, 840, 1635, 855 },
-        { common::member<&frmAdd::comment_box>, "txtComment", 1755, 855, 2835, 885 },
-        { common::member<&frmAdd::code_caption>, "lblSnippet", 90, 1830, 1545, 300 },
-        { common::member<&frmAdd::code_box>, "txtSnippet", 90, 2100, 4500, 1830 },
-        { common::member<&frmAdd::add_button>, "cmdAdd", 1935, 3990, 1200, 345 },
-        { common::member<&frmAdd::close_button>, "Command1", 3240, 4005, 1305, 330 },
+        { common::member<&frmAdd::name_caption>, "lblName", 105, 165, 855, 270,
+            { .caption = "Name:" } },
+        { common::member<&frmAdd::name_box>, "txtName", 1755, 150, 2835, 285,
+            { .label = "lblName" } },
+        { common::member<&frmAdd::inside_tag_caption>, "lblInsideTag", 105, 525, 1620, 300,
+            { .caption = "Must be Inside tag:" } },
+        { common::member<&frmAdd::inside_tag_box>, "txtInsideTag", 1755, 495, 2835, 285,
+            { .label = "lblInsideTag" } },
+        { common::member<&frmAdd::comment_caption>, "lblComment", 105, 840, 1635, 855,
+            { .caption = "Comment:\nNote that comment must not contain line breaks." } },
+        { common::member<&frmAdd::comment_box>, "txtComment", 1755, 855, 2835, 885,
+            { .label = "lblComment" } },
+        { common::member<&frmAdd::code_caption>, "lblSnippet", 90, 1830, 1545, 300,
+            { .caption = "Snippet code:" } },
+        { common::member<&frmAdd::code_box>, "txtSnippet", 90, 2100, 4500, 1830,
+            { .label = "lblSnippet" } },
+        // Its caption is "&Save" where the dialog edits a snippet.
+        { common::member<&frmAdd::add_button>, "cmdAdd", 1935, 3990, 1200, 345,
+            { .caption = "&Add" } },
+        { common::member<&frmAdd::close_button>, "Command1", 3240, 4005, 1305, 330,
+            { .caption = "&Close" } },
     };
     return controls;
 }
@@ -86,25 +96,27 @@ frmAdd::frmAdd(Form1 &browser_, common::MessageBackend &message_backend, Library
     common::set_client_size(*this, client_width, client_height, twips_per_pixel);
     place_on_screen(twips_per_pixel);
 
-    set_label(*name_caption, QStringLiteral("Name:"), name_box);
-    set_label(*inside_tag_caption, QStringLiteral("Must be Inside tag:"), inside_tag_box);
-    set_label(*comment_caption,
-        QStringLiteral("Comment:\nNote that comment must not contain line breaks."), comment_box);
-    make_multiline(*comment_box, true);
-    set_label(*code_caption, QStringLiteral("Snippet code:"), code_box);
-    make_multiline(*code_box, true, BoxText::Code);
-    for (auto [button, caption] :
-        { std::pair { add_button, edited ? "&Save" : "&Add" }, { close_button, "&Close" } }) {
-        button->setText(QString::fromLatin1(caption));
-        // Enter in a box never presses a button.
-        button->setAutoDefault(false);
-    }
+    set_up_controls();
     // The cancel button: Esc in any box presses it.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, close_button, &QPushButton::click);
 
     connect(add_button, &QPushButton::clicked, this, &frmAdd::add_clicked);
     connect(close_button, &QPushButton::clicked, this, &frmAdd::close_clicked);
+    name_box->setFocus();
+}
+
+void frmAdd::set_up_controls()
+{
+    for (QLabel *caption : { name_caption, inside_tag_caption, comment_caption, code_caption })
+        wrap_caption(*caption);
+    make_multiline(*comment_box, true);
+    make_multiline(*code_box, true, BoxText::Code);
+    if (edited)
+        add_button->setText(common::control_text(metaObject()->className(), "&Save"));
+    // Enter in a box never presses a button.
+    for (QPushButton *button : { add_button, close_button })
+        button->setAutoDefault(false);
     if (edited) {
         const Snippet &snippet = edited->snippet;
         name_box->setText(QString::fromStdString(snippet.name));
@@ -112,7 +124,6 @@ frmAdd::frmAdd(Form1 &browser_, common::MessageBackend &message_backend, Library
         comment_box->setPlainText(QString::fromStdString(snippet.comment));
         code_box->setPlainText(QString::fromStdString(snippet.code));
     }
-    name_box->setFocus();
 }
 
 void frmAdd::place_on_screen(double twips_per_pixel)

@@ -41,13 +41,10 @@ namespace {
 
 }
 
-void set_label(QLabel &label, const QString &caption, QWidget *box)
+void wrap_caption(QLabel &label)
 {
-    label.setText(caption);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label.setWordWrap(true);
-    if (box)
-        label.setBuddy(box);
 }
 
 void make_multiline(QPlainTextEdit &box, bool vertical_scroll_bar, BoxText kind)

@@ -27,15 +27,10 @@ namespace {
     constexpr double client_width = 6330;
     constexpr double client_height = 5640;
 
+    // The window's face; its boxes keep the suite's own, and some buttons are bold.
     QFont window_font() { return common::ui_font(QStringLiteral("Tahoma"), 8.25); }
-
-    void set_caption(QPushButton &button, const char *caption, bool bold)
-    {
-        button.setText(QString::fromLatin1(caption));
-        button.setAutoDefault(false);
-        if (bold)
-            button.setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25, true));
-    }
+    constexpr common::Font box_font { "MS Sans Serif", 8.25 };
+    constexpr common::Font bold { "Tahoma", 8.25, true };
 
     // Case-blind; an empty search text is in every text but the empty one.
     bool holds(const QString &text, const QString &search_text)
@@ -68,21 +63,38 @@ namespace {
 std::span<const common::Control<Form1>> Form1::control_table()
 {
     static constexpr common::Control<Form1> controls[] = {
-        { common::member<&Form1::name_list>, "List1", 120, 120, 3405, 3960 },
-        { common::member<&Form1::inside_tag_caption>, "Label1", 3555, 135, 2625, 300 },
-        { common::member<&Form1::inside_tag_box>, "Text1", 4980, 105, 1245, 300 },
-        { common::member<&Form1::copy_button>, "Command1", 4680, 450, 1575, 375 },
-        { common::member<&Form1::code_caption>, "Label2", 3585, 615, 975, 240 },
-        { common::member<&Form1::code_box>, "Text2", 3600, 915, 2655, 3180 },
-        { common::member<&Form1::comment_caption>, "Label4", 120, 4185, 1455, 495 },
-        { common::member<&Form1::comment_box>, "Text3", 2100, 4185, 4155, 495 },
-        { common::member<&Form1::find_caption>, "lblFind", 120, 4860, 1950, 300 },
-        { common::member<&Form1::find_box>, "txtFind", 2100, 4860, 1785, 300 },
-        { common::member<&Form1::find_button>, "cmdFind", 3945, 4860, 525, 300 },
-        { common::member<&Form1::add_button>, "cmdAddSnippet", 4680, 4860, 1590, 300 },
-        { common::member<&Form1::find_everywhere_check>, "chkFindInCode", 2100, 5220, 2370, 300 },
-        { common::member<&Form1::edit_button>, "cmdEdit", 4680, 5220, 765, 300 },
-        { common::member<&Form1::delete_button>, "cmdDelete", 5505, 5220, 765, 300 },
+        // Positions are the only link between a name and its record: the rows keep the file's
+        // order.
+        { common::member<&Form1::name_list>, "List1", 120, 120, 3405, 3960,
+            { .accessible_name = "Snippets" } },
+        { common::member<&Form1::inside_tag_caption>, "Label1", 3555, 135, 2625, 300,
+            { .caption = "Must be inside tag:" } },
+        { common::member<&Form1::inside_tag_box>, "Text1", 4980, 105, 1245, 300,
+            { .font = box_font, .label = "Label1" } },
+        { common::member<&Form1::copy_button>, "Command1", 4680, 450, 1575, 375,
+            { .caption = "Copy to clipboard" } },
+        { common::member<&Form1::code_caption>, "Label2", 3585, 615, 975, 240,
+            { .caption = "Code:" } },
+        { common::member<&Form1::code_box>, "Text2", 3600, 915, 2655, 3180,
+            { .font = box_font, .label = "Label2" } },
+        { common::member<&Form1::comment_caption>, "Label4", 120, 4185, 1455, 495,
+            { .caption = "Comments:" } },
+        { common::member<&Form1::comment_box>, "Text3", 2100, 4185, 4155, 495,
+            { .font = box_font, .label = "Label4" } },
+        { common::member<&Form1::find_caption>, "lblFind", 120, 4860, 1950, 300,
+            { .caption = "Find (in items' names):" } },
+        { common::member<&Form1::find_box>, "txtFind", 2100, 4860, 1785, 300,
+            { .font = box_font, .label = "lblFind" } },
+        { common::member<&Form1::find_button>, "cmdFind", 3945, 4860, 525, 300,
+            { .caption = "Find", .font = bold } },
+        { common::member<&Form1::add_button>, "cmdAddSnippet", 4680, 4860, 1590, 300,
+            { .caption = "Add a snippet...", .font = bold } },
+        { common::member<&Form1::find_everywhere_check>, "chkFindInCode", 2100, 5220, 2370, 300,
+            { .caption = "Also in code and comments" } },
+        { common::member<&Form1::edit_button>, "cmdEdit", 4680, 5220, 765, 300,
+            { .caption = "Edit..." } },
+        { common::member<&Form1::delete_button>, "cmdDelete", 5505, 5220, 765, 300,
+            { .caption = "Delete" } },
     };
     return controls;
 }
@@ -106,25 +118,7 @@ Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, doub
     // Fixed: a window manager offers no resize, and the client area keeps its design size.
     common::set_client_size(*this, client_width, client_height, twips_per_pixel);
 
-    // Positions are the only link between a name and its record: the rows keep the file's
-    // order.
-    name_list->setAccessibleName(QStringLiteral("Snippets"));
-    set_label(*inside_tag_caption, QStringLiteral("Must be inside tag:"), inside_tag_box);
-    make_multiline(*inside_tag_box, false);
-    set_caption(*copy_button, "Copy to clipboard", false);
-    set_label(*code_caption, QStringLiteral("Code:"), code_box);
-    make_multiline(*code_box, true);
-    set_label(*comment_caption, QStringLiteral("Comments:"), comment_box);
-    make_multiline(*comment_box, true);
-    set_label(*find_caption, QStringLiteral("Find (in items' names):"), find_box);
-    for (QWidget *box :
-        std::initializer_list<QWidget *> { inside_tag_box, code_box, comment_box, find_box })
-        box->setFont(common::window_font());
-    set_caption(*find_button, "Find", true);
-    set_caption(*add_button, "Add a snippet...", true);
-    find_everywhere_check->setText(QStringLiteral("Also in code and comments"));
-    set_caption(*edit_button, "Edit...", false);
-    set_caption(*delete_button, "Delete", false);
+    set_up_controls();
 
     connect(name_list, &common::RowList::currentRowChanged, this, &Form1::selection_changed);
     connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
@@ -138,6 +132,17 @@ Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, doub
     name_list->installEventFilter(this);
 
     load_sequence();
+}
+
+void Form1::set_up_controls()
+{
+    for (QLabel *caption : { inside_tag_caption, code_caption, comment_caption, find_caption })
+        wrap_caption(*caption);
+    make_multiline(*inside_tag_box, false);
+    make_multiline(*code_box, true);
+    make_multiline(*comment_box, true);
+    for (QPushButton *button : { copy_button, find_button, add_button, edit_button, delete_button })
+        button->setAutoDefault(false);
 }
 
 Form1::~Form1()

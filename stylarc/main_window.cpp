@@ -32,43 +32,86 @@
 
 namespace stylarc {
 
-// Twips. A line has no height of its own: it is drawn one pixel wide at every scale. Made in
-// this order, which is the order of the Tab key.
+namespace {
+
+    constexpr common::Font bold_caption { "MS Sans Serif", 8.25, true };
+    constexpr const char *use_tintwell = "Color. Use Tintwell program.";
+
+    // Its line box made with it, so that Tab and Shift+Tab pass it where the list stands.
+    void make_editable(QComboBox *list) { list->setEditable(true); }
+
+}
+
+// Twips; a line is a row of no height. The value boxes take their names from the captions
+// beside them, the check boxes.
 std::span<const common::Control<Form1>> Form1::control_table()
 {
     static constexpr common::Control<Form1> controls[] = {
-        { common::member<&Form1::selector_caption>, "Label1", 120, 180, 1215, 255 },
-        { common::member<&Form1::selector_list>, "Combo1", 1440, 120, 2055, 315 },
-        { common::member<&Form1::family_check>, "Check1", 120, 480, 1095, 375 },
-        { common::member<&Form1::family_list>, "Combo2", 1440, 480, 2055, 315 },
-        { common::member<&Form1::size_check>, "Check2", 120, 1000, 1215, 255 },
-        { common::member<&Form1::size_box>, "Text1", 1440, 960, 1215, 315 },
-        { common::member<&Form1::unit_list>, "Combo3", 2760, 960, 735, 315 },
-        { common::member<&Form1::color_check>, "Check3", 120, 1440, 1335, 255 },
-        { common::member<&Form1::color_box>, "Text2", 1800, 1440, 1695, 285 },
-        { common::member<&Form1::background_check>, "Check4", 120, 1800, 1575, 255 },
-        { common::member<&Form1::background_box>, "Text3", 1800, 1800, 1695, 285 },
-        { common::member<&Form1::decoration_check>, "Check5", 120, 2180, 1455, 255 },
-        { common::member<&Form1::decoration_list>, "Combo4", 1800, 2160, 1695, 315 },
-        { common::member<&Form1::align_check>, "Check6", 120, 2580, 1575, 195 },
-        { common::member<&Form1::align_list>, "Combo5", 1800, 2520, 1695, 315 },
-        { common::member<&Form1::rules_box>, "txtMain", 3600, 120, 3015, 2775 },
+        { common::member<&Form1::selector_caption>, "Label1", 120, 180, 1215, 255,
+            { .caption = "Selector:", .font = bold_caption } },
+        { common::member<&Form1::selector_list, make_editable>, "Combo1", 1440, 120, 2055, 315,
+            { .accessible_name = "Selector:", .label = "Label1" } },
+        { common::member<&Form1::family_check>, "Check1", 120, 480, 1095, 375,
+            { .caption = "font-family", .tooltip = "Выбор шрифта для текста" } },
+        { common::member<&Form1::family_list, make_editable>, "Combo2", 1440, 480, 2055, 315,
+            { .tooltip = "List of available fonts", .accessible_name = "font-family" } },
+        { common::member<&Form1::size_check>, "Check2", 120, 1000, 1215, 255,
+            { .caption = "font-size", .tooltip = "Размер шрифта" } },
+        { common::member<&Form1::size_box>, "Text1", 1440, 960, 1215, 315,
+            { .tooltip = "Font size", .accessible_name = "font-size" } },
+        { common::member<&Form1::unit_list, make_editable>, "Combo3", 2760, 960, 735, 315,
+            { .tooltip = "Unit", .accessible_name = "font-size unit" } },
+        { common::member<&Form1::color_check>, "Check3", 120, 1440, 1335, 255,
+            { .caption = "color", .tooltip = "Цвет элемента" } },
+        { common::member<&Form1::color_box>, "Text2", 1800, 1440, 1695, 285,
+            { .tooltip = use_tintwell, .accessible_name = "color" } },
+        { common::member<&Form1::background_check>, "Check4", 120, 1800, 1575, 255,
+            { .caption = "background-color" } },
+        { common::member<&Form1::background_box>, "Text3", 1800, 1800, 1695, 285,
+            { .tooltip = use_tintwell, .accessible_name = "background-color" } },
+        { common::member<&Form1::decoration_check>, "Check5", 120, 2180, 1455, 255,
+            { .caption = "text-decoration" } },
+        { common::member<&Form1::decoration_list, make_editable>, "Combo4", 1800, 2160, 1695, 315,
+            { .accessible_name = "text-decoration" } },
+        { common::member<&Form1::align_check>, "Check6", 120, 2580, 1575, 195,
+            { .caption = "text-align" } },
+        { common::member<&Form1::align_list, make_editable>, "Combo5", 1800, 2520, 1695, 315,
+            { .accessible_name = "text-align" } },
+        { common::member<&Form1::rules_box>, "txtMain", 3600, 120, 3015, 2775,
+            { .accessible_name = "Rules" } },
         { common::member<&Form1::dark_line>, "Line1", 0, 3000, 6600, 0 },
         { common::member<&Form1::light_line>, "Line2", 0, 3020, 6600, 0 },
-        { common::member<&Form1::add_style_button>, "Command5", 0, 3120, 1455, 375 },
-        { common::member<&Form1::tip_button>, "Command4", 1560, 3120, 1215, 375 },
-        { common::member<&Form1::save_button>, "Command1", 2880, 3120, 1215, 375 },
-        { common::member<&Form1::copy_button>, "Command3", 4200, 3120, 1215, 375 },
-        { common::member<&Form1::exit_button>, "Command2", 5520, 3120, 1095, 375 },
+        { common::member<&Form1::add_style_button>, "Command5", 0, 3120, 1455, 375,
+            { .caption = "Add style" } },
+        { common::member<&Form1::tip_button>, "Command4", 1560, 3120, 1215, 375,
+            { .caption = "Tip" } },
+        { common::member<&Form1::save_button>, "Command1", 2880, 3120, 1215, 375,
+            { .caption = "Save" } },
+        { common::member<&Form1::copy_button>, "Command3", 4200, 3120, 1215, 375,
+            { .caption = "Copy" } },
+        { common::member<&Form1::exit_button>, "Command2", 5520, 3120, 1095, 375,
+            { .caption = "Exit" } },
         // The strip by which the window grows: the colour choosers in the column of the colour
         // boxes, the preview under the rules text.
         { common::member<&Form1::strip_dark_line>, "Line3", 0, 3600, 6600, 0 },
         { common::member<&Form1::strip_light_line>, "Line4", 0, 3620, 6600, 0 },
-        { common::member<&Form1::text_color_caption>, "lblTextColor", 120, 3735, 1575, 255 },
-        { common::member<&Form1::text_color_button>, "cmdTextColor", 1800, 3690, 1695, 345 },
-        { common::member<&Form1::background_color_caption>, "lblBackColor", 120, 4155, 1575, 255 },
-        { common::member<&Form1::background_color_button>, "cmdBackColor", 1800, 4110, 1695, 345 },
-        { common::member<&Form1::preview>, "lblPreview", 3600, 3690, 3015, 765 },
+        { common::member<&Form1::text_color_caption>, "lblTextColor", 120, 3735, 1575, 255,
+            { .caption = "Text color:" } },
+        { common::member<&Form1::text_color_button>, "cmdTextColor", 1800, 3690, 1695, 345,
+            { .caption = "Choose color...",
+                .tooltip = "Pick the text color in the color dialog",
+                .accessible_name = "Choose text color...",
+                .label = "lblTextColor" } },
+        { common::member<&Form1::background_color_caption>, "lblBackColor", 120, 4155, 1575, 255,
+            { .caption = "Background color:" } },
+        { common::member<&Form1::background_color_button>, "cmdBackColor", 1800, 4110, 1695, 345,
+            { .caption = "Choose color...",
+                .tooltip = "Pick the background color in the color dialog",
+                .accessible_name = "Choose background color...",
+                .label = "lblBackColor" } },
+        { common::member<&Form1::preview>, "lblPreview", 3600, 3690, 3015, 765,
+            { .tooltip = "Sample text styled by the rule as the form stands",
+                .accessible_name = "Preview" } },
     };
     return controls;
 }
@@ -91,6 +134,10 @@ namespace {
         QComboBox *list, std::vector<std::string> entries, const char *text, bool sorted = false)
     {
         list->setEditable(true);
+        // On Linux the toolkit names a drop-down list by its text (the caption is a relation
+        // there); the line box inside an editable one is a text field of its own and gets the
+        // list's name too.
+        list->lineEdit()->setAccessibleName(list->accessibleName());
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setCompleter(nullptr);
         if (sorted)
@@ -126,7 +173,6 @@ namespace {
     {
         for (auto [line, color] :
             { std::pair { dark, QColor(Qt::black) }, std::pair { light, QColor(224, 224, 224) } }) {
-            line->resize(line->width(), 1);
             QPalette palette = line->palette();
             palette.setColor(QPalette::Window, color);
             line->setPalette(palette);
@@ -136,15 +182,6 @@ namespace {
         // could leave a gap or lay one line over the other, so the grey line keeps to the row
         // under.
         light->move(light->x(), dark->y() + 1);
-    }
-
-    // On Linux the toolkit names a drop-down list by its text (the caption is a relation there);
-    // the line box inside an editable one is a text field of its own and gets the name too.
-    void name_control(QWidget *control, const QString &name)
-    {
-        control->setAccessibleName(name);
-        if (auto *list = qobject_cast<QComboBox *>(control); list && list->lineEdit())
-            list->lineEdit()->setAccessibleName(name);
     }
 
     Declaration declaration(const QCheckBox *box, const QString &value)
@@ -230,77 +267,7 @@ Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &mess
     // The window may be resized, but the controls keep their places: smaller, it would hide some.
     common::set_client_size(*this, window_width, window_height, twips_per_pixel, false);
     setMinimumSize(size());
-
-    selector_caption->setText(QStringLiteral("Selector:"));
-    selector_caption->setFont(common::ui_font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    selector_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    set_list(selector_list,
-        { "a", "a:link", "a:visited", "a:active", "a:hover", "b", "body", "div", "h1", "h2", "h3",
-            "i", "li", "ol", "p", "pre", "span", "u", "ul" },
-        "span");
-
-    family_check->setText(QStringLiteral("font-family"));
-    family_check->setToolTip(QStringLiteral("Выбор шрифта для текста"));
-    family_list->setToolTip(QStringLiteral("List of available fonts"));
-
-    size_check->setText(QStringLiteral("font-size"));
-    size_check->setToolTip(QStringLiteral("Размер шрифта"));
-    size_box->setText(QStringLiteral("10"));
-    size_box->setToolTip(QStringLiteral("Font size"));
-    set_list(unit_list, { "%", "mm", "pt", "px" }, "pt", true);
-    unit_list->setToolTip(QStringLiteral("Unit"));
-
-    color_check->setText(QStringLiteral("color"));
-    color_check->setToolTip(QStringLiteral("Цвет элемента"));
-    color_box->setText(QStringLiteral("#FFCCCC"));
-    color_box->setToolTip(QStringLiteral("Color. Use Tintwell program."));
-
-    background_check->setText(QStringLiteral("background-color"));
-    background_box->setText(QStringLiteral("white"));
-    background_box->setToolTip(QStringLiteral("Color. Use Tintwell program."));
-
-    decoration_check->setText(QStringLiteral("text-decoration"));
-    set_list(decoration_list, { "blink", "line-through", "none", "overline", "underline" }, "none",
-        true);
-
-    align_check->setText(QStringLiteral("text-align"));
-    set_list(align_list, { "left", "center", "right", "justify" }, "justify");
-
-    rules_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Tab moves on to the next control, as in every other box of the form.
-    rules_box->setTabChangesFocus(true);
-    rules_box->installEventFilter(new PlainLineBreaks(rules_box));
-
-    set_etched_rule(dark_line, light_line);
-    set_etched_rule(strip_dark_line, strip_light_line);
-
-    add_style_button->setText(QStringLiteral("Add style"));
-    tip_button->setText(QStringLiteral("Tip"));
-    save_button->setText(QStringLiteral("Save"));
-    copy_button->setText(QStringLiteral("Copy"));
-    exit_button->setText(QStringLiteral("Exit"));
-
-    text_color_caption->setText(QStringLiteral("Text color:"));
-    text_color_caption->setBuddy(text_color_button);
-    background_color_caption->setText(QStringLiteral("Background color:"));
-    background_color_caption->setBuddy(background_color_button);
-    for (auto [button, name] : { std::pair { text_color_button, "Choose text color..." },
-             { background_color_button, "Choose background color..." } }) {
-        button->setText(QStringLiteral("Choose color..."));
-        button->setAccessibleName(QString::fromLatin1(name));
-    }
-    text_color_button->setToolTip(QStringLiteral("Pick the text color in the color dialog"));
-    background_color_button->setToolTip(
-        QStringLiteral("Pick the background color in the color dialog"));
-
-    preview->setTextFormat(Qt::PlainText);
-    preview->setText(QString::fromLatin1(sample_text));
-    preview->setFrameShape(QFrame::Panel);
-    preview->setFrameShadow(QFrame::Sunken);
-    preview->setMargin(2);
-    preview->setAutoFillBackground(true);
-    preview->setAccessibleName(QStringLiteral("Preview"));
-    preview->setToolTip(QStringLiteral("Sample text styled by the rule as the form stands"));
+    set_up_controls();
 
     connect(add_style_button, &QPushButton::clicked, this, &Form1::add_style_clicked);
     connect(save_button, &QPushButton::clicked, this, &Form1::save_clicked);
@@ -312,15 +279,6 @@ Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &mess
 
     Form_Load();
 
-    // The value boxes take their names from the captions beside them, the check boxes.
-    selector_caption->setBuddy(selector_list);
-    for (auto [control, name] : { std::pair<QWidget *, const char *> { selector_list, "Selector:" },
-             { family_list, "font-family" }, { size_box, "font-size" },
-             { unit_list, "font-size unit" }, { color_box, "color" },
-             { background_box, "background-color" }, { decoration_list, "text-decoration" },
-             { align_list, "text-align" }, { rules_box, "Rules" } })
-        name_control(control, QString::fromLatin1(name));
-
     for (QCheckBox *box :
         { family_check, size_check, color_check, background_check, decoration_check, align_check })
         connect(box, &QCheckBox::toggled, this, &Form1::form_changed);
@@ -329,6 +287,37 @@ Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &mess
     for (QLineEdit *box : { size_box, color_box, background_box })
         connect(box, &QLineEdit::textChanged, this, &Form1::form_changed);
     form_changed();
+}
+
+void Form1::set_up_controls()
+{
+    selector_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    set_list(selector_list,
+        { "a", "a:link", "a:visited", "a:active", "a:hover", "b", "body", "div", "h1", "h2", "h3",
+            "i", "li", "ol", "p", "pre", "span", "u", "ul" },
+        "span");
+    size_box->setText(QStringLiteral("10"));
+    set_list(unit_list, { "%", "mm", "pt", "px" }, "pt", true);
+    color_box->setText(QStringLiteral("#FFCCCC"));
+    background_box->setText(QStringLiteral("white"));
+    set_list(decoration_list, { "blink", "line-through", "none", "overline", "underline" }, "none",
+        true);
+    set_list(align_list, { "left", "center", "right", "justify" }, "justify");
+
+    rules_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, as in every other box of the form.
+    rules_box->setTabChangesFocus(true);
+    rules_box->installEventFilter(new PlainLineBreaks(rules_box));
+
+    set_etched_rule(dark_line, light_line);
+    set_etched_rule(strip_dark_line, strip_light_line);
+
+    preview->setTextFormat(Qt::PlainText);
+    preview->setText(QString::fromLatin1(sample_text));
+    preview->setFrameShape(QFrame::Panel);
+    preview->setFrameShadow(QFrame::Sunken);
+    preview->setMargin(2);
+    preview->setAutoFillBackground(true);
 }
 
 void Form1::Form_Load()

@@ -29,6 +29,9 @@ struct RuleForm;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
+    // Each control's whole declaration, a row per control in the order of the Tab key.
+    static std::span<const common::Control<Form1>> control_table();
+
     // The window is laid out at `twips_per_pixel`.
     Form1(common::DialogBackend &dialog_backend, common::MessageBackend &message_backend,
         double twips_per_pixel, QWidget *parent = nullptr);
@@ -42,9 +45,8 @@ signals:
     void ended();
 
 private:
-    // Each control's member, objectName and place: a row per control.
-    static std::span<const common::Control<Form1>> control_table();
-
+    // What the table does not say: entries, starting values, frames and the like.
+    void set_up_controls();
     void Form_Load();
     void add_style_clicked();
     void save_clicked();

@@ -40,24 +40,11 @@ namespace {
 
     constexpr int flags_custom_colors_open = 2;
 
-    QFont control_font() { return common::ui_font(QStringLiteral("Tahoma"), 8.25); }
+    constexpr common::Font control_font { "Tahoma", 8.25 };
+    // The one button that keeps the window's own face.
+    constexpr common::Font window_face { "MS Sans Serif", 8.25 };
 
-    void set_caption(QAbstractButton *control, const char *caption, const char *tip = nullptr)
-    {
-        control->setText(QString::fromLatin1(caption));
-        control->setFont(control_font());
-        if (tip)
-            control->setToolTip(QString::fromLatin1(tip));
-    }
-
-    void set_caption(QLabel *label, const char *caption)
-    {
-        label->setText(QString::fromLatin1(caption));
-        label->setFont(control_font());
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-
-    void set_steps(QSlider *slider, const char *name)
+    void set_steps(QSlider *slider)
     {
         slider->setOrientation(Qt::Horizontal);
         slider->setRange(0, 5);
@@ -66,7 +53,6 @@ namespace {
         slider->setPageStep(1);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval(1);
-        slider->setAccessibleName(QString::fromLatin1(name));
     }
 
 }
@@ -75,30 +61,77 @@ namespace {
 std::span<const common::Control<Form1>> Form1::control_table()
 {
     static constexpr common::Control<Form1> rows[] = {
-        { common::member<&Form1::red_caption>, "Label4", 120, 120, 735, 375 },
-        { common::member<&Form1::red_slider>, "Slider3", 840, 120, 1575, 375 },
-        { common::member<&Form1::green_caption>, "Label2", 120, 600, 735, 375 },
-        { common::member<&Form1::green_slider>, "Slider1", 840, 600, 1575, 375 },
-        { common::member<&Form1::blue_caption>, "Label3", 120, 1080, 735, 375 },
-        { common::member<&Form1::blue_slider>, "Slider2", 840, 1080, 1575, 375 },
-        { common::member<&Form1::code_field>, "Text1", 2640, 120, 1815, 495 },
-        { common::member<&Form1::swatch_label>, "Label5", 2640, 720, 1815, 495 },
+        { common::member<&Form1::red_caption>, "Label4", 120, 120, 735, 375,
+            { .caption = "Red", .font = control_font } },
+        { common::member<&Form1::red_slider>, "Slider3", 840, 120, 1575, 375,
+            { .accessible_name = "Red" } },
+        { common::member<&Form1::green_caption>, "Label2", 120, 600, 735, 375,
+            { .caption = "Green", .font = control_font } },
+        { common::member<&Form1::green_slider>, "Slider1", 840, 600, 1575, 375,
+            { .accessible_name = "Green" } },
+        { common::member<&Form1::blue_caption>, "Label3", 120, 1080, 735, 375,
+            { .caption = "Blue", .font = control_font } },
+        { common::member<&Form1::blue_slider>, "Slider2", 840, 1080, 1575, 375,
+            { .accessible_name = "Blue" } },
+        { common::member<&Form1::code_field>, "Text1", 2640, 120, 1815, 495,
+            { .tooltip = "Here's your color code.",
+                .font = { "Fixedsys", 9.75 },
+                .accessible_name = "Colour code" } },
+        { common::member<&Form1::swatch_label>, "Label5", 2640, 720, 1815, 495,
+            { .tooltip = "Here's your color." } },
         { common::member<&Form1::buttons_frame>, "fraButtons", 120, 1545, 4368, 1740 },
-        { common::member<&Form1::palette_button>, "Command3", 300, 225, 1815, 375, "fraButtons" },
-        { common::member<&Form1::wizard_button>, "Command4", 2115, 225, 1815, 375, "fraButtons" },
+        { common::member<&Form1::palette_button>, "Command3", 300, 225, 1815, 375,
+            { .container = "fraButtons",
+                .caption = "Palette...",
+                .tooltip = "Choose a color from palette.",
+                .font = control_font } },
+        { common::member<&Form1::wizard_button>, "Command4", 2115, 225, 1815, 375,
+            { .container = "fraButtons",
+                .caption = "Wizard...",
+                .tooltip = "Choose background color, text and links color and save the result "
+                           "to a file or copy to clipboard.",
+                .font = window_face } },
         { common::member<&Form1::picture_button>, "cmdFromFile", 300, 690, 3630, 390,
-            "fraButtons" },
-        { common::member<&Form1::copy_button>, "Command1", 300, 1185, 1815, 375, "fraButtons" },
+            { .container = "fraButtons",
+                .caption = "Get color from file or clipboard...",
+                .font = control_font } },
+        { common::member<&Form1::copy_button>, "Command1", 300, 1185, 1815, 375,
+            { .container = "fraButtons",
+                .caption = "Copy Color",
+                .tooltip = "Copy the selected color to clipboard.",
+                .font = control_font } },
         { common::member<&Form1::copy_exit_button>, "Command2", 2115, 1185, 1815, 375,
-            "fraButtons" },
+            { .container = "fraButtons",
+                .caption = "Copy && Exit",
+                .tooltip = "Copy the selected color to clipboard and exit the program.",
+                .font = control_font } },
         { common::member<&Form1::replacement_frame>, "Frame1", 120, 3360, 4368, 1200 },
-        { common::member<&Form1::replace_box>, "Check1", 128, 0, 3856, 272, "Frame1" },
-        { common::member<&Form1::simple_option>, "optSimple", 120, 384, 4112, 272, "Frame1" },
-        { common::member<&Form1::advanced_option>, "optAdvanced", 120, 768, 4112, 272, "Frame1" },
+        { common::member<&Form1::replace_box>, "Check1", 128, 0, 3856, 272,
+            { .container = "Frame1",
+                .caption = "Replace colors with symbolic analogues",
+                .font = control_font } },
+        { common::member<&Form1::simple_option>, "optSimple", 120, 384, 4112, 272,
+            { .container = "Frame1",
+                .caption = "Simple replacement (#FF0000 = red)",
+                .font = control_font } },
+        { common::member<&Form1::advanced_option>, "optAdvanced", 120, 768, 4112, 272,
+            { .container = "Frame1",
+                .caption = "Advanced replacement (#E6E6FA = lavender)",
+                .font = control_font } },
         // The strip below the design.
-        { common::member<&Form1::pick_button>, "cmdPickScreen", 120, 4680, 1815, 375 },
-        { common::member<&Form1::format_caption>, "lblFormat", 1920, 4740, 720, 255 },
-        { common::member<&Form1::format_box>, "cboFormat", 2640, 4680, 1815, 375 },
+        { common::member<&Form1::pick_button>, "cmdPickScreen", 120, 4680, 1815, 375,
+            { .caption = "Pick from &screen",
+                .tooltip = "Take a color from anywhere on the screen: click a pixel, or press "
+                           "Escape to cancel.",
+                .font = control_font } },
+        { common::member<&Form1::format_caption>, "lblFormat", 1920, 4740, 720, 255,
+            { .caption = "&Format:", .font = control_font } },
+        { common::member<&Form1::format_box>, "cboFormat", 2640, 4680, 1815, 375,
+            { .tooltip = "The form in which Copy Color gives a color code; a color name is "
+                         "copied as it stands.",
+                .font = control_font,
+                .accessible_name = "Format",
+                .label = "lblFormat" } },
     };
     return rows;
 }
@@ -125,58 +158,7 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
     common::make_controls(*this, control_table(), scale);
     common::set_client_size(*this, window_width, window_height, scale);
 
-    set_caption(red_caption, "Red");
-    set_steps(red_slider, "Red");
-    set_caption(green_caption, "Green");
-    set_steps(green_slider, "Green");
-    set_caption(blue_caption, "Blue");
-    set_steps(blue_slider, "Blue");
-
-    code_field->setText(QStringLiteral("Text1"));
-    code_field->setFont(common::ui_font(QStringLiteral("Fixedsys"), 9.75));
-    code_field->setToolTip(QStringLiteral("Here's your color code."));
-    code_field->setAccessibleName(QStringLiteral("Colour code"));
-    QPalette field_palette = code_field->palette();
-    field_palette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
-    code_field->setPalette(field_palette);
-
-    swatch_label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    swatch_label->setLineWidth(1);
-    swatch_label->setAutoFillBackground(true);
-    swatch_label->setToolTip(QStringLiteral("Here's your color."));
-    set_swatch_color(0);
-
-    set_caption(palette_button, "Palette...", "Choose a color from palette.");
-    set_caption(wizard_button, "Wizard...",
-        "Choose background color, text and links color and save the result to a file "
-        "or copy to clipboard.");
-    // This one keeps the window's own font.
-    wizard_button->setFont(font());
-    set_caption(picture_button, "Get color from file or clipboard...");
-    set_caption(copy_button, "Copy Color", "Copy the selected color to clipboard.");
-    set_caption(copy_exit_button, "Copy && Exit",
-        "Copy the selected color to clipboard and exit the program.");
-
-    set_caption(replace_box, "Replace colors with symbolic analogues");
-    // It stands on the frame's top edge in the place of a caption: the line is left out behind
-    // its box and text only.
-    replacement_frame->set_caption_control(replace_box);
-    replace_box->setChecked(true);
-    set_caption(simple_option, "Simple replacement (#FF0000 = red)");
-    simple_option->setChecked(true);
-    set_caption(advanced_option, "Advanced replacement (#E6E6FA = lavender)");
-
-    set_caption(pick_button, "Pick from &screen",
-        "Take a color from anywhere on the screen: click a pixel, or press Escape to cancel.");
-    set_caption(format_caption, "&Format:");
-    format_caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    format_caption->setBuddy(format_box);
-    format_box->setFont(control_font());
-    format_box->setAccessibleName(QStringLiteral("Format"));
-    format_box->setToolTip(QStringLiteral("The form in which Copy Color gives a color code; a "
-                                          "color name is copied as it stands."));
-    for (CodeForm form : code_forms)
-        format_box->addItem(QString::fromLatin1(code_form_caption(form)));
+    set_up_controls();
 
     connect(red_slider, &QSlider::valueChanged, this, &Form1::red_moved);
     connect(green_slider, &QSlider::valueChanged, this, &Form1::green_moved);
@@ -194,6 +176,34 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
 
     Form_Load();
     connect(format_box, &QComboBox::currentIndexChanged, this, &Form1::format_chosen);
+}
+
+void Form1::set_up_controls()
+{
+    for (QLabel *caption : { red_caption, green_caption, blue_caption })
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QSlider *slider : { red_slider, green_slider, blue_slider })
+        set_steps(slider);
+
+    code_field->setText(QStringLiteral("Text1"));
+    QPalette field_palette = code_field->palette();
+    field_palette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
+    code_field->setPalette(field_palette);
+
+    swatch_label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    swatch_label->setLineWidth(1);
+    swatch_label->setAutoFillBackground(true);
+    set_swatch_color(0);
+
+    // It stands on the frame's top edge in the place of a caption: the line is left out behind
+    // its box and text only.
+    replacement_frame->set_caption_control(replace_box);
+    replace_box->setChecked(true);
+    simple_option->setChecked(true);
+
+    format_caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    for (CodeForm form : code_forms)
+        format_box->addItem(QString::fromLatin1(code_form_caption(form)));
 }
 
 Form1::~Form1()

@@ -40,6 +40,9 @@ class ScreenSource;
 class Form1 : public QWidget, private CodeField {
     Q_OBJECT
 public:
+    // Each control's whole declaration, a row per control in the order of the Tab key.
+    static std::span<const common::Control<Form1>> control_table();
+
     // `application_folder` holds colors.txt; the window and the two it opens are laid out at
     // `twips_per_pixel`. The other windows ask through the same dialog and message back-ends;
     // the screen picker reads `screen`.
@@ -60,8 +63,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    static std::span<const common::Control<Form1>> control_table();
-
+    // What the table does not say: ranges, starting values, frames and the like.
+    void set_up_controls();
     void Form_Load();
     void Form_QueryUnload();
     void red_moved(int position);

@@ -104,13 +104,18 @@ PictureFile read_picture_file(const QString &path)
 std::span<const common::Control<frmGetFromFile>> frmGetFromFile::control_table()
 {
     static constexpr common::Control<frmGetFromFile> rows[] = {
-        { common::member<&frmGetFromFile::view>, "picBG", 0, 0, 8640, 4860, "client" },
-        { common::member<&frmGetFromFile::picture_box>, "picMain", 60, 60, 8475, 4695, "picBG" },
-        { common::member<&frmGetFromFile::size_image>, "imgSize", 2745, 210, 15, 30, "picBG" },
-        { common::member<&frmGetFromFile::vertical_bar>, "v", 8640, 0, 285, 4815, "client" },
-        { common::member<&frmGetFromFile::horizontal_bar>, "h", 15, 4860, 8625, 300, "client" },
+        { common::member<&frmGetFromFile::view>, "picBG", 0, 0, 8640, 4860,
+            { .container = "client" } },
+        { common::member<&frmGetFromFile::picture_box>, "picMain", 60, 60, 8475, 4695,
+            { .container = "picBG" } },
+        { common::member<&frmGetFromFile::size_image>, "imgSize", 2745, 210, 15, 30,
+            { .container = "picBG" } },
+        { common::member<&frmGetFromFile::vertical_bar>, "v", 8640, 0, 285, 4815,
+            { .container = "client", .accessible_name = "Scroll the picture up and down" } },
+        { common::member<&frmGetFromFile::horizontal_bar>, "h", 15, 4860, 8625, 300,
+            { .container = "client", .accessible_name = "Scroll the picture left and right" } },
         { common::member<&frmGetFromFile::color_label>, "lblColor", 8640, 4875, 285, 285,
-            "client" },
+            { .container = "client" } },
     };
     return rows;
 }
@@ -136,8 +141,6 @@ frmGetFromFile::frmGetFromFile(Form1 &main_window, common::DialogBackend &dialog
     color_label->setAutoFillBackground(true);
     vertical_bar->setOrientation(Qt::Vertical);
     horizontal_bar->setOrientation(Qt::Horizontal);
-    vertical_bar->setAccessibleName(QStringLiteral("Scroll the picture up and down"));
-    horizontal_bar->setAccessibleName(QStringLiteral("Scroll the picture left and right"));
     for (QScrollBar *bar : { vertical_bar, horizontal_bar }) {
         bar->setRange(0, 0);
         // Only a change of value moves the picture: the thumb moves it when it is released.

@@ -66,10 +66,8 @@ namespace {
         return value_of(label->palette().color(role));
     }
 
-    void set_preview_label(QLabel *label, const char *caption, const QFont &font, int color)
+    void set_preview_label(QLabel *label, int color)
     {
-        label->setText(QString::fromLatin1(caption));
-        label->setFont(font);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         set_label_color(label, QPalette::WindowText, color);
     }
@@ -83,38 +81,58 @@ namespace {
 
 }
 
+namespace {
+
+    constexpr const char *active_note
+        = "The page sets no active-link color, so browsers show their own, #FF0000.";
+
+}
+
 // Twips, in the client area below the menu bar; the contrast rows inside their frame.
 std::span<const common::Control<Form2>> Form2::control_table()
 {
     static constexpr common::Control<Form2> rows[] = {
-        { common::member<&Form2::preview_panel>, "Label1", 120, 120, 3375, 2415, "client" },
-        { common::member<&Form2::text_sample>, "Label2", 840, 360, 1935, 375, "client" },
-        { common::member<&Form2::link_sample>, "Label3", 1440, 1080, 735, 375, "client" },
-        { common::member<&Form2::visited_sample>, "Label4", 1200, 1800, 1335, 375, "client" },
-        { common::member<&Form2::title_caption>, "Label5", 120, 2640, 975, 255, "client" },
-        { common::member<&Form2::title_box>, "Text1", 1080, 2640, 2415, 285, "client" },
+        { common::member<&Form2::preview_panel>, "Label1", 120, 120, 3375, 2415,
+            { .container = "client" } },
+        { common::member<&Form2::text_sample>, "Label2", 840, 360, 1935, 375,
+            { .container = "client", .caption = "Simple Text", .font = { "Tahoma", 15.75 } } },
+        { common::member<&Form2::link_sample>, "Label3", 1440, 1080, 735, 375,
+            { .container = "client", .caption = "Link", .font = { "Tahoma", 12, true } } },
+        { common::member<&Form2::visited_sample>, "Label4", 1200, 1800, 1335, 375,
+            { .container = "client", .caption = "Visited link", .font = { "Tahoma", 12 } } },
+        { common::member<&Form2::title_caption>, "Label5", 120, 2640, 975, 255,
+            { .container = "client", .caption = "Page title:" } },
+        { common::member<&Form2::title_box>, "Text1", 1080, 2640, 2415, 285,
+            { .container = "client", .accessible_name = "Page title", .label = "Label5" } },
         // The strip below the design.
-        { common::member<&Form2::contrast_frame>, "fraContrast", 120, 3000, 3375, 1290, "client" },
+        { common::member<&Form2::contrast_frame>, "fraContrast", 120, 3000, 3375, 1290,
+            { .container = "client",
+                .caption = "Contrast with the background",
+                .accessible_name = "Contrast with the background" } },
         { common::member<&Form2::text_caption>, "lblTextContrast", 120, 255, 1080, 240,
-            "fraContrast" },
-        { common::member<&Form2::text_ratio>, "lblTextRatio", 1200, 255, 690, 240, "fraContrast" },
-        { common::member<&Form2::text_grade>, "lblTextGrade", 1890, 255, 1425, 240, "fraContrast" },
+            { .container = "fraContrast", .caption = "Text:" } },
+        { common::member<&Form2::text_ratio>, "lblTextRatio", 1200, 255, 690, 240,
+            { .container = "fraContrast" } },
+        { common::member<&Form2::text_grade>, "lblTextGrade", 1890, 255, 1425, 240,
+            { .container = "fraContrast" } },
         { common::member<&Form2::link_caption>, "lblLinkContrast", 120, 495, 1080, 240,
-            "fraContrast" },
-        { common::member<&Form2::link_ratio>, "lblLinkRatio", 1200, 495, 690, 240, "fraContrast" },
-        { common::member<&Form2::link_grade>, "lblLinkGrade", 1890, 495, 1425, 240, "fraContrast" },
+            { .container = "fraContrast", .caption = "Link:" } },
+        { common::member<&Form2::link_ratio>, "lblLinkRatio", 1200, 495, 690, 240,
+            { .container = "fraContrast" } },
+        { common::member<&Form2::link_grade>, "lblLinkGrade", 1890, 495, 1425, 240,
+            { .container = "fraContrast" } },
         { common::member<&Form2::visited_caption>, "lblVlinkContrast", 120, 735, 1080, 240,
-            "fraContrast" },
+            { .container = "fraContrast", .caption = "Visited link:" } },
         { common::member<&Form2::visited_ratio>, "lblVlinkRatio", 1200, 735, 690, 240,
-            "fraContrast" },
+            { .container = "fraContrast" } },
         { common::member<&Form2::visited_grade>, "lblVlinkGrade", 1890, 735, 1425, 240,
-            "fraContrast" },
+            { .container = "fraContrast" } },
         { common::member<&Form2::active_caption>, "lblAlinkContrast", 120, 975, 1080, 240,
-            "fraContrast" },
+            { .container = "fraContrast", .caption = "Active link:", .tooltip = active_note } },
         { common::member<&Form2::active_ratio>, "lblAlinkRatio", 1200, 975, 690, 240,
-            "fraContrast" },
+            { .container = "fraContrast", .tooltip = active_note } },
         { common::member<&Form2::active_grade>, "lblAlinkGrade", 1890, 975, 1425, 240,
-            "fraContrast" },
+            { .container = "fraContrast", .tooltip = active_note } },
     };
     return rows;
 }
@@ -136,42 +154,7 @@ Form2::Form2(Form1 &main_window, common::DialogBackend &dialogs,
     common::make_controls(*this, control_table(), twips_per_pixel);
     set_client_size(window_width, window_height, twips_per_pixel, true);
 
-    preview_panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    preview_panel->setLineWidth(1);
-    preview_panel->setAutoFillBackground(true);
-    set_label_color(preview_panel, QPalette::Window, start_background);
-    set_preview_label(
-        text_sample, "Simple Text", common::ui_font(QStringLiteral("Tahoma"), 15.75), start_text);
-    set_preview_label(
-        link_sample, "Link", common::ui_font(QStringLiteral("Tahoma"), 12, true), start_link);
-    set_preview_label(visited_sample, "Visited link", common::ui_font(QStringLiteral("Tahoma"), 12),
-        start_visited_link);
-    title_caption->setText(QStringLiteral("Page title:"));
-    title_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    title_caption->setBuddy(title_box);
-    title_box->setAccessibleName(QStringLiteral("Page title"));
-
-    contrast_frame->setTitle(QStringLiteral("Contrast with the background"));
-    contrast_frame->setAccessibleName(contrast_frame->title());
-    const char *captions[] = { "Text:", "Link:", "Visited link:", "Active link:" };
-    QLabel *caption_labels[] = { text_caption, link_caption, visited_caption, active_caption };
-    QLabel *ratio_labels[] = { text_ratio, link_ratio, visited_ratio, active_ratio };
-    QLabel *grade_labels[] = { text_grade, link_grade, visited_grade, active_grade };
-    for (int row = 0; row < 4; ++row) {
-        caption_labels[row]->setText(QString::fromLatin1(captions[row]));
-        ratio_labels[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ratio_labels[row]->setAccessibleDescription(
-            QStringLiteral("Contrast ratio of the %1 color with the background")
-                .arg(QString::fromLatin1(captions[row]).chopped(1).toLower()));
-        grade_labels[row]->setIndent(8);
-        grade_labels[row]->setAccessibleDescription(
-            QStringLiteral("WCAG grade of the %1 color")
-                .arg(QString::fromLatin1(captions[row]).chopped(1).toLower()));
-    }
-    QString active_note = QStringLiteral(
-        "The page sets no active-link color, so browsers show their own, #FF0000.");
-    for (QLabel *label : { active_caption, active_ratio, active_grade })
-        label->setToolTip(active_note);
+    set_up_controls();
 
     for (QLabel *label : { preview_panel, text_sample, link_sample, visited_sample })
         label->installEventFilter(this);
@@ -180,6 +163,31 @@ Form2::Form2(Form1 &main_window, common::DialogBackend &dialogs,
 
     Form_Load();
     show_contrast();
+}
+
+void Form2::set_up_controls()
+{
+    preview_panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    preview_panel->setLineWidth(1);
+    preview_panel->setAutoFillBackground(true);
+    set_label_color(preview_panel, QPalette::Window, start_background);
+    set_preview_label(text_sample, start_text);
+    set_preview_label(link_sample, start_link);
+    set_preview_label(visited_sample, start_visited_link);
+    title_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QLabel *caption_labels[] = { text_caption, link_caption, visited_caption, active_caption };
+    QLabel *ratio_labels[] = { text_ratio, link_ratio, visited_ratio, active_ratio };
+    QLabel *grade_labels[] = { text_grade, link_grade, visited_grade, active_grade };
+    for (int row = 0; row < 4; ++row) {
+        const QString kind = caption_labels[row]->text().chopped(1).toLower();
+        ratio_labels[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ratio_labels[row]->setAccessibleDescription(
+            QStringLiteral("Contrast ratio of the %1 color with the background").arg(kind));
+        grade_labels[row]->setIndent(8);
+        grade_labels[row]->setAccessibleDescription(
+            QStringLiteral("WCAG grade of the %1 color").arg(kind));
+    }
 }
 
 Form2::~Form2() = default;

@@ -32,6 +32,9 @@ class Form1;
 class Form2 : public MenuWindow {
     Q_OBJECT
 public:
+    // Each control's whole declaration, a row per control in the order of the Tab key.
+    static std::span<const common::Control<Form2>> control_table();
+
     Form2(Form1 &main_window, common::DialogBackend &dialogs, common::MessageBackend &messages,
         double twips_per_pixel);
     ~Form2() override;
@@ -47,9 +50,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static std::span<const common::Control<Form2>> control_table();
-
     void make_menus();
+    // What the table does not say: frames, colours and descriptions.
+    void set_up_controls();
     void Form_Load();
     void Form_Unload();
     void save_chosen();

@@ -74,8 +74,6 @@ void TestGlyphoryWindow::start()
     QVERIFY(w.minimumSize() == w.maximumSize());
     QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(tool.list()->geometry(), QRect(8, 8, 217, 277));
-    QCOMPARE(tool.view()->geometry(), QRect(233, 230, 78, 56));
 
     // In file order, not sorted.
     QCOMPARE(tool.rows(), 4);

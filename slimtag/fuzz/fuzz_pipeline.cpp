@@ -3,10 +3,10 @@
 // byte picks the four flags; the rest is the text, each byte mapped onto the characters the
 // passes look at (and "x"), so that blocks, CR LF pairs and "> <" come up all the time.
 //   built and run by scripts/fuzz
-#include "../pipeline.h"
-#include "../safe_pass.h"
-#include "../tests/pipeline_oracle.h"
-#include "../tests/safe_oracle.h"
+#include "slimtag/pipeline.h"
+#include "slimtag/safe_pass.h"
+#include "slimtag/tests/pipeline_oracle.h"
+#include "slimtag/tests/safe_oracle.h"
 
 #include <cstdint>
 #include <cstdio>

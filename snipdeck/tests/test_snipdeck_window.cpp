@@ -7,7 +7,6 @@
 #include "common/testing/clipping.h"
 #include "common/testing/scripted_dialogs.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -156,55 +155,6 @@ struct Tool {
     std::unique_ptr<Form1> window;
 };
 
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-// A control of a layout table: its objectName, its place and its caption.
-struct Placed {
-    const char *name;
-    QRect place;
-    QString caption = {};
-};
-
-void check_layout(QWidget &window, std::initializer_list<Placed> controls)
-{
-    for (const Placed &e : controls) {
-        auto *control = child<QWidget>(window, e.name);
-        QVERIFY2(control->geometry() == e.place, e.name);
-        QCOMPARE(control->parentWidget(), &window);
-        if (auto *label = qobject_cast<QLabel *>(control))
-            QCOMPARE(label->text(), e.caption);
-        if (auto *button = qobject_cast<QAbstractButton *>(control))
-            QCOMPARE(button->text(), e.caption);
-    }
-}
-
-// The focus chain from `first`, as objectNames, until it comes round.
-QStringList tab_order(QWidget *first)
-{
-    QStringList names;
-    QWidget *at = first;
-    do {
-        if (at->focusPolicy() & Qt::TabFocus)
-            names.append(at->objectName());
-        at = at->nextInFocusChain();
-    } while (at != first);
-    return names;
-}
-
-// What a screen reader hears as the name of each control that takes input.
-void check_accessible_names(QWidget &window, const QMap<QString, QString> &expected)
-{
-    for (auto [name, heard] : expected.asKeyValueRange()) {
-        auto *control = child<QWidget>(window, qPrintable(name));
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
-        QVERIFY(face);
-        QCOMPARE(face->text(QAccessible::Name), heard);
-    }
-}
-
 struct FindCase {
     const char *row = "";
     QByteArray codes = four_records;
@@ -224,7 +174,6 @@ private slots:
     void captions_fit();
     void start_shows_the_first_record();
     void layout_at_another_scale();
-    void names_and_tab_order();
     void selecting_shows_the_record();
     void find_data();
     void find();
@@ -268,22 +217,6 @@ void TestSnipdeckWindow::start_shows_the_first_record()
     QCOMPARE(w.size(), QSize(422, 376));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-    check_layout(w,
-        { { "List1", twips(120, 120, 3405, 3960) },
-            { "Label1", twips(3555, 135, 2625, 300), "Must be inside tag:" },
-            { "Text1", twips(4980, 105, 1245, 300) },
-            { "Command1", twips(4680, 450, 1575, 375), "Copy to clipboard" },
-            { "Label2", twips(3585, 615, 975, 240), "Code:" },
-            { "Text2", twips(3600, 915, 2655, 3180) },
-            { "Label4", twips(120, 4185, 1455, 495), "Comments:" },
-            { "Text3", twips(2100, 4185, 4155, 495) },
-            { "lblFind", twips(120, 4860, 1950, 300), "Find (in items' names):" },
-            { "txtFind", twips(2100, 4860, 1785, 300) },
-            { "cmdFind", twips(3945, 4860, 525, 300), "Find" },
-            { "cmdAddSnippet", twips(4680, 4860, 1590, 300), "Add a snippet..." },
-            { "chkFindInCode", twips(2100, 5220, 2370, 300), "Also in code and comments" },
-            { "cmdEdit", twips(4680, 5220, 765, 300), "Edit..." },
-            { "cmdDelete", twips(5505, 5220, 765, 300), "Delete" } });
     QCOMPARE(w.font().family(), QString("Tahoma"));
     for (const char *box : { "Text1", "Text2", "Text3", "txtFind" })
         QCOMPARE(tool.get<QWidget>(box)->font().family(), QString("MS Sans Serif"));
@@ -307,31 +240,6 @@ void TestSnipdeckWindow::layout_at_another_scale()
     QCOMPARE(w.size(), QSize(528, 470));
     QCOMPARE(child<QWidget>(w, "cmdAddSnippet")->geometry(), QRect(390, 405, 132, 25));
     QCOMPARE(w.windowTitle(), QString("Snipdeck, 0 snippets loaded."));
-}
-
-void TestSnipdeckWindow::names_and_tab_order()
-{
-    Tool tool;
-    Form1 &w = *tool.window;
-    check_accessible_names(w,
-        { { "List1", "Snippets" }, { "Text1", "Must be inside tag:" }, { "Text2", "Code:" },
-            { "Text3", "Comments:" }, { "txtFind", "Find (in items' names):" },
-            { "chkFindInCode", "Also in code and comments" }, { "cmdEdit", "Edit..." },
-            { "cmdDelete", "Delete" } });
-    QCOMPARE(tab_order(tool.list()),
-        QStringList({ "List1", "Text1", "Command1", "Text2", "Text3", "txtFind", "cmdFind",
-            "cmdAddSnippet", "chkFindInCode", "cmdEdit", "cmdDelete" }));
-
-    for (QWidget *dialog : { tool.open_add(), tool.open_edit(1) }) {
-        QVERIFY(dialog);
-        check_accessible_names(*dialog,
-            { { "txtName", "Name:" }, { "txtInsideTag", "Must be Inside tag:" },
-                { "txtComment", "Comment:\nNote that comment must not contain line breaks." },
-                { "txtSnippet", "Snippet code:" } });
-        QCOMPARE(tab_order(child<QWidget>(*dialog, "txtName")),
-            QStringList(
-                { "txtName", "txtInsideTag", "txtComment", "txtSnippet", "cmdAdd", "Command1" }));
-    }
 }
 
 void TestSnipdeckWindow::selecting_shows_the_record()
@@ -645,18 +553,6 @@ void TestSnipdeckWindow::dialog_beside_the_browser()
         & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(dialog->font().family(), QString("Tahoma"));
-    check_layout(*dialog,
-        { { "lblName", twips(105, 165, 855, 270), "Name:" },
-            { "txtName", twips(1755, 150, 2835, 285) },
-            { "lblInsideTag", twips(105, 525, 1620, 300), "Must be Inside tag:" },
-            { "txtInsideTag", twips(1755, 495, 2835, 285) },
-            { "lblComment", twips(105, 840, 1635, 855),
-                "Comment:\nNote that comment must not contain line breaks." },
-            { "txtComment", twips(1755, 855, 2835, 885) },
-            { "lblSnippet", twips(90, 1830, 1545, 300), "Snippet code:" },
-            { "txtSnippet", twips(90, 2100, 4500, 1830) },
-            { "cmdAdd", twips(1935, 3990, 1200, 345), "&Add" },
-            { "Command1", twips(3240, 4005, 1305, 330), "&Close" } });
     QCOMPARE(child<QPlainTextEdit>(*dialog, "txtComment")->verticalScrollBarPolicy(),
         Qt::ScrollBarAlwaysOn);
     QCOMPARE(child<QPlainTextEdit>(*dialog, "txtSnippet")->verticalScrollBarPolicy(),

@@ -5,7 +5,6 @@
 
 #include "common/app_setup.h"
 #include "common/controls.h"
-#include "common/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +26,7 @@ namespace {
     void place(QWidget &control, double left, double top, double width, double height,
         double twips_per_pixel)
     {
-        control.setGeometry(common::twips_rect(left, top, width, height, twips_per_pixel));
+        control.setGeometry(common::control_rect(left, top, width, height, twips_per_pixel));
     }
 
 }
@@ -54,8 +53,8 @@ frmFields::frmFields(std::string code_, double twips_per_pixel, QWidget *parent)
         box->setText(QString::fromStdString(fields[i].default_value));
         box->setAccessibleName(name);
         // Digits give the first nine an access key; a name is shown as it is written.
-        set_label(
-            *caption, i < 9 ? QStringLiteral("&%1 %2:").arg(i + 1).arg(name) : name + ':', box);
+        caption->setText(i < 9 ? QStringLiteral("&%1 %2:").arg(i + 1).arg(name) : name + ':');
+        caption->setBuddy(box);
         place(*caption, margin, top + 30, caption_width, control_height - 30, twips_per_pixel);
         place(*box, margin + caption_width, top, box_width, control_height, twips_per_pixel);
         boxes.push_back(box);

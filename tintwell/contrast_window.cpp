@@ -24,8 +24,6 @@ namespace {
     constexpr double window_width = 4800;
     constexpr double window_height = 2235;
 
-    const char *const sample_text = "The quick brown fox";
-
     QColor qcolor(int color)
     {
         return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
@@ -47,21 +45,36 @@ std::span<const common::Control<frmContrast>> frmContrast::control_table()
 {
     // In the order of the Tab key.
     static constexpr common::Control<frmContrast> controls[] = {
-        { common::member<&frmContrast::text_caption>, "lblContrastText", 120, 165, 1335, 255 },
-        { common::member<&frmContrast::text_box>, "txtContrastText", 1500, 120, 1335, 315 },
-        { common::member<&frmContrast::text_dialog_button>, "cmdContrastText", 2880, 120, 375,
-            315 },
-        { common::member<&frmContrast::background_caption>, "lblContrastBack", 120, 525, 1335,
-            255 },
-        { common::member<&frmContrast::background_box>, "txtContrastBack", 1500, 480, 1335, 315 },
+        { common::member<&frmContrast::text_caption>, "lblContrastText", 120, 165, 1335, 255,
+            { .caption = "&Text colour:" } },
+        { common::member<&frmContrast::text_box>, "txtContrastText", 1500, 120, 1335, 315,
+            { .accessible_name = "Text colour", .label = "lblContrastText" } },
+        { common::member<&frmContrast::text_dialog_button>, "cmdContrastText", 2880, 120, 375, 315,
+            { .caption = "...",
+                .tooltip = "Choose the text colour in the colour dialog",
+                .accessible_name = "Choose the text colour" } },
+        { common::member<&frmContrast::background_caption>, "lblContrastBack", 120, 525, 1335, 255,
+            { .caption = "&Background:" } },
+        { common::member<&frmContrast::background_box>, "txtContrastBack", 1500, 480, 1335, 315,
+            { .accessible_name = "Background colour", .label = "lblContrastBack" } },
         { common::member<&frmContrast::background_dialog_button>, "cmdContrastBack", 2880, 480, 375,
-            315 },
-        { common::member<&frmContrast::sample_label>, "lblContrastSample", 3360, 120, 1320, 675 },
-        { common::member<&frmContrast::ratio_label>, "lblContrastRatio", 120, 915, 1335, 255 },
-        { common::member<&frmContrast::grade_label>, "lblContrastGrade", 1500, 915, 3180, 255 },
-        { common::member<&frmContrast::use_aa_button>, "cmdUseAA", 120, 1260, 2220, 375 },
-        { common::member<&frmContrast::use_aaa_button>, "cmdUseAAA", 2460, 1260, 2220, 375 },
-        { common::member<&frmContrast::close_button>, "cmdContrastClose", 3465, 1740, 1215, 375 },
+            315,
+            { .caption = "...",
+                .tooltip = "Choose the background colour in the colour dialog",
+                .accessible_name = "Choose the background colour" } },
+        { common::member<&frmContrast::sample_label>, "lblContrastSample", 3360, 120, 1320, 675,
+            { .caption = "The quick brown fox", .accessible_name = "Sample" } },
+        { common::member<&frmContrast::ratio_label>, "lblContrastRatio", 120, 915, 1335, 255,
+            { .accessible_name = "Contrast ratio" } },
+        { common::member<&frmContrast::grade_label>, "lblContrastGrade", 1500, 915, 3180, 255,
+            { .accessible_name = "Grade" } },
+        // Their captions name the colour each would use.
+        { common::member<&frmContrast::use_aa_button>, "cmdUseAA", 120, 1260, 2220, 375,
+            { .tooltip = "Use the nearest text colour of the same hue that reaches AA (4.5:1)" } },
+        { common::member<&frmContrast::use_aaa_button>, "cmdUseAAA", 2460, 1260, 2220, 375,
+            { .tooltip = "Use the nearest text colour of the same hue that reaches AAA (7:1)" } },
+        { common::member<&frmContrast::close_button>, "cmdContrastClose", 3465, 1740, 1215, 375,
+            { .caption = "Close" } },
     };
     return controls;
 }
@@ -82,25 +95,10 @@ frmContrast::frmContrast(int text_color, common::SettingsStore &settings_,
     common::make_controls(*this, control_table(), twips_per_pixel);
     common::set_client_size(*this, window_width, window_height, twips_per_pixel);
 
-    text_caption->setText(tr("&Text colour:"));
-    text_caption->setBuddy(text_box);
-    background_caption->setText(tr("&Background:"));
-    background_caption->setBuddy(background_box);
-    text_box->setAccessibleName(tr("Text colour"));
-    background_box->setAccessibleName(tr("Background colour"));
-    text_dialog_button->setText(QStringLiteral("..."));
-    text_dialog_button->setAccessibleName(tr("Choose the text colour"));
-    background_dialog_button->setText(QStringLiteral("..."));
-    background_dialog_button->setAccessibleName(tr("Choose the background colour"));
-    sample_label->setText(tr(sample_text));
     sample_label->setAlignment(Qt::AlignCenter);
     sample_label->setWordWrap(true);
     sample_label->setAutoFillBackground(true);
     sample_label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    sample_label->setAccessibleName(tr("Sample"));
-    ratio_label->setAccessibleName(tr("Contrast ratio"));
-    grade_label->setAccessibleName(tr("Grade"));
-    close_button->setText(tr("Close"));
     for (QPushButton *button : { text_dialog_button, background_dialog_button, use_aa_button,
              use_aaa_button, close_button })
         button->setAutoDefault(false);

@@ -160,6 +160,12 @@ void TestAccessibleNames::tintwell_windows()
     window->show();
     QVERIFY(press(*window, QStringLiteral("Get color")));
     expect_all_named();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != window.get())
+            top->close();
+    window->show();
+    QVERIFY(press(*window, QStringLiteral("Contrast")));
+    expect_all_named();
 }
 
 void TestAccessibleNames::glyphory_window()

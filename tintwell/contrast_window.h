@@ -25,6 +25,9 @@ namespace tintwell {
 class frmContrast : public QWidget {
     Q_OBJECT
 public:
+    // Each control's whole declaration, a row per control in the order of the Tab key.
+    static std::span<const common::Control<frmContrast>> control_table();
+
     // Opens with `text_color` as the text and the remembered background.
     frmContrast(int text_color, common::SettingsStore &settings, common::DialogBackend &dialogs,
         double twips_per_pixel, QWidget *parent = nullptr);
@@ -37,8 +40,6 @@ signals:
     void color_used(int color);
 
 private:
-    static std::span<const common::Control<frmContrast>> control_table();
-
     void colors_edited();
     void text_dialog_clicked();
     void background_dialog_clicked();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace snipdeck {
 
@@ -51,9 +52,12 @@ frmFields::frmFields(std::string code_, double twips_per_pixel, QWidget *parent)
         auto *box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtField%1").arg(i + 1));
         box->setText(QString::fromStdString(fields[i].default_value));
-        box->setAccessibleName(name);
-        // Digits give the first nine an access key; a name is shown as it is written.
-        caption->setText(i < 9 ? QStringLiteral("&%1 %2:").arg(i + 1).arg(name) : name + ':');
+        // A numbered field is "Field 1", a named one its name; the first character is the
+        // access key (Qt moves between boxes whose keys are the same).
+        const bool numbered = std::all_of(fields[i].name.begin(), fields[i].name.end(),
+            [](char c) { return c >= '0' && c <= '9'; });
+        caption->setText(numbered ? tr("Field &%1:").arg(name) : QLatin1Char('&') + name + ':');
+        box->setAccessibleName(numbered ? tr("Field %1").arg(name) : name);
         caption->setBuddy(box);
         place(*caption, margin, top + 30, caption_width, control_height - 30, twips_per_pixel);
         place(*box, margin + caption_width, top, box_width, control_height, twips_per_pixel);

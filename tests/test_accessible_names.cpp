@@ -195,6 +195,20 @@ void TestAccessibleNames::snipdeck_windows()
     expect_all_named();
     QVERIFY(press(*window, QStringLiteral("Add a snippet")));
     expect_all_named();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != window.get())
+            top->close();
+
+    // The dialog a snippet with fields opens on Copy.
+    write(folder.filePath("fields.txt"), "link\r\n<p>\r\n\r\n<a href=\"${1:#}\">${text}</a>\r\n");
+    auto fields = std::make_unique<snipdeck::Form1>(messages,
+        snipdeck::LibraryFiles {
+            QFile::encodeName(folder.filePath("fields.txt")).toStdString(), files.starter },
+        15);
+    fields->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fields.get()));
+    QVERIFY(press(*fields, QStringLiteral("Copy")));
+    expect_all_named();
 }
 
 void TestAccessibleNames::slimtag_window()

@@ -3,6 +3,7 @@
 
 #include "font_list.h"
 #include "installed_fonts.h"
+#include "open_rule.h"
 #include "preview_style.h"
 #include "rule_text.h"
 
@@ -112,15 +113,72 @@ std::span<const common::Control<Form1>> Form1::control_table()
         { common::member<&Form1::preview>, "lblPreview", 3600, 3690, 3015, 765,
             { .tooltip = "Sample text styled by the rule as the form stands",
                 .accessible_name = "Preview" } },
+        // The box model strip, below: two columns in the order the rule writes them, the first
+        // column's value boxes where the form's are.
+        { common::member<&Form1::box_dark_line>, "Line5", 0, 4560, 6600, 0 },
+        { common::member<&Form1::box_light_line>, "Line6", 0, 4580, 6600, 0 },
+        { common::member<&Form1::weight_check>, "chkFontWeight", 120, 4710, 1335, 255,
+            { .caption = "font-weight" } },
+        { common::member<&Form1::weight_list, make_editable>, "cboFontWeight", 1800, 4680, 1695,
+            315, { .accessible_name = "font-weight" } },
+        { common::member<&Form1::line_height_check>, "chkLineHeight", 120, 5070, 1335, 255,
+            { .caption = "line-height" } },
+        { common::member<&Form1::line_height_box>, "txtLineHeight", 1440, 5040, 1215, 315,
+            { .accessible_name = "line-height" } },
+        { common::member<&Form1::line_height_unit_list, make_editable>, "cboLineHeightUnit", 2760,
+            5040, 735, 315, { .tooltip = "Unit", .accessible_name = "line-height unit" } },
+        { common::member<&Form1::margin_check>, "chkMargin", 120, 5430, 1335, 255,
+            { .caption = "margin" } },
+        { common::member<&Form1::margin_box>, "txtMargin", 1440, 5400, 1215, 315,
+            { .accessible_name = "margin" } },
+        { common::member<&Form1::margin_unit_list, make_editable>, "cboMarginUnit", 2760, 5400, 735,
+            315, { .tooltip = "Unit", .accessible_name = "margin unit" } },
+        { common::member<&Form1::padding_check>, "chkPadding", 120, 5790, 1335, 255,
+            { .caption = "padding" } },
+        { common::member<&Form1::padding_box>, "txtPadding", 1440, 5760, 1215, 315,
+            { .accessible_name = "padding" } },
+        { common::member<&Form1::padding_unit_list, make_editable>, "cboPaddingUnit", 2760, 5760,
+            735, 315, { .tooltip = "Unit", .accessible_name = "padding unit" } },
+        { common::member<&Form1::border_width_check>, "chkBorderWidth", 120, 6150, 1335, 255,
+            { .caption = "border-width" } },
+        { common::member<&Form1::border_width_box>, "txtBorderWidth", 1440, 6120, 1215, 315,
+            { .accessible_name = "border-width" } },
+        { common::member<&Form1::border_width_unit_list, make_editable>, "cboBorderWidthUnit", 2760,
+            6120, 735, 315, { .tooltip = "Unit", .accessible_name = "border-width unit" } },
+        { common::member<&Form1::border_style_check>, "chkBorderStyle", 3600, 4710, 1335, 255,
+            { .caption = "border-style" } },
+        { common::member<&Form1::border_style_list, make_editable>, "cboBorderStyle", 5040, 4680,
+            1575, 315, { .accessible_name = "border-style" } },
+        { common::member<&Form1::border_color_check>, "chkBorderColor", 3600, 5070, 1335, 255,
+            { .caption = "border-color" } },
+        { common::member<&Form1::border_color_box>, "txtBorderColor", 5040, 5040, 1575, 315,
+            { .tooltip = use_tintwell, .accessible_name = "border-color" } },
+        { common::member<&Form1::border_radius_check>, "chkBorderRadius", 3600, 5430, 1335, 255,
+            { .caption = "border-radius" } },
+        { common::member<&Form1::border_radius_box>, "txtBorderRadius", 5040, 5400, 810, 315,
+            { .accessible_name = "border-radius" } },
+        { common::member<&Form1::border_radius_unit_list, make_editable>, "cboBorderRadiusUnit",
+            5880, 5400, 735, 315, { .tooltip = "Unit", .accessible_name = "border-radius unit" } },
+        { common::member<&Form1::shadow_check>, "chkBoxShadow", 3600, 5790, 1335, 255,
+            { .caption = "box-shadow" } },
+        { common::member<&Form1::shadow_box>, "txtBoxShadow", 5040, 5760, 1575, 315,
+            { .tooltip = "Offsets, blur and colour: 2px 2px 4px #888888",
+                .accessible_name = "box-shadow" } },
+        { common::member<&Form1::open_rule_button>, "cmdOpenRule", 5040, 6105, 1575, 345,
+            { .caption = "&Open rule",
+                .tooltip = "Load the rule around the caret in the rules text into the form" } },
     };
     return controls;
 }
 
 namespace {
 
-    // Client area, twips: the form, then the strip.
+    // Client area, twips: the form, the strip, then the box model's strip.
     constexpr double window_width = 6720;
-    constexpr double window_height = 4560;
+    constexpr double window_height = 4560 + 1995;
+
+    // The units of the box model's lengths; none first, for a bare number or "0 auto".
+    std::vector<std::string> length_units() { return { "", "em", "%", "px", "pt" }; }
 
     const char *const link_line = R"(<link rel="stylesheet" type="text/css" href="FILE_NAME.css">)";
 
@@ -276,15 +334,21 @@ Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &mess
     connect(exit_button, &QPushButton::clicked, this, &Form1::exit_clicked);
     connect(text_color_button, &QPushButton::clicked, this, &Form1::text_color_clicked);
     connect(background_color_button, &QPushButton::clicked, this, &Form1::background_color_clicked);
+    connect(open_rule_button, &QPushButton::clicked, this, &Form1::open_rule_clicked);
 
     Form_Load();
 
     for (QCheckBox *box :
-        { family_check, size_check, color_check, background_check, decoration_check, align_check })
+        { family_check, size_check, color_check, background_check, decoration_check, align_check,
+            weight_check, line_height_check, margin_check, padding_check, border_width_check,
+            border_style_check, border_color_check, border_radius_check, shadow_check })
         connect(box, &QCheckBox::toggled, this, &Form1::form_changed);
-    for (QComboBox *list : { selector_list, family_list, unit_list, decoration_list, align_list })
+    for (QComboBox *list : { selector_list, family_list, unit_list, decoration_list, align_list,
+             weight_list, line_height_unit_list, margin_unit_list, padding_unit_list,
+             border_width_unit_list, border_style_list, border_radius_unit_list })
         connect(list, &QComboBox::currentTextChanged, this, &Form1::form_changed);
-    for (QLineEdit *box : { size_box, color_box, background_box })
+    for (QLineEdit *box : { size_box, color_box, background_box, line_height_box, margin_box,
+             padding_box, border_width_box, border_color_box, border_radius_box, shadow_box })
         connect(box, &QLineEdit::textChanged, this, &Form1::form_changed);
     form_changed();
 }
@@ -304,6 +368,27 @@ void Form1::set_up_controls()
         true);
     set_list(align_list, { "left", "center", "right", "justify" }, "justify");
 
+    set_list(weight_list,
+        { "normal", "bold", "bolder", "lighter", "100", "200", "300", "400", "500", "600", "700",
+            "800", "900" },
+        "bold");
+    line_height_box->setText(QStringLiteral("1.5"));
+    set_list(line_height_unit_list, length_units(), "");
+    margin_box->setText(QStringLiteral("0"));
+    set_list(margin_unit_list, length_units(), "");
+    padding_box->setText(QStringLiteral("4"));
+    set_list(padding_unit_list, length_units(), "px");
+    border_width_box->setText(QStringLiteral("1"));
+    set_list(border_width_unit_list, length_units(), "px");
+    set_list(border_style_list,
+        { "none", "hidden", "dotted", "dashed", "solid", "double", "groove", "ridge", "inset",
+            "outset" },
+        "solid");
+    border_color_box->setText(QStringLiteral("#000000"));
+    border_radius_box->setText(QStringLiteral("4"));
+    set_list(border_radius_unit_list, length_units(), "px");
+    shadow_box->setText(QStringLiteral("2px 2px 4px #888888"));
+
     rules_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the next control, as in every other box of the form.
     rules_box->setTabChangesFocus(true);
@@ -311,6 +396,7 @@ void Form1::set_up_controls()
 
     set_etched_rule(dark_line, light_line);
     set_etched_rule(strip_dark_line, strip_light_line);
+    set_etched_rule(box_dark_line, box_light_line);
 
     preview->setTextFormat(Qt::PlainText);
     preview->setText(QString::fromLatin1(sample_text));
@@ -342,6 +428,19 @@ RuleForm Form1::form() const
     rule.background_color = declaration(background_check, background_box->text());
     rule.text_decoration = declaration(decoration_check, decoration_list->currentText());
     rule.text_align = declaration(align_check, align_list->currentText());
+    rule.font_weight = declaration(weight_check, weight_list->currentText());
+    rule.line_height = declaration(
+        line_height_check, line_height_box->text() + line_height_unit_list->currentText());
+    rule.margin = declaration(margin_check, margin_box->text() + margin_unit_list->currentText());
+    rule.padding
+        = declaration(padding_check, padding_box->text() + padding_unit_list->currentText());
+    rule.border_width = declaration(
+        border_width_check, border_width_box->text() + border_width_unit_list->currentText());
+    rule.border_style = declaration(border_style_check, border_style_list->currentText());
+    rule.border_color = declaration(border_color_check, border_color_box->text());
+    rule.border_radius = declaration(
+        border_radius_check, border_radius_box->text() + border_radius_unit_list->currentText());
+    rule.box_shadow = declaration(shadow_check, shadow_box->text());
     return rule;
 }
 
@@ -441,6 +540,99 @@ void Form1::form_changed()
     static constexpr Qt::Alignment alignments[] { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
         Qt::AlignJustify };
     preview->setAlignment(alignments[static_cast<int>(style.align)] | Qt::AlignVCenter);
+    show_box(style, text, page);
+}
+
+// The weight, and the border, its radius and the padding through the toolkit's style sheet,
+// which draws them as a page's box does; without them the preview keeps its sunken frame.
+void Form1::show_box(const PreviewStyle &style, const QColor &text, const QColor &page)
+{
+    QFont font = preview->font();
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(style.weight, 1, 1000)));
+    preview->setFont(font);
+
+    // What the sample's place can show: wider lines and paddings leave no text to see.
+    auto pixels
+        = [](double css) { return static_cast<int>(std::lround(std::clamp(css, 0.0, 12.0))); };
+    const int border = pixels(style.border_pixels());
+    const bool padded = std::any_of(
+        style.padding.begin(), style.padding.end(), [](double side) { return side > 0; });
+    if (border == 0 && style.border_radius <= 0 && !padded) {
+        preview->setStyleSheet(QString());
+        return;
+    }
+    QColor line = text;
+    if (style.border_color) {
+        if (QColor chosen = toolkit_color(*style.border_color); chosen.isValid())
+            line = chosen;
+    }
+    preview->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background-color: %2; border: %3px %4 %5; "
+                       "border-radius: %6px; padding: %7px %8px %9px %10px; }")
+            .arg(text.name(), page.name())
+            .arg(border)
+            .arg(border == 0 ? QStringLiteral("none") : QString::fromStdString(style.border_style))
+            .arg(line.name(QColor::HexArgb))
+            .arg(pixels(style.border_radius))
+            .arg(pixels(style.padding[0]))
+            .arg(pixels(style.padding[1]))
+            .arg(pixels(style.padding[2]))
+            .arg(pixels(style.padding[3])));
+}
+
+void Form1::open_rule_clicked()
+{
+    const QString text = common::raw_box_text(*rules_box->document());
+    // The caret as a byte of the text's UTF-8, which the reader counts in.
+    const std::size_t caret
+        = std::size_t(text.left(rules_box->textCursor().position()).toUtf8().size());
+    const std::optional<OpenedRule> opened = rule_at(text.toStdString(), caret);
+    if (!opened) {
+        messages.show(QStringLiteral("The rules text holds no rule to open."),
+            common::MessageButtons::Ok, common::MessageIcon::Information);
+        return;
+    }
+    const RuleForm &rule = opened->form;
+    auto value
+        = [](const Declaration &declaration) { return QString::fromStdString(declaration.value); };
+    // A property the rule does not declare is unticked and keeps its value.
+    auto load_list = [&](QCheckBox *check, QComboBox *list, const Declaration &declaration) {
+        check->setChecked(declaration.ticked);
+        if (declaration.ticked)
+            list->setEditText(value(declaration));
+    };
+    auto load_box = [&](QCheckBox *check, QLineEdit *box, const Declaration &declaration) {
+        check->setChecked(declaration.ticked);
+        if (declaration.ticked)
+            box->setText(value(declaration));
+    };
+    auto load_length
+        = [&](QCheckBox *check, QLineEdit *box, QComboBox *unit, const Declaration &declaration) {
+              check->setChecked(declaration.ticked);
+              if (!declaration.ticked)
+                  return;
+              const Length length = split_length(declaration.value);
+              box->setText(QString::fromStdString(length.number));
+              unit->setEditText(QString::fromStdString(length.unit));
+          };
+    selector_list->setEditText(QString::fromStdString(rule.selector));
+    load_list(family_check, family_list, rule.font_family);
+    load_length(size_check, size_box, unit_list, rule.font_size);
+    load_box(color_check, color_box, rule.color);
+    load_box(background_check, background_box, rule.background_color);
+    load_list(decoration_check, decoration_list, rule.text_decoration);
+    load_list(align_check, align_list, rule.text_align);
+    load_list(weight_check, weight_list, rule.font_weight);
+    load_length(line_height_check, line_height_box, line_height_unit_list, rule.line_height);
+    load_length(margin_check, margin_box, margin_unit_list, rule.margin);
+    load_length(padding_check, padding_box, padding_unit_list, rule.padding);
+    load_length(border_width_check, border_width_box, border_width_unit_list, rule.border_width);
+    load_list(border_style_check, border_style_list, rule.border_style);
+    load_box(border_color_check, border_color_box, rule.border_color);
+    load_length(
+        border_radius_check, border_radius_box, border_radius_unit_list, rule.border_radius);
+    load_box(shadow_check, shadow_box, rule.box_shadow);
+    form_changed();
 }
 
 }

@@ -388,6 +388,7 @@ void Form1::set_up_controls()
     border_radius_box->setText(QStringLiteral("4"));
     set_list(border_radius_unit_list, length_units(), "px");
     shadow_box->setText(QStringLiteral("2px 2px 4px #888888"));
+    shadow_box->setCursorPosition(0);
 
     rules_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the next control, as in every other box of the form.

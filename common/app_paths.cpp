@@ -55,4 +55,18 @@ QString data_file_path(const QString &file_name)
     return data_folder(file_name) + QLatin1Char('/') + file_name;
 }
 
+QString data_file_path(const QString &file_name, const QString &installed_name)
+{
+    const QStringList folders = data_folders(application_folder());
+    const QString beside = folders.front() + QLatin1Char('/') + file_name;
+    if (QFileInfo(beside).isFile())
+        return beside;
+    for (qsizetype i = 1; i < folders.size(); ++i) {
+        const QString installed = folders[i] + QLatin1Char('/') + installed_name;
+        if (QFileInfo(installed).isFile())
+            return installed;
+    }
+    return beside;
+}
+
 }

@@ -76,6 +76,7 @@ namespace {
         std::uint64_t after = 0;
         bool changed = false; // known with --check only
         std::string_view left_as_it_was; // why, for a page left as it was on purpose
+        std::string compacted_less; // why --safe kept the white space of its text
     };
 
     // Room past a text's end for the line end that the compaction appends.
@@ -103,7 +104,8 @@ namespace {
         return common::Status::success();
     }
 
-    Outcome compact_page(const Work &work, const Request &request, Mode mode, int in, int out)
+    Outcome compact_page(const Work &work, const Request &request, Mode mode, int in, int out,
+        safe::SheetCache &sheets)
     {
         Outcome outcome;
         std::string text;
@@ -137,7 +139,14 @@ namespace {
             text.resize(size);
             text += "\r\n";
         } else {
-            size = compact_safely_in_place(text.data(), size, work.kind);
+            // A page's linked sheets are found beside it; a page from standard input has no place.
+            safe::PageStyles styles;
+            if (work.kind == SafeKind::html) {
+                styles = safe_styles_of(
+                    text, work.source == standard_stream ? std::string() : work.source, sheets);
+                outcome.compacted_less = compacted_less_reason(styles);
+            }
+            size = compact_safely_in_place(text.data(), size, work.kind, styles);
             // Asked only where nothing was removed, so a page pays for the question only when
             // the answer can be yes; whitespace turned into spaces changes no part of it.
             if (size == text.size() && work.kind == SafeKind::html
@@ -174,10 +183,11 @@ namespace {
         return common::Status::success();
     }
 
-    Outcome run_work(const Work &work, const Request &request, Mode mode, int in, int out)
+    Outcome run_work(const Work &work, const Request &request, Mode mode, int in, int out,
+        safe::SheetCache &sheets)
     {
         if (work.step == Step::page && work.refused.ok())
-            return compact_page(work, request, mode, in, out);
+            return compact_page(work, request, mode, in, out, sheets);
         Outcome outcome;
         outcome.failure = work.refused.failed() ? work.refused : copy_work(work);
         return outcome;
@@ -367,13 +377,16 @@ namespace {
         if (!outcome.left_as_it_was.empty())
             return line + counted(outcome.before, "byte", "bytes") + ", "
                 + std::string(outcome.left_as_it_was);
+        // Said after the figures: the page was compacted, only less.
+        const std::string less
+            = outcome.compacted_less.empty() ? "" : "; " + outcome.compacted_less;
         if (mode == Mode::check && !outcome.changed)
-            return line + counted(outcome.before, "byte", "bytes") + ", compacted already";
+            return line + counted(outcome.before, "byte", "bytes") + ", compacted already" + less;
         line
             += std::to_string(outcome.before) + " -> " + std::to_string(outcome.after) + " bytes, ";
         if (mode == Mode::check)
-            return line + "would change";
-        return line + shown_saving(outcome.before, outcome.after);
+            return line + "would change" + less;
+        return line + shown_saving(outcome.before, outcome.after) + less;
     }
 
 }
@@ -482,10 +495,13 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
     const bool quiet = request.talk == Talk::quiet;
 
     std::vector<Outcome> outcomes(plan.works.size());
+    safe::SheetCache sheets; // each linked style sheet read once in the run
     const unsigned threads = plan.streams ? 1 : (request.jobs ? request.jobs : processor_count());
     run_in_order(
         plan.works.size(), threads,
-        [&](std::size_t k) { outcomes[k] = run_work(plan.works[k], request, plan.mode, in, out); },
+        [&](std::size_t k) {
+            outcomes[k] = run_work(plan.works[k], request, plan.mode, in, out, sheets);
+        },
         [&](std::size_t k) {
             const Work &work = plan.works[k];
             Outcome outcome = std::move(outcomes[k]);

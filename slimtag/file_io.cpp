@@ -80,7 +80,10 @@ common::Status optimize_file_safely(
         return status;
     if (auto wide = encoding_of(text); wide != TextEncoding::eight_bit)
         return common::Status::refusal(input_path, std::string(not_eight_bit_reason(wide)));
-    text.resize(compact_safely_in_place(text.data(), text.size(), kind));
+    safe::SheetCache sheets;
+    const safe::PageStyles styles
+        = kind == SafeKind::html ? safe_styles_of(text, input_path, sheets) : safe::PageStyles {};
+    text.resize(compact_safely_in_place(text.data(), text.size(), kind, styles));
     return write_whole(output_path, text);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,10 +35,17 @@ namespace {
 
 QString where_snippets_are(const LibraryFiles &files)
 {
-    return QStringLiteral("Your snippets are kept in \"%1\". Until that file exists the "
-                          "library is read from \"%2\", and the first change makes your file "
-                          "from it.")
-        .arg(path_text(files.user), path_text(files.starter));
+    // Says only what holds now: the starter is named while it is what is read.
+    const QString kept
+        = QStringLiteral("Your snippets are kept in \"%1\".").arg(path_text(files.user));
+    if (QFileInfo::exists(path_text(files.user)))
+        return kept;
+    if (!QFileInfo(path_text(files.starter)).isFile())
+        return kept + QStringLiteral(" Your first change makes that file.");
+    return kept
+        + QStringLiteral(" Until that file exists the library is read from \"%1\", and the "
+                         "first change makes your file from it.")
+              .arg(path_text(files.starter));
 }
 
 LibraryFiles library_files(const QString &starter)

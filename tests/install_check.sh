@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The install, checked from outside:
-#  1. staged under a DESTDIR root for the prefix /usr: the layout, links, data, desktop entries,
-#     AppStream files, man pages and icons; a manifest that names no staging path; an uninstall
-#     that removes it all;
+#  1. staged under a DESTDIR root for the prefix /usr: the layout, links, programs without a
+#     RUNPATH, data, desktop entries, AppStream files, man pages and icons; a manifest that names
+#     no staging path; an uninstall that removes it all;
 #  2. the uninstall keeps a file the user changed and refuses a manifest path outside the prefix;
 #  3. installed into a temporary prefix: each program, started through its command in bin/, finds
 #     its folder and its data, also once the whole tree has moved;
@@ -46,7 +46,9 @@ declare -A command=([launcher]=handtools [tintwell]=tintwell [stylarc]=stylarc
     [snipdeck]=snipdeck [slimtag]=slimtag [glyphory]=glyphory)
 declare -A id=([launcher]=Launcher [tintwell]=Tintwell [stylarc]=Stylarc [snipdeck]=Snipdeck
     [slimtag]=Slimtag [glyphory]=Glyphory)
-declare -A data=([tintwell]=colors.txt [snipdeck]=codes.txt [glyphory]=chars.txt)
+# snipdeck's starter has a folder of its own: share/handtools/codes.txt is the user's library
+# when PREFIX=~/.local.
+declare -A data=([tintwell]=colors.txt [snipdeck]=starter/codes.txt [glyphory]=chars.txt)
 has() { [[ " ${programs[*]} " == *" $1 "* ]]; }
 
 # 1. A staged install for /usr.
@@ -65,7 +67,7 @@ for p in "${programs[@]}"; do
     [ "$(realpath "$root/bin/$c")" = "$(realpath "$app/$p")" ] || fail "bin/$c does not lead to $app/$p"
     if [ -n "${data[$p]:-}" ]; then
         [ -f "$root/share/handtools/${data[$p]}" ] || fail "no ${data[$p]} in share/handtools"
-        [ ! -e "$app/${data[$p]}" ] || fail "${data[$p]} also lies beside the programs"
+        [ ! -e "$app/$(basename "${data[$p]}")" ] || fail "${data[$p]} also lies beside the programs"
     fi
     app_id="example.handtools.${id[$p]}"
     entry="$root/share/applications/$app_id.desktop"
@@ -92,6 +94,8 @@ for p in "${programs[@]}"; do
     fi
 done
 has slimtag && { [ -x "$app/slimtag-window" ] || fail "no slimtag-window in $app"; }
+[ ! -e "$root/share/handtools/codes.txt" ] || fail "the install lays share/handtools/codes.txt, a user's library"
+bash "$source_dir/tests/no_runpath.sh" "$app" >/dev/null || fail "an installed program carries a RUNPATH"
 found_bin=$(cd "$root/bin" && ls | sort | tr '\n' ' ')
 want_bin=$(printf '%s\n' "${expected_bin[@]}" | sort | tr '\n' ' ')
 [ "$found_bin" = "$want_bin" ] || fail "bin/ holds \"$found_bin\", not \"$want_bin\""
@@ -106,26 +110,35 @@ left=$(cd "$root" && find . -mindepth 1 | sort)
 [ -z "$left" ] || fail "the uninstall left: $left"
 
 # 2. The uninstall keeps what the user changed and touches nothing outside the prefix. A folder
-# the user made files in stays with them.
+# the user made files in stays with them. A path that has become a FIFO is kept and never read
+# (a read would wait for a writer for ever), and the uninstall names what it left.
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 echo "# mine" >>"$root/share/handtools/install-manifest.txt.keep" # a file of the user's
 changed="$root/share/metainfo/example.handtools.${id[${programs[0]}]}.metainfo.xml"
 echo "<!-- edited -->" >>"$changed"
+fifo="$root/share/man/man1/${command[${programs[0]}]}.1.gz"
+rm "$fifo" && mkfifo "$fifo"
 echo precious >"$stage/outside"
 mkdir "$stage/elsewhere" && echo precious >"$stage/elsewhere/victim"
 ln -s ../../elsewhere "$root/share/escape"
 sum=$(sha256sum <"$stage/outside" | cut -d' ' -f1)
 printf 'file\t%s\t%s\n' "$sum" ../outside "$sum" share/escape/victim "$sum" /outside \
     >>"$staged_manifest"
-if bash "$source_dir/scripts/uninstall" --destdir "$stage" --prefix /usr >"$work/uninstall.log" 2>&1; then
-    fail "the uninstall took paths outside the prefix without a word"
-fi
+uninstall_status=0
+timeout 60 bash "$source_dir/scripts/uninstall" --destdir "$stage" --prefix /usr \
+    >"$work/uninstall.log" 2>&1 || uninstall_status=$?
+[ "$uninstall_status" != 124 ] || fail "the uninstall hangs on a FIFO"
+[ "$uninstall_status" != 0 ] || fail "the uninstall took paths outside the prefix without a word"
 [ "$(grep -c refusing "$work/uninstall.log")" = 3 ] || fail "the uninstall did not refuse three paths"
 [ -f "$stage/outside" ] && [ -f "$stage/elsewhere/victim" ] || fail "the uninstall removed a file outside the prefix"
 [ -f "$changed" ] || fail "the uninstall removed a file the user changed"
-left=$(cd "$root" && find . -type f | sort)
-[ "$left" = "$(printf '%s\n' ./share/handtools/install-manifest.txt.keep "./${changed#"$root/"}" | sort)" ] \
-    || fail "the uninstall left: $left"
+[ -p "$fifo" ] || fail "the uninstall removed the FIFO"
+grep -qxF "uninstall: keeping $fifo: it is no longer a regular file but a fifo" "$work/uninstall.log" \
+    || fail "the uninstall does not say why it kept the FIFO: $(cat "$work/uninstall.log")"
+grep -qxF "  $changed" "$work/uninstall.log" || fail "the uninstall does not list what it left"
+left=$(cd "$root" && find . -type f -o -type p | sort)
+[ "$left" = "$(printf '%s\n' ./share/handtools/install-manifest.txt.keep "./${changed#"$root/"}" \
+    "./${fifo#"$root/"}" | sort)" ] || fail "the uninstall left: $left"
 
 # 3. A real install into a temporary prefix, each program asked what its window shows once it is
 # up, through its command in bin/ and once the tree has moved.
@@ -155,7 +168,7 @@ check_programs() { # prefix
                 expect "$1" glyphory "  list List1: $entries" ;;
             snipdeck)
                 # Every record but the first starts at a line that is exactly "%".
-                records=$(($(grep -c $'^%\r$' "$1/share/handtools/codes.txt") + 1))
+                records=$(($(grep -c $'^%\r$' "$1/share/handtools/starter/codes.txt") + 1))
                 expect "$1" snipdeck "window Form1: Snipdeck, $records snippets loaded." ;;
         esac
     done
@@ -231,7 +244,7 @@ if has snipdeck && [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
     cp "$XAUTHORITY" "$user/Xauthority"
     chown -R nobody "$user"
     chmod 755 "$work"
-    starter="$prefix/share/handtools/codes.txt"
+    starter="$prefix/share/handtools/starter/codes.txt"
     starter_sum=$(sha256sum <"$starter")
     records=$(($(grep -c $'^%\r$' "$starter") + 1))
     setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
@@ -257,7 +270,48 @@ if has snipdeck && [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
     [ "$(sha256sum <"$starter")" = "$starter_sum" ] || fail "nobody's Add changed the starter"
     for pid in $(started_here); do kill "$pid" 2>/dev/null || true; done
 else
-    echo "install check: not root: the Add of a user who may not write the install is left out"
+    echo "install check: skipped: the Add of a user who may not write the install (only root starts a program as another user)"
 fi
+
+# 6. The user's own library and settings through an install, a second install (an upgrade) and
+# an uninstall, byte for byte, in the two layouts a user has: PREFIX=~/.local with the default
+# XDG folders, where the install's data folder is the user's own, and the system prefix (staged).
+# The upgrade and the uninstall each meet a manifest of an earlier layout that listed the
+# user's library as the starter.
+home="$work/home-of-a-user"
+library="$home/.local/share/handtools/codes.txt"
+settings="$home/.config/handtools/Launcher.ini"
+mkdir -p "$(dirname "$library")" "$(dirname "$settings")"
+printf 'Mine\r\n<p>\r\nA note.\r\n<b>mine</b>\r\n%%\r\nAlso mine\r\n\r\n\r\n<i>too</i>\r\n' >"$library"
+printf '[WindowPos]\r\nLeft=7440\r\n' >"$settings"
+sums() { sha256sum "$library" "$settings" 2>&1; }
+want=$(sums)
+as_user() { env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$@"; }
+earlier_layout() { # manifest: the line an earlier install wrote for its starter
+    printf 'file\t%s\tshare/handtools/codes.txt\n' "$(sha256sum <"$library" | cut -d' ' -f1)" >>"$1"
+}
+for layout in "$home/.local:" "/usr:$work/system"; do
+    prefix=${layout%%:*} destdir=${layout#*:}
+    tree="$destdir$prefix"
+    for round in install upgrade; do
+        [ "$round" = upgrade ] && earlier_layout "$tree/share/handtools/install-manifest.txt"
+        as_user DESTDIR="$destdir" cmake --install "$build" --prefix "$prefix" >/dev/null
+        [ "$(sums)" = "$want" ] || fail "$round into $prefix changed the user's files: $(sums)"
+        if grep -q $'\tshare/handtools/codes.txt$' "$tree/share/handtools/install-manifest.txt"; then
+            fail "the manifest of the $round into $prefix lists share/handtools/codes.txt"
+        fi
+    done
+    if has snipdeck; then
+        out=$(cd / && as_user QT_QPA_PLATFORM=offscreen HANDTOOLS_REPORT_AND_QUIT=1 \
+            "$tree/bin/snipdeck" 2>/dev/null)
+        grep -qxF "window Form1: Snipdeck, 2 snippets loaded." <<<"$out" \
+            || fail "snipdeck in $prefix does not read the user's library: $out"
+    fi
+    earlier_layout "$tree/share/handtools/install-manifest.txt"
+    as_user bash "$source_dir/scripts/uninstall" --prefix "$prefix" ${destdir:+--destdir "$destdir"} \
+        >"$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log" >&2; fail "the uninstall from $prefix failed"; }
+    [ "$(sums)" = "$want" ] || fail "the uninstall from $prefix changed the user's files: $(sums)"
+    [ ! -e "$tree/bin/handtools" ] || fail "the uninstall from $prefix left the commands"
+done
 
 echo "install check: ${#programs[@]} programs staged, installed, moved, started and removed"

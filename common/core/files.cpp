@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -341,6 +342,7 @@ namespace {
             ::unlink(temporary.c_str());
             return Status::failure(target, error);
         }
+        posix::at_new_name();
         if (::rename(temporary.c_str(), target.c_str()) != 0) {
             const int error = errno;
             ::unlink(temporary.c_str());
@@ -490,6 +492,52 @@ Status while_locked(const std::string &path, const std::function<Status()> &work
     if (fd.valid() && !lock_named_file(path, fd, st))
         return Status::failure(path, errno, " (locking the file)");
     return work();
+}
+
+Status create_file(const std::string &path, std::string_view bytes, bool &created,
+    const std::function<Status()> &then)
+{
+    created = false;
+    std::string temporary;
+    FileDescriptor fd = create_temporary(temporary_stem(path, "handtools"), 0666, temporary);
+    if (!fd.valid()) {
+        Status status = Status::failure(path, errno);
+        status.read_only = status.error == EACCES || status.error == EPERM;
+        return status;
+    }
+    auto give_up = [&](Status status) {
+        fd.reset();
+        ::unlink(temporary.c_str());
+        return status;
+    };
+    if (int error = posix::write_all(fd.get(), bytes))
+        return give_up(Status::failure(path, error));
+    if (::fdatasync(fd.get()) != 0)
+        return give_up(Status::failure(path, errno));
+    // Locked before it has its name: an append that finds the new file waits for `then`.
+    while (::flock(fd.get(), LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return give_up(Status::failure(path, errno, " (locking the file)"));
+    }
+    posix::at_new_name();
+    // A link, not a rename: a file that another writer made at the name meanwhile stays. A file
+    // system without hard links may still rename without replacing.
+    bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
+    int error = errno;
+    if (!linked && (error == EPERM || error == EOPNOTSUPP)) {
+        linked = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE)
+            == 0;
+        error = linked ? 0 : errno;
+        if (error == EINVAL)
+            error = EOPNOTSUPP;
+    }
+    ::unlink(temporary.c_str());
+    if (!linked)
+        return error == EEXIST ? Status::success() : Status::failure(path, error);
+    created = true;
+    if (int synced = sync_folder(path))
+        return Status::failure(path, synced, " (the text is written, its folder not synced)");
+    return then();
 }
 
 Status append_to_file(const std::string &path,

@@ -56,6 +56,14 @@ Status write_private_file(const std::string &path, std::string_view bytes);
 // waited on the lock from writing into the file it replaced: the append then finds the new one.
 Status while_locked(const std::string &path, const std::function<Status()> &work);
 
+// Makes the file at `path` holding `bytes` unless a file stands there already (`created` then
+// stays false, and that is no failure). It is written and synced under a temporary name beside
+// it and linked in, so no reader meets it half made and a file that another writer made at the
+// same moment is never replaced; from before its name appears until `then` has run, it holds
+// the lock that append_to_file and while_locked take.
+Status create_file(const std::string &path, std::string_view bytes, bool &created,
+    const std::function<Status()> &then);
+
 // `make_bytes` gets the file's present bytes (empty for a new or empty file) and `exists`, and
 // gives what to append; it runs under the lock. A file that may be written but not read is
 // refused, since the new bytes could not be fitted to its end.

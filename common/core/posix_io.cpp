@@ -17,6 +17,7 @@ namespace {
         int error = 0;
     };
     Fault fault;
+    std::function<void()> new_name_hook;
 
     // How much of `size` the seam lets through; 0 with errno set when nothing may go.
     std::size_t allowed(std::size_t size)
@@ -131,7 +132,18 @@ int allocate(int fd, int mode, off_t length)
 
 namespace faults {
     void fail_writes_after(std::size_t budget, int error) { fault = { true, budget, error }; }
-    void clear() { fault = {}; }
+    void before_new_name(std::function<void()> hook) { new_name_hook = std::move(hook); }
+    void clear()
+    {
+        fault = {};
+        new_name_hook = nullptr;
+    }
+}
+
+void at_new_name()
+{
+    if (new_name_hook)
+        new_name_hook();
 }
 
 }

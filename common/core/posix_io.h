@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -70,7 +71,13 @@ inline constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
 // the bytes up to it, as a disk that fills up does. Off until a test turns it on.
 namespace faults {
     void fail_writes_after(std::size_t budget, int error);
+    // Runs `hook` just before the file layer gives a new file its name (the rename of a
+    // replace, the link of a new file), so a test can let another writer go first there.
+    void before_new_name(std::function<void()> hook);
     void clear();
 }
+
+// Where the file layer calls the seam above; nothing without a hook.
+void at_new_name();
 
 }

@@ -198,6 +198,7 @@ private slots:
     void output_tree_never_writes_through_what_it_finds();
     void folder_in_place();
     void check_lists_what_would_change();
+    void linked_sheets_count_in_folder_runs();
     void verbose_lines_follow_the_files_order();
     void several_files_into_a_folder();
 
@@ -627,6 +628,34 @@ void TestBatch::check_lists_what_would_change()
     QCOMPARE(run.status, 0);
     QCOMPARE(
         QString::fromStdString(run.out), "5 files, 98 B -> 98 B, saved 0.0%, 1 left as it was\n");
+}
+
+// A page's linked sheet is read from beside the page in the source tree, and -v says where
+// one could not be read, so that its text was left as it was.
+void TestBatch::linked_sheets_count_in_folder_runs()
+{
+    InFolder here;
+    make_tree("site",
+        { { "css/code.css", ".line { white-space: pre-wrap }\n" },
+            { "a/listing.html",
+                "<link rel=stylesheet href=../css/code.css><div class=line>  1  x</div>  y  z" },
+            { "b.html", "<link rel=stylesheet href=gone.css><p>a  b</p>" } });
+    Run run = batch({ "--safe", "-r", "-v", "-o", "dist", "site" }, all_off());
+    QCOMPARE(QString::fromStdString(run.err), QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(read_file("dist/a/listing.html"),
+        std::string("<link rel=stylesheet href=../css/code.css><div class=line>  1  x</div> y z"));
+    QCOMPARE(
+        read_file("dist/b.html"), std::string("<link rel=stylesheet href=gone.css><p>a  b</p>"));
+    QVERIFY2(run.out.find("site/b.html: 46 -> 46 bytes, saved 0.0%; a style sheet could not be "
+                          "read (site/gone.css: No such file or directory); white space in text "
+                          "kept\n")
+            != std::string::npos,
+        run.out.c_str());
+    // The same page named alone, and in place.
+    run = batch({ "--safe", "-v", "site/a/listing.html" }, all_off());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(read_file("site/a/listing.html"), read_file("dist/a/listing.html"));
 }
 
 void TestBatch::verbose_lines_follow_the_files_order()

@@ -745,6 +745,10 @@ void TestSnipdeckWindow::add_refusals_and_failures_data()
         << "folder"
         << "n"
         << "<td>" << other_failure << int(MessageIcon::None) << "<td>";
+    QTest::newRow("no folder for the user's first file")
+        << "no-folder"
+        << "n"
+        << "<td>" << other_failure << int(MessageIcon::None) << "<td>";
     QTest::newRow("a nameless record before the end")
         << "nameless"
         << "n"
@@ -762,8 +766,13 @@ void TestSnipdeckWindow::add_refusals_and_failures()
     QFETCH(QString, name);
     QFETCH(QString, inside_tag);
     QFETCH(QString, message);
-    Tool tool(file == "nameless" ? four_records + "%\r\n\r\nt\r\nc\r\n" : four_records);
-    if (file == "read-only") {
+    Tool tool(file == "nameless" ? four_records + "%\r\n\r\nt\r\nc\r\n" : four_records,
+        file == "no-folder" ? Tool::Start::StarterOnly : Tool::Start::UserFile);
+    // The user's folder cannot be made where a file stands in the place of its parent.
+    const QString data_folder = QFileInfo(tool.user_path()).path();
+    if (file == "no-folder") {
+        Tool::write(QFileInfo(data_folder).path(), "not a folder");
+    } else if (file == "read-only") {
         if (::geteuid() == 0)
             QSKIP("permissions do not bind the superuser");
         QVERIFY(QFile::setPermissions(tool.user_path(), QFile::ReadOwner));
@@ -776,10 +785,13 @@ void TestSnipdeckWindow::add_refusals_and_failures()
     common::MessageRequest box = tool.add(name, inside_tag, "a comment", "<b>code</b>");
     if (message.startsWith("Error")) {
         // The classic words, then the file, the reason and where the snippets are kept.
-        QVERIFY2(
-            box.text.startsWith(message + "\n" + tool.user_path() + ": "), qPrintable(box.text));
+        const QString failing = file == "no-folder" ? data_folder : tool.user_path();
+        QVERIFY2(box.text.startsWith(message + "\n" + failing + ": "), qPrintable(box.text));
         QVERIFY(box.text.contains("Your snippets are kept in \"" + tool.user_path() + "\""));
-        QVERIFY(box.text.contains(tool.starter_path()));
+        // The starter is named only while the user has no file of their own.
+        QCOMPARE(box.text.contains("Until that file exists the library is read from \""
+                     + tool.starter_path() + "\""),
+            file == "no-folder");
     } else {
         QCOMPARE(box.text, message);
     }

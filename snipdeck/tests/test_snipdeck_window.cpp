@@ -470,8 +470,7 @@ void TestSnipdeckWindow::copy_asks_for_the_fields()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QTRY_VERIFY(!watched);
     // The record's code ends with its line end, as every copy of it does.
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-        copied == "(before)" ? copied : copied + "\r\n");
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied == "(before)" ? copied : copied + "\r\n");
     // The record itself is not changed by its fields.
     QCOMPARE(tool.box("Text2"), QString::fromUtf8(code) + "\n");
 }

@@ -26,6 +26,9 @@ constexpr Row rows[] = {
     { "#777777 on white: AA at #767676", 0x777777, 0xFFFFFF, 4.5, 0x767676 },
     { "#777777 on white: AAA at #595959", 0x777777, 0xFFFFFF, 7.0, 0x595959 },
     { "on black the way is lighter", 0x333333, 0x000000, 4.5, any },
+    // On #767676 both black and white reach AA: the nearer way wins, whichever it is.
+    { "both ways pass: lighter is nearer", 0x777777, 0x767676, 4.5, 0xFEFEFE },
+    { "both ways pass: darker is nearer", 0x6A6A6A, 0x767676, 4.5, 0x040404 },
     { "a mid grey background: no text colour reaches AAA", 0x777777, 0x777777, 7.0, -1 },
     { "a colour keeps its hue: blue on navy", 0x800000, 0x400000, 4.5, any },
     { "orange on white", 0x0080FF, 0xFFFFFF, 7.0, any },

@@ -457,6 +457,11 @@ void TestSnipdeckWindow::copy_asks_for_the_fields()
     QCOMPARE(shown, defaults);
     QVERIFY(!dialog->findChild<QLineEdit *>(QString("txtField%1").arg(defaults.size() + 1)));
     QTRY_VERIFY(QApplication::focusWidget() == child<QLineEdit>(*dialog, "txtField1"));
+    // Shift+Tab walks back round the dialog: from the first box to Cancel, then forward again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdCancelFill"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtField1"));
     const QStringList values = typed.isEmpty() ? QStringList() : typed.split('|');
     for (qsizetype i = 0; i < values.size(); ++i) {
         QWidget *box = QApplication::focusWidget();

@@ -6,7 +6,9 @@
 #include "open_rule.h"
 #include "preview_style.h"
 #include "rule_text.h"
+#include "sample_element.h"
 
+#include "common/app_paths.h"
 #include "common/app_setup.h"
 #include "common/box_text.h"
 #include "common/clipboard.h"
@@ -17,6 +19,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
@@ -28,6 +32,7 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -92,8 +97,8 @@ std::span<const common::Control<Form1>> Form1::control_table()
             { .caption = "Copy" } },
         { common::member<&Form1::exit_button>, "Command2", 5520, 3120, 1095, 375,
             { .caption = "Exit" } },
-        // The strip by which the window grows: the colour choosers in the column of the colour
-        // boxes, the preview under the rules text.
+        // The strip by which the window grows: the colour choosers and the browser's preview in
+        // the column of the colour boxes, the preview under the rules text.
         { common::member<&Form1::strip_dark_line>, "Line3", 0, 3600, 6600, 0 },
         { common::member<&Form1::strip_light_line>, "Line4", 0, 3620, 6600, 0 },
         { common::member<&Form1::text_color_caption>, "lblTextColor", 120, 3735, 1575, 255,
@@ -110,61 +115,66 @@ std::span<const common::Control<Form1>> Form1::control_table()
                 .tooltip = "Pick the background color in the color dialog",
                 .accessible_name = "Choose background color...",
                 .label = "lblBackColor" } },
-        { common::member<&Form1::preview>, "lblPreview", 3600, 3690, 3015, 765,
+        { common::member<&Form1::browser_button>, "cmdBrowserPreview", 1800, 4530, 1695, 345,
+            { .caption = "Preview in &browser",
+                .tooltip
+                = "Open the rules and this rule on a small sample page in your web browser",
+                .accessible_name = "Preview in browser" } },
+        { common::member<&Form1::preview>, "lblPreview", 3600, 3690, 3015, 1185,
             { .tooltip = "Sample text styled by the rule as the form stands",
                 .accessible_name = "Preview" } },
         // The box model strip, below: two columns in the order the rule writes them, the first
         // column's value boxes where the form's are.
-        { common::member<&Form1::box_dark_line>, "Line5", 0, 4560, 6600, 0 },
-        { common::member<&Form1::box_light_line>, "Line6", 0, 4580, 6600, 0 },
-        { common::member<&Form1::weight_check>, "chkFontWeight", 120, 4710, 1335, 255,
+        { common::member<&Form1::box_dark_line>, "Line5", 0, 4980, 6600, 0 },
+        { common::member<&Form1::box_light_line>, "Line6", 0, 5000, 6600, 0 },
+        { common::member<&Form1::weight_check>, "chkFontWeight", 120, 5130, 1335, 255,
             { .caption = "font-weight" } },
-        { common::member<&Form1::weight_list, make_editable>, "cboFontWeight", 1800, 4680, 1695,
+        { common::member<&Form1::weight_list, make_editable>, "cboFontWeight", 1800, 5100, 1695,
             315, { .accessible_name = "font-weight" } },
-        { common::member<&Form1::line_height_check>, "chkLineHeight", 120, 5070, 1335, 255,
+        { common::member<&Form1::line_height_check>, "chkLineHeight", 120, 5490, 1335, 255,
             { .caption = "line-height" } },
-        { common::member<&Form1::line_height_box>, "txtLineHeight", 1440, 5040, 1215, 315,
+        { common::member<&Form1::line_height_box>, "txtLineHeight", 1440, 5460, 1215, 315,
             { .accessible_name = "line-height" } },
         { common::member<&Form1::line_height_unit_list, make_editable>, "cboLineHeightUnit", 2760,
-            5040, 735, 315, { .tooltip = "Unit", .accessible_name = "line-height unit" } },
-        { common::member<&Form1::margin_check>, "chkMargin", 120, 5430, 1335, 255,
+            5460, 735, 315, { .tooltip = "Unit", .accessible_name = "line-height unit" } },
+        { common::member<&Form1::margin_check>, "chkMargin", 120, 5850, 1335, 255,
             { .caption = "margin" } },
-        { common::member<&Form1::margin_box>, "txtMargin", 1440, 5400, 1215, 315,
+        { common::member<&Form1::margin_box>, "txtMargin", 1440, 5820, 1215, 315,
             { .accessible_name = "margin" } },
-        { common::member<&Form1::margin_unit_list, make_editable>, "cboMarginUnit", 2760, 5400, 735,
+        { common::member<&Form1::margin_unit_list, make_editable>, "cboMarginUnit", 2760, 5820, 735,
             315, { .tooltip = "Unit", .accessible_name = "margin unit" } },
-        { common::member<&Form1::padding_check>, "chkPadding", 120, 5790, 1335, 255,
+        { common::member<&Form1::padding_check>, "chkPadding", 120, 6210, 1335, 255,
             { .caption = "padding" } },
-        { common::member<&Form1::padding_box>, "txtPadding", 1440, 5760, 1215, 315,
+        { common::member<&Form1::padding_box>, "txtPadding", 1440, 6180, 1215, 315,
             { .accessible_name = "padding" } },
-        { common::member<&Form1::padding_unit_list, make_editable>, "cboPaddingUnit", 2760, 5760,
+        { common::member<&Form1::padding_unit_list, make_editable>, "cboPaddingUnit", 2760, 6180,
             735, 315, { .tooltip = "Unit", .accessible_name = "padding unit" } },
-        { common::member<&Form1::border_width_check>, "chkBorderWidth", 120, 6150, 1335, 255,
+        { common::member<&Form1::border_width_check>, "chkBorderWidth", 120, 6570, 1335, 255,
             { .caption = "border-width" } },
-        { common::member<&Form1::border_width_box>, "txtBorderWidth", 1440, 6120, 1215, 315,
+        { common::member<&Form1::border_width_box>, "txtBorderWidth", 1440, 6540, 1215, 315,
             { .accessible_name = "border-width" } },
         { common::member<&Form1::border_width_unit_list, make_editable>, "cboBorderWidthUnit", 2760,
-            6120, 735, 315, { .tooltip = "Unit", .accessible_name = "border-width unit" } },
-        { common::member<&Form1::border_style_check>, "chkBorderStyle", 3600, 4710, 1335, 255,
+            6540, 735, 315, { .tooltip = "Unit", .accessible_name = "border-width unit" } },
+        { common::member<&Form1::border_style_check>, "chkBorderStyle", 3600, 5130, 1335, 255,
             { .caption = "border-style" } },
-        { common::member<&Form1::border_style_list, make_editable>, "cboBorderStyle", 5040, 4680,
+        { common::member<&Form1::border_style_list, make_editable>, "cboBorderStyle", 5040, 5100,
             1575, 315, { .accessible_name = "border-style" } },
-        { common::member<&Form1::border_color_check>, "chkBorderColor", 3600, 5070, 1335, 255,
+        { common::member<&Form1::border_color_check>, "chkBorderColor", 3600, 5490, 1335, 255,
             { .caption = "border-color" } },
-        { common::member<&Form1::border_color_box>, "txtBorderColor", 5040, 5040, 1575, 315,
+        { common::member<&Form1::border_color_box>, "txtBorderColor", 5040, 5460, 1575, 315,
             { .tooltip = use_tintwell, .accessible_name = "border-color" } },
-        { common::member<&Form1::border_radius_check>, "chkBorderRadius", 3600, 5430, 1335, 255,
+        { common::member<&Form1::border_radius_check>, "chkBorderRadius", 3600, 5850, 1335, 255,
             { .caption = "border-radius" } },
-        { common::member<&Form1::border_radius_box>, "txtBorderRadius", 5040, 5400, 810, 315,
+        { common::member<&Form1::border_radius_box>, "txtBorderRadius", 5040, 5820, 810, 315,
             { .accessible_name = "border-radius" } },
         { common::member<&Form1::border_radius_unit_list, make_editable>, "cboBorderRadiusUnit",
-            5880, 5400, 735, 315, { .tooltip = "Unit", .accessible_name = "border-radius unit" } },
-        { common::member<&Form1::shadow_check>, "chkBoxShadow", 3600, 5790, 1335, 255,
+            5880, 5820, 735, 315, { .tooltip = "Unit", .accessible_name = "border-radius unit" } },
+        { common::member<&Form1::shadow_check>, "chkBoxShadow", 3600, 6210, 1335, 255,
             { .caption = "box-shadow" } },
-        { common::member<&Form1::shadow_box>, "txtBoxShadow", 5040, 5760, 1575, 315,
+        { common::member<&Form1::shadow_box>, "txtBoxShadow", 5040, 6180, 1575, 315,
             { .tooltip = "Offsets, blur and colour: 2px 2px 4px #888888",
                 .accessible_name = "box-shadow" } },
-        { common::member<&Form1::open_rule_button>, "cmdOpenRule", 5040, 6105, 1575, 345,
+        { common::member<&Form1::open_rule_button>, "cmdOpenRule", 5040, 6525, 1575, 345,
             { .caption = "&Open rule",
                 .tooltip = "Load the rule around the caret in the rules text into the form" } },
     };
@@ -175,7 +185,7 @@ namespace {
 
     // Client area, twips: the form, the strip, then the box model's strip.
     constexpr double window_width = 6720;
-    constexpr double window_height = 4560 + 1995;
+    constexpr double window_height = 4980 + 1995;
 
     // The units of the box model's lengths; none first, for a bare number or "0 auto".
     std::vector<std::string> length_units() { return { "", "em", "%", "px", "pt" }; }
@@ -269,37 +279,23 @@ namespace {
         }
     };
 
+    // Nothing (an invalid colour) for currentcolor, which is the text's colour.
     QColor toolkit_color(const CssColor &color)
     {
-        if (color.code)
-            return QColor(color.code->red, color.code->green, color.code->blue, color.code->alpha);
-        return QColor::fromString(QString::fromStdString(color.keyword));
+        if (color.current_color)
+            return {};
+        return QColor(color.red, color.green, color.blue, int(std::lround(color.alpha * 255)));
     }
 
-    // A colour the way a page shows it over a white page.
-    QColor over_white(QColor color)
+    // A colour the way a page shows it over what is under it.
+    QColor over(QColor color, QColor under)
     {
         const double a = color.alphaF();
-        auto mix = [a](int channel) { return static_cast<int>(channel * a + 255 * (1 - a) + 0.5); };
-        return QColor(mix(color.red()), mix(color.green()), mix(color.blue()));
-    }
-
-    QFont::StyleHint style_hint(const std::vector<std::string> &families)
-    {
-        for (const std::string &family : families) {
-            if (family == "serif")
-                return QFont::Serif;
-            if (family == "sans-serif" || family == "system-ui")
-                return QFont::SansSerif;
-            if (family == "monospace")
-                return QFont::Monospace;
-            if (family == "cursive")
-                return QFont::Cursive;
-            if (family == "fantasy")
-                return QFont::Fantasy;
-        }
-        // A page's own text is set in a serif face.
-        return QFont::Serif;
+        auto mix = [a](int channel, int below) {
+            return static_cast<int>(channel * a + below * (1 - a) + 0.5);
+        };
+        return QColor(mix(color.red(), under.red()), mix(color.green(), under.green()),
+            mix(color.blue(), under.blue()));
     }
 
     QString color_code(int color_value)
@@ -334,6 +330,7 @@ Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &mess
     connect(exit_button, &QPushButton::clicked, this, &Form1::exit_clicked);
     connect(text_color_button, &QPushButton::clicked, this, &Form1::text_color_clicked);
     connect(background_color_button, &QPushButton::clicked, this, &Form1::background_color_clicked);
+    connect(browser_button, &QPushButton::clicked, this, &Form1::browser_preview_clicked);
     connect(open_rule_button, &QPushButton::clicked, this, &Form1::open_rule_clicked);
 
     Form_Load();
@@ -399,8 +396,10 @@ void Form1::set_up_controls()
     set_etched_rule(strip_dark_line, strip_light_line);
     set_etched_rule(box_dark_line, box_light_line);
 
-    preview->setTextFormat(Qt::PlainText);
-    preview->setText(QString::fromLatin1(sample_text));
+    // The sample as a page lays it out: at the top, wrapped, inline or a block.
+    preview->setTextFormat(Qt::RichText);
+    preview->setWordWrap(true);
+    preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     preview->setFrameShape(QFrame::Panel);
     preview->setFrameShadow(QFrame::Sunken);
     preview->setMargin(2);
@@ -508,50 +507,103 @@ void Form1::choose_color_for(QLineEdit *box)
 
 void Form1::form_changed()
 {
-    const PreviewStyle style = preview_style(rule_text(form()));
+    const RuleForm rule = form();
+    const ElementLook look = element_look(rule.selector);
+    const PreviewStyle style = preview_style(rule_text(rule), page_font_pixels * look.size_scale);
 
-    QFont font;
-    QStringList families;
-    for (const std::string &family : style.families)
-        families << QString::fromStdString(family);
-    font.setFamilies(families.isEmpty() ? QStringList { QStringLiteral("serif") } : families);
-    font.setStyleHint(style_hint(style.families));
-    font.setPixelSize(static_cast<int>(
-        std::lround(std::clamp(style.pixel_size, 1.0, double(largest_preview_pixels)))));
-    font.setUnderline(style.underline);
-    font.setOverline(style.overline);
-    font.setStrikeOut(style.line_through);
-    preview->setFont(font);
-
-    QColor text(Qt::black);
+    // The page is white with black text; the element's own defaults come next, then the rule.
+    QColor text = look.color ? toolkit_color(*look.color) : QColor(Qt::black);
+    if (style.color && !style.color->current_color)
+        text = toolkit_color(*style.color);
     QColor page(Qt::white);
-    if (style.color) {
-        if (QColor chosen = toolkit_color(*style.color); chosen.isValid())
-            text = chosen;
+    std::optional<QColor> background;
+    if (look.background)
+        background = toolkit_color(*look.background);
+    if (style.background_color)
+        background
+            = style.background_color->current_color ? text : toolkit_color(*style.background_color);
+    if (background)
+        background = over(*background, page);
+    text = over(text, background.value_or(page));
+
+    QStringList families;
+    // Names quoted, the generic families as keywords.
+    static constexpr std::string_view generic[] { "serif", "sans-serif", "monospace", "cursive",
+        "fantasy", "system-ui" };
+    for (const std::string &family : style.families) {
+        QString name = QString::fromStdString(family).remove(QLatin1Char('\'')).toHtmlEscaped();
+        bool keyword
+            = std::find(std::begin(generic), std::end(generic), family) != std::end(generic);
+        families << (keyword ? name : QLatin1Char('\'') + name + QLatin1Char('\''));
     }
-    if (style.background_color) {
-        if (QColor chosen = toolkit_color(*style.background_color); chosen.isValid())
-            page = over_white(chosen);
+    if (families.isEmpty())
+        families << QString::fromLatin1(look.monospace ? "monospace" : "serif");
+    double pixels = style.size_given ? style.pixel_size : page_font_pixels * look.size_scale;
+    bool underline = style.decoration_given ? style.underline : look.underline;
+    bool line_through = style.decoration_given ? style.line_through : look.line_through;
+    QStringList lines;
+    if (underline)
+        lines << QStringLiteral("underline");
+    if (style.decoration_given && style.overline)
+        lines << QStringLiteral("overline");
+    if (line_through)
+        lines << QStringLiteral("line-through");
+    QString css = QStringLiteral("font-family:%1; font-size:%2px; font-weight:%3; font-style:%4; "
+                                 "text-decoration:%5; color:%6;")
+                      .arg(families.join(QLatin1Char(',')))
+                      .arg(std::lround(std::clamp(pixels, 1.0, double(largest_preview_pixels))))
+                      .arg(style.weight_given ? std::clamp(style.weight, 1, 1000)
+                              : look.bold     ? 700
+                                              : 400)
+                      .arg(look.italic ? QStringLiteral("italic") : QStringLiteral("normal"))
+                      .arg(lines.isEmpty() ? QStringLiteral("none") : lines.join(QLatin1Char(' ')))
+                      .arg(text.name());
+    if (background)
+        css += QStringLiteral(" background-color:%1;").arg(background->name());
+
+    // text-align lines up a block's own text; an inline element sits where its line puts it.
+    static constexpr const char *aligns[] { "left", "center", "right", "justify" };
+    const char *align = look.block ? (style.align_given ? aligns[static_cast<int>(style.align)]
+                                : look.centered         ? "center"
+                                                        : "left")
+                                   : "left";
+    QString sample = QString::fromLatin1(sample_text).toHtmlEscaped();
+    QString markup = look.block
+        ? QStringLiteral("<div align=\"%1\" style=\"%2\">%3</div>").arg(align, css, sample)
+        : QStringLiteral("<div><span style=\"%1\">%2</span></div>").arg(css, sample);
+
+    // A value this reader cannot take is never shown as if it were the page's black or white: a
+    // mark above the sample, where a large sample cannot push it out of sight.
+    QStringList unknown;
+    if (!style.unknown_color.empty())
+        unknown << QStringLiteral("text color \u201C%1\u201D")
+                       .arg(QString::fromStdString(style.unknown_color));
+    if (!style.unknown_background.empty())
+        unknown << QStringLiteral("background color \u201C%1\u201D")
+                       .arg(QString::fromStdString(style.unknown_background));
+    QString description;
+    if (!unknown.isEmpty()) {
+        description = QStringLiteral("Unknown %1: a browser drops it or shows a color of its own; "
+                                     "Preview in browser shows which.")
+                          .arg(unknown.join(QStringLiteral(" and ")));
+        markup.prepend(
+            QStringLiteral("<p style=\"font-family:sans-serif; font-size:11px; color:#B00000; "
+                           "background-color:#FFF4CC;\">\u26A0 Unknown %1</p>")
+                .arg(unknown.join(QStringLiteral(", ")).toHtmlEscaped()));
     }
+    preview->setText(markup);
+    preview->setAccessibleDescription(description);
+
     QPalette palette = preview->palette();
-    palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::Window, page);
     preview->setPalette(palette);
-
-    static constexpr Qt::Alignment alignments[] { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
-        Qt::AlignJustify };
-    preview->setAlignment(alignments[static_cast<int>(style.align)] | Qt::AlignVCenter);
     show_box(style, text, page);
 }
 
-// The weight, and the border, its radius and the padding through the toolkit's style sheet,
+// The border, its radius and the padding through the toolkit's style sheet,
 // which draws them as a page's box does; without them the preview keeps its sunken frame.
 void Form1::show_box(const PreviewStyle &style, const QColor &text, const QColor &page)
 {
-    QFont font = preview->font();
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(style.weight, 1, 1000)));
-    preview->setFont(font);
-
     // What the sample's place can show: wider lines and paddings leave no text to see.
     auto pixels
         = [](double css) { return static_cast<int>(std::lround(std::clamp(css, 0.0, 12.0))); };
@@ -634,6 +686,31 @@ void Form1::open_rule_clicked()
         border_radius_check, border_radius_box, border_radius_unit_list, rule.border_radius);
     load_box(shadow_check, shadow_box, rule.box_shadow);
     form_changed();
+}
+
+void Form1::browser_preview_clicked()
+{
+    const RuleForm rule = form();
+    // The form's rule after the rules, as Add style would put it there.
+    std::string rules = rules_text();
+    std::string page
+        = sample_page(rules + common::text_file::with_crlf(rule_to_append(rules, rule)),
+            rule.selector, sample_text);
+    QString folder = common::private_file_folder();
+    QDir().mkpath(folder);
+    QString path = folder + QStringLiteral("/stylarc-preview.html");
+    // The tool's own file: made fresh, mode 0600, never written through what stands there.
+    common::Status written
+        = common::files::write_private_file(QFile::encodeName(path).toStdString(), page);
+    if (!written.ok()) {
+        messages.show(QStringLiteral("The preview page was not written.\n%1")
+                          .arg(QString::fromLocal8Bit(written.message())),
+            common::MessageButtons::Ok, common::MessageIcon::Warning);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        messages.show(QStringLiteral("No web browser opened %1.").arg(path),
+            common::MessageButtons::Ok, common::MessageIcon::Warning);
 }
 
 }

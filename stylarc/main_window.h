@@ -58,6 +58,8 @@ private:
     void text_color_clicked();
     void background_color_clicked();
     void form_changed();
+    // The rules box's rules and the form's rule, on a sample page in the user's browser.
+    void browser_preview_clicked();
     void open_rule_clicked();
     void show_box(const PreviewStyle &style, const QColor &text, const QColor &page);
 
@@ -95,6 +97,7 @@ private:
     QPushButton *text_color_button;
     QLabel *background_color_caption;
     QPushButton *background_color_button;
+    QPushButton *browser_button;
     QLabel *preview;
     // The box model strip below: each a tick box with its value (and unit), in the rule's order.
     QFrame *box_dark_line;

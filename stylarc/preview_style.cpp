@@ -142,15 +142,6 @@ namespace {
         return std::pair { value, i };
     }
 
-    int hex_digit(char c)
-    {
-        if (ascii_digit(c))
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        return -1;
-    }
-
     std::optional<std::vector<bool>> text_decoration(std::string_view value)
     {
         static constexpr std::array<std::string_view, 4> lines { "underline", "overline",
@@ -226,42 +217,54 @@ namespace {
         return lower;
     }
 
-    void apply(PreviewStyle &style, std::string_view property, std::string_view value)
+    // The last values taken of the lengths that may be in em.
+    struct Lengths {
+        std::optional<std::string_view> border_width, border_radius, padding;
+    };
+
+    void apply(
+        PreviewStyle &style, Lengths &lengths, std::string_view property, std::string_view value)
     {
         if (property == "font-family") {
             if (auto families = font_families(value))
                 style.families = std::move(*families);
         } else if (property == "font-size") {
-            if (auto pixels = font_pixels(value))
+            if (auto pixels = font_pixels(value)) {
                 style.pixel_size = *pixels;
-        } else if (property == "color") {
-            if (auto color = css_color(value))
-                style.color = std::move(*color);
-        } else if (property == "background-color") {
-            if (auto color = css_color(value))
-                style.background_color = std::move(*color);
+                style.size_given = true;
+            }
+        } else if (property == "color" || property == "background-color") {
+            bool text = property == "color";
+            std::optional<CssColor> &color = text ? style.color : style.background_color;
+            std::string &unknown = text ? style.unknown_color : style.unknown_background;
+            if (auto read = css_color(value)) {
+                color = *read;
+                unknown.clear();
+            } else {
+                unknown = std::string(value);
+            }
         } else if (property == "text-decoration") {
             if (auto lines = text_decoration(value)) {
                 style.underline = (*lines)[0];
                 style.overline = (*lines)[1];
                 style.line_through = (*lines)[2];
+                style.decoration_given = true;
             }
         } else if (property == "text-align") {
-            if (auto align = text_align(value))
+            if (auto align = text_align(value)) {
                 style.align = *align;
-        } else if (property == "font-weight") {
-            if (auto weight = font_weight(value))
-                style.weight = *weight;
-        } else if (property == "border-width") {
-            static constexpr std::pair<std::string_view, double> keywords[] { { "thin", 1 },
-                { "medium", 3 }, { "thick", 5 } };
-            std::string lower = ascii_lowercase(value);
-            for (const auto &[keyword, pixels] : keywords) {
-                if (lower == keyword)
-                    style.border_width = pixels;
+                style.align_given = true;
             }
-            if (auto pixels = length_pixels(value, style.pixel_size))
-                style.border_width = *pixels;
+        } else if (property == "font-weight") {
+            if (auto weight = font_weight(value)) {
+                style.weight = *weight;
+                style.weight_given = true;
+            }
+        } else if (property == "border-width") {
+            // Read once the element's size is known, which a later font-size may set.
+            std::string lower = ascii_lowercase(value);
+            if (lower == "thin" || lower == "medium" || lower == "thick" || length_pixels(value, 1))
+                lengths.border_width = value;
         } else if (property == "border-style") {
             if (auto line = border_style(value))
                 style.border_style = std::move(*line);
@@ -269,11 +272,11 @@ namespace {
             if (auto color = css_color(value))
                 style.border_color = std::move(*color);
         } else if (property == "border-radius") {
-            if (auto pixels = length_pixels(value, style.pixel_size))
-                style.border_radius = *pixels;
+            if (length_pixels(value, 1))
+                lengths.border_radius = value;
         } else if (property == "padding") {
-            if (auto sides = box_sides(value, style.pixel_size))
-                style.padding = *sides;
+            if (box_sides(value, 1))
+                lengths.padding = value;
         }
     }
 
@@ -349,28 +352,7 @@ std::optional<double> font_pixels(std::string_view value)
 
 std::optional<CssColor> css_color(std::string_view value)
 {
-    std::string lower = ascii_lowercase(value);
-    if (!lower.empty() && lower.front() == '#') {
-        std::string_view digits = std::string_view(lower).substr(1);
-        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return hex_digit(c) >= 0; }))
-            return std::nullopt;
-        std::vector<int> channels;
-        if (digits.size() == 3 || digits.size() == 4) {
-            for (char c : digits)
-                channels.push_back(hex_digit(c) * 17);
-        } else if (digits.size() == 6 || digits.size() == 8) {
-            for (std::size_t i = 0; i < digits.size(); i += 2)
-                channels.push_back(hex_digit(digits[i]) * 16 + hex_digit(digits[i + 1]));
-        } else {
-            return std::nullopt;
-        }
-        channels.resize(4, 255);
-        return CssColor { Rgba { channels[0], channels[1], channels[2], channels[3] }, {} };
-    }
-    if (lower.empty()
-        || !std::all_of(lower.begin(), lower.end(), [](char c) { return ascii_letter(c); }))
-        return std::nullopt;
-    return CssColor { std::nullopt, lower };
+    return common::css::parse_color(value);
 }
 
 std::optional<int> font_weight(std::string_view value)
@@ -408,9 +390,10 @@ std::optional<double> length_pixels(std::string_view value, double font_pixels)
     return std::nullopt;
 }
 
-PreviewStyle preview_style(std::string_view rule)
+PreviewStyle preview_style(std::string_view rule, double element_pixels)
 {
     PreviewStyle style;
+    Lengths lengths;
     std::size_t open = find_outside(rule, "{", 0, false);
     if (open == std::string_view::npos)
         return style;
@@ -424,8 +407,25 @@ PreviewStyle preview_style(std::string_view rule)
         std::string_view name = trim(declaration.substr(0, colon));
         if (!identifier(name))
             continue;
-        apply(style, ascii_lowercase(name), without_important(trim(declaration.substr(colon + 1))));
+        apply(style, lengths, ascii_lowercase(name),
+            without_important(trim(declaration.substr(colon + 1))));
     }
+    const double em = style.size_given ? style.pixel_size : element_pixels;
+    if (lengths.border_width) {
+        static constexpr std::pair<std::string_view, double> keywords[] { { "thin", 1 },
+            { "medium", 3 }, { "thick", 5 } };
+        std::string lower = ascii_lowercase(*lengths.border_width);
+        for (const auto &[keyword, pixels] : keywords) {
+            if (lower == keyword)
+                style.border_width = pixels;
+        }
+        if (auto pixels = length_pixels(*lengths.border_width, em))
+            style.border_width = *pixels;
+    }
+    if (lengths.border_radius)
+        style.border_radius = length_pixels(*lengths.border_radius, em).value_or(0);
+    if (lengths.padding)
+        style.padding = box_sides(*lengths.padding, em).value_or(std::array<double, 4> {});
     return style;
 }
 

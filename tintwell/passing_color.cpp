@@ -2,13 +2,34 @@
 #include "passing_color.h"
 
 #include "contrast.h"
-#include "oklch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tintwell {
 
 namespace {
+
+    namespace css = common::css;
+    using css::Oklch;
+
+    css::Srgb srgb_of(const Oklch &color)
+    {
+        return css::oklch_to_srgb(color.lightness, color.chroma, color.hue);
+    }
+
+    bool inside(const css::Srgb &c)
+    {
+        constexpr double slack = 1e-6;
+        return std::min({ c.red, c.green, c.blue }) >= -slack
+            && std::max({ c.red, c.green, c.blue }) <= 1 + slack;
+    }
+
+    Oklch oklch_of(std::int32_t color)
+    {
+        return css::srgb_to_oklch({ (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+            ((color >> 16) & 0xFF) / 255.0 });
+    }
 
     // Steps of lightness small enough that no 8-bit colour in between is missed for long: a
     // step moves a channel by about one unit.
@@ -38,6 +59,23 @@ namespace {
         }
     }
 
+}
+
+std::int32_t color_of_oklch(Oklch color)
+{
+    color.lightness = std::clamp(color.lightness, 0.0, 1.0);
+    if (!inside(srgb_of(color))) {
+        // Halving the interval 30 times gives the chroma far finer than 8 bits can show.
+        double low = 0, high = color.chroma;
+        for (int i = 0; i < 30; ++i) {
+            color.chroma = (low + high) / 2;
+            (inside(srgb_of(color)) ? low : high) = color.chroma;
+        }
+        color.chroma = low;
+    }
+    css::Srgb c = srgb_of(color);
+    return css::channel_8bit(c.red) | css::channel_8bit(c.green) << 8
+        | css::channel_8bit(c.blue) << 16;
 }
 
 std::optional<std::int32_t> nearest_passing_color(

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "tintwell/contrast.h"
-#include "tintwell/oklch.h"
 #include "tintwell/passing_color.h"
 
 #include <QTest>
@@ -8,8 +7,15 @@
 #include <cmath>
 
 using namespace tintwell;
+using common::css::Oklch;
 
 namespace {
+
+Oklch oklch_of(std::int32_t color)
+{
+    return common::css::srgb_to_oklch(
+        { (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, ((color >> 16) & 0xFF) / 255.0 });
+}
 
 struct Row {
     const char *name;
@@ -47,24 +53,19 @@ double hue_difference(double a, double b)
 class TestPassingColor : public QObject {
     Q_OBJECT
 private slots:
-    void oklch_known_values();
+    void out_of_gamut_keeps_lightness();
     void oklch_round_trips_every_sampled_colour();
     void nearest_data();
     void nearest();
 };
 
-void TestPassingColor::oklch_known_values()
+void TestPassingColor::out_of_gamut_keeps_lightness()
 {
-    // Published OKLCH values of sRGB red and white.
-    Oklch red = oklch_of(0x0000FF);
-    QVERIFY(std::abs(red.lightness - 0.62796) < 1e-4);
-    QVERIFY(std::abs(red.chroma - 0.25768) < 1e-4);
-    QVERIFY(std::abs(red.hue - 29.23) < 0.01);
-    Oklch white = oklch_of(0xFFFFFF);
-    QVERIFY(std::abs(white.lightness - 1) < 1e-4 && white.chroma < 1e-4);
-    // Out of gamut: full chroma at a light blue hue comes back inside, lighter kept.
+    // Full chroma at a light blue hue comes back inside, its lightness and hue kept.
     std::int32_t fitted = color_of_oklch({ 0.9, 0.3, 264 });
     QVERIFY(std::abs(oklch_of(fitted).lightness - 0.9) < 0.01);
+    QVERIFY(hue_difference(oklch_of(fitted).hue, 264) < 3);
+    QCOMPARE(color_of_oklch({ 1.2, 0.1, 30 }), 0xFFFFFF);
 }
 
 void TestPassingColor::oklch_round_trips_every_sampled_colour()

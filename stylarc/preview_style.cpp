@@ -142,6 +142,34 @@ namespace {
         return std::pair { value, i };
     }
 
+    // A length in CSS pixels, 96 to the inch, of a lower-case value: em and ex taken of `em`, a
+    // percentage of `percent` where the property takes one. Nothing for a negative length or a
+    // number other than zero without its unit; a length past what a double holds is the largest.
+    std::optional<double> length_of(
+        std::string_view lower, double em, std::optional<double> percent)
+    {
+        const std::pair<std::string_view, double> units[] { { "px", 1 }, { "pt", 96.0 / 72 },
+            { "pc", 16 }, { "in", 96 }, { "cm", 96 / 2.54 }, { "mm", 96 / 25.4 },
+            { "q", 96 / 101.6 }, { "em", em }, { "rem", page_font_pixels }, { "ex", em / 2 },
+            { "ch", em / 2 } };
+        auto number = leading_number(lower);
+        if (!number || number->first < 0)
+            return std::nullopt;
+        std::string_view unit = lower.substr(number->second);
+        if (unit.empty())
+            return number->first == 0 ? std::optional<double>(0) : std::nullopt;
+        std::optional<double> scale;
+        if (unit == "%" && percent)
+            scale = *percent / 100;
+        for (const auto &[name, pixels] : units) {
+            if (unit == name)
+                scale = pixels;
+        }
+        if (!scale)
+            return std::nullopt;
+        return std::min(number->first * *scale, std::numeric_limits<double>::max());
+    }
+
     std::optional<std::vector<bool>> text_decoration(std::string_view value)
     {
         static constexpr std::array<std::string_view, 4> lines { "underline", "overline",
@@ -320,11 +348,6 @@ std::optional<std::vector<std::string>> font_families(std::string_view value)
 
 std::optional<double> font_pixels(std::string_view value)
 {
-    // In CSS pixels, 96 to the inch; the relative units are taken of the page's own text.
-    static constexpr std::pair<std::string_view, double> units[] { { "px", 1 }, { "pt", 96.0 / 72 },
-        { "pc", 16 }, { "in", 96 }, { "cm", 96 / 2.54 }, { "mm", 96 / 25.4 }, { "q", 96 / 101.6 },
-        { "em", page_font_pixels }, { "rem", page_font_pixels }, { "ex", page_font_pixels / 2 },
-        { "ch", page_font_pixels / 2 }, { "%", page_font_pixels / 100 } };
     static constexpr std::pair<std::string_view, double> keywords[] { { "xx-small", 9 },
         { "x-small", 10 }, { "small", 13 }, { "medium", 16 }, { "large", 18 }, { "x-large", 24 },
         { "xx-large", 32 }, { "xxx-large", 48 } };
@@ -333,21 +356,8 @@ std::optional<double> font_pixels(std::string_view value)
         if (lower == keyword)
             return pixels;
     }
-    auto number = leading_number(lower);
-    if (!number || number->first < 0)
-        return std::nullopt;
-    std::string_view unit = std::string_view(lower).substr(number->second);
-    // Only a zero may go without its unit.
-    if (unit.empty())
-        return number->first == 0 ? std::optional<double>(0) : std::nullopt;
-    for (const auto &[name, pixels] : units) {
-        if (unit != name)
-            continue;
-        // A size past what a double holds is as large as a size gets.
-        const double size = number->first * pixels;
-        return std::isinf(size) ? std::numeric_limits<double>::max() : size;
-    }
-    return std::nullopt;
+    // The relative units are taken of the page's own text.
+    return length_of(lower, page_font_pixels, page_font_pixels);
 }
 
 std::optional<CssColor> css_color(std::string_view value)
@@ -372,22 +382,7 @@ std::optional<int> font_weight(std::string_view value)
 
 std::optional<double> length_pixels(std::string_view value, double font_pixels)
 {
-    const std::pair<std::string_view, double> units[] { { "px", 1 }, { "pt", 96.0 / 72 },
-        { "pc", 16 }, { "in", 96 }, { "cm", 96 / 2.54 }, { "mm", 96 / 25.4 }, { "q", 96 / 101.6 },
-        { "em", font_pixels }, { "rem", page_font_pixels }, { "ex", font_pixels / 2 },
-        { "ch", font_pixels / 2 } };
-    std::string lower = ascii_lowercase(value);
-    auto number = leading_number(lower);
-    if (!number || number->first < 0)
-        return std::nullopt;
-    std::string_view unit = std::string_view(lower).substr(number->second);
-    if (unit.empty())
-        return number->first == 0 ? std::optional<double>(0) : std::nullopt;
-    for (const auto &[name, pixels] : units) {
-        if (unit == name)
-            return std::min(number->first * pixels, std::numeric_limits<double>::max());
-    }
-    return std::nullopt;
+    return length_of(ascii_lowercase(value), font_pixels, std::nullopt);
 }
 
 PreviewStyle preview_style(std::string_view rule, double element_pixels)

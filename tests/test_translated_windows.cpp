@@ -7,8 +7,10 @@
 #include "launcher/main_window.h"
 #include "slimtag/main_window.h"
 #include "snipdeck/add_dialog.h"
+#include "snipdeck/fields_dialog.h"
 #include "snipdeck/main_window.h"
 #include "stylarc/main_window.h"
+#include "tintwell/contrast_window.h"
 #include "tintwell/main_window.h"
 #include "tintwell/picture_window.h"
 #include "tintwell/screen_picker.h"
@@ -82,6 +84,7 @@ QList<QWidget *> open_every_window(Fixtures &with)
         with.settings.store, with.dialogs, with.messages, with.screen, with.data.path(), 15);
     windows << tintwell_main << new tintwell::Form2(*tintwell_main, with.dialogs, with.messages, 15)
             << new tintwell::frmGetFromFile(*tintwell_main, with.dialogs, with.messages, 15);
+    windows << new tintwell::frmContrast(0x777777, with.settings.store, with.dialogs, 15);
     QImage shot(8, 8, QImage::Format_RGB32);
     shot.fill(Qt::red);
     windows << new tintwell::PickOverlay(shot, QRect(0, 0, 8, 8));
@@ -91,6 +94,8 @@ QList<QWidget *> open_every_window(Fixtures &with)
             << new snipdeck::frmAdd(*snipdeck_main, with.messages, with.library, 15)
             << new snipdeck::frmAdd(*snipdeck_main, with.messages, with.library, 15,
                    snipdeck::Edited { 0, { "bold", "<p>", "Strong text.", "<b></b>" } });
+    // Fields by a number and by a name.
+    windows << new snipdeck::frmFields("<a href=\"${1:url}\">${title}</a>", 15, snipdeck_main);
     windows << new slimtag::frmMain(
         with.settings.store, with.dialogs, with.messages, std::string(), 15);
     windows << new stylarc::Form1(with.dialogs, with.messages, 15);
@@ -130,7 +135,9 @@ bool shows_data(const QWidget *control)
 {
     static const QStringList data_controls { "Label5", "lblGlyph", "lblCodePoint", "lblCharName",
         "lblTextRatio", "lblLinkRatio", "lblVlinkRatio", "lblAlinkRatio", "lblTextGrade",
-        "lblLinkGrade", "lblVlinkGrade", "lblAlinkGrade", "lblColor" };
+        "lblLinkGrade", "lblVlinkGrade", "lblAlinkGrade", "lblColor",
+        // The fields dialog's second field, named by the snippet.
+        "lblField2", "txtField2" };
     return data_controls.contains(control->objectName());
 }
 
@@ -139,9 +146,11 @@ bool shows_data(const QWidget *control)
 QStringList untranslated_texts(const QWidget &window)
 {
     static const QRegularExpression source_letter(QStringLiteral("[A-Za-z]"));
+    // The grades' names are the standard's, in every language.
+    static const QRegularExpression grade(QStringLiteral("\\bAAA?\\b"));
     QStringList left;
     auto check = [&left](const QString &where, const QString &text) {
-        if (text.contains(source_letter))
+        if (QString(text).remove(grade).contains(source_letter))
             left << where + QStringLiteral(": ") + text;
     };
     const QString name = window.objectName();
@@ -154,7 +163,8 @@ QStringList untranslated_texts(const QWidget &window)
         if (!shows_data(control))
             check(where, caption_of(control));
         check(where + QStringLiteral(" tooltip"), control->toolTip());
-        check(where + QStringLiteral(" name"), control->accessibleName());
+        if (!shows_data(control))
+            check(where + QStringLiteral(" name"), control->accessibleName());
         check(where + QStringLiteral(" description"), control->accessibleDescription());
         if (auto *menu = qobject_cast<const QMenu *>(control))
             check(where + QStringLiteral(" menu"), menu->title());

@@ -157,6 +157,38 @@ Datei nicht gefunden.
         <source>%1 of %2, no name; its numbers</source>
         <translation>%1 von %2, kein Name; nur Nummern</translation>
     </message>
+    <message>
+        <source>Favour&amp;ites:</source>
+        <translation>Favor&amp;iten:</translation>
+    </message>
+    <message>
+        <source>S&amp;tar</source>
+        <translation>Mer&amp;ken</translation>
+    </message>
+    <message>
+        <source>Star the entry shown, or unstar it (Ctrl+D)</source>
+        <translation>Den gezeigten Eintrag merken oder die Markierung aufheben (Strg+D)</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>&amp;Recent:</source>
+        <translation>Zu&amp;letzt:</translation>
+    </message>
+    <message>
+        <source>The last 20 entries copied, newest first</source>
+        <translation>Die letzten 20 kopierten Einträge, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt kopiert</translation>
+    </message>
+    <message>
+        <source>Uns&amp;tar</source>
+        <translation>Nicht mer&amp;ken</translation>
+    </message>
 </context>
 <context>
     <name>launcher::Form1</name>
@@ -489,6 +521,29 @@ Der Kommentar darf keine Zeilenumbrüche enthalten.</translation>
     </message>
 </context>
 <context>
+    <name>snipdeck::frmFields</name>
+    <message>
+        <source>Fill in the fields</source>
+        <translation>Felder ausfüllen</translation>
+    </message>
+    <message>
+        <source>Field &amp;%1:</source>
+        <translation>Feld &amp;%1:</translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>stylarc::Form1</name>
     <message>
         <source>Color. Use Tintwell program.</source>
@@ -684,6 +739,78 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <source>No web browser opened %1.</source>
         <translation>Kein Webbrowser hat %1 geöffnet.</translation>
     </message>
+    <message>
+        <source>font-weight</source>
+        <translation>font-weight</translation>
+    </message>
+    <message>
+        <source>line-height</source>
+        <translation>line-height</translation>
+    </message>
+    <message>
+        <source>line-height unit</source>
+        <translation>Einheit von line-height</translation>
+    </message>
+    <message>
+        <source>margin</source>
+        <translation>margin</translation>
+    </message>
+    <message>
+        <source>margin unit</source>
+        <translation>Einheit von margin</translation>
+    </message>
+    <message>
+        <source>padding</source>
+        <translation>padding</translation>
+    </message>
+    <message>
+        <source>padding unit</source>
+        <translation>Einheit von padding</translation>
+    </message>
+    <message>
+        <source>border-width</source>
+        <translation>border-width</translation>
+    </message>
+    <message>
+        <source>border-width unit</source>
+        <translation>Einheit von border-width</translation>
+    </message>
+    <message>
+        <source>border-style</source>
+        <translation>border-style</translation>
+    </message>
+    <message>
+        <source>border-color</source>
+        <translation>border-color</translation>
+    </message>
+    <message>
+        <source>border-radius</source>
+        <translation>border-radius</translation>
+    </message>
+    <message>
+        <source>border-radius unit</source>
+        <translation>Einheit von border-radius</translation>
+    </message>
+    <message>
+        <source>box-shadow</source>
+        <translation>box-shadow</translation>
+    </message>
+    <message>
+        <source>Offsets, blur and colour: 2px 2px 4px #888888</source>
+        <translation>Versatz, Unschärfe und Farbe: 2px 2px 4px #888888</translation>
+    </message>
+    <message>
+        <source>&amp;Open rule</source>
+        <translation>Regel ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Load the rule around the caret in the rules text into the form</source>
+        <translation>Die Regel an der Schreibmarke im Regeltext ins Formular laden</translation>
+    </message>
+    <message>
+        <source>The rules text holds no rule to open.</source>
+        <translation>Der Regeltext enthält keine Regel zum Öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::Form1</name>
@@ -804,6 +931,48 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
     <message>
         <source>Now: “%1”.</source>
         <translation>Jetzt: „%1“.</translation>
+    </message>
+    <message>
+        <source>&amp;History:</source>
+        <translation>&amp;Verlauf:</translation>
+    </message>
+    <message>
+        <source>Co&amp;ntrast...</source>
+        <translation>Ko&amp;ntrast...</translation>
+    </message>
+    <message>
+        <source>Check the contrast of this colour with another, with the nearest colours that pass.</source>
+        <translation>Den Kontrast dieser Farbe zu einer anderen prüfen, mit den nächsten Farben, die bestehen.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Forget the colours of the history.</source>
+        <translation>Die Farben des Verlaufs vergessen.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xport...</translation>
+    </message>
+    <message>
+        <source>Save the history as a GIMP palette or as CSS custom properties.</source>
+        <translation>Den Verlauf als GIMP-Palette oder als CSS Custom Properties speichern.</translation>
+    </message>
+    <message>
+        <source>The colours copied or picked last, newest first: a click or Enter makes one the colour.</source>
+        <translation>Die zuletzt kopierten oder gewählten Farben, neueste zuerst: ein Klick oder die Eingabetaste macht eine zur aktuellen Farbe.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>The history was not saved.
+%1: %2</source>
+        <translation>Der Verlauf wurde nicht gespeichert.
+%1: %2</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1111,22 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>Die Seite wurde nicht gespeichert.
 %1: %2</translation>
     </message>
+    <message>
+        <source>Nearest colors that pass</source>
+        <translation>Nächste Farben, die bestehen</translation>
+    </message>
+    <message>
+        <source>%1 reached</source>
+        <translation>%1 erreicht</translation>
+    </message>
+    <message>
+        <source>No %1 color</source>
+        <translation>Keine %1-Farbe</translation>
+    </message>
+    <message>
+        <source>The nearest colour of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
+        <translation>Die nächste Farbe desselben Farbtons (Helligkeit in OKLCH verschoben), die die Stufe erreicht; Alt und ihre Nummer übernehmen sie.</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::PickOverlay</name>
@@ -967,6 +1152,105 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
     <message>
         <source>Move the pick point with the arrow keys (Shift: ten pixels) and press Enter to take its color.</source>
         <translation>Bewegen Sie den Messpunkt mit den Pfeiltasten (Umschalt: zehn Pixel) und drücken Sie die Eingabetaste, um seine Farbe zu nehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>tintwell::frmContrast</name>
+    <message>
+        <source>&amp;Text colour:</source>
+        <translation>&amp;Textfarbe:</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose the text colour in the colour dialog</source>
+        <translation>Die Textfarbe im Farbdialog wählen</translation>
+    </message>
+    <message>
+        <source>Choose the text colour</source>
+        <translation>Textfarbe wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Background:</source>
+        <translation>&amp;Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Choose the background colour in the colour dialog</source>
+        <translation>Die Hintergrundfarbe im Farbdialog wählen</translation>
+    </message>
+    <message>
+        <source>Choose the background colour</source>
+        <translation>Hintergrundfarbe wählen</translation>
+    </message>
+    <message>
+        <source>The quick brown fox</source>
+        <translation>Franz jagt im Taxi</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Kontrastverhältnis</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
+        <translation>Die nächste Textfarbe desselben Farbtons nehmen, die AA (4.5:1) erreicht</translation>
+    </message>
+    <message>
+        <source>Use the nearest text colour of the same hue that reaches AAA (7:1)</source>
+        <translation>Die nächste Textfarbe desselben Farbtons nehmen, die AAA (7:1) erreicht</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Type two codes such as #3366CC.</source>
+        <translation>Geben Sie zwei Codes wie #3366CC ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Use for AA</source>
+        <translation>Für AA &amp;nehmen</translation>
+    </message>
+    <message>
+        <source>U&amp;se for AAA</source>
+        <translation>Für AAA neh&amp;men</translation>
+    </message>
+    <message>
+        <source>%1 reached</source>
+        <translation>%1 erreicht</translation>
+    </message>
+    <message>
+        <source>No colour reaches %1</source>
+        <translation>Keine Farbe erreicht %1</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1 for AA</source>
+        <translation>%1 für AA &amp;nehmen</translation>
+    </message>
+    <message>
+        <source>U&amp;se %1 for AAA</source>
+        <translation>%1 für AAA neh&amp;men</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,38 @@ Compruebe el nombre del archivo e inténtelo de nuevo.</translation>
         <source>%1 of %2, no name; its numbers</source>
         <translation>%1 de %2, sin nombre; sus números</translation>
     </message>
+    <message>
+        <source>Favour&amp;ites:</source>
+        <translation>Favor&amp;itos:</translation>
+    </message>
+    <message>
+        <source>S&amp;tar</source>
+        <translation>Mar&amp;car</translation>
+    </message>
+    <message>
+        <source>Star the entry shown, or unstar it (Ctrl+D)</source>
+        <translation>Marcar la entrada mostrada como favorita, o desmarcarla (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>&amp;Recent:</source>
+        <translation>&amp;Recientes:</translation>
+    </message>
+    <message>
+        <source>The last 20 entries copied, newest first</source>
+        <translation>Las últimas 20 entradas copiadas, la más reciente primero</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recientes</translation>
+    </message>
+    <message>
+        <source>Uns&amp;tar</source>
+        <translation>Desmar&amp;car</translation>
+    </message>
 </context>
 <context>
     <name>launcher::Form1</name>
@@ -489,6 +521,29 @@ El comentario no debe contener saltos de línea.</translation>
     </message>
 </context>
 <context>
+    <name>snipdeck::frmFields</name>
+    <message>
+        <source>Fill in the fields</source>
+        <translation>Rellenar los campos</translation>
+    </message>
+    <message>
+        <source>Field &amp;%1:</source>
+        <translation>Campo &amp;%1:</translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation>Campo %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>stylarc::Form1</name>
     <message>
         <source>Color. Use Tintwell program.</source>
@@ -684,6 +739,78 @@ Do you want to copy this code to clipboard now?</source>
         <source>No web browser opened %1.</source>
         <translation>Ningún navegador web abrió %1.</translation>
     </message>
+    <message>
+        <source>font-weight</source>
+        <translation>font-weight</translation>
+    </message>
+    <message>
+        <source>line-height</source>
+        <translation>line-height</translation>
+    </message>
+    <message>
+        <source>line-height unit</source>
+        <translation>Unidad de line-height</translation>
+    </message>
+    <message>
+        <source>margin</source>
+        <translation>margin</translation>
+    </message>
+    <message>
+        <source>margin unit</source>
+        <translation>Unidad de margin</translation>
+    </message>
+    <message>
+        <source>padding</source>
+        <translation>padding</translation>
+    </message>
+    <message>
+        <source>padding unit</source>
+        <translation>Unidad de padding</translation>
+    </message>
+    <message>
+        <source>border-width</source>
+        <translation>border-width</translation>
+    </message>
+    <message>
+        <source>border-width unit</source>
+        <translation>Unidad de border-width</translation>
+    </message>
+    <message>
+        <source>border-style</source>
+        <translation>border-style</translation>
+    </message>
+    <message>
+        <source>border-color</source>
+        <translation>border-color</translation>
+    </message>
+    <message>
+        <source>border-radius</source>
+        <translation>border-radius</translation>
+    </message>
+    <message>
+        <source>border-radius unit</source>
+        <translation>Unidad de border-radius</translation>
+    </message>
+    <message>
+        <source>box-shadow</source>
+        <translation>box-shadow</translation>
+    </message>
+    <message>
+        <source>Offsets, blur and colour: 2px 2px 4px #888888</source>
+        <translation>Desplazamientos, desenfoque y color: 2px 2px 4px #888888</translation>
+    </message>
+    <message>
+        <source>&amp;Open rule</source>
+        <translation>&amp;Abrir regla</translation>
+    </message>
+    <message>
+        <source>Load the rule around the caret in the rules text into the form</source>
+        <translation>Cargar en el formulario la regla que rodea el cursor en el texto de reglas</translation>
+    </message>
+    <message>
+        <source>The rules text holds no rule to open.</source>
+        <translation>El texto de reglas no contiene ninguna regla que abrir.</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::Form1</name>
@@ -804,6 +931,48 @@ Do you want to copy this code to clipboard now?</source>
     <message>
         <source>Now: “%1”.</source>
         <translation>Ahora: «%1».</translation>
+    </message>
+    <message>
+        <source>&amp;History:</source>
+        <translation>&amp;Historial:</translation>
+    </message>
+    <message>
+        <source>Co&amp;ntrast...</source>
+        <translation>Co&amp;ntraste...</translation>
+    </message>
+    <message>
+        <source>Check the contrast of this colour with another, with the nearest colours that pass.</source>
+        <translation>Comprobar el contraste de este color con otro, con los colores más cercanos que lo superan.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Forget the colours of the history.</source>
+        <translation>Olvidar los colores del historial.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>Save the history as a GIMP palette or as CSS custom properties.</source>
+        <translation>Guardar el historial como paleta de GIMP o como propiedades personalizadas de CSS.</translation>
+    </message>
+    <message>
+        <source>The colours copied or picked last, newest first: a click or Enter makes one the colour.</source>
+        <translation>Los últimos colores copiados o elegidos, el más reciente primero: un clic o Intro lo convierte en el color actual.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>The history was not saved.
+%1: %2</source>
+        <translation>No se guardó el historial.
+%1: %2</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1111,22 @@ Do you want to copy this code to clipboard now?</source>
         <translation>No se guardó la página.
 %1: %2</translation>
     </message>
+    <message>
+        <source>Nearest colors that pass</source>
+        <translation>Colores cercanos que pasan</translation>
+    </message>
+    <message>
+        <source>%1 reached</source>
+        <translation>Ya es %1</translation>
+    </message>
+    <message>
+        <source>No %1 color</source>
+        <translation>Sin color %1</translation>
+    </message>
+    <message>
+        <source>The nearest colour of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
+        <translation>El color más cercano del mismo tono (luminosidad movida en OKLCH) que alcanza el nivel; Alt y su número lo usan.</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::PickOverlay</name>
@@ -967,6 +1152,105 @@ Do you want to copy this code to clipboard now?</source>
     <message>
         <source>Move the pick point with the arrow keys (Shift: ten pixels) and press Enter to take its color.</source>
         <translation>Mueva el punto de muestra con las flechas (Mayús: diez píxeles) y pulse Intro para tomar su color.</translation>
+    </message>
+</context>
+<context>
+    <name>tintwell::frmContrast</name>
+    <message>
+        <source>&amp;Text colour:</source>
+        <translation>Color del &amp;texto:</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose the text colour in the colour dialog</source>
+        <translation>Elegir el color del texto en el diálogo de color</translation>
+    </message>
+    <message>
+        <source>Choose the text colour</source>
+        <translation>Elegir el color del texto</translation>
+    </message>
+    <message>
+        <source>&amp;Background:</source>
+        <translation>&amp;Fondo:</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Choose the background colour in the colour dialog</source>
+        <translation>Elegir el color de fondo en el diálogo de color</translation>
+    </message>
+    <message>
+        <source>Choose the background colour</source>
+        <translation>Elegir el color de fondo</translation>
+    </message>
+    <message>
+        <source>The quick brown fox</source>
+        <translation>El veloz murciélago</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Relación de contraste</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
+        <translation>Usar el color de texto más cercano del mismo tono que alcanza AA (4.5:1)</translation>
+    </message>
+    <message>
+        <source>Use the nearest text colour of the same hue that reaches AAA (7:1)</source>
+        <translation>Usar el color de texto más cercano del mismo tono que alcanza AAA (7:1)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Type two codes such as #3366CC.</source>
+        <translation>Escriba dos códigos como #3366CC.</translation>
+    </message>
+    <message>
+        <source>&amp;Use for AA</source>
+        <translation>&amp;Usar para AA</translation>
+    </message>
+    <message>
+        <source>U&amp;se for AAA</source>
+        <translation>U&amp;sar para AAA</translation>
+    </message>
+    <message>
+        <source>%1 reached</source>
+        <translation>Ya es %1</translation>
+    </message>
+    <message>
+        <source>No colour reaches %1</source>
+        <translation>Ningún color alcanza %1</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1 for AA</source>
+        <translation>&amp;Usar %1 para AA</translation>
+    </message>
+    <message>
+        <source>U&amp;se %1 for AAA</source>
+        <translation>U&amp;sar %1 para AAA</translation>
     </message>
 </context>
 <context>

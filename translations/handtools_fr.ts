@@ -157,6 +157,38 @@ Vérifiez le nom du fichier et réessayez.</translation>
         <source>%1 of %2, no name; its numbers</source>
         <translation>%1 sur %2, pas de nom&#xa0;; ses numéros</translation>
     </message>
+    <message>
+        <source>Favour&amp;ites:</source>
+        <translation>Favor&amp;is&#xa0;:</translation>
+    </message>
+    <message>
+        <source>S&amp;tar</source>
+        <translation>É&amp;toile</translation>
+    </message>
+    <message>
+        <source>Star the entry shown, or unstar it (Ctrl+D)</source>
+        <translation>Ajouter l&apos;entrée affichée aux favoris, ou l&apos;en retirer (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>&amp;Recent:</source>
+        <translation>Ré&amp;cents&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The last 20 entries copied, newest first</source>
+        <translation>Les 20 dernières entrées copiées, la plus récente en premier</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Récents</translation>
+    </message>
+    <message>
+        <source>Uns&amp;tar</source>
+        <translation>Re&amp;tirer</translation>
+    </message>
 </context>
 <context>
     <name>launcher::Form1</name>
@@ -489,6 +521,29 @@ Le commentaire ne doit pas contenir de saut de ligne.</translation>
     </message>
 </context>
 <context>
+    <name>snipdeck::frmFields</name>
+    <message>
+        <source>Fill in the fields</source>
+        <translation>Remplir les champs</translation>
+    </message>
+    <message>
+        <source>Field &amp;%1:</source>
+        <translation>Champ &amp;%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation>Champ %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>stylarc::Form1</name>
     <message>
         <source>Color. Use Tintwell program.</source>
@@ -684,6 +739,78 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <source>No web browser opened %1.</source>
         <translation>Aucun navigateur web n&apos;a ouvert %1.</translation>
     </message>
+    <message>
+        <source>font-weight</source>
+        <translation>font-weight</translation>
+    </message>
+    <message>
+        <source>line-height</source>
+        <translation>line-height</translation>
+    </message>
+    <message>
+        <source>line-height unit</source>
+        <translation>Unité de line-height</translation>
+    </message>
+    <message>
+        <source>margin</source>
+        <translation>margin</translation>
+    </message>
+    <message>
+        <source>margin unit</source>
+        <translation>Unité de margin</translation>
+    </message>
+    <message>
+        <source>padding</source>
+        <translation>padding</translation>
+    </message>
+    <message>
+        <source>padding unit</source>
+        <translation>Unité de padding</translation>
+    </message>
+    <message>
+        <source>border-width</source>
+        <translation>border-width</translation>
+    </message>
+    <message>
+        <source>border-width unit</source>
+        <translation>Unité de border-width</translation>
+    </message>
+    <message>
+        <source>border-style</source>
+        <translation>border-style</translation>
+    </message>
+    <message>
+        <source>border-color</source>
+        <translation>border-color</translation>
+    </message>
+    <message>
+        <source>border-radius</source>
+        <translation>border-radius</translation>
+    </message>
+    <message>
+        <source>border-radius unit</source>
+        <translation>Unité de border-radius</translation>
+    </message>
+    <message>
+        <source>box-shadow</source>
+        <translation>box-shadow</translation>
+    </message>
+    <message>
+        <source>Offsets, blur and colour: 2px 2px 4px #888888</source>
+        <translation>Décalages, flou et couleur&#xa0;: 2px 2px 4px #888888</translation>
+    </message>
+    <message>
+        <source>&amp;Open rule</source>
+        <translation>&amp;Ouvrir la règle</translation>
+    </message>
+    <message>
+        <source>Load the rule around the caret in the rules text into the form</source>
+        <translation>Charger dans le formulaire la règle autour du curseur dans le texte des règles</translation>
+    </message>
+    <message>
+        <source>The rules text holds no rule to open.</source>
+        <translation>Le texte des règles ne contient aucune règle à ouvrir.</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::Form1</name>
@@ -804,6 +931,48 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     <message>
         <source>Now: “%1”.</source>
         <translation>Maintenant&#xa0;: «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&amp;History:</source>
+        <translation>&amp;Historique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Co&amp;ntrast...</source>
+        <translation>Co&amp;ntraste...</translation>
+    </message>
+    <message>
+        <source>Check the contrast of this colour with another, with the nearest colours that pass.</source>
+        <translation>Vérifier le contraste de cette couleur avec une autre, avec les couleurs conformes les plus proches.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>Forget the colours of the history.</source>
+        <translation>Oublier les couleurs de l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>Save the history as a GIMP palette or as CSS custom properties.</source>
+        <translation>Enregistrer l&apos;historique comme palette GIMP ou comme propriétés personnalisées CSS.</translation>
+    </message>
+    <message>
+        <source>The colours copied or picked last, newest first: a click or Enter makes one the colour.</source>
+        <translation>Les dernières couleurs copiées ou choisies, la plus récente en premier&#xa0;: un clic ou Entrée en fait la couleur courante.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>The history was not saved.
+%1: %2</source>
+        <translation>L&apos;historique n&apos;a pas été enregistré.
+%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1111,22 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>La page n&apos;a pas été enregistrée.
 %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Nearest colors that pass</source>
+        <translation>Couleurs conformes proches</translation>
+    </message>
+    <message>
+        <source>%1 reached</source>
+        <translation>%1 atteint</translation>
+    </message>
+    <message>
+        <source>No %1 color</source>
+        <translation>Pas de couleur %1</translation>
+    </message>
+    <message>
+        <source>The nearest colour of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
+        <translation>La couleur la plus proche de même teinte (luminosité déplacée en OKLCH) qui atteint le niveau&#xa0;; Alt et son numéro l&apos;utilisent.</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::PickOverlay</name>
@@ -967,6 +1152,105 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     <message>
         <source>Move the pick point with the arrow keys (Shift: ten pixels) and press Enter to take its color.</source>
         <translation>Déplacez le point de prélèvement avec les flèches (Maj&#xa0;: dix pixels) et appuyez sur Entrée pour prendre sa couleur.</translation>
+    </message>
+</context>
+<context>
+    <name>tintwell::frmContrast</name>
+    <message>
+        <source>&amp;Text colour:</source>
+        <translation>&amp;Texte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose the text colour in the colour dialog</source>
+        <translation>Choisir la couleur du texte dans le sélecteur de couleurs</translation>
+    </message>
+    <message>
+        <source>Choose the text colour</source>
+        <translation>Choisir la couleur du texte</translation>
+    </message>
+    <message>
+        <source>&amp;Background:</source>
+        <translation>&amp;Fond&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Choose the background colour in the colour dialog</source>
+        <translation>Choisir la couleur de fond dans le sélecteur de couleurs</translation>
+    </message>
+    <message>
+        <source>Choose the background colour</source>
+        <translation>Choisir la couleur de fond</translation>
+    </message>
+    <message>
+        <source>The quick brown fox</source>
+        <translation>Portez ce vieux whisky</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Rapport de contraste</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
+        <translation>Prendre la couleur de texte la plus proche, de même teinte, qui atteint AA (4.5:1)</translation>
+    </message>
+    <message>
+        <source>Use the nearest text colour of the same hue that reaches AAA (7:1)</source>
+        <translation>Prendre la couleur de texte la plus proche, de même teinte, qui atteint AAA (7:1)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Type two codes such as #3366CC.</source>
+        <translation>Saisissez deux codes comme #3366CC.</translation>
+    </message>
+    <message>
+        <source>&amp;Use for AA</source>
+        <translation>&amp;Utiliser pour AA</translation>
+    </message>
+    <message>
+        <source>U&amp;se for AAA</source>
+        <translation>U&amp;tiliser pour AAA</translation>
+    </message>
+    <message>
+        <source>%1 reached</source>
+        <translation>%1 atteint</translation>
+    </message>
+    <message>
+        <source>No colour reaches %1</source>
+        <translation>Aucune couleur n&apos;atteint %1</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1 for AA</source>
+        <translation>&amp;Utiliser %1 pour AA</translation>
+    </message>
+    <message>
+        <source>U&amp;se %1 for AAA</source>
+        <translation>U&amp;tiliser %1 pour AAA</translation>
     </message>
 </context>
 <context>

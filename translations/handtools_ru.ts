@@ -157,6 +157,38 @@ Check the file name and try again.</source>
         <source>%1 of %2, no name; its numbers</source>
         <translation>%1 из %2, имени нет; только коды</translation>
     </message>
+    <message>
+        <source>Favour&amp;ites:</source>
+        <translation>Из&amp;бранное:</translation>
+    </message>
+    <message>
+        <source>S&amp;tar</source>
+        <translation>&amp;Отметить</translation>
+    </message>
+    <message>
+        <source>Star the entry shown, or unstar it (Ctrl+D)</source>
+        <translation>Добавить показанную запись в избранное или убрать её оттуда (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>&amp;Recent:</source>
+        <translation>&amp;Недавние:</translation>
+    </message>
+    <message>
+        <source>The last 20 entries copied, newest first</source>
+        <translation>Последние 20 скопированных записей, новые сверху</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Недавние</translation>
+    </message>
+    <message>
+        <source>Uns&amp;tar</source>
+        <translation>&amp;Убрать</translation>
+    </message>
 </context>
 <context>
     <name>launcher::Form1</name>
@@ -489,6 +521,29 @@ Note that comment must not contain line breaks.</source>
     </message>
 </context>
 <context>
+    <name>snipdeck::frmFields</name>
+    <message>
+        <source>Fill in the fields</source>
+        <translation>Заполните поля</translation>
+    </message>
+    <message>
+        <source>Field &amp;%1:</source>
+        <translation>Поле &amp;%1:</translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation>Поле %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>stylarc::Form1</name>
     <message>
         <source>Color. Use Tintwell program.</source>
@@ -684,6 +739,78 @@ Do you want to copy this code to clipboard now?</source>
         <source>No web browser opened %1.</source>
         <translation>Ни один веб-браузер не открыл %1.</translation>
     </message>
+    <message>
+        <source>font-weight</source>
+        <translation>font-weight</translation>
+    </message>
+    <message>
+        <source>line-height</source>
+        <translation>line-height</translation>
+    </message>
+    <message>
+        <source>line-height unit</source>
+        <translation>Единица line-height</translation>
+    </message>
+    <message>
+        <source>margin</source>
+        <translation>margin</translation>
+    </message>
+    <message>
+        <source>margin unit</source>
+        <translation>Единица margin</translation>
+    </message>
+    <message>
+        <source>padding</source>
+        <translation>padding</translation>
+    </message>
+    <message>
+        <source>padding unit</source>
+        <translation>Единица padding</translation>
+    </message>
+    <message>
+        <source>border-width</source>
+        <translation>border-width</translation>
+    </message>
+    <message>
+        <source>border-width unit</source>
+        <translation>Единица border-width</translation>
+    </message>
+    <message>
+        <source>border-style</source>
+        <translation>border-style</translation>
+    </message>
+    <message>
+        <source>border-color</source>
+        <translation>border-color</translation>
+    </message>
+    <message>
+        <source>border-radius</source>
+        <translation>border-radius</translation>
+    </message>
+    <message>
+        <source>border-radius unit</source>
+        <translation>Единица border-radius</translation>
+    </message>
+    <message>
+        <source>box-shadow</source>
+        <translation>box-shadow</translation>
+    </message>
+    <message>
+        <source>Offsets, blur and colour: 2px 2px 4px #888888</source>
+        <translation>Смещения, размытие и цвет: 2px 2px 4px #888888</translation>
+    </message>
+    <message>
+        <source>&amp;Open rule</source>
+        <translation>&amp;Открыть правило</translation>
+    </message>
+    <message>
+        <source>Load the rule around the caret in the rules text into the form</source>
+        <translation>Загрузить в форму правило, на котором стоит курсор в тексте правил</translation>
+    </message>
+    <message>
+        <source>The rules text holds no rule to open.</source>
+        <translation>В тексте правил нет правила, которое можно открыть.</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::Form1</name>
@@ -805,6 +932,48 @@ Do you want to copy this code to clipboard now?</source>
         <source>Now: “%1”.</source>
         <translation>Сейчас: «%1».</translation>
     </message>
+    <message>
+        <source>&amp;History:</source>
+        <translation>&amp;История:</translation>
+    </message>
+    <message>
+        <source>Co&amp;ntrast...</source>
+        <translation>Ко&amp;нтраст...</translation>
+    </message>
+    <message>
+        <source>Check the contrast of this colour with another, with the nearest colours that pass.</source>
+        <translation>Проверить контраст этого цвета с другим и ближайшие цвета, которые проходят.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>О&amp;чистить</translation>
+    </message>
+    <message>
+        <source>Forget the colours of the history.</source>
+        <translation>Забыть цвета из истории.</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <source>Save the history as a GIMP palette or as CSS custom properties.</source>
+        <translation>Сохранить историю как палитру GIMP или как пользовательские свойства CSS.</translation>
+    </message>
+    <message>
+        <source>The colours copied or picked last, newest first: a click or Enter makes one the colour.</source>
+        <translation>Последние скопированные или выбранные цвета, новые сверху: щелчок или Enter делает цвет текущим.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>The history was not saved.
+%1: %2</source>
+        <translation>История не сохранена.
+%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::Form2</name>
@@ -854,7 +1023,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>Visited link:</source>
-        <translation>Посещённая:</translation>
+        <translation>Посещ.:</translation>
     </message>
     <message>
         <source>Active link:</source>
@@ -942,6 +1111,22 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Страница не сохранена.
 %1: %2</translation>
     </message>
+    <message>
+        <source>Nearest colors that pass</source>
+        <translation>Ближайшие проходящие цвета</translation>
+    </message>
+    <message>
+        <source>%1 reached</source>
+        <translation>Уже %1</translation>
+    </message>
+    <message>
+        <source>No %1 color</source>
+        <translation>Нет цвета %1</translation>
+    </message>
+    <message>
+        <source>The nearest colour of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
+        <translation>Ближайший цвет того же оттенка (светлота сдвинута в OKLCH), достигающий уровня; Alt и его номер применяют его.</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::PickOverlay</name>
@@ -967,6 +1152,105 @@ Do you want to copy this code to clipboard now?</source>
     <message>
         <source>Move the pick point with the arrow keys (Shift: ten pixels) and press Enter to take its color.</source>
         <translation>Перемещайте точку выбора стрелками (Shift — на десять пикселей) и нажмите Enter, чтобы взять её цвет.</translation>
+    </message>
+</context>
+<context>
+    <name>tintwell::frmContrast</name>
+    <message>
+        <source>&amp;Text colour:</source>
+        <translation>Цвет &amp;текста:</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose the text colour in the colour dialog</source>
+        <translation>Выбрать цвет текста в диалоге выбора цвета</translation>
+    </message>
+    <message>
+        <source>Choose the text colour</source>
+        <translation>Выбрать цвет текста</translation>
+    </message>
+    <message>
+        <source>&amp;Background:</source>
+        <translation>&amp;Фон:</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Choose the background colour in the colour dialog</source>
+        <translation>Выбрать цвет фона в диалоге выбора цвета</translation>
+    </message>
+    <message>
+        <source>Choose the background colour</source>
+        <translation>Выбрать цвет фона</translation>
+    </message>
+    <message>
+        <source>The quick brown fox</source>
+        <translation>Съешь ещё булок</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Образец</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Контрастность</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
+        <translation>Взять ближайший цвет текста того же оттенка, достигающий AA (4.5:1)</translation>
+    </message>
+    <message>
+        <source>Use the nearest text colour of the same hue that reaches AAA (7:1)</source>
+        <translation>Взять ближайший цвет текста того же оттенка, достигающий AAA (7:1)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>Type two codes such as #3366CC.</source>
+        <translation>Введите два кода, например #3366CC.</translation>
+    </message>
+    <message>
+        <source>&amp;Use for AA</source>
+        <translation>&amp;Взять для AA</translation>
+    </message>
+    <message>
+        <source>U&amp;se for AAA</source>
+        <translation>Вз&amp;ять для AAA</translation>
+    </message>
+    <message>
+        <source>%1 reached</source>
+        <translation>Уже %1</translation>
+    </message>
+    <message>
+        <source>No colour reaches %1</source>
+        <translation>Ни один цвет не достигает %1</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1 for AA</source>
+        <translation>&amp;Взять %1 для AA</translation>
+    </message>
+    <message>
+        <source>U&amp;se %1 for AAA</source>
+        <translation>Вз&amp;ять %1 для AAA</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "app_setup.h"
 
 #include "clipboard.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -354,6 +355,7 @@ Application open_application(
     if (fonts == FontLibrary::AtStart)
         font_library.start();
     QApplication::setStyle(new StartupStyle);
+    install_translations(*app);
 
     // The installed desktop entry is example.handtools.<Program>.desktop.
     QString id = QLatin1String(program);

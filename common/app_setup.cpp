@@ -3,6 +3,7 @@
 
 #include "clipboard.h"
 #include "focus_style.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -356,6 +357,7 @@ Application open_application(
     if (fonts == FontLibrary::AtStart)
         font_library.start();
     QApplication::setStyle(new StartupStyle);
+    install_translations(*app);
 
     // The installed desktop entry is example.handtools.<Program>.desktop.
     QString id = QLatin1String(program);

@@ -2,6 +2,8 @@
 #include "main_window.h"
 
 #include "color_codes.h"
+#include "color_history.h"
+#include "contrast_window.h"
 #include "picture_window.h"
 #include "screen_picker.h"
 #include "settings_keys.h"
@@ -15,6 +17,7 @@
 #include "common/message_box.h"
 #include "common/settings_store.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <QApplication>
@@ -22,21 +25,39 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 
 namespace tintwell {
 
 namespace {
 
-    // Client area, twips: the design's 4590 x 4650, and below it the strip of the screen
-    // picker and the copy form.
+    // Client area, twips: the design's 4590 x 4650, below it the strip of the screen picker
+    // and the copy form, and below that the history's.
     constexpr double window_width = 4590;
-    constexpr double window_height = 4650 + 480;
+    constexpr double window_height = 4650 + 480 + 2955;
+
+    const char *const history_filter
+        = "GIMP palette (*.gpl)|*.gpl|CSS custom properties (*.css)|*.css";
+
+    // A swatch for a history row: the colour in a thin dark frame.
+    QIcon swatch_icon(int color)
+    {
+        QPixmap picture(16, 12);
+        picture.fill(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+        QPainter painter(&picture);
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+        return QIcon(picture);
+    }
 
     constexpr int flags_custom_colors_open = 2;
 
@@ -61,10 +82,10 @@ namespace {
 namespace {
 
     // The replacement makes a name win over every form: the list says so.
-    constexpr const char *format_tip
-        = "The form in which Copy Color gives a color code; a color name is copied as it stands, "
-          "and with \u201CReplace colors with symbolic analogues\u201D ticked, a color that has a "
-          "name is copied as its name in every form.";
+    constexpr const char *format_tip = QT_TRANSLATE_NOOP("tintwell::Form1",
+        "The form in which Copy Color gives a color code; a color name is copied as it stands, "
+        "and with “Replace colors with symbolic analogues” ticked, a color that has a name is "
+        "copied as its name in every form.");
 
 }
 
@@ -72,75 +93,103 @@ std::span<const common::Control<Form1>> Form1::control_table()
 {
     static constexpr common::Control<Form1> rows[] = {
         { common::member<&Form1::red_caption>, "Label4", 120, 120, 735, 375,
-            { .caption = "Red", .font = control_font } },
+            { .caption = QT_TR_NOOP("Red"), .font = control_font } },
         { common::member<&Form1::red_slider>, "Slider3", 840, 120, 1575, 375,
-            { .accessible_name = "Red" } },
+            { .accessible_name = QT_TR_NOOP("Red") } },
         { common::member<&Form1::green_caption>, "Label2", 120, 600, 735, 375,
-            { .caption = "Green", .font = control_font } },
+            { .caption = QT_TR_NOOP("Green"), .font = control_font } },
         { common::member<&Form1::green_slider>, "Slider1", 840, 600, 1575, 375,
-            { .accessible_name = "Green" } },
+            { .accessible_name = QT_TR_NOOP("Green") } },
         { common::member<&Form1::blue_caption>, "Label3", 120, 1080, 735, 375,
-            { .caption = "Blue", .font = control_font } },
+            { .caption = QT_TR_NOOP("Blue"), .font = control_font } },
         { common::member<&Form1::blue_slider>, "Slider2", 840, 1080, 1575, 375,
-            { .accessible_name = "Blue" } },
+            { .accessible_name = QT_TR_NOOP("Blue") } },
         { common::member<&Form1::code_field>, "Text1", 2640, 120, 1815, 495,
-            { .tooltip = "Here's your color code.",
+            { .tooltip = QT_TR_NOOP("Here's your color code."),
                 .font = { "Fixedsys", 9.75 },
-                .accessible_name = "Colour code" } },
+                .accessible_name = QT_TR_NOOP("Colour code") } },
         { common::member<&Form1::swatch_label>, "Label5", 2640, 720, 1815, 495,
-            { .tooltip = "Here's your color.", .accessible_name = "Colour swatch" } },
+            { .tooltip = QT_TR_NOOP("Here's your color."),
+                .accessible_name = QT_TR_NOOP("Colour swatch") } },
         { common::member<&Form1::buttons_frame>, "fraButtons", 120, 1545, 4368, 1740 },
         { common::member<&Form1::palette_button>, "Command3", 300, 225, 1815, 375,
             { .container = "fraButtons",
-                .caption = "Palette...",
-                .tooltip = "Choose a color from palette.",
+                .caption = QT_TR_NOOP("Palette..."),
+                .tooltip = QT_TR_NOOP("Choose a color from palette."),
                 .font = control_font } },
         { common::member<&Form1::wizard_button>, "Command4", 2115, 225, 1815, 375,
             { .container = "fraButtons",
-                .caption = "Wizard...",
-                .tooltip = "Choose background color, text and links color and save the result "
-                           "to a file or copy to clipboard.",
+                .caption = QT_TR_NOOP("Wizard..."),
+                .tooltip
+                = QT_TR_NOOP("Choose background color, text and links color and save the result "
+                             "to a file or copy to clipboard."),
                 .font = window_face } },
         { common::member<&Form1::picture_button>, "cmdFromFile", 300, 690, 3630, 390,
             { .container = "fraButtons",
-                .caption = "Get color from file or clipboard...",
+                .caption = QT_TR_NOOP("Get color from file or clipboard..."),
                 .font = control_font } },
         { common::member<&Form1::copy_button>, "Command1", 300, 1185, 1815, 375,
             { .container = "fraButtons",
-                .caption = "Copy Color",
-                .tooltip = "Copy the selected color to clipboard.",
+                .caption = QT_TR_NOOP("Copy Color"),
+                .tooltip = QT_TR_NOOP("Copy the selected color to clipboard."),
                 .font = control_font } },
         { common::member<&Form1::copy_exit_button>, "Command2", 2115, 1185, 1815, 375,
             { .container = "fraButtons",
-                .caption = "Copy && Exit",
-                .tooltip = "Copy the selected color to clipboard and exit the program.",
+                .caption = QT_TR_NOOP("Copy && Exit"),
+                .tooltip = QT_TR_NOOP("Copy the selected color to clipboard and exit the program."),
                 .font = control_font } },
         { common::member<&Form1::replacement_frame>, "Frame1", 120, 3360, 4368, 1200 },
         { common::member<&Form1::replace_box>, "Check1", 128, 0, 3856, 272,
             { .container = "Frame1",
-                .caption = "Replace colors with symbolic analogues",
+                .caption = QT_TR_NOOP("Replace colors with symbolic analogues"),
                 .font = control_font } },
         { common::member<&Form1::simple_option>, "optSimple", 120, 384, 4112, 272,
             { .container = "Frame1",
-                .caption = "Simple replacement (#FF0000 = red)",
+                .caption = QT_TR_NOOP("Simple replacement (#FF0000 = red)"),
                 .font = control_font } },
         { common::member<&Form1::advanced_option>, "optAdvanced", 120, 768, 4112, 272,
             { .container = "Frame1",
-                .caption = "Advanced replacement (#E6E6FA = lavender)",
+                .caption = QT_TR_NOOP("Advanced replacement (#E6E6FA = lavender)"),
                 .font = control_font } },
         // The strip below the design.
         { common::member<&Form1::pick_button>, "cmdPickScreen", 120, 4680, 1815, 375,
-            { .caption = "Pick from &screen",
-                .tooltip = "Take a color from anywhere on the screen: click a pixel, or press "
-                           "Escape to cancel.",
+            { .caption = QT_TR_NOOP("Pick from &screen"),
+                .tooltip
+                = QT_TR_NOOP("Take a color from anywhere on the screen: click a pixel, or press "
+                             "Escape to cancel."),
                 .font = control_font } },
         { common::member<&Form1::format_caption>, "lblFormat", 1920, 4740, 720, 255,
-            { .caption = "&Format:", .font = control_font } },
+            { .caption = QT_TR_NOOP("&Format:"), .font = control_font } },
         { common::member<&Form1::format_box>, "cboFormat", 2640, 4680, 1815, 375,
             { .tooltip = format_tip,
                 .font = control_font,
-                .accessible_name = "Format",
+                .accessible_name = QT_TR_NOOP("Format"),
                 .label = "lblFormat" } },
+        // The history strip: the colours copied or picked last, newest first.
+        { common::member<&Form1::history_caption>, "lblHistory", 120, 5220, 1110, 255,
+            { .caption = QT_TR_NOOP("&History:"), .font = control_font } },
+        { common::member<&Form1::contrast_button>, "cmdContrast", 1260, 5160, 1110, 375,
+            { .caption = QT_TR_NOOP("Co&ntrast..."),
+                .tooltip
+                = QT_TR_NOOP("Check the contrast of this colour with another, with the nearest "
+                             "colours that pass."),
+                .font = control_font } },
+        { common::member<&Form1::clear_history_button>, "cmdClearHistory", 2400, 5160, 960, 375,
+            { .caption = QT_TR_NOOP("C&lear"),
+                .tooltip = QT_TR_NOOP("Forget the colours of the history."),
+                .font = control_font } },
+        { common::member<&Form1::export_history_button>, "cmdExportHistory", 3390, 5160, 1065, 375,
+            { .caption = QT_TR_NOOP("&Export..."),
+                .tooltip
+                = QT_TR_NOOP("Save the history as a GIMP palette or as CSS custom properties."),
+                .font = control_font } },
+        { common::member<&Form1::history_list>, "lstHistory", 120, 5610, 4335, 2355,
+            { .tooltip
+                = QT_TR_NOOP("The colours copied or picked last, newest first: a click or Enter "
+                             "makes one the colour."),
+                .font = control_font,
+                .accessible_name = QT_TR_NOOP("History"),
+                .label = "lblHistory" } },
     };
     return rows;
 }
@@ -153,6 +202,7 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
     , color_dialog(std::make_unique<common::CommonDialog>(dialog_backend, this))
+    , export_dialog(std::make_unique<common::CommonDialog>(dialog_backend, this))
     , settings(settings_store)
     , dialogs(dialog_backend)
     , messages(message_backend)
@@ -161,7 +211,7 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
     , scale(twips_per_pixel)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tintwell"));
+    setWindowTitle(tr("Tintwell"));
     setFont(common::window_font());
     common::setup_window(*this);
     common::make_controls(*this, control_table(), scale);
@@ -188,6 +238,15 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
                 option_clicked();
         });
     connect(pick_button, &QPushButton::clicked, this, &Form1::pick_clicked);
+    connect(history_list, &QListWidget::itemClicked, this, &Form1::history_chosen);
+    connect(history_list, &QListWidget::itemActivated, this, &Form1::history_chosen);
+    connect(contrast_button, &QPushButton::clicked, this, &Form1::contrast_clicked);
+    connect(clear_history_button, &QPushButton::clicked, this, &Form1::clear_history_clicked);
+    connect(export_history_button, &QPushButton::clicked, this, &Form1::export_history_clicked);
+    // A colour mixed on the sliders counts once the slider is let go, not at each step a drag
+    // passes; one set from the keyboard counts when it is copied.
+    for (QSlider *slider : { red_slider, green_slider, blue_slider })
+        connect(slider, &QSlider::sliderReleased, this, [this] { remember(swatch); });
 
     Form_Load();
     connect(format_box, &QComboBox::currentIndexChanged, this, &Form1::format_chosen);
@@ -219,6 +278,23 @@ void Form1::set_up_controls()
     format_caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (CodeForm form : code_forms)
         format_box->addItem(QString::fromLatin1(code_form_caption(form)));
+
+    history_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Swatches with their codes, in rows that wrap; the arrow keys move between them.
+    history_list->setViewMode(QListView::ListMode);
+    history_list->setFlow(QListView::LeftToRight);
+    history_list->setWrapping(true);
+    history_list->setResizeMode(QListView::Adjust);
+    history_list->setTextElideMode(Qt::ElideNone);
+    history_list->setIconSize(QSize(16, 12));
+    // Three to a row, eight rows: the whole history shows without scrolling. The frame is not
+    // measured yet here, so room is left for the widest a style draws.
+    const QFontMetrics metrics(history_list->font());
+    const int room = history_list->width() - 6
+        - history_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    history_list->setGridSize(QSize(room / 3, std::max(metrics.height(), 12) + 4));
+    history_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    export_dialog->Filter = QString::fromLatin1(history_filter);
 }
 
 Form1::~Form1()
@@ -226,6 +302,7 @@ Form1::~Form1()
     delete wizard.data();
     delete picture_window.data();
     delete pick_overlay.data();
+    delete contrast_window.data();
 }
 
 void Form1::Form_Load()
@@ -235,8 +312,8 @@ void Form1::Form_Load()
         QFile::encodeName(folder + QStringLiteral("/colors.txt")).toStdString(), &read);
     // A missing list is no fault (the names stay empty); one that is there but unusable is told.
     if (read.failed() && read.error != ENOENT)
-        common::MessageBoxes(messages, QStringLiteral("Tintwell"), this)
-            .show(QStringLiteral("The colour names were not read.\n%1")
+        common::MessageBoxes(messages, tr("Tintwell"), this)
+            .show(tr("The colour names were not read.\n%1")
                       .arg(QString::fromLocal8Bit(read.message())),
                 common::MessageButtons::Ok, common::MessageIcon::Warning);
     color_dialog->Flags = flags_custom_colors_open;
@@ -256,6 +333,9 @@ void Form1::Form_Load()
 
     red = green = blue = "00";
     set_code("#" + red + green + blue);
+
+    history = parse_history(settings.read_setting(keys::History).toStdString());
+    show_history();
 }
 
 // Selecting an option runs its click behaviour (through toggled), as a user's click would;
@@ -289,6 +369,8 @@ void Form1::Form_QueryUnload()
         picture_window->close();
     if (pick_overlay)
         pick_overlay->close();
+    if (contrast_window)
+        contrast_window->close();
     settings.write_setting(keys::Check1, common::check_box_text(replace_box->isChecked()));
     settings.write_setting(keys::optSimple, common::boolean_text(simple_option->isChecked()));
     settings.write_setting(keys::optAdvanced, common::boolean_text(advanced_option->isChecked()));
@@ -307,6 +389,7 @@ void Form1::take_picked_color(const QString &code, int color)
 {
     code_field->setText(code);
     set_swatch_color(color);
+    remember(color);
 }
 
 void Form1::display_color()
@@ -339,6 +422,7 @@ void Form1::palette_clicked()
         return;
     set_code(color_code(color_dialog->Color));
     set_swatch_color(color_dialog->Color);
+    remember(color_dialog->Color);
 }
 
 void Form1::wizard_clicked()
@@ -368,6 +452,7 @@ void Form1::copy_clicked()
 {
     common::copy_text(
         QString::fromStdString(copied_text(code_field->text().toStdString(), chosen_form())));
+    remember(swatch);
 }
 
 void Form1::copy_exit_clicked()
@@ -399,10 +484,10 @@ void Form1::replace_clicked()
 // its entries' tips and in what a screen reader hears of it; its own tip says when that is.
 void Form1::show_format_note()
 {
-    QString note = QString::fromUtf8(format_tip);
+    QString note = tr(format_tip);
     std::string field = code_field->text().toStdString();
     if (replace_box->isChecked() && !field.empty() && !is_code(field))
-        note += QStringLiteral(" Now: \u201C%1\u201D.").arg(QString::fromStdString(field));
+        note += QLatin1Char(' ') + tr("Now: “%1”.").arg(QString::fromStdString(field));
     format_box->setAccessibleDescription(note);
     for (int k = 0; k < format_box->count(); ++k)
         format_box->setItemData(k, note, Qt::ToolTipRole);
@@ -417,7 +502,7 @@ void Form1::option_clicked()
 
 void Form1::pick_clicked()
 {
-    common::MessageBoxes boxes(messages, QStringLiteral("Tintwell"), this);
+    common::MessageBoxes boxes(messages, tr("Tintwell"), this);
     switch (screen.way()) {
     case ScreenSource::Way::grab: {
         // One pick at a time; a closed one may wait for its deletion still.
@@ -425,7 +510,7 @@ void Form1::pick_clicked()
             return;
         QImage shot = screen.grab();
         if (shot.isNull()) {
-            boxes.show(QStringLiteral("The screen could not be read."), common::MessageButtons::Ok,
+            boxes.show(tr("The screen could not be read."), common::MessageButtons::Ok,
                 common::MessageIcon::Warning);
             return;
         }
@@ -443,8 +528,7 @@ void Form1::pick_clicked()
     case ScreenSource::Way::none:
         break;
     }
-    boxes.show(QStringLiteral("This desktop session does not allow picking a color from the "
-                              "screen."),
+    boxes.show(tr("This desktop session does not allow picking a color from the screen."),
         common::MessageButtons::Ok, common::MessageIcon::Information);
 }
 
@@ -453,6 +537,86 @@ void Form1::screen_color_picked(int color)
 {
     set_code(color_code(color));
     set_swatch_color(color);
+    remember(color);
+}
+
+void Form1::remember(int color)
+{
+    if (!history.empty() && history.front() == color)
+        return;
+    remember_color(history, color);
+    settings.write_setting(keys::History, QString::fromStdString(history_text(history)));
+    show_history();
+}
+
+void Form1::show_history()
+{
+    history_list->clear();
+    for (std::int32_t color : history) {
+        auto *item = new QListWidgetItem(
+            swatch_icon(color), QString::fromStdString(color_code(color)), history_list);
+        item->setData(Qt::UserRole, color);
+    }
+    clear_history_button->setEnabled(!history.empty());
+    export_history_button->setEnabled(!history.empty());
+}
+
+// Made the colour as one from the palette is, without moving it up: the list stays as the user
+// sees it until a copy.
+void Form1::history_chosen(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    int color = item->data(Qt::UserRole).toInt();
+    set_code(color_code(color));
+    set_swatch_color(color);
+}
+
+void Form1::clear_history_clicked()
+{
+    history.clear();
+    settings.write_setting(keys::History, QString());
+    show_history();
+    // The button that had the focus is now disabled.
+    history_list->setFocus();
+}
+
+void Form1::export_history_clicked()
+{
+    if (!export_dialog->ShowSave())
+        return;
+    QString name = export_dialog->FileName;
+    // A name without an extension takes the chosen filter's, as a save dialog's user expects.
+    if (QFileInfo(name).suffix().isEmpty())
+        name += export_dialog->FilterIndex == 2 ? QStringLiteral(".css") : QStringLiteral(".gpl");
+    const std::string path = QFile::encodeName(name).toStdString();
+    const common::Status written
+        = export_history(path, history, history_file_form(path, export_dialog->FilterIndex));
+    if (written.failed())
+        common::MessageBoxes(messages, tr("Tintwell"), this)
+            .show(tr("The history was not saved.\n%1: %2")
+                      .arg(name, QString::fromLocal8Bit(written.reason)),
+                common::MessageButtons::Ok, common::MessageIcon::Warning);
+}
+
+void Form1::contrast_clicked()
+{
+    if (!contrast_window) {
+        contrast_window = new frmContrast(swatch, settings, dialogs, scale);
+        connect(contrast_window, &frmContrast::color_used, this, &Form1::contrast_color_used);
+    } else {
+        contrast_window->set_text_color(swatch);
+    }
+    contrast_window->show();
+    contrast_window->raise();
+    contrast_window->activateWindow();
+}
+
+void Form1::contrast_color_used(int color)
+{
+    set_code(color_code(color));
+    set_swatch_color(color);
+    remember(color);
 }
 
 bool Form1::replacement_on() const { return replace_box->isChecked(); }

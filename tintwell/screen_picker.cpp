@@ -156,10 +156,10 @@ PickOverlay::PickOverlay(QImage grabbed, QRect desktop)
     , shot(std::move(grabbed))
 {
     setObjectName(QStringLiteral("frmPickScreen"));
-    setWindowTitle(QStringLiteral("Pick from screen"));
-    setAccessibleName(QStringLiteral("Pick from screen"));
-    setAccessibleDescription(QStringLiteral("Click a pixel, or move with the arrow keys and "
-                                            "press Enter, to take its color; Escape cancels."));
+    setWindowTitle(tr("Pick from screen"));
+    setAccessibleName(tr("Pick from screen"));
+    setAccessibleDescription(tr("Click a pixel, or move with the arrow keys and press Enter, to "
+                                "take its color; Escape cancels."));
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
@@ -171,7 +171,7 @@ PickOverlay::PickOverlay(QImage grabbed, QRect desktop)
     // reader hears each code as the pointer moves.
     code_line = new common::StatusLine(this);
     code_line->setObjectName(QStringLiteral("lblPickedCode"));
-    code_line->set_subject(QStringLiteral("Color under the cross-hair"));
+    code_line->set_subject(tr("Color under the cross-hair"));
     code_line->setAlignment(Qt::AlignCenter);
     code_line->setFrameStyle(QFrame::Box | QFrame::Plain);
     code_line->setAutoFillBackground(true);
@@ -260,9 +260,9 @@ void PickOverlay::pointer_moved(QPoint point)
     place_code_line();
     // A screen reader hears the code under the pointer as the overlay's name changes.
     std::optional<int> color = color_at(pointer);
-    QString name = QStringLiteral("Pick from screen");
+    QString name = tr("Pick from screen");
     if (color)
-        name += QStringLiteral(": ") + QString::fromStdString(color_code(*color));
+        name = tr("Pick from screen: %1").arg(QString::fromStdString(color_code(*color)));
     if (name != accessibleName())
         setAccessibleName(name);
 }

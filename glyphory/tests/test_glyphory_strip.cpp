@@ -346,16 +346,17 @@ void TestGlyphoryStrip::keyboard_and_names()
     QCOMPARE(accessible_name(strip.result), QString("Search result: 1 of 2, e acute"));
     strip.search->clear();
 
-    // Tab: the chart's controls in their order, then the strip's.
+    // Tab: the chart's controls in their order, then the strip's (Copy character is on: the
+    // search above found a character).
     tool.list()->setFocus();
     QStringList order;
-    for (int step = 0; step < 12; ++step) {
+    for (int step = 0; step < 13; ++step) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(order.join(' '),
-        QString("List1 Text1 Command1 ie txtSearch lblSearchResult optName chkAllNames cmdStar "
-                "lstFavourites lstRecent List1"));
+        QString("List1 Text1 Command1 ie txtSearch lblSearchResult optName chkAllNames "
+                "cmdCopyCharacter cmdStar lstFavourites lstRecent List1"));
 }
 
 QTEST_MAIN(TestGlyphoryStrip)

@@ -42,6 +42,13 @@ struct PageStyles {
     // The text of each <link> tag that may load a style sheet, and of each <style> block that
     // imports one: the sheets that read_linked_sheets (linked_sheets.h) reads.
     std::vector<std::string> links, import_blocks;
+    // Each <base> tag's text, with how many links and import blocks come before it: the first
+    // with an href moves where the relative addresses after it start from.
+    struct Base {
+        std::string tag;
+        std::size_t links_before = 0, import_blocks_before = 0;
+    };
+    std::vector<Base> bases;
     // Why a sheet of the page could not be read, when one could not (readable is then false).
     std::string unread;
     // The page may hold a zero-width space (raw, as a reference, or a <wbr>), beside which a

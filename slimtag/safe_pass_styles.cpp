@@ -90,6 +90,11 @@ namespace {
         const std::string name = lowered(css_trimmed(declaration.substr(0, colon)));
         if (name.find('\\') != std::string::npos)
             return true;
+        // Chromium keeps the white space of a plain-text editable element as pre-wrap does,
+        // whatever its white-space says.
+        if (name == "-webkit-user-modify")
+            return contains_ignoring_case(declaration.substr(colon + 1), "plaintext")
+                || declaration.find_first_of("\\&", colon) != std::string_view::npos;
         return (name == "white-space" || name == "white-space-collapse")
             && value_preserves(declaration.substr(colon + 1));
     }
@@ -255,6 +260,11 @@ void read_style_rules(std::string_view sheet, PageStyles &styles)
 bool xml_space_preserves(std::string_view value)
 {
     return has_reference(value) || equals_ignoring_ascii_case(css_trimmed(value), "preserve");
+}
+
+bool contenteditable_preserves(std::string_view value)
+{
+    return has_reference(value) || equals_ignoring_ascii_case(css_trimmed(value), "plaintext-only");
 }
 
 bool PageStyles::protects_name(std::string_view name) const

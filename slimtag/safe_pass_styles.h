@@ -27,6 +27,11 @@ bool may_change_layout(std::string_view declarations);
 // reference in it, which may spell it.
 bool xml_space_preserves(std::string_view value);
 
+// Whether a contenteditable attribute's value makes the element plain-text editable, which
+// Chromium shows with the white space of pre-wrap: "plaintext-only" in any letter case, or a
+// value with a character reference in it.
+bool contenteditable_preserves(std::string_view value);
+
 struct PageStyles {
     // The rules of the <style> blocks and linked sheets could all be read: each one that keeps
     // white space names its element by a class, an id or a tag name. Where one does not (a rule

@@ -17,6 +17,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -372,11 +373,24 @@ namespace {
     {
         const bool into_folder = plan.mode == Mode::into_folder;
         std::unordered_set<std::string> targets;
+        // In place, each file is rewritten once: two names of one file (hard links, or a FILE
+        // given twice) would have two workers write into it while the other still reads it.
+        std::map<std::pair<dev_t, ino_t>, std::string> files_in_place;
         auto add = [&](Work work) {
             if (into_folder && !targets.insert(work.target).second)
                 work.refused = common::Status::refusal(work.source,
                     command_text(
                         "another file is written to %1 already", { shown_name(work.target) }));
+            struct stat st { };
+            if (plan.mode == Mode::in_place && work.step == Step::page
+                && ::stat(work.source.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+                const auto [first, added]
+                    = files_in_place.try_emplace({ st.st_dev, st.st_ino }, work.source);
+                if (!added)
+                    work.refused = common::Status::refusal(work.source,
+                        command_text("is the same file as %1, which is compacted under that name",
+                            { shown_name(first->second) }));
+            }
             plan.works.push_back(std::move(work));
         };
         for (const std::string &file : request.files) {

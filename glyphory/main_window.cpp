@@ -253,9 +253,10 @@ QString Form1::fallback_preview_path() const
 void Form1::Form_Load()
 {
     preview->navigate(QStringLiteral("about:blank"));
-    entities = load_entity_list(
-        QFile::encodeName(application_folder + QStringLiteral("/chars.txt")).toStdString(),
-        &list_status);
+    common::Result<EntityTable> read = load_entity_list(
+        QFile::encodeName(application_folder + QStringLiteral("/chars.txt")).toStdString());
+    list_status = read.status();
+    entities = std::move(read).value_or({});
     fill_list(false);
 
     chosen_form = stored_form = form_of_setting(settings.read_small_integer(keys::CodeForm));

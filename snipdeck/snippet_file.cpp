@@ -313,14 +313,11 @@ std::string code_at(const Library &library, std::size_t position)
     return code;
 }
 
-Library load_snippets(const std::string &path, common::Status *status)
+common::Result<Library> load_snippets(const std::string &path)
 {
     std::string bytes;
-    common::Status read = common::files::read_file(path, bytes);
-    if (status)
-        *status = read;
-    if (read.failed())
-        return {};
+    if (common::Status read = common::files::read_file(path, bytes); read.failed())
+        return read;
     return parse_snippets(std::move(bytes));
 }
 

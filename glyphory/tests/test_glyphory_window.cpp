@@ -285,7 +285,7 @@ void TestGlyphoryWindow::bad_files()
     Tool tool(chars_txt);
     tool.show();
     EntityTable entities
-        = load_entity_list(QFile::encodeName(tool.app.filePath("chars.txt")).toStdString());
+        = load_entity_list(QFile::encodeName(tool.app.filePath("chars.txt")).toStdString()).value();
     QCOMPARE(tool.rows(), int(entities.size()));
     // Every row still shows its own name and gives its own code; the long list is sampled.
     int step = tool.rows() > 1000 ? 97 : 1;
@@ -339,7 +339,8 @@ void TestGlyphoryWindow::shipped_list()
     QByteArray bytes = bytes_of(folder + "/chars.txt");
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
-    EntityTable entities = load_entity_list(QFile::encodeName(folder + "/chars.txt").toStdString());
+    EntityTable entities
+        = load_entity_list(QFile::encodeName(folder + "/chars.txt").toStdString()).value();
     QCOMPARE(int(entities.size()), int(bytes.count('\n')));
     std::set<char32_t> listed;
     for (std::size_t i = 0; i < entities.size(); ++i) {

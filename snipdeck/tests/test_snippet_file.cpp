@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -340,7 +341,7 @@ void TestSnippetFile::bad_files()
     QFETCH(int, listed);
     Folder folder;
     folder.write(file);
-    Library library = load_snippets(folder.path());
+    Library library = load_snippets(folder.path()).value();
     check_consistent(library, std::size_t(file.size()));
     if (listed >= 0)
         QCOMPARE(int(library.names.size()), listed);
@@ -355,14 +356,14 @@ void TestSnippetFile::bad_files()
 void TestSnippetFile::missing_file()
 {
     Folder folder;
-    Library library = load_snippets(folder.path());
-    QVERIFY(library.names.empty());
-    QCOMPARE(library.snippet_no, 1);
+    common::Result<Library> missing = load_snippets(folder.path());
+    QVERIFY(missing.failed());
+    QCOMPARE(missing.status().error, ENOENT);
     // A folder in the file's place cannot be read either.
     QVERIFY(QDir(folder.dir.path()).mkdir("codes.txt"));
-    library = load_snippets(folder.path());
-    QVERIFY(library.names.empty());
-    QCOMPARE(library.snippet_no, 1);
+    common::Result<Library> unreadable = load_snippets(folder.path());
+    QVERIFY(unreadable.failed());
+    QCOMPARE(unreadable.status().file, folder.path());
 }
 
 void TestSnippetFile::appender_data()
@@ -445,12 +446,13 @@ void TestSnippetFile::appender()
     Folder folder;
     if (c.before)
         folder.write(*c.before);
-    Library old = load_snippets(folder.path());
+    // No file before is an empty library.
+    Library old = load_snippets(folder.path()).value_or({});
     const common::Status added = append_snippet(folder.path(), c.snippet);
     QVERIFY2(added.ok(), added.message().c_str());
     QCOMPARE(folder.contents(), c.after);
     // The old records read back as they were, and the new one after them.
-    Library library = load_snippets(folder.path());
+    Library library = load_snippets(folder.path()).value();
     QVERIFY(library.names.size() > old.names.size());
     for (std::size_t i = 0; i < old.names.size(); ++i)
         QVERIFY(snippet_at(library, i) == snippet_at(old, i));
@@ -479,9 +481,9 @@ void TestSnippetFile::append_then_load()
     QFETCH(QString, code);
     Folder folder;
     folder.write(before);
-    Library old = load_snippets(folder.path());
+    Library old = load_snippets(folder.path()).value();
     QVERIFY(append_snippet(folder.path(), { "new", "--", "note", code.toStdString() }).ok());
-    Library library = load_snippets(folder.path());
+    Library library = load_snippets(folder.path()).value();
     QCOMPARE(library.names.size(), old.names.size() + 1);
     QCOMPARE(library.snippet_no, old.snippet_no + 1);
     QCOMPARE(library.names.back(), std::string("new"));
@@ -501,7 +503,7 @@ void TestSnippetFile::latin1_file_stays_latin1()
     QByteArray contents = folder.contents();
     QCOMPARE(common::text_file::decode(contents.toStdString()).encoding,
         common::text_file::Encoding::Latin1);
-    Library library = load_snippets(folder.path());
+    Library library = load_snippets(folder.path()).value();
     QCOMPARE(texts(library.names), QStringList({ "caf\u00e9", "na\u00efve &#8212; dash" }));
     QCOMPARE(comment_at(library, library.names.size() - 1), std::string_view("\u00bd"));
 }
@@ -631,7 +633,7 @@ void TestSnippetFile::change()
     Folder folder;
     folder.write(c.before);
     const LibraryFiles files { folder.path(), folder.path("starter.txt") };
-    Library before = load_snippets(folder.path());
+    Library before = load_snippets(folder.path()).value();
     const common::Status changed = change_snippet(
         files, c.position, snippet_at(before, c.position), c.snippet ? &*c.snippet : nullptr);
     QVERIFY2(changed.ok(), changed.message().c_str());
@@ -673,7 +675,7 @@ void TestSnippetFile::user_library_over_the_starter()
     QCOMPARE(files.current(), files.starter);
 
     // The first change makes the user's file from the starter, which stays as it was.
-    Library before = load_snippets(files.current());
+    Library before = load_snippets(files.current()).value();
     QVERIFY(change_snippet(files, 0, snippet_at(before, 0), nullptr).ok());
     QCOMPARE(files.current(), files.user);
     QCOMPARE(folder.contents("data/handtools/codes.txt"), QByteArray("b\r\nt\r\nc\r\ny\r\n"));
@@ -755,7 +757,7 @@ void TestSnippetFile::two_first_changes_at_once()
     QVERIFY2(was_held, "the first change never came to name a new file");
     QVERIFY2(held_change.ok(), held_change.reason.c_str());
     QVERIFY2(other_change.ok(), other_change.reason.c_str());
-    QCOMPARE(texts(load_snippets(files.user).names), test.names);
+    QCOMPARE(texts(load_snippets(files.user).value().names), test.names);
     QCOMPARE(folder.contents("share/codes.txt"), starter);
     QCOMPARE(QDir(folder.dir.filePath("data/handtools")).entryList(QDir::Files | QDir::Hidden),
         QStringList { "codes.txt" });

@@ -304,11 +304,7 @@ void Form1::show_entity(Shown entity)
     shown = std::move(entity);
     show_code();
     previewed = true;
-    if (!save_and_open_temp_file(preview_path()) && !fallback_folder.isEmpty()) {
-        QDir().mkpath(fallback_folder);
-        // A failure at the second place too is silent: the view keeps what it showed.
-        (void)save_and_open_temp_file(fallback_preview_path());
-    }
+    save_and_open_preview();
     show_character_facts();
 }
 
@@ -370,6 +366,14 @@ bool Form1::save_and_open_temp_file(const QString &file_name)
         && preview->navigate(file_name);
 }
 
+void Form1::save_and_open_preview()
+{
+    if (save_and_open_temp_file(preview_path()) || fallback_folder.isEmpty())
+        return;
+    QDir().mkpath(fallback_folder);
+    (void)save_and_open_temp_file(fallback_preview_path());
+}
+
 void Form1::copy_clicked() { common::copy_text(code_box->text()); }
 
 void Form1::copy_character_clicked()
@@ -383,8 +387,8 @@ void Form1::form_chosen(CodeForm form)
     chosen_form = form;
     show_code();
     // The preview file holds what the text box holds.
-    if (previewed && !save_and_open_temp_file(preview_path()) && !fallback_folder.isEmpty())
-        (void)save_and_open_temp_file(fallback_preview_path());
+    if (previewed)
+        save_and_open_preview();
 }
 
 void Form1::all_names_toggled(bool all)

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStandardPaths>
@@ -182,6 +183,10 @@ void TestGlyphoryWindow::second_place()
     QCOMPARE(bytes_of(tool.second_place()), QByteArray("&check;\r\n"));
     QCOMPARE(tool.view()->address(), tool.second_place());
     QCOMPARE(tool.shown(), QString(QChar(0x2713)));
+    // A change of form writes the preview again, and makes the second place if it has gone.
+    QVERIFY(QDir(tool.fallback.path()).removeRecursively());
+    tool.find<QRadioButton>("optDecimal")->click();
+    QCOMPARE(bytes_of(tool.second_place()), QByteArray("&#10003;\r\n"));
 
     w.close();
     QVERIFY(!QFile::exists(tool.second_place()));

@@ -56,6 +56,13 @@ namespace {
         return int16_t(std::clamp(rounded, -32768.0, 32767.0));
     }
 
+    // Native Wayland: the compositor places windows, and a program neither sets nor reads its
+    // place (XWayland is xcb to Qt, and places work there).
+    bool places_windows_itself()
+    {
+        return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    }
+
 }
 
 struct Form1::IconRow {
@@ -277,6 +284,15 @@ void Form1::mouseMoveEvent(QMouseEvent *event)
 {
     if (!dragging)
         return;
+    // A Wayland compositor places every window itself and ignores move(): it is asked to run
+    // the drag. Started on the first move, not on the press, so a double-click still reaches
+    // the bar.
+    if (places_windows_itself()) {
+        dragging = false;
+        if (QWindow *native = windowHandle())
+            (void)native->startSystemMove();
+        return;
+    }
     // Left + X is the pointer's place on the screen. Taken from the event's global position, it
     // stays right while the display server has not yet caught up with the last move, where the
     // position relative to the bar would be stale and the bar would overshoot.
@@ -331,6 +347,10 @@ void Form1::changeEvent(QEvent *event)
 
 void Form1::store_place()
 {
+    // There the bar never learns its place (it reads as 0, 0): the place stored from an X11
+    // session stays.
+    if (places_windows_itself())
+        return;
     settings.write_setting(keys::Left, QString::number(Left()));
     settings.write_setting(keys::Top, QString::number(Top()));
 }

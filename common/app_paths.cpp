@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 // The data folder seen from the programs' folder in the install layout, set by the build.
 #ifndef HANDTOOLS_DATA_FROM_PROGRAMS
@@ -67,6 +68,16 @@ QString data_file_path(const QString &file_name, const QString &installed_name)
             return installed;
     }
     return beside;
+}
+
+QString private_file_folder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty())
+            return runtime;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
 }
 
 }

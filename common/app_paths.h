@@ -32,4 +32,8 @@ QString data_file_path(const QString &file_name);
 // path beside the program.
 QString data_file_path(const QString &file_name, const QString &installed_name);
 
+// A folder for a tool's own passing files (a preview page) that no other user can write: the
+// user's runtime folder, else the user's cache folder. Never a fixed path in a shared folder.
+QString private_file_folder();
+
 }

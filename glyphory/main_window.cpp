@@ -7,6 +7,7 @@
 #include "settings_keys.h"
 #include "unicode_names.h"
 
+#include "common/app_paths.h"
 #include "common/app_setup.h"
 #include "common/clipboard.h"
 #include "common/controls.h"
@@ -87,7 +88,8 @@ namespace {
         return text_of(text);
     }
 
-    // A row of the whole list: the reference and, where it draws one, its character.
+    // A row of the whole list: the reference and, where it draws one, its character; an old
+    // form without ";" says so.
     QString all_names_row(const NamedReference &reference)
     {
         QString row = QLatin1Char('&')
@@ -95,7 +97,18 @@ namespace {
         QString glyph = glyph_text({ reference.first, reference.second });
         if (!glyph.isEmpty())
             row += QLatin1String("  ") + glyph;
+        if (!reference.name.ends_with(';'))
+            row += QStringLiteral("  (old form, no ;)");
         return row;
+    }
+
+    // A name that HTML keeps from before ";" was required ("&amp", "&nbsp"): its full form, for
+    // the note that says why that is the safer one.
+    std::optional<std::string> full_form_of_legacy(const std::string &code)
+    {
+        if (code.size() < 2 || code[0] != '&' || code[1] == '#' || code.back() == ';')
+            return std::nullopt;
+        return code + ";";
     }
 
     CodeForm form_of_setting(int value)
@@ -151,16 +164,8 @@ std::span<const common::Control<Form1>> Form1::control_table()
     return controls;
 }
 
-QString preview_fallback_folder()
-{
-    // Never a fixed path in a folder that other users can write.
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty())
-            return runtime;
-    }
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-}
+// Never a fixed path in a folder that other users can write.
+QString preview_fallback_folder() { return common::private_file_folder(); }
 
 Form1::Form1(QString application_folder_, QString fallback_folder_, double twips_per_pixel,
     common::SettingsStore &settings_, QWidget *parent)
@@ -354,7 +359,21 @@ void Form1::show_character_facts()
     // Labels such as "<unassigned-10FFF>" hold no space to wrap at.
     if (!name.contains(QLatin1Char(' ')))
         name.replace(QLatin1Char('-'), QStringLiteral("-\u200B"));
+    // An old form without ";" is marked, and the tip says why the full form is safer.
+    QString note;
+    if (std::optional<std::string> full = full_form_of_legacy(shown.named_code)) {
+        QString legacy = text_of(shown.named_code), whole = text_of(*full);
+        name += QStringLiteral("\n\nOld form without \u201C;\u201D: %1 is safer").arg(whole);
+        note = QStringLiteral("HTML reads %1 without its \u201C;\u201D only for old pages, and "
+                              "calls it a parse error. Inside an attribute value, %1 followed by "
+                              "\u201C=\u201D, a letter or a digit (%1=, %1x) is not read as a "
+                              "character at all. %2 is read the same everywhere.")
+                   .arg(legacy, whole);
+    }
     unicode_name_label->setText(name);
+    unicode_name_label->setToolTip(note);
+    unicode_name_label->setAccessibleDescription(
+        note.isEmpty() ? QStringLiteral("Unicode name") : QStringLiteral("Unicode name. ") + note);
     copy_character_button->setEnabled(true);
 }
 
@@ -418,7 +437,12 @@ void Form1::search_edited()
         search_result->clear();
         break;
     case SearchOutcome::Kind::Found:
-        matches = std::move(outcome.matches);
+        for (std::size_t row : outcome.matches)
+            matches.push_back({ row, {} });
+        select_match(0);
+        break;
+    case SearchOutcome::Kind::Named:
+        matches = std::move(outcome.named);
         select_match(0);
         break;
     case SearchOutcome::Kind::Unnamed:
@@ -451,8 +475,18 @@ void Form1::search_entered()
 void Form1::select_match(std::size_t match)
 {
     match_at = match;
-    entity_list->setCurrentRow(int(matches[match]));
-    search_result->setText(QStringLiteral("%1 of %2").arg(match + 1).arg(matches.size()));
+    const SearchOutcome::NamedMatch &found = matches[match];
+    if (found.row) {
+        entity_list->setCurrentRow(int(*found.row));
+        search_result->setText(QStringLiteral("%1 of %2").arg(match + 1).arg(matches.size()));
+        return;
+    }
+    // No name of the list stands for it: its numbers, with no row selected.
+    entity_list->clearSelection();
+    entity_list->setCurrentRow(-1);
+    show_entity({ {}, found.characters });
+    search_result->setText(
+        QStringLiteral("%1 of %2, no name; its numbers").arg(match + 1).arg(matches.size()));
 }
 
 void Form1::closeEvent(QCloseEvent *event)

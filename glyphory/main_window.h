@@ -136,7 +136,8 @@ private:
     CodeForm stored_form = CodeForm::Name;
 
     // The matches of the last search in the list shown, best first, and the one selected.
-    std::vector<std::size_t> matches;
+    // A match found by its Unicode name may have no row: it is shown by its numbers.
+    std::vector<SearchOutcome::NamedMatch> matches;
     std::size_t match_at = 0;
     common::Status list_status;
 };

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <cerrno>
 
@@ -42,6 +43,31 @@ namespace {
     {
         return !text.empty()
             && holds(QString::fromUtf8(text.data(), qsizetype(text.size())), search_text);
+    }
+
+    // As holds(), but a run of white space in the search text stands for any run of white space
+    // in the code or comment, line breaks included: a one-line box cannot hold the code's line
+    // ends. Case-blind by Unicode's rules, as the name search is.
+    bool holds_across_lines(std::string_view text, const QString &search_text)
+    {
+        static const QRegularExpression space(QStringLiteral("\\s+"));
+        if (!search_text.contains(space))
+            return holds(text, search_text);
+        if (text.empty())
+            return false;
+        // One pattern per search text: Find asks it of every snippet in turn.
+        static QString last_search;
+        static QRegularExpression pattern;
+        if (search_text != last_search || !pattern.isValid() || pattern.pattern().isEmpty()) {
+            QStringList pieces;
+            for (const QString &piece : search_text.split(space))
+                pieces << QRegularExpression::escape(piece);
+            pattern = QRegularExpression(pieces.join(QStringLiteral("\\s+")),
+                QRegularExpression::CaseInsensitiveOption
+                    | QRegularExpression::UseUnicodePropertiesOption);
+            last_search = search_text;
+        }
+        return pattern.match(QString::fromUtf8(text.data(), qsizetype(text.size()))).hasMatch();
     }
 
     // A name as the list shows it: a list lays each row out whole, so a name of megabytes (a
@@ -244,8 +270,8 @@ bool Form1::matches(int position, const QString &search_text) const
     if (!find_everywhere_check->isChecked())
         return false;
     return index < snippets.names.size()
-        && (holds(code_lines_at(snippets, index), search_text)
-            || holds(comment_at(snippets, index), search_text));
+        && (holds_across_lines(code_lines_at(snippets, index), search_text)
+            || holds_across_lines(comment_at(snippets, index), search_text));
 }
 
 void Form1::find_clicked()

@@ -5,7 +5,9 @@
 #include "installed_fonts.h"
 #include "preview_style.h"
 #include "rule_text.h"
+#include "sample_element.h"
 
+#include "common/app_paths.h"
 #include "common/app_setup.h"
 #include "common/box_text.h"
 #include "common/clipboard.h"
@@ -16,6 +18,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
@@ -27,6 +31,7 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -91,8 +96,8 @@ std::span<const common::Control<Form1>> Form1::control_table()
             { .caption = "Copy" } },
         { common::member<&Form1::exit_button>, "Command2", 5520, 3120, 1095, 375,
             { .caption = "Exit" } },
-        // The strip by which the window grows: the colour choosers in the column of the colour
-        // boxes, the preview under the rules text.
+        // The strip by which the window grows: the colour choosers and the browser's preview in
+        // the column of the colour boxes, the preview under the rules text.
         { common::member<&Form1::strip_dark_line>, "Line3", 0, 3600, 6600, 0 },
         { common::member<&Form1::strip_light_line>, "Line4", 0, 3620, 6600, 0 },
         { common::member<&Form1::text_color_caption>, "lblTextColor", 120, 3735, 1575, 255,
@@ -109,7 +114,12 @@ std::span<const common::Control<Form1>> Form1::control_table()
                 .tooltip = "Pick the background color in the color dialog",
                 .accessible_name = "Choose background color...",
                 .label = "lblBackColor" } },
-        { common::member<&Form1::preview>, "lblPreview", 3600, 3690, 3015, 765,
+        { common::member<&Form1::browser_button>, "cmdBrowserPreview", 1800, 4530, 1695, 345,
+            { .caption = "Preview in &browser",
+                .tooltip
+                = "Open the rules and this rule on a small sample page in your web browser",
+                .accessible_name = "Preview in browser" } },
+        { common::member<&Form1::preview>, "lblPreview", 3600, 3690, 3015, 1185,
             { .tooltip = "Sample text styled by the rule as the form stands",
                 .accessible_name = "Preview" } },
     };
@@ -120,7 +130,7 @@ namespace {
 
     // Client area, twips: the form, then the strip.
     constexpr double window_width = 6720;
-    constexpr double window_height = 4560;
+    constexpr double window_height = 4980;
 
     const char *const link_line = R"(<link rel="stylesheet" type="text/css" href="FILE_NAME.css">)";
 
@@ -211,37 +221,23 @@ namespace {
         }
     };
 
+    // Nothing (an invalid colour) for currentcolor, which is the text's colour.
     QColor toolkit_color(const CssColor &color)
     {
-        if (color.code)
-            return QColor(color.code->red, color.code->green, color.code->blue, color.code->alpha);
-        return QColor::fromString(QString::fromStdString(color.keyword));
+        if (color.current_color)
+            return {};
+        return QColor(color.red, color.green, color.blue, int(std::lround(color.alpha * 255)));
     }
 
-    // A colour the way a page shows it over a white page.
-    QColor over_white(QColor color)
+    // A colour the way a page shows it over what is under it.
+    QColor over(QColor color, QColor under)
     {
         const double a = color.alphaF();
-        auto mix = [a](int channel) { return static_cast<int>(channel * a + 255 * (1 - a) + 0.5); };
-        return QColor(mix(color.red()), mix(color.green()), mix(color.blue()));
-    }
-
-    QFont::StyleHint style_hint(const std::vector<std::string> &families)
-    {
-        for (const std::string &family : families) {
-            if (family == "serif")
-                return QFont::Serif;
-            if (family == "sans-serif" || family == "system-ui")
-                return QFont::SansSerif;
-            if (family == "monospace")
-                return QFont::Monospace;
-            if (family == "cursive")
-                return QFont::Cursive;
-            if (family == "fantasy")
-                return QFont::Fantasy;
-        }
-        // A page's own text is set in a serif face.
-        return QFont::Serif;
+        auto mix = [a](int channel, int below) {
+            return static_cast<int>(channel * a + below * (1 - a) + 0.5);
+        };
+        return QColor(mix(color.red(), under.red()), mix(color.green(), under.green()),
+            mix(color.blue(), under.blue()));
     }
 
     QString color_code(int color_value)
@@ -276,6 +272,7 @@ Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &mess
     connect(exit_button, &QPushButton::clicked, this, &Form1::exit_clicked);
     connect(text_color_button, &QPushButton::clicked, this, &Form1::text_color_clicked);
     connect(background_color_button, &QPushButton::clicked, this, &Form1::background_color_clicked);
+    connect(browser_button, &QPushButton::clicked, this, &Form1::browser_preview_clicked);
 
     Form_Load();
 
@@ -312,8 +309,10 @@ void Form1::set_up_controls()
     set_etched_rule(dark_line, light_line);
     set_etched_rule(strip_dark_line, strip_light_line);
 
-    preview->setTextFormat(Qt::PlainText);
-    preview->setText(QString::fromLatin1(sample_text));
+    // The sample as a page lays it out: at the top, wrapped, inline or a block.
+    preview->setTextFormat(Qt::RichText);
+    preview->setWordWrap(true);
+    preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     preview->setFrameShape(QFrame::Panel);
     preview->setFrameShadow(QFrame::Sunken);
     preview->setMargin(2);
@@ -408,39 +407,119 @@ void Form1::choose_color_for(QLineEdit *box)
 
 void Form1::form_changed()
 {
-    const PreviewStyle style = preview_style(rule_text(form()));
+    const RuleForm rule = form();
+    const PreviewStyle style = preview_style(rule_text(rule));
+    const ElementLook look = element_look(rule.selector);
 
-    QFont font;
-    QStringList families;
-    for (const std::string &family : style.families)
-        families << QString::fromStdString(family);
-    font.setFamilies(families.isEmpty() ? QStringList { QStringLiteral("serif") } : families);
-    font.setStyleHint(style_hint(style.families));
-    font.setPixelSize(static_cast<int>(
-        std::lround(std::clamp(style.pixel_size, 1.0, double(largest_preview_pixels)))));
-    font.setUnderline(style.underline);
-    font.setOverline(style.overline);
-    font.setStrikeOut(style.line_through);
-    preview->setFont(font);
-
-    QColor text(Qt::black);
+    // The page is white with black text; the element's own defaults come next, then the rule.
+    QColor text = look.color ? toolkit_color(*look.color) : QColor(Qt::black);
+    if (style.color && !style.color->current_color)
+        text = toolkit_color(*style.color);
     QColor page(Qt::white);
-    if (style.color) {
-        if (QColor chosen = toolkit_color(*style.color); chosen.isValid())
-            text = chosen;
+    std::optional<QColor> background;
+    if (look.background)
+        background = toolkit_color(*look.background);
+    if (style.background_color)
+        background
+            = style.background_color->current_color ? text : toolkit_color(*style.background_color);
+    if (background)
+        background = over(*background, page);
+    text = over(text, background.value_or(page));
+
+    QStringList families;
+    // Names quoted, the generic families as keywords.
+    static constexpr std::string_view generic[] { "serif", "sans-serif", "monospace", "cursive",
+        "fantasy", "system-ui" };
+    for (const std::string &family : style.families) {
+        QString name = QString::fromStdString(family).remove(QLatin1Char('\'')).toHtmlEscaped();
+        bool keyword
+            = std::find(std::begin(generic), std::end(generic), family) != std::end(generic);
+        families << (keyword ? name : QLatin1Char('\'') + name + QLatin1Char('\''));
     }
-    if (style.background_color) {
-        if (QColor chosen = toolkit_color(*style.background_color); chosen.isValid())
-            page = over_white(chosen);
+    if (families.isEmpty())
+        families << QString::fromLatin1(look.monospace ? "monospace" : "serif");
+    double pixels = style.size_given ? style.pixel_size : page_font_pixels * look.size_scale;
+    bool underline = style.decoration_given ? style.underline : look.underline;
+    bool line_through = style.decoration_given ? style.line_through : look.line_through;
+    QStringList lines;
+    if (underline)
+        lines << QStringLiteral("underline");
+    if (style.decoration_given && style.overline)
+        lines << QStringLiteral("overline");
+    if (line_through)
+        lines << QStringLiteral("line-through");
+    QString css = QStringLiteral("font-family:%1; font-size:%2px; font-weight:%3; font-style:%4; "
+                                 "text-decoration:%5; color:%6;")
+                      .arg(families.join(QLatin1Char(',')))
+                      .arg(std::lround(std::clamp(pixels, 1.0, double(largest_preview_pixels))))
+                      .arg(look.bold ? QStringLiteral("bold") : QStringLiteral("normal"))
+                      .arg(look.italic ? QStringLiteral("italic") : QStringLiteral("normal"))
+                      .arg(lines.isEmpty() ? QStringLiteral("none") : lines.join(QLatin1Char(' ')))
+                      .arg(text.name());
+    if (background)
+        css += QStringLiteral(" background-color:%1;").arg(background->name());
+
+    // text-align lines up a block's own text; an inline element sits where its line puts it.
+    static constexpr const char *aligns[] { "left", "center", "right", "justify" };
+    const char *align = look.block ? (style.align_given ? aligns[static_cast<int>(style.align)]
+                                : look.centered         ? "center"
+                                                        : "left")
+                                   : "left";
+    QString sample = QString::fromLatin1(sample_text).toHtmlEscaped();
+    QString markup = look.block
+        ? QStringLiteral("<div align=\"%1\" style=\"%2\">%3</div>").arg(align, css, sample)
+        : QStringLiteral("<div><span style=\"%1\">%2</span></div>").arg(css, sample);
+
+    // A value this reader cannot take is never shown as if it were the page's black or white: a
+    // mark above the sample, where a large sample cannot push it out of sight.
+    QStringList unknown;
+    if (!style.unknown_color.empty())
+        unknown << QStringLiteral("text color \u201C%1\u201D")
+                       .arg(QString::fromStdString(style.unknown_color));
+    if (!style.unknown_background.empty())
+        unknown << QStringLiteral("background color \u201C%1\u201D")
+                       .arg(QString::fromStdString(style.unknown_background));
+    QString description;
+    if (!unknown.isEmpty()) {
+        description = QStringLiteral("Unknown %1: a browser drops it or shows a color of its own; "
+                                     "Preview in browser shows which.")
+                          .arg(unknown.join(QStringLiteral(" and ")));
+        markup.prepend(
+            QStringLiteral("<p style=\"font-family:sans-serif; font-size:11px; color:#B00000; "
+                           "background-color:#FFF4CC;\">\u26A0 Unknown %1</p>")
+                .arg(unknown.join(QStringLiteral(", ")).toHtmlEscaped()));
     }
+    preview->setText(markup);
+    preview->setAccessibleDescription(description);
+
     QPalette palette = preview->palette();
-    palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::Window, page);
     preview->setPalette(palette);
+}
 
-    static constexpr Qt::Alignment alignments[] { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
-        Qt::AlignJustify };
-    preview->setAlignment(alignments[static_cast<int>(style.align)] | Qt::AlignVCenter);
+void Form1::browser_preview_clicked()
+{
+    const RuleForm rule = form();
+    // The form's rule after the rules, as Add style would put it there.
+    std::string rules = rules_text();
+    std::string page
+        = sample_page(rules + common::text_file::with_crlf(rule_to_append(rules, rule)),
+            rule.selector, sample_text);
+    QString folder = common::private_file_folder();
+    QDir().mkpath(folder);
+    QString path = folder + QStringLiteral("/stylarc-preview.html");
+    // The tool's own file: made fresh, mode 0600, never written through what stands there.
+    common::Status written
+        = common::files::write_private_file(QFile::encodeName(path).toStdString(), page);
+    if (!written.ok()) {
+        messages.show(QStringLiteral("The preview page was not written.\n%1")
+                          .arg(QString::fromLocal8Bit(written.message())),
+            common::MessageButtons::Ok, common::MessageIcon::Warning);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        messages.show(QStringLiteral("No web browser opened %1.").arg(path),
+            common::MessageButtons::Ok, common::MessageIcon::Warning);
 }
 
 }

@@ -56,6 +56,8 @@ private:
     void text_color_clicked();
     void background_color_clicked();
     void form_changed();
+    // The rules box's rules and the form's rule, on a sample page in the user's browser.
+    void browser_preview_clicked();
 
     RuleForm form() const;
     // The colour dialog, opened at the box's colour; an accepted colour goes into the box as
@@ -91,6 +93,7 @@ private:
     QPushButton *text_color_button;
     QLabel *background_color_caption;
     QPushButton *background_color_button;
+    QPushButton *browser_button;
     QLabel *preview;
 
     common::CommonDialog file_dialog;

@@ -142,15 +142,6 @@ namespace {
         return std::pair { value, i };
     }
 
-    int hex_digit(char c)
-    {
-        if (ascii_digit(c))
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        return -1;
-    }
-
     std::optional<std::vector<bool>> text_decoration(std::string_view value)
     {
         static constexpr std::array<std::string_view, 4> lines { "underline", "overline",
@@ -198,23 +189,32 @@ namespace {
             if (auto families = font_families(value))
                 style.families = std::move(*families);
         } else if (property == "font-size") {
-            if (auto pixels = font_pixels(value))
+            if (auto pixels = font_pixels(value)) {
                 style.pixel_size = *pixels;
-        } else if (property == "color") {
-            if (auto color = css_color(value))
-                style.color = std::move(*color);
-        } else if (property == "background-color") {
-            if (auto color = css_color(value))
-                style.background_color = std::move(*color);
+                style.size_given = true;
+            }
+        } else if (property == "color" || property == "background-color") {
+            bool text = property == "color";
+            std::optional<CssColor> &color = text ? style.color : style.background_color;
+            std::string &unknown = text ? style.unknown_color : style.unknown_background;
+            if (auto read = css_color(value)) {
+                color = *read;
+                unknown.clear();
+            } else {
+                unknown = std::string(value);
+            }
         } else if (property == "text-decoration") {
             if (auto lines = text_decoration(value)) {
                 style.underline = (*lines)[0];
                 style.overline = (*lines)[1];
                 style.line_through = (*lines)[2];
+                style.decoration_given = true;
             }
         } else if (property == "text-align") {
-            if (auto align = text_align(value))
+            if (auto align = text_align(value)) {
                 style.align = *align;
+                style.align_given = true;
+            }
         }
     }
 
@@ -290,28 +290,7 @@ std::optional<double> font_pixels(std::string_view value)
 
 std::optional<CssColor> css_color(std::string_view value)
 {
-    std::string lower = ascii_lowercase(value);
-    if (!lower.empty() && lower.front() == '#') {
-        std::string_view digits = std::string_view(lower).substr(1);
-        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return hex_digit(c) >= 0; }))
-            return std::nullopt;
-        std::vector<int> channels;
-        if (digits.size() == 3 || digits.size() == 4) {
-            for (char c : digits)
-                channels.push_back(hex_digit(c) * 17);
-        } else if (digits.size() == 6 || digits.size() == 8) {
-            for (std::size_t i = 0; i < digits.size(); i += 2)
-                channels.push_back(hex_digit(digits[i]) * 16 + hex_digit(digits[i + 1]));
-        } else {
-            return std::nullopt;
-        }
-        channels.resize(4, 255);
-        return CssColor { Rgba { channels[0], channels[1], channels[2], channels[3] }, {} };
-    }
-    if (lower.empty()
-        || !std::all_of(lower.begin(), lower.end(), [](char c) { return ascii_letter(c); }))
-        return std::nullopt;
-    return CssColor { std::nullopt, lower };
+    return common::css::parse_color(value);
 }
 
 PreviewStyle preview_style(std::string_view rule)

@@ -5,6 +5,8 @@
 // properties the form writes. Standard library only.
 #pragma once
 
+#include "common/core/css_color.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,16 +14,7 @@
 
 namespace stylarc {
 
-struct Rgba {
-    int red = 0, green = 0, blue = 0, alpha = 255;
-};
-
-// A colour value: a hexadecimal code is resolved here; a keyword ("white", "Navy") is handed on
-// in lower case, for the toolkit's table of named colours to resolve.
-struct CssColor {
-    std::optional<Rgba> code;
-    std::string keyword;
-};
+using CssColor = common::css::Color;
 
 enum class TextAlign { Left, Center, Right, Justify };
 
@@ -33,12 +26,19 @@ struct PreviewStyle {
     // Empty: the page's own font.
     std::vector<std::string> families;
     double pixel_size = page_font_pixels;
+    bool size_given = false; // else the element's own size, as a page's style sheet gives it
     std::optional<CssColor> color;
     std::optional<CssColor> background_color;
+    // The value of the last colour declaration where it is no colour this reader knows (a
+    // mistake a browser drops, or a form such as calc() that it takes): the preview cannot say
+    // what a browser shows, and says so. Empty where the last declaration was read.
+    std::string unknown_color, unknown_background;
     bool underline = false;
     bool overline = false;
     bool line_through = false;
+    bool decoration_given = false; // else the element's own lines (a link's underline)
     TextAlign align = TextAlign::Left;
+    bool align_given = false; // else the element's own (a th is centred)
 };
 
 // The style of the first rule of the text: the declarations between its "{" and "}".
@@ -47,6 +47,8 @@ PreviewStyle preview_style(std::string_view rule);
 // The single values, each nothing when a browser would drop the declaration.
 std::optional<std::vector<std::string>> font_families(std::string_view value);
 std::optional<double> font_pixels(std::string_view value);
+// Every colour value of CSS Color 4 but those that need a page to resolve (calc(), var(), the
+// system colours); keywords in any letter case.
 std::optional<CssColor> css_color(std::string_view value);
 
 }

@@ -58,6 +58,16 @@ namespace {
 }
 
 // Twips, inside a frame relative to the frame.
+namespace {
+
+    // The replacement makes a name win over every form: the list says so.
+    constexpr const char *format_tip
+        = "The form in which Copy Color gives a color code; a color name is copied as it stands, "
+          "and with \u201CReplace colors with symbolic analogues\u201D ticked, a color that has a "
+          "name is copied as its name in every form.";
+
+}
+
 std::span<const common::Control<Form1>> Form1::control_table()
 {
     static constexpr common::Control<Form1> rows[] = {
@@ -127,8 +137,7 @@ std::span<const common::Control<Form1>> Form1::control_table()
         { common::member<&Form1::format_caption>, "lblFormat", 1920, 4740, 720, 255,
             { .caption = "&Format:", .font = control_font } },
         { common::member<&Form1::format_box>, "cboFormat", 2640, 4680, 1815, 375,
-            { .tooltip = "The form in which Copy Color gives a color code; a color name is "
-                         "copied as it stands.",
+            { .tooltip = format_tip,
                 .font = control_font,
                 .accessible_name = "Format",
                 .label = "lblFormat" } },
@@ -164,6 +173,7 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
     connect(green_slider, &QSlider::valueChanged, this, &Form1::green_moved);
     connect(blue_slider, &QSlider::valueChanged, this, &Form1::blue_moved);
     connect(code_field, &QLineEdit::textChanged, this, &Form1::code_changed);
+    connect(code_field, &QLineEdit::textChanged, this, &Form1::show_format_note);
     connect(palette_button, &QPushButton::clicked, this, &Form1::palette_clicked);
     connect(wizard_button, &QPushButton::clicked, this, &Form1::wizard_clicked);
     connect(picture_button, &QPushButton::clicked, this, &Form1::picture_clicked);
@@ -380,6 +390,20 @@ void Form1::replace_clicked()
         code_changed();
     else
         set_code(color_code(swatch));
+    show_format_note();
+}
+
+// The Format list says where the replacement makes a name win over the chosen form now: in
+// its entries' tips and in what a screen reader hears of it; its own tip says when that is.
+void Form1::show_format_note()
+{
+    QString note = QString::fromUtf8(format_tip);
+    std::string field = code_field->text().toStdString();
+    if (replace_box->isChecked() && !field.empty() && !is_code(field))
+        note += QStringLiteral(" Now: \u201C%1\u201D.").arg(QString::fromStdString(field));
+    format_box->setAccessibleDescription(note);
+    for (int k = 0; k < format_box->count(); ++k)
+        format_box->setItemData(k, note, Qt::ToolTipRole);
 }
 
 void Form1::option_clicked()

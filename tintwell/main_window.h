@@ -78,6 +78,7 @@ private:
     void copy_clicked();
     void copy_exit_clicked();
     void replace_clicked();
+    void show_format_note();
     void option_clicked();
     void pick_clicked();
     void format_chosen(int index);

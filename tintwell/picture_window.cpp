@@ -39,9 +39,11 @@ namespace {
     constexpr char incomplete_note[] = " (incomplete picture)";
     // Only an existing file, and no read-only box.
     constexpr int flags_existing_file_no_read_only = 4100;
-    constexpr char picture_filter[]
-        = "Pictures (*.bmp, *.gif, *.jpg, *.jpeg, *.png, *.webp, *.svg)"
-          "|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg|All files (*.*)|*.*";
+    // The original entry as it stands, its trailing space included; the types the toolkit reads
+    // besides come in entries of their own after it.
+    constexpr char picture_filter[] = "Bitmaps, JPEGs and GIFs |*.bmp;*.gif;*.jpg;*.jpeg"
+                                      "|PNG pictures (*.png)|*.png|WebP pictures (*.webp)|*.webp"
+                                      "|SVG pictures (*.svg)|*.svg|All files (*.*)|*.*";
 
     // Qt refuses to allocate more than 128 MB for a picture by default, which stops at 32
     // million pixels; the header's pixel count is checked against our own limit instead.

@@ -105,6 +105,19 @@ int read_all(int fd, std::string &out, std::size_t limit, std::size_t room)
     }
 }
 
+int read_some(int fd, char *into, std::size_t room, std::size_t &got)
+{
+    for (;;) {
+        const ssize_t read = ::read(fd, into, room);
+        if (read >= 0) {
+            got = std::size_t(read);
+            return 0;
+        }
+        if (errno != EINTR)
+            return errno;
+    }
+}
+
 int write_all(int fd, std::string_view bytes, std::size_t *written)
 {
     return write_loop(bytes, written,
@@ -117,6 +130,15 @@ int pwrite_all(int fd, std::string_view bytes, off_t at, std::size_t *written)
         bytes, written, [fd, at](const char *data, std::size_t size, std::size_t done) {
             return ::pwrite(fd, data, size, at + off_t(done));
         });
+}
+
+int sync_data(int fd)
+{
+    while (::fdatasync(fd) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
 }
 
 int allocate(int fd, int mode, off_t length)

@@ -58,10 +58,16 @@ inline constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
 [[nodiscard]] int read_all(
     int fd, std::string &out, std::size_t limit = no_limit, std::size_t room = 0);
 
+// Reads up to `room` bytes into `into` (fewer near the end or from a pipe); `got` is 0 at the end.
+[[nodiscard]] int read_some(int fd, char *into, std::size_t room, std::size_t &got);
+
 // Writes every byte; `written` counts what reached the file, also on a failure.
 [[nodiscard]] int write_all(int fd, std::string_view bytes, std::size_t *written = nullptr);
 [[nodiscard]] int pwrite_all(
     int fd, std::string_view bytes, off_t at, std::size_t *written = nullptr);
+
+// fdatasync(2): the file's bytes (and what reading them back needs) on the disk.
+[[nodiscard]] int sync_data(int fd);
 
 // fallocate(2) with EINTR handled.
 [[nodiscard]] int allocate(int fd, int mode, off_t length);

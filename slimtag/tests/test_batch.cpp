@@ -198,6 +198,8 @@ private slots:
     void output_tree_never_writes_through_what_it_finds();
     void folder_in_place();
     void check_lists_what_would_change();
+    void check_and_folder_runs_name_their_trouble();
+
     void linked_sheets_count_in_folder_runs();
     void verbose_lines_follow_the_files_order();
     void several_files_into_a_folder();
@@ -628,6 +630,69 @@ void TestBatch::check_lists_what_would_change()
     QCOMPARE(run.status, 0);
     QCOMPARE(
         QString::fromStdString(run.out), "5 files, 98 B -> 98 B, saved 0.0%, 1 left as it was\n");
+}
+
+void TestBatch::check_and_folder_runs_name_their_trouble()
+{
+    InFolder here;
+    make_tree("site", { { "a.html", "<p>a</p>" }, { "b/c.html", "<p>c  d</p>" } });
+    QCOMPARE(::mkfifo("site/b/pipe.html", 0600), 0);
+    QCOMPARE(::mkfifo("site/other", 0600), 0);
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+        std::string err = {};
+    };
+    const Case cases[] = {
+        // As diff and cmp answer: 1 for a change, 2 for trouble, whatever else changes.
+        { .arguments = { "--safe", "--check", "site/a.html" }, .status = 0, .out = "" },
+        { .arguments = { "--safe", "--check", "site/b/c.html" },
+            .status = 1,
+            .out = "site/b/c.html\n" },
+        { .arguments = { "--safe", "--check", "site/b/c.html", "site/none.html" },
+            .status = 2,
+            .out = "site/b/c.html\n1 file, 11 B -> 10 B, saved 9.1%, 1 would change, 1 failed\n",
+            .err = "slimtag: site/none.html: No such file or directory\n" },
+        { .arguments = { "--safe", "--check", "site/b/pipe.html" },
+            .status = 2,
+            .out = "",
+            .err = "slimtag: site/b/pipe.html: is a FIFO, not a regular file\n" },
+        // A FIFO among the pages of a tree is named and counted; only a page's name counts in
+        // place, every name with -o, which copies everything else.
+        { .arguments = { "--safe", "--check", "-r", "-q", "site" }, .status = 2, .out = "" },
+        { .arguments = { "--safe", "-r", "-o", "dist", "site" },
+            .status = 0,
+            .out = "site/b/pipe.html: not copied: not a regular file\n"
+                   "site/other: not copied: not a regular file\n"
+                   "2 files, 19 B -> 18 B, saved 5.3%, 2 skipped (not a regular file)\n" },
+        { .arguments = { "--safe", "-r", "-v", "site" },
+            .status = 0,
+            .out = "site/a.html: 8 -> 8 bytes, saved 0.0%\n"
+                   "site/b/c.html: 11 -> 10 bytes, saved 9.1%\n"
+                   "site/b/pipe.html: skipped: not a regular file\n"
+                   "2 files, 19 B -> 18 B, saved 5.3%, 1 skipped (not a regular file)\n" },
+    };
+    for (const Case &c : cases) {
+        const Run run = batch(c.arguments, all_off());
+        QCOMPARE(QString::fromStdString(run.out), QString::fromStdString(c.out));
+        QCOMPARE(QString::fromStdString(run.err), QString::fromStdString(c.err));
+        QCOMPARE(run.status, c.status);
+    }
+    QVERIFY(!fs::exists(fs::symlink_status("dist/b/pipe.html")));
+    QVERIFY(fs::exists("dist/b/c.html"));
+
+    if (::geteuid() == 0)
+        QSKIP("permissions do not bind the superuser");
+    // A folder that cannot be read counts as a failure in the total.
+    QVERIFY(QDir().mkdir("site/locked"));
+    QVERIFY(::chmod("site/locked", 0) == 0);
+    const Run run = batch({ "--safe", "--check", "-r", "-q", "site" }, all_off());
+    ::chmod("site/locked", 0755);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(QString::fromStdString(run.err), "slimtag: site/locked: Permission denied\n");
+    const Run total = batch({ "-r", "site" }, all_off());
+    QVERIFY(QString::fromStdString(total.out).endsWith(", 1 skipped (not a regular file)\n"));
 }
 
 // A page's linked sheet is read from beside the page in the source tree, and -v says where

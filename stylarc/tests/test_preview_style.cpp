@@ -38,10 +38,8 @@ struct RuleRow {
 
 CssColor code(int red, int green, int blue, int alpha = 255)
 {
-    return { Rgba { red, green, blue, alpha }, {} };
+    return { false, red, green, blue, alpha / 255.0 };
 }
-
-CssColor keyword(const char *name) { return { std::nullopt, name }; }
 
 PreviewStyle style(const std::function<void(PreviewStyle &)> &change)
 {
@@ -64,10 +62,11 @@ QByteArray shown(const std::optional<CssColor> &color)
 {
     if (!color)
         return "(dropped)";
-    if (!color->code)
-        return "keyword " + QByteArray::fromStdString(color->keyword);
-    return QByteArray::number(color->code->red) + "," + QByteArray::number(color->code->green) + ","
-        + QByteArray::number(color->code->blue) + "," + QByteArray::number(color->code->alpha);
+    if (color->current_color)
+        return "currentcolor";
+    return QByteArray::number(color->red) + "," + QByteArray::number(color->green) + ","
+        + QByteArray::number(color->blue) + ","
+        + QByteArray::number(std::lround(color->alpha * 255));
 }
 
 }
@@ -179,9 +178,12 @@ void TestPreviewStyle::color_data()
             .value = "#11223380",
             .expected = code(0x11, 0x22, 0x33, 0x80) },
         { .name = "four digits", .value = "#fff0", .expected = code(255, 255, 255, 0) },
-        { .name = "a keyword, for the toolkit's names",
+        { .name = "a keyword in any letter case",
             .value = "White",
-            .expected = keyword("white") },
+            .expected = code(255, 255, 255) },
+        { .name = "what tintwell copies",
+            .value = "hsl(347, 49%, 76.9%)",
+            .expected = code(225, 167, 180) },
         { .name = "five digits", .value = "#FFCCC", .expected = std::nullopt },
         { .name = "a digit that is no hexadecimal one",
             .value = "#GGCCCC",
@@ -211,8 +213,11 @@ void TestPreviewStyle::rule_data()
                 s.families = { "Helvetica", "Arial", "sans-serif" };
                 s.pixel_size = 40.0 / 3;
                 s.color = code(255, 204, 204);
-                s.background_color = keyword("white");
+                s.size_given = true;
+                s.background_color = code(255, 255, 255);
+                s.decoration_given = true;
                 s.align = TextAlign::Justify;
+                s.align_given = true;
             }) },
         { .name = "no declarations: the page's own text",
             .rule = "span\r\n{\r\n}\r\n\r\n",
@@ -221,43 +226,63 @@ void TestPreviewStyle::rule_data()
             .rule = "p { TEXT-DECORATION: Underline  line-through overline; Text-Align: END }",
             .expected = style([](PreviewStyle &s) {
                 s.underline = s.line_through = s.overline = true;
+                s.decoration_given = true;
                 s.align = TextAlign::Right;
+                s.align_given = true;
             }) },
-        { .name = "a later declaration over an earlier one; a dropped one changes nothing",
+        { .name = "a later declaration over an earlier one; an unread colour is told",
             .rule = "p { color: red; color: #00F; color: #00FFF; text-align: center; "
                     "text-align: middle }",
             .expected = style([](PreviewStyle &s) {
                 s.color = code(0, 0, 255);
+                s.unknown_color = "#00FFF";
                 s.align = TextAlign::Center;
+                s.align_given = true;
             }) },
+        { .name = "a colour read after an unread one clears it",
+            .rule = "p { background-color: calc(1); background-color: rgb(0 128 0 / 50%) }",
+            .expected = style([](PreviewStyle &s) { s.background_color = code(0, 128, 0, 128); }) },
         { .name = "none goes with no line, and a dropped value leaves the earlier one",
             .rule = "p { text-decoration: underline; text-decoration: none overline }",
-            .expected = style([](PreviewStyle &s) { s.underline = true; }) },
+            .expected = style([](PreviewStyle &s) {
+                s.underline = true;
+                s.decoration_given = true;
+            }) },
         { .name = "a value typed with its own declarations in it",
             .rule = "p { color: red; font-size: 20px; text-decoration: underline underline }",
             .expected = style([](PreviewStyle &s) {
-                s.color = keyword("red");
+                s.color = code(255, 0, 0);
                 s.pixel_size = 20;
+                s.size_given = true;
             }) },
         { .name = "important, and a semicolon inside quotes",
             .rule = "p { color: blue ! IMPORTANT; font-family: 'a;b', serif }",
             .expected = style([](PreviewStyle &s) {
-                s.color = keyword("blue");
+                s.color = code(0, 0, 255);
                 s.families = { "a;b", "serif" };
             }) },
         { .name = "the block ends at its brace",
             .rule = "p { text-align: right } q { text-align: center }",
-            .expected = style([](PreviewStyle &s) { s.align = TextAlign::Right; }) },
+            .expected = style([](PreviewStyle &s) {
+                s.align = TextAlign::Right;
+                s.align_given = true;
+            }) },
         { .name = "a brace inside the selector's quotes",
             .rule = "a[title=\"{\"] { text-align: right }",
-            .expected = style([](PreviewStyle &s) { s.align = TextAlign::Right; }) },
+            .expected = style([](PreviewStyle &s) {
+                s.align = TextAlign::Right;
+                s.align_given = true;
+            }) },
         { .name = "no block at all", .rule = "color: red", .expected = {} },
         { .name = "a block never closed",
             .rule = "p { color: red",
-            .expected = style([](PreviewStyle &s) { s.color = keyword("red"); }) },
+            .expected = style([](PreviewStyle &s) { s.color = code(255, 0, 0); }) },
         { .name = "declarations without a name or a colon",
             .rule = "p { : red; color red; 1color: red; text-align: right }",
-            .expected = style([](PreviewStyle &s) { s.align = TextAlign::Right; }) },
+            .expected = style([](PreviewStyle &s) {
+                s.align = TextAlign::Right;
+                s.align_given = true;
+            }) },
     };
     for (const RuleRow &row : rows)
         QTest::newRow(row.name) << row;
@@ -270,11 +295,16 @@ void TestPreviewStyle::rule()
     QCOMPARE(shown(std::optional<Families>(got.families)),
         shown(std::optional<Families>(row.expected.families)));
     QCOMPARE(got.pixel_size, row.expected.pixel_size);
+    QCOMPARE(got.size_given, row.expected.size_given);
     QCOMPARE(shown(got.color), shown(row.expected.color));
     QCOMPARE(shown(got.background_color), shown(row.expected.background_color));
+    QCOMPARE(got.unknown_color, row.expected.unknown_color);
+    QCOMPARE(got.unknown_background, row.expected.unknown_background);
     QCOMPARE(got.underline, row.expected.underline);
     QCOMPARE(got.overline, row.expected.overline);
     QCOMPARE(got.line_through, row.expected.line_through);
+    QCOMPARE(got.decoration_given, row.expected.decoration_given);
+    QCOMPARE(got.align_given, row.expected.align_given);
     QCOMPARE(static_cast<int>(got.align), static_cast<int>(row.expected.align));
 }
 

@@ -7,8 +7,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -22,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -127,12 +131,49 @@ struct PreviewRow {
     QStringList families;
     int pixel_size;
     QColor text;
-    QColor page;
+    QColor background; // behind the element: none, the white page
     QString decoration; // "u", "o", "s" for underline, overline, strike-out
     Qt::Alignment align;
+    bool block = false; // the background fills the line, not only the words
+    bool bold = false;
+    QString unknown = {}; // the mark's text, empty: none
 };
 
+// The sample as the preview lays it out: its characters' format and its block's.
+struct Sample {
+    QTextCharFormat characters;
+    QTextBlockFormat block;
+    QString mark;
+};
+
+Sample sample_of(const QLabel *preview)
+{
+    QTextDocument document;
+    document.setHtml(preview->text());
+    Sample sample;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().text().contains("quick brown")) {
+                sample.characters = it.fragment().charFormat();
+                sample.block = block.blockFormat();
+            }
+        }
+        if (block.text().startsWith(QChar(0x26A0)))
+            sample.mark = block.text();
+    }
+    return sample;
 }
+
+}
+
+// Takes the URLs the desktop would open, so no browser starts.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
 
 Q_DECLARE_METATYPE(AddStyleRow)
 Q_DECLARE_METATYPE(ColorRow)
@@ -161,6 +202,7 @@ private slots:
     void choose_color();
     void preview_data();
     void preview();
+    void preview_in_browser();
 };
 
 void TestStylarcWindow::starting_state()
@@ -209,8 +251,8 @@ void TestStylarcWindow::layout()
 {
     Tool tool;
     Form1 &w = *tool.window;
-    // The form, and the strip of colour choosers and preview under it.
-    QCOMPARE(w.size(), QSize(448, 304));
+    // The form, and the strip of colour choosers, the browser's preview and the preview under it.
+    QCOMPARE(w.size(), QSize(448, 332));
     QCOMPARE(w.minimumSize(), w.size());
     QVERIFY(w.maximumSize().width() > w.width() && w.maximumSize().height() > w.height());
 
@@ -236,12 +278,13 @@ void TestStylarcWindow::layout_at_another_scale()
 {
     Tool tool(12);
     Form1 &w = *tool.window;
-    QCOMPARE(w.size(), QSize(560, 380));
+    QCOMPARE(w.size(), QSize(560, 415));
     QCOMPARE(tool.rules_box()->geometry(), QRect(300, 10, 251, 231));
     QCOMPARE(tool.list("Combo2")->geometry(), QRect(120, 40, 171, 26));
     QCOMPARE(tool.check(6)->geometry(), QRect(10, 215, 131, 16));
     QCOMPARE(tool.get("Command2")->geometry(), QRect(460, 260, 91, 31));
-    QCOMPARE(tool.preview()->geometry(), QRect(300, 308, 251, 64));
+    QCOMPARE(tool.preview()->geometry(), QRect(300, 308, 251, 99));
+    QCOMPARE(tool.get("cmdBrowserPreview")->geometry(), QRect(150, 378, 141, 29));
     // The etched rules stay two adjacent lines.
     QCOMPARE(tool.get("Line1")->geometry(), QRect(0, 250, 550, 1));
     QCOMPARE(tool.get("Line2")->geometry(), QRect(0, 251, 550, 1));
@@ -600,25 +643,26 @@ void TestStylarcWindow::preview_data()
     QTest::addColumn<PreviewRow>("row");
     const QStringList page_font { "serif" };
     const PreviewRow rows[] = {
-        { .name = "nothing ticked: a page's own text",
+        { .name = "nothing ticked: a span of the page's own text",
             .change = [](const Tool &) {},
             .families = page_font,
             .pixel_size = 16,
             .text = Qt::black,
-            .page = Qt::white,
+            .background = {},
             .decoration = "",
             .align = Qt::AlignLeft },
-        { .name = "all six with the starting values",
+        { .name = "all six with the starting values: a span's text is not aligned",
             .change = [](const Tool &tool) { tool.tick("123456"); },
             .families = { "Helvetica", "Arial", "sans-serif" },
             .pixel_size = 13,
             .text = QColor(0xFF, 0xCC, 0xCC),
-            .page = Qt::white,
+            .background = Qt::white,
             .decoration = "",
-            .align = Qt::AlignJustify },
-        { .name = "a list entry chosen",
+            .align = Qt::AlignLeft },
+        { .name = "a block takes its alignment",
             .change =
                 [](const Tool &tool) {
+                    tool.list("Combo1")->setEditText("p");
                     tool.tick("56");
                     tool.list("Combo4")->setCurrentIndex(tool.list("Combo4")->findText("overline"));
                     tool.list("Combo5")->setCurrentIndex(tool.list("Combo5")->findText("center"));
@@ -626,10 +670,33 @@ void TestStylarcWindow::preview_data()
             .families = page_font,
             .pixel_size = 16,
             .text = Qt::black,
-            .page = Qt::white,
+            .background = {},
             .decoration = "o",
-            .align = Qt::AlignHCenter },
-        { .name = "values typed into the boxes",
+            .align = Qt::AlignHCenter,
+            .block = true },
+        { .name = "a heading: bold, twice the size, its background across the line",
+            .change =
+                [](const Tool &tool) {
+                    tool.list("Combo1")->setEditText("div.top > h1");
+                    tool.tick("4");
+                },
+            .families = page_font,
+            .pixel_size = 32,
+            .text = Qt::black,
+            .background = Qt::white,
+            .decoration = "",
+            .align = Qt::AlignLeft,
+            .block = true,
+            .bold = true },
+        { .name = "a link: blue and underlined until the rule says otherwise",
+            .change = [](const Tool &tool) { tool.list("Combo1")->setEditText("a:hover"); },
+            .families = page_font,
+            .pixel_size = 16,
+            .text = QColor(0, 0, 0xEE),
+            .background = {},
+            .decoration = "u",
+            .align = Qt::AlignLeft },
+        { .name = "values typed into the boxes; alpha over the page",
             .change =
                 [](const Tool &tool) {
                     tool.tick("12345");
@@ -643,10 +710,36 @@ void TestStylarcWindow::preview_data()
             .families = { "Liberation Mono", "monospace" },
             .pixel_size = 24,
             .text = QColor(0, 0, 128),
-            .page = QColor(127, 255, 127),
+            .background = QColor(127, 255, 127),
             .decoration = "us",
             .align = Qt::AlignLeft },
-        { .name = "values a page would drop change nothing",
+        { .name = "what tintwell copies previews",
+            .change =
+                [](const Tool &tool) {
+                    tool.tick("34");
+                    tool.box("Text2")->setText("rgb(255, 0, 0)");
+                    tool.box("Text3")->setText("hsl(240, 100%, 90%)");
+                },
+            .families = page_font,
+            .pixel_size = 16,
+            .text = QColor(255, 0, 0),
+            .background = QColor(204, 204, 255),
+            .decoration = "",
+            .align = Qt::AlignLeft },
+        { .name = "currentcolor behind the text is the text's colour",
+            .change =
+                [](const Tool &tool) {
+                    tool.tick("34");
+                    tool.box("Text2")->setText("rebeccapurple");
+                    tool.box("Text3")->setText("currentColor");
+                },
+            .families = page_font,
+            .pixel_size = 16,
+            .text = QColor(102, 51, 153),
+            .background = QColor(102, 51, 153),
+            .decoration = "",
+            .align = Qt::AlignLeft },
+        { .name = "values a page would drop change nothing; unknown colours are marked",
             .change =
                 [](const Tool &tool) {
                     tool.tick("23456");
@@ -659,9 +752,12 @@ void TestStylarcWindow::preview_data()
             .families = page_font,
             .pixel_size = 16,
             .text = Qt::black,
-            .page = Qt::white,
+            .background = {},
             .decoration = "",
-            .align = Qt::AlignLeft },
+            .align = Qt::AlignLeft,
+            .unknown
+            = "\u26A0 Unknown text color \u201C#FFCCC\u201D, background color \u201Cno such "
+              "colour\u201D" },
         { .name = "a box cleared again takes its property off",
             .change =
                 [](const Tool &tool) {
@@ -672,7 +768,7 @@ void TestStylarcWindow::preview_data()
             .families = page_font,
             .pixel_size = 16,
             .text = Qt::black,
-            .page = Qt::white,
+            .background = {},
             .decoration = "",
             .align = Qt::AlignLeft },
         { .name = "a huge size is laid out no larger than the line can show",
@@ -684,7 +780,7 @@ void TestStylarcWindow::preview_data()
             .families = page_font,
             .pixel_size = 256,
             .text = Qt::black,
-            .page = Qt::white,
+            .background = {},
             .decoration = "",
             .align = Qt::AlignLeft },
     };
@@ -698,22 +794,63 @@ void TestStylarcWindow::preview()
     Tool tool;
     row.change(tool);
     const QLabel *preview = tool.preview();
-    QCOMPARE(preview->text(), QString("The quick brown fox"));
-    const QFont font = preview->font();
-    QCOMPARE(font.families(), row.families);
-    QCOMPARE(font.pixelSize(), row.pixel_size);
+    QVERIFY(preview->wordWrap());
+    QCOMPARE(preview->palette().color(QPalette::Window), QColor(Qt::white));
+    Sample sample = sample_of(preview);
+    QCOMPARE(sample.characters.fontFamilies().toStringList(), row.families);
+    QCOMPARE(sample.characters.property(QTextFormat::FontPixelSize).toInt(), row.pixel_size);
+    QCOMPARE(sample.characters.fontWeight() >= QFont::Bold, row.bold);
     QString decoration;
-    if (font.underline())
+    if (sample.characters.fontUnderline())
         decoration += 'u';
-    if (font.overline())
+    if (sample.characters.fontOverline())
         decoration += 'o';
-    if (font.strikeOut())
+    if (sample.characters.fontStrikeOut())
         decoration += 's';
     QCOMPARE(decoration, row.decoration);
-    QCOMPARE(preview->palette().color(QPalette::WindowText), row.text);
-    QCOMPARE(preview->palette().color(QPalette::Window), row.page);
-    QVERIFY(preview->autoFillBackground());
-    QCOMPARE(preview->alignment() & Qt::AlignHorizontal_Mask, row.align);
+    QCOMPARE(sample.characters.foreground().color(), row.text);
+    // A block's background fills its line; an inline element's sits behind its words.
+    QBrush background = row.block ? sample.block.background() : sample.characters.background();
+    QCOMPARE(background.style() == Qt::NoBrush ? QColor() : background.color(), row.background);
+    if (!row.block)
+        QCOMPARE(sample.block.background().style(), Qt::NoBrush);
+    QCOMPARE(sample.block.alignment() & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute), row.align);
+    QCOMPARE(sample.mark, row.unknown);
+    QCOMPARE(preview->accessibleDescription().isEmpty(), row.unknown.isEmpty());
+}
+
+void TestStylarcWindow::preview_in_browser()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Tool tool;
+    tool.rules_box()->setPlainText("body { margin: 0 }\n/* </style> */");
+    tool.list("Combo1")->setEditText("td.total");
+    tool.tick("3");
+    auto *button = tool.get<QPushButton>("cmdBrowserPreview");
+    QCOMPARE(button->text(), QString("Preview in &browser"));
+    QCOMPARE(button->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    button->click();
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(catcher.opened.size(), 1);
+    QString path = catcher.opened[0].toLocalFile();
+    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(runtime.path()).absoluteFilePath());
+    // Private: no one else reads it.
+    QCOMPARE(QFile::permissions(path)
+            & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+        QFileDevice::Permissions());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray page = file.readAll();
+    // The rules box's rules, then the form's rule; the sample a cell in its table.
+    QVERIFY(page.contains(
+        "body { margin: 0 }\r\n/* <\\/style> */\r\ntd.total\r\n{\r\ncolor: #FFCCCC;"));
+    QVERIFY(page.contains("<table><tr><td class=\"total\">The quick brown fox</td></tr></table>"));
+    QVERIFY(tool.messages.shown.isEmpty());
+    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 QTEST_MAIN(TestStylarcWindow)

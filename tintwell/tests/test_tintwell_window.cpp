@@ -443,15 +443,30 @@ namespace {
 struct FormRow {
     const char *name;
     int form; // its place in the Format list
-    const char *copied;
+    const char *copied, *fuchsia; // for the field's #66CC33, and for fuchsia without its name
 };
 
 // The field shows #66CC33, which no table names.
 constexpr FormRow form_rows[] = {
-    { .name = "#RRGGBB, the default", .form = 0, .copied = "#66CC33" },
-    { .name = "#RGB where exact", .form = 1, .copied = "#6C3" },
-    { .name = "rgb()", .form = 2, .copied = "rgb(102, 204, 51)" },
-    { .name = "hsl()", .form = 3, .copied = "hsl(100, 60%, 50%)" },
+    { .name = "#RRGGBB, the default", .form = 0, .copied = "#66CC33", .fuchsia = "#FF00FF" },
+    { .name = "#RGB where exact", .form = 1, .copied = "#6C3", .fuchsia = "#F0F" },
+    { .name = "rgb()", .form = 2, .copied = "rgb(102, 204, 51)", .fuchsia = "rgb(255, 0, 255)" },
+    { .name = "hsl()",
+        .form = 3,
+        .copied = "hsl(100, 60%, 50%)",
+        .fuchsia = "hsl(300, 100%, 50%)" },
+    { .name = "rgb() with spaces",
+        .form = 4,
+        .copied = "rgb(102 204 51)",
+        .fuchsia = "rgb(255 0 255)" },
+    { .name = "hsl() with spaces",
+        .form = 5,
+        .copied = "hsl(100deg 60% 50%)",
+        .fuchsia = "hsl(300deg 100% 50%)" },
+    { .name = "oklch()",
+        .form = 6,
+        .copied = "oklch(0.755 0.208 137.5)",
+        .fuchsia = "oklch(0.7017 0.3225 328.4)" },
 };
 
 // Each pixel tells where it is: red is x, green is y.
@@ -486,19 +501,21 @@ void TestTintwellWindow::copy_in_the_chosen_form_data()
 {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("fuchsia");
     for (const FormRow &row : form_rows)
-        QTest::newRow(row.name) << row.form << QString(row.copied);
+        QTest::newRow(row.name) << row.form << QString(row.copied) << QString(row.fuchsia);
 }
 
 void TestTintwellWindow::copy_in_the_chosen_form()
 {
     QFETCH(int, form);
     QFETCH(QString, copied);
+    QFETCH(QString, fuchsia);
     Tool tool;
     Form1 &w = *tool.window;
     auto *format = child<QComboBox>(w, "cboFormat");
     QCOMPARE(format->currentIndex(), 0);
-    QCOMPARE(format->count(), 4);
+    QCOMPARE(format->count(), int(std::size(form_rows)));
     format->setCurrentIndex(form);
     child<QSlider>(w, "Slider3")->setValue(2);
     child<QSlider>(w, "Slider1")->setValue(4);
@@ -509,22 +526,24 @@ void TestTintwellWindow::copy_in_the_chosen_form()
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     QCOMPARE(tool.text(), QString("#66CC33"));
 
-    // A name still wins.
+    QVERIFY(format->toolTip().contains("a color that has a name is copied as its name"));
+    QVERIFY(!format->accessibleDescription().contains("Now:"));
+    // A name still wins, and the list says so.
     child<QSlider>(w, "Slider1")->setValue(0);
     child<QSlider>(w, "Slider2")->setValue(5);
     child<QSlider>(w, "Slider3")->setValue(5);
     QCOMPARE(tool.text(), QString("fuchsia"));
+    QVERIFY(format->accessibleDescription().endsWith("Now: \u201C"
+                                                     "fuchsia\u201D."));
+    QCOMPARE(format->itemData(form, Qt::ToolTipRole).toString(), format->accessibleDescription());
     child<QPushButton>(w, "Command1")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("fuchsia"));
 
-    // Copy && Exit copies in the same form.
+    // Copy && Exit copies in the same form; without the replacement no name wins.
     child<QCheckBox>(w, "Check1")->click();
+    QVERIFY(!format->accessibleDescription().contains("Now:"));
     child<QPushButton>(w, "Command2")->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-        QString(form == 0   ? "#FF00FF"
-                : form == 1 ? "#F0F"
-                : form == 2 ? "rgb(255, 0, 255)"
-                            : "hsl(300, 100%, 50%)"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), fuchsia);
 }
 
 void TestTintwellWindow::the_format_is_remembered()

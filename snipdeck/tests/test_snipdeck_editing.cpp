@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The add-snippet dialog beside the browser, and the edits and deletes made through it.
 #include "snipdeck_tool.h"
 
 using namespace snipdeck::testing;

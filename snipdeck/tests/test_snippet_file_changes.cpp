@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Adding, editing and deleting records: the bytes written, read back, and kept on a failure.
 #include "snippet_file_fixture.h"
 
 using namespace snipdeck::testing;

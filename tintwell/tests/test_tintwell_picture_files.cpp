@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The picture files the picture window opens, each known by its bytes, and those it cannot.
 #include "picture_tool.h"
 
 using namespace tintwell::testing;

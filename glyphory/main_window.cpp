@@ -4,6 +4,7 @@
 #include "character_references.h"
 #include "entity_list.h"
 #include "html_view.h"
+#include "picks.h"
 #include "settings_keys.h"
 #include "unicode_names.h"
 
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,7 +44,8 @@ namespace {
     constexpr double window_top = 1605;
     constexpr double design_width = 4725;
     constexpr double strip_width = 3060;
-    constexpr double window_height = 4755;
+    // The strip below, by which the window is taller: favourites and the entries copied last.
+    constexpr double window_height = 4755 + 1605;
 
     constexpr char preview_file_name[] = "glyphory.tmp.html";
     constexpr QSize title_picture_size(76, 152);
@@ -160,6 +163,19 @@ std::span<const common::Control<Form1>> Form1::control_table()
         { common::member<&Form1::unicode_name_label>, "lblCharName", 6180, 2925, 1485, 1365 },
         { common::member<&Form1::copy_character_button>, "cmdCopyCharacter", 4800, 4335, 1800, 375,
             { .caption = "Copy c&haracter" } },
+        { common::member<&Form1::favourites_caption>, "lblFavourites", 120, 4845, 1800, 240,
+            { .caption = "Favour&ites:" } },
+        { common::member<&Form1::star_button>, "cmdStar", 2415, 4785, 1365, 330,
+            { .caption = "S&tar", .tooltip = "Star the entry shown, or unstar it (Ctrl+D)" } },
+        { common::member<&Form1::favourites_list>, "lstFavourites", 120, 5145, 3660, 1095,
+            { .font = control_font, .accessible_name = "Favourites", .label = "lblFavourites" } },
+        { common::member<&Form1::recent_caption>, "lblRecent", 3900, 4845, 3765, 240,
+            { .caption = "&Recent:" } },
+        { common::member<&Form1::recent_list>, "lstRecent", 3900, 5145, 3765, 1095,
+            { .tooltip = "The last 20 entries copied, newest first",
+                .font = control_font,
+                .accessible_name = "Recent",
+                .label = "lblRecent" } },
     };
     return controls;
 }
@@ -196,6 +212,13 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     connect(
         form_group, &QButtonGroup::idClicked, this, [this](int id) { form_chosen(CodeForm(id)); });
     connect(all_names_box, &QCheckBox::clicked, this, &Form1::all_names_toggled);
+    connect(star_button, &QPushButton::clicked, this, &Form1::star_clicked);
+    auto *star_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    connect(star_key, &QShortcut::activated, star_button, &QPushButton::click);
+    for (QListWidget *list : { favourites_list, recent_list }) {
+        connect(list, &QListWidget::currentItemChanged, this, &Form1::pick_chosen);
+        connect(list, &QListWidget::itemClicked, this, &Form1::pick_chosen);
+    }
     auto *find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
         search_box->setFocus(Qt::ShortcutFocusReason);
@@ -267,6 +290,11 @@ void Form1::Form_Load()
     chosen_form = stored_form = form_of_setting(settings.read_small_integer(keys::CodeForm));
     // The text box starts with "&lt;" in the chosen form; nothing is previewed yet.
     shown = { "&lt;", Characters { U'<' } };
+    favourites
+        = parse_picks(settings.read_setting(keys::Favourites).toStdString(), favourites_limit);
+    recent = parse_picks(settings.read_setting(keys::Recent).toStdString(), recent_limit);
+    star_button->setCheckable(true);
+    show_picks();
     show_code();
 }
 
@@ -335,6 +363,7 @@ void Form1::show_code()
     decimal_option->setEnabled(numbers);
     hex_option->setEnabled(numbers);
     form_group->button(int(form))->setChecked(true);
+    update_star();
 }
 
 void Form1::show_character_facts()
@@ -393,12 +422,86 @@ void Form1::save_and_open_preview()
     (void)save_and_open_temp_file(fallback_preview_path());
 }
 
-void Form1::copy_clicked() { common::copy_text(code_box->text()); }
+void Form1::copy_clicked()
+{
+    common::copy_text(code_box->text());
+    if (std::string pick = shown_pick(); !pick.empty()) {
+        remember_recent(recent, pick);
+        keep_picks();
+    }
+}
 
 void Form1::copy_character_clicked()
 {
-    if (shown.characters)
-        common::copy_text(text_of(utf8_of(*shown.characters)));
+    if (!shown.characters)
+        return;
+    common::copy_text(text_of(utf8_of(*shown.characters)));
+    remember_recent(recent, shown_pick());
+    keep_picks();
+}
+
+std::string Form1::shown_pick() const { return pick_of(shown.named_code, shown.characters); }
+
+void Form1::star_clicked()
+{
+    if (std::string pick = shown_pick(); !pick.empty()) {
+        toggle_favourite(favourites, pick);
+        keep_picks();
+    }
+    update_star();
+}
+
+void Form1::update_star()
+{
+    const std::string pick = shown_pick();
+    star_button->setEnabled(!pick.empty());
+    const bool starred = is_favourite(favourites, pick);
+    star_button->setChecked(starred);
+    star_button->setText(starred ? tr("Uns&tar") : tr("S&tar"));
+}
+
+void Form1::keep_picks()
+{
+    settings.write_setting(keys::Favourites, text_of(picks_text(favourites)));
+    settings.write_setting(keys::Recent, text_of(picks_text(recent)));
+    show_picks();
+}
+
+void Form1::show_picks()
+{
+    filling_picks = true;
+    for (auto [list, entries] :
+        { std::pair { favourites_list, &favourites }, { recent_list, &recent } }) {
+        const std::string current = list->currentItem()
+            ? list->currentItem()->data(Qt::UserRole).toString().toStdString()
+            : std::string();
+        list->clear();
+        for (const std::string &entry : *entries) {
+            QString row = text_of(entry);
+            if (std::optional<Characters> characters = characters_of_code(entry)) {
+                if (QString glyph = glyph_text(*characters); !glyph.isEmpty())
+                    row += QLatin1String("  ") + glyph;
+            }
+            auto *item = new QListWidgetItem(row, list);
+            item->setData(Qt::UserRole, text_of(entry));
+            if (entry == current)
+                list->setCurrentItem(item);
+        }
+    }
+    filling_picks = false;
+}
+
+// An entry of either list is shown as the chart shows one of its own; the chart's list keeps
+// no selection then, since the entry may be in neither of its lists.
+void Form1::pick_chosen(QListWidgetItem *item)
+{
+    if (filling_picks || !item)
+        return;
+    const std::string entry = item->data(Qt::UserRole).toString().toStdString();
+    std::optional<Characters> characters = characters_of_code(entry);
+    const bool numeric = entry.starts_with("&#");
+    entity_list->clearSelection();
+    show_entity({ numeric ? std::string() : entry, characters });
 }
 
 void Form1::form_chosen(CodeForm form)

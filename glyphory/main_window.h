@@ -22,6 +22,8 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
@@ -83,6 +85,14 @@ private:
     void form_chosen(CodeForm form);
     void all_names_toggled(bool all);
     void list_all_names(bool all);
+    void star_clicked();
+    void pick_chosen(QListWidgetItem *item);
+    // The favourites and recent lists as the vectors hold them, and the star as the shown entry
+    // stands; both kept in the settings at once.
+    void show_picks();
+    void update_star();
+    void keep_picks();
+    std::string shown_pick() const;
 
     // Writes the text box's text and CR LF to `file_name` and loads the file into the view;
     // true when every step succeeded.
@@ -119,6 +129,12 @@ private:
     QLabel *unicode_name_label = nullptr;
     QPushButton *copy_character_button = nullptr;
     QButtonGroup *form_group = nullptr;
+    // The strip below: the star, favourites and the entries copied last.
+    QLabel *favourites_caption = nullptr;
+    QPushButton *star_button = nullptr;
+    QListWidget *favourites_list = nullptr;
+    QLabel *recent_caption = nullptr;
+    QListWidget *recent_list = nullptr;
 
     common::SettingsStore &settings;
     QString application_folder;
@@ -139,6 +155,10 @@ private:
     // A match found by its Unicode name may have no row: it is shown by its numbers.
     std::vector<SearchOutcome::NamedMatch> matches;
     std::size_t match_at = 0;
+    std::vector<std::string> favourites;
+    std::vector<std::string> recent;
+    // The lists are being filled: their changes of the current row are no choice of the user's.
+    bool filling_picks = false;
     common::Status list_status;
 };
 

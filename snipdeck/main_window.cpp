@@ -3,6 +3,8 @@
 
 #include "add_dialog.h"
 #include "boxes.h"
+#include "fields_dialog.h"
+#include "placeholders.h"
 
 #include "common/app_setup.h"
 #include "common/clipboard.h"
@@ -256,10 +258,22 @@ void Form1::copy_clicked()
 {
     // The code as the box holds it; until it is edited that is the record's code byte for byte,
     // also where the box shows a long code cut or a lone CR as a line break.
-    if (shown && !code_box->document()->isModified())
-        common::copy_text(QString::fromStdString(code_at(snippets, *shown)));
-    else
-        common::copy_text(QString::fromStdString(box_utf8(*code_box)));
+    std::string code = shown && !code_box->document()->isModified() ? code_at(snippets, *shown)
+                                                                    : box_utf8(*code_box);
+    // A code without fields is copied as it stands; one with fields asks for their values
+    // first, and a cancel copies nothing.
+    if (fields_of(code).empty()) {
+        common::copy_text(QString::fromStdString(code));
+        return;
+    }
+    delete fields_window.data();
+    fields_window = new frmFields(std::move(code), twips_per_pixel, this);
+    fields_window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(fields_window, &QDialog::accepted, this, [this] {
+        if (fields_window)
+            common::copy_text(QString::fromStdString(fields_window->filled()));
+    });
+    fields_window->open();
 }
 
 bool Form1::matches(int position, const QString &search_text) const

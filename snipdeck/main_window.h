@@ -25,6 +25,7 @@ class QPushButton;
 namespace snipdeck {
 
 class frmAdd;
+class frmFields;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -93,6 +94,7 @@ private:
     std::optional<std::size_t> shown;
     QPointer<frmAdd> add_window;
     QPointer<frmAdd> edit_window;
+    QPointer<frmFields> fields_window;
 };
 
 }

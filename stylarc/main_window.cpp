@@ -3,6 +3,7 @@
 
 #include "font_list.h"
 #include "installed_fonts.h"
+#include "open_rule.h"
 #include "preview_style.h"
 #include "rule_text.h"
 #include "sample_element.h"
@@ -122,15 +123,72 @@ std::span<const common::Control<Form1>> Form1::control_table()
         { common::member<&Form1::preview>, "lblPreview", 3600, 3690, 3015, 1185,
             { .tooltip = "Sample text styled by the rule as the form stands",
                 .accessible_name = "Preview" } },
+        // The box model strip, below: two columns in the order the rule writes them, the first
+        // column's value boxes where the form's are.
+        { common::member<&Form1::box_dark_line>, "Line5", 0, 4980, 6600, 0 },
+        { common::member<&Form1::box_light_line>, "Line6", 0, 5000, 6600, 0 },
+        { common::member<&Form1::weight_check>, "chkFontWeight", 120, 5130, 1335, 255,
+            { .caption = "font-weight" } },
+        { common::member<&Form1::weight_list, make_editable>, "cboFontWeight", 1800, 5100, 1695,
+            315, { .accessible_name = "font-weight" } },
+        { common::member<&Form1::line_height_check>, "chkLineHeight", 120, 5490, 1335, 255,
+            { .caption = "line-height" } },
+        { common::member<&Form1::line_height_box>, "txtLineHeight", 1440, 5460, 1215, 315,
+            { .accessible_name = "line-height" } },
+        { common::member<&Form1::line_height_unit_list, make_editable>, "cboLineHeightUnit", 2760,
+            5460, 735, 315, { .tooltip = "Unit", .accessible_name = "line-height unit" } },
+        { common::member<&Form1::margin_check>, "chkMargin", 120, 5850, 1335, 255,
+            { .caption = "margin" } },
+        { common::member<&Form1::margin_box>, "txtMargin", 1440, 5820, 1215, 315,
+            { .accessible_name = "margin" } },
+        { common::member<&Form1::margin_unit_list, make_editable>, "cboMarginUnit", 2760, 5820, 735,
+            315, { .tooltip = "Unit", .accessible_name = "margin unit" } },
+        { common::member<&Form1::padding_check>, "chkPadding", 120, 6210, 1335, 255,
+            { .caption = "padding" } },
+        { common::member<&Form1::padding_box>, "txtPadding", 1440, 6180, 1215, 315,
+            { .accessible_name = "padding" } },
+        { common::member<&Form1::padding_unit_list, make_editable>, "cboPaddingUnit", 2760, 6180,
+            735, 315, { .tooltip = "Unit", .accessible_name = "padding unit" } },
+        { common::member<&Form1::border_width_check>, "chkBorderWidth", 120, 6570, 1335, 255,
+            { .caption = "border-width" } },
+        { common::member<&Form1::border_width_box>, "txtBorderWidth", 1440, 6540, 1215, 315,
+            { .accessible_name = "border-width" } },
+        { common::member<&Form1::border_width_unit_list, make_editable>, "cboBorderWidthUnit", 2760,
+            6540, 735, 315, { .tooltip = "Unit", .accessible_name = "border-width unit" } },
+        { common::member<&Form1::border_style_check>, "chkBorderStyle", 3600, 5130, 1335, 255,
+            { .caption = "border-style" } },
+        { common::member<&Form1::border_style_list, make_editable>, "cboBorderStyle", 5040, 5100,
+            1575, 315, { .accessible_name = "border-style" } },
+        { common::member<&Form1::border_color_check>, "chkBorderColor", 3600, 5490, 1335, 255,
+            { .caption = "border-color" } },
+        { common::member<&Form1::border_color_box>, "txtBorderColor", 5040, 5460, 1575, 315,
+            { .tooltip = use_tintwell, .accessible_name = "border-color" } },
+        { common::member<&Form1::border_radius_check>, "chkBorderRadius", 3600, 5850, 1335, 255,
+            { .caption = "border-radius" } },
+        { common::member<&Form1::border_radius_box>, "txtBorderRadius", 5040, 5820, 810, 315,
+            { .accessible_name = "border-radius" } },
+        { common::member<&Form1::border_radius_unit_list, make_editable>, "cboBorderRadiusUnit",
+            5880, 5820, 735, 315, { .tooltip = "Unit", .accessible_name = "border-radius unit" } },
+        { common::member<&Form1::shadow_check>, "chkBoxShadow", 3600, 6210, 1335, 255,
+            { .caption = "box-shadow" } },
+        { common::member<&Form1::shadow_box>, "txtBoxShadow", 5040, 6180, 1575, 315,
+            { .tooltip = "Offsets, blur and colour: 2px 2px 4px #888888",
+                .accessible_name = "box-shadow" } },
+        { common::member<&Form1::open_rule_button>, "cmdOpenRule", 5040, 6525, 1575, 345,
+            { .caption = "&Open rule",
+                .tooltip = "Load the rule around the caret in the rules text into the form" } },
     };
     return controls;
 }
 
 namespace {
 
-    // Client area, twips: the form, then the strip.
+    // Client area, twips: the form, the strip, then the box model's strip.
     constexpr double window_width = 6720;
-    constexpr double window_height = 4980;
+    constexpr double window_height = 4980 + 1995;
+
+    // The units of the box model's lengths; none first, for a bare number or "0 auto".
+    std::vector<std::string> length_units() { return { "", "em", "%", "px", "pt" }; }
 
     const char *const link_line = R"(<link rel="stylesheet" type="text/css" href="FILE_NAME.css">)";
 
@@ -273,15 +331,21 @@ Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &mess
     connect(text_color_button, &QPushButton::clicked, this, &Form1::text_color_clicked);
     connect(background_color_button, &QPushButton::clicked, this, &Form1::background_color_clicked);
     connect(browser_button, &QPushButton::clicked, this, &Form1::browser_preview_clicked);
+    connect(open_rule_button, &QPushButton::clicked, this, &Form1::open_rule_clicked);
 
     Form_Load();
 
     for (QCheckBox *box :
-        { family_check, size_check, color_check, background_check, decoration_check, align_check })
+        { family_check, size_check, color_check, background_check, decoration_check, align_check,
+            weight_check, line_height_check, margin_check, padding_check, border_width_check,
+            border_style_check, border_color_check, border_radius_check, shadow_check })
         connect(box, &QCheckBox::toggled, this, &Form1::form_changed);
-    for (QComboBox *list : { selector_list, family_list, unit_list, decoration_list, align_list })
+    for (QComboBox *list : { selector_list, family_list, unit_list, decoration_list, align_list,
+             weight_list, line_height_unit_list, margin_unit_list, padding_unit_list,
+             border_width_unit_list, border_style_list, border_radius_unit_list })
         connect(list, &QComboBox::currentTextChanged, this, &Form1::form_changed);
-    for (QLineEdit *box : { size_box, color_box, background_box })
+    for (QLineEdit *box : { size_box, color_box, background_box, line_height_box, margin_box,
+             padding_box, border_width_box, border_color_box, border_radius_box, shadow_box })
         connect(box, &QLineEdit::textChanged, this, &Form1::form_changed);
     form_changed();
 }
@@ -301,6 +365,28 @@ void Form1::set_up_controls()
         true);
     set_list(align_list, { "left", "center", "right", "justify" }, "justify");
 
+    set_list(weight_list,
+        { "normal", "bold", "bolder", "lighter", "100", "200", "300", "400", "500", "600", "700",
+            "800", "900" },
+        "bold");
+    line_height_box->setText(QStringLiteral("1.5"));
+    set_list(line_height_unit_list, length_units(), "");
+    margin_box->setText(QStringLiteral("0"));
+    set_list(margin_unit_list, length_units(), "");
+    padding_box->setText(QStringLiteral("4"));
+    set_list(padding_unit_list, length_units(), "px");
+    border_width_box->setText(QStringLiteral("1"));
+    set_list(border_width_unit_list, length_units(), "px");
+    set_list(border_style_list,
+        { "none", "hidden", "dotted", "dashed", "solid", "double", "groove", "ridge", "inset",
+            "outset" },
+        "solid");
+    border_color_box->setText(QStringLiteral("#000000"));
+    border_radius_box->setText(QStringLiteral("4"));
+    set_list(border_radius_unit_list, length_units(), "px");
+    shadow_box->setText(QStringLiteral("2px 2px 4px #888888"));
+    shadow_box->setCursorPosition(0);
+
     rules_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the next control, as in every other box of the form.
     rules_box->setTabChangesFocus(true);
@@ -308,6 +394,7 @@ void Form1::set_up_controls()
 
     set_etched_rule(dark_line, light_line);
     set_etched_rule(strip_dark_line, strip_light_line);
+    set_etched_rule(box_dark_line, box_light_line);
 
     // The sample as a page lays it out: at the top, wrapped, inline or a block.
     preview->setTextFormat(Qt::RichText);
@@ -341,6 +428,19 @@ RuleForm Form1::form() const
     rule.background_color = declaration(background_check, background_box->text());
     rule.text_decoration = declaration(decoration_check, decoration_list->currentText());
     rule.text_align = declaration(align_check, align_list->currentText());
+    rule.font_weight = declaration(weight_check, weight_list->currentText());
+    rule.line_height = declaration(
+        line_height_check, line_height_box->text() + line_height_unit_list->currentText());
+    rule.margin = declaration(margin_check, margin_box->text() + margin_unit_list->currentText());
+    rule.padding
+        = declaration(padding_check, padding_box->text() + padding_unit_list->currentText());
+    rule.border_width = declaration(
+        border_width_check, border_width_box->text() + border_width_unit_list->currentText());
+    rule.border_style = declaration(border_style_check, border_style_list->currentText());
+    rule.border_color = declaration(border_color_check, border_color_box->text());
+    rule.border_radius = declaration(
+        border_radius_check, border_radius_box->text() + border_radius_unit_list->currentText());
+    rule.box_shadow = declaration(shadow_check, shadow_box->text());
     return rule;
 }
 
@@ -408,8 +508,8 @@ void Form1::choose_color_for(QLineEdit *box)
 void Form1::form_changed()
 {
     const RuleForm rule = form();
-    const PreviewStyle style = preview_style(rule_text(rule));
     const ElementLook look = element_look(rule.selector);
+    const PreviewStyle style = preview_style(rule_text(rule), page_font_pixels * look.size_scale);
 
     // The page is white with black text; the element's own defaults come next, then the rule.
     QColor text = look.color ? toolkit_color(*look.color) : QColor(Qt::black);
@@ -452,7 +552,9 @@ void Form1::form_changed()
                                  "text-decoration:%5; color:%6;")
                       .arg(families.join(QLatin1Char(',')))
                       .arg(std::lround(std::clamp(pixels, 1.0, double(largest_preview_pixels))))
-                      .arg(look.bold ? QStringLiteral("bold") : QStringLiteral("normal"))
+                      .arg(style.weight_given ? std::clamp(style.weight, 1, 1000)
+                              : look.bold     ? 700
+                                              : 400)
                       .arg(look.italic ? QStringLiteral("italic") : QStringLiteral("normal"))
                       .arg(lines.isEmpty() ? QStringLiteral("none") : lines.join(QLatin1Char(' ')))
                       .arg(text.name());
@@ -495,6 +597,95 @@ void Form1::form_changed()
     QPalette palette = preview->palette();
     palette.setColor(QPalette::Window, page);
     preview->setPalette(palette);
+    show_box(style, text, page);
+}
+
+// The border, its radius and the padding through the toolkit's style sheet,
+// which draws them as a page's box does; without them the preview keeps its sunken frame.
+void Form1::show_box(const PreviewStyle &style, const QColor &text, const QColor &page)
+{
+    // What the sample's place can show: wider lines and paddings leave no text to see.
+    auto pixels
+        = [](double css) { return static_cast<int>(std::lround(std::clamp(css, 0.0, 12.0))); };
+    const int border = pixels(style.border_pixels());
+    const bool padded = std::any_of(
+        style.padding.begin(), style.padding.end(), [](double side) { return side > 0; });
+    if (border == 0 && style.border_radius <= 0 && !padded) {
+        preview->setStyleSheet(QString());
+        return;
+    }
+    QColor line = text;
+    if (style.border_color) {
+        if (QColor chosen = toolkit_color(*style.border_color); chosen.isValid())
+            line = chosen;
+    }
+    preview->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background-color: %2; border: %3px %4 %5; "
+                       "border-radius: %6px; padding: %7px %8px %9px %10px; }")
+            .arg(text.name(), page.name())
+            .arg(border)
+            .arg(border == 0 ? QStringLiteral("none") : QString::fromStdString(style.border_style))
+            .arg(line.name(QColor::HexArgb))
+            .arg(pixels(style.border_radius))
+            .arg(pixels(style.padding[0]))
+            .arg(pixels(style.padding[1]))
+            .arg(pixels(style.padding[2]))
+            .arg(pixels(style.padding[3])));
+}
+
+void Form1::open_rule_clicked()
+{
+    const QString text = common::raw_box_text(*rules_box->document());
+    // The caret as a byte of the text's UTF-8, which the reader counts in.
+    const std::size_t caret
+        = std::size_t(text.left(rules_box->textCursor().position()).toUtf8().size());
+    const std::optional<OpenedRule> opened = rule_at(text.toStdString(), caret);
+    if (!opened) {
+        messages.show(QStringLiteral("The rules text holds no rule to open."),
+            common::MessageButtons::Ok, common::MessageIcon::Information);
+        return;
+    }
+    const RuleForm &rule = opened->form;
+    auto value
+        = [](const Declaration &declaration) { return QString::fromStdString(declaration.value); };
+    // A property the rule does not declare is unticked and keeps its value.
+    auto load_list = [&](QCheckBox *check, QComboBox *list, const Declaration &declaration) {
+        check->setChecked(declaration.ticked);
+        if (declaration.ticked)
+            list->setEditText(value(declaration));
+    };
+    auto load_box = [&](QCheckBox *check, QLineEdit *box, const Declaration &declaration) {
+        check->setChecked(declaration.ticked);
+        if (declaration.ticked)
+            box->setText(value(declaration));
+    };
+    auto load_length
+        = [&](QCheckBox *check, QLineEdit *box, QComboBox *unit, const Declaration &declaration) {
+              check->setChecked(declaration.ticked);
+              if (!declaration.ticked)
+                  return;
+              const Length length = split_length(declaration.value);
+              box->setText(QString::fromStdString(length.number));
+              unit->setEditText(QString::fromStdString(length.unit));
+          };
+    selector_list->setEditText(QString::fromStdString(rule.selector));
+    load_list(family_check, family_list, rule.font_family);
+    load_length(size_check, size_box, unit_list, rule.font_size);
+    load_box(color_check, color_box, rule.color);
+    load_box(background_check, background_box, rule.background_color);
+    load_list(decoration_check, decoration_list, rule.text_decoration);
+    load_list(align_check, align_list, rule.text_align);
+    load_list(weight_check, weight_list, rule.font_weight);
+    load_length(line_height_check, line_height_box, line_height_unit_list, rule.line_height);
+    load_length(margin_check, margin_box, margin_unit_list, rule.margin);
+    load_length(padding_check, padding_box, padding_unit_list, rule.padding);
+    load_length(border_width_check, border_width_box, border_width_unit_list, rule.border_width);
+    load_list(border_style_check, border_style_list, rule.border_style);
+    load_box(border_color_check, border_color_box, rule.border_color);
+    load_length(
+        border_radius_check, border_radius_box, border_radius_unit_list, rule.border_radius);
+    load_box(shadow_check, shadow_box, rule.box_shadow);
+    form_changed();
 }
 
 void Form1::browser_preview_clicked()

@@ -15,6 +15,7 @@
 #include <string>
 
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -24,6 +25,7 @@ class QPushButton;
 
 namespace stylarc {
 
+struct PreviewStyle;
 struct RuleForm;
 
 class Form1 : public QWidget {
@@ -58,6 +60,8 @@ private:
     void form_changed();
     // The rules box's rules and the form's rule, on a sample page in the user's browser.
     void browser_preview_clicked();
+    void open_rule_clicked();
+    void show_box(const PreviewStyle &style, const QColor &text, const QColor &page);
 
     RuleForm form() const;
     // The colour dialog, opened at the box's colour; an accepted colour goes into the box as
@@ -95,6 +99,33 @@ private:
     QPushButton *background_color_button;
     QPushButton *browser_button;
     QLabel *preview;
+    // The box model strip below: each a tick box with its value (and unit), in the rule's order.
+    QFrame *box_dark_line;
+    QFrame *box_light_line;
+    QCheckBox *weight_check;
+    QComboBox *weight_list;
+    QCheckBox *line_height_check;
+    QLineEdit *line_height_box;
+    QComboBox *line_height_unit_list;
+    QCheckBox *margin_check;
+    QLineEdit *margin_box;
+    QComboBox *margin_unit_list;
+    QCheckBox *padding_check;
+    QLineEdit *padding_box;
+    QComboBox *padding_unit_list;
+    QCheckBox *border_width_check;
+    QLineEdit *border_width_box;
+    QComboBox *border_width_unit_list;
+    QCheckBox *border_style_check;
+    QComboBox *border_style_list;
+    QCheckBox *border_color_check;
+    QLineEdit *border_color_box;
+    QCheckBox *border_radius_check;
+    QLineEdit *border_radius_box;
+    QComboBox *border_radius_unit_list;
+    QCheckBox *shadow_check;
+    QLineEdit *shadow_box;
+    QPushButton *open_rule_button;
 
     common::CommonDialog file_dialog;
     common::CommonDialog color_dialog;

@@ -160,6 +160,12 @@ void TestAccessibleNames::tintwell_windows()
     window->show();
     QVERIFY(press(*window, QStringLiteral("Get color")));
     expect_all_named();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != window.get())
+            top->close();
+    window->show();
+    QVERIFY(press(*window, QStringLiteral("Contrast")));
+    expect_all_named();
 }
 
 void TestAccessibleNames::glyphory_window()
@@ -188,6 +194,20 @@ void TestAccessibleNames::snipdeck_windows()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     expect_all_named();
     QVERIFY(press(*window, QStringLiteral("Add a snippet")));
+    expect_all_named();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != window.get())
+            top->close();
+
+    // The dialog a snippet with fields opens on Copy.
+    write(folder.filePath("fields.txt"), "link\r\n<p>\r\n\r\n<a href=\"${1:#}\">${text}</a>\r\n");
+    auto fields = std::make_unique<snipdeck::Form1>(messages,
+        snipdeck::LibraryFiles {
+            QFile::encodeName(folder.filePath("fields.txt")).toStdString(), files.starter },
+        15);
+    fields->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fields.get()));
+    QVERIFY(press(*fields, QStringLiteral("Copy")));
     expect_all_named();
 }
 

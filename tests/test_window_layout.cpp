@@ -8,6 +8,7 @@
 #include "snipdeck/add_dialog.h"
 #include "snipdeck/main_window.h"
 #include "stylarc/main_window.h"
+#include "tintwell/contrast_window.h"
 #include "tintwell/main_window.h"
 #include "tintwell/picture_window.h"
 #include "tintwell/screen_picker.h"
@@ -237,6 +238,9 @@ void TestWindowLayout::tintwell_windows()
     auto *picture = new tintwell::frmGetFromFile(window, dialogs, messages, 15);
     check_table(*picture, tintwell::frmGetFromFile::control_table());
     delete picture;
+    auto *checker = new tintwell::frmContrast(0x777777, settings.store, dialogs, 15);
+    check_table(*checker, tintwell::frmContrast::control_table());
+    delete checker;
 }
 
 void TestWindowLayout::glyphory_window()

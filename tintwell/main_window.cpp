@@ -2,6 +2,8 @@
 #include "main_window.h"
 
 #include "color_codes.h"
+#include "color_history.h"
+#include "contrast_window.h"
 #include "picture_window.h"
 #include "screen_picker.h"
 #include "settings_keys.h"
@@ -15,6 +17,7 @@
 #include "common/message_box.h"
 #include "common/settings_store.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <QApplication>
@@ -22,21 +25,39 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 
 namespace tintwell {
 
 namespace {
 
-    // Client area, twips: the design's 4590 x 4650, and below it the strip of the screen
-    // picker and the copy form.
+    // Client area, twips: the design's 4590 x 4650, below it the strip of the screen picker
+    // and the copy form, and below that the history's.
     constexpr double window_width = 4590;
-    constexpr double window_height = 4650 + 480;
+    constexpr double window_height = 4650 + 480 + 2955;
+
+    const char *const history_filter
+        = "GIMP palette (*.gpl)|*.gpl|CSS custom properties (*.css)|*.css";
+
+    // A swatch for a history row: the colour in a thin dark frame.
+    QIcon swatch_icon(int color)
+    {
+        QPixmap picture(16, 12);
+        picture.fill(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+        QPainter painter(&picture);
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+        return QIcon(picture);
+    }
 
     constexpr int flags_custom_colors_open = 2;
 
@@ -141,6 +162,28 @@ std::span<const common::Control<Form1>> Form1::control_table()
                 .font = control_font,
                 .accessible_name = "Format",
                 .label = "lblFormat" } },
+        // The history strip: the colours copied or picked last, newest first.
+        { common::member<&Form1::history_caption>, "lblHistory", 120, 5220, 1110, 255,
+            { .caption = "&History:", .font = control_font } },
+        { common::member<&Form1::contrast_button>, "cmdContrast", 1260, 5160, 1110, 375,
+            { .caption = "Co&ntrast...",
+                .tooltip = "Check the contrast of this colour with another, with the nearest "
+                           "colours that pass.",
+                .font = control_font } },
+        { common::member<&Form1::clear_history_button>, "cmdClearHistory", 2400, 5160, 960, 375,
+            { .caption = "C&lear",
+                .tooltip = "Forget the colours of the history.",
+                .font = control_font } },
+        { common::member<&Form1::export_history_button>, "cmdExportHistory", 3390, 5160, 1065, 375,
+            { .caption = "&Export...",
+                .tooltip = "Save the history as a GIMP palette or as CSS custom properties.",
+                .font = control_font } },
+        { common::member<&Form1::history_list>, "lstHistory", 120, 5610, 4335, 2355,
+            { .tooltip = "The colours copied or picked last, newest first: a click or Enter "
+                         "makes one the colour.",
+                .font = control_font,
+                .accessible_name = "History",
+                .label = "lblHistory" } },
     };
     return rows;
 }
@@ -153,6 +196,7 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
     , color_dialog(std::make_unique<common::CommonDialog>(dialog_backend, this))
+    , export_dialog(std::make_unique<common::CommonDialog>(dialog_backend, this))
     , settings(settings_store)
     , dialogs(dialog_backend)
     , messages(message_backend)
@@ -183,6 +227,15 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
     connect(simple_option, &QRadioButton::clicked, this, &Form1::option_clicked);
     connect(advanced_option, &QRadioButton::clicked, this, &Form1::option_clicked);
     connect(pick_button, &QPushButton::clicked, this, &Form1::pick_clicked);
+    connect(history_list, &QListWidget::itemClicked, this, &Form1::history_chosen);
+    connect(history_list, &QListWidget::itemActivated, this, &Form1::history_chosen);
+    connect(contrast_button, &QPushButton::clicked, this, &Form1::contrast_clicked);
+    connect(clear_history_button, &QPushButton::clicked, this, &Form1::clear_history_clicked);
+    connect(export_history_button, &QPushButton::clicked, this, &Form1::export_history_clicked);
+    // A colour mixed on the sliders counts once the slider is let go, not at each step a drag
+    // passes; one set from the keyboard counts when it is copied.
+    for (QSlider *slider : { red_slider, green_slider, blue_slider })
+        connect(slider, &QSlider::sliderReleased, this, [this] { remember(swatch); });
 
     Form_Load();
     connect(format_box, &QComboBox::currentIndexChanged, this, &Form1::format_chosen);
@@ -214,6 +267,23 @@ void Form1::set_up_controls()
     format_caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (CodeForm form : code_forms)
         format_box->addItem(QString::fromLatin1(code_form_caption(form)));
+
+    history_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Swatches with their codes, in rows that wrap; the arrow keys move between them.
+    history_list->setViewMode(QListView::ListMode);
+    history_list->setFlow(QListView::LeftToRight);
+    history_list->setWrapping(true);
+    history_list->setResizeMode(QListView::Adjust);
+    history_list->setTextElideMode(Qt::ElideNone);
+    history_list->setIconSize(QSize(16, 12));
+    // Three to a row, eight rows: the whole history shows without scrolling. The frame is not
+    // measured yet here, so room is left for the widest a style draws.
+    const QFontMetrics metrics(history_list->font());
+    const int room = history_list->width() - 6
+        - history_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    history_list->setGridSize(QSize(room / 3, std::max(metrics.height(), 12) + 4));
+    history_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    export_dialog->Filter = QString::fromLatin1(history_filter);
 }
 
 Form1::~Form1()
@@ -221,6 +291,7 @@ Form1::~Form1()
     delete wizard.data();
     delete picture_window.data();
     delete pick_overlay.data();
+    delete contrast_window.data();
 }
 
 void Form1::Form_Load()
@@ -253,6 +324,9 @@ void Form1::Form_Load()
 
     red = green = blue = "00";
     set_code("#" + red + green + blue);
+
+    history = parse_history(settings.read_setting(keys::History).toStdString());
+    show_history();
 }
 
 // Selecting an option runs its click behaviour, as a user's click would; clearing one runs
@@ -287,6 +361,8 @@ void Form1::Form_QueryUnload()
         picture_window->close();
     if (pick_overlay)
         pick_overlay->close();
+    if (contrast_window)
+        contrast_window->close();
     settings.write_setting(keys::Check1, common::check_box_text(replace_box->isChecked()));
     settings.write_setting(keys::optSimple, common::boolean_text(simple_option->isChecked()));
     settings.write_setting(keys::optAdvanced, common::boolean_text(advanced_option->isChecked()));
@@ -305,6 +381,7 @@ void Form1::take_picked_color(const QString &code, int color)
 {
     code_field->setText(code);
     set_swatch_color(color);
+    remember(color);
 }
 
 void Form1::display_color()
@@ -337,6 +414,7 @@ void Form1::palette_clicked()
         return;
     set_code(color_code(color_dialog->Color));
     set_swatch_color(color_dialog->Color);
+    remember(color_dialog->Color);
 }
 
 void Form1::wizard_clicked()
@@ -366,6 +444,7 @@ void Form1::copy_clicked()
 {
     common::copy_text(
         QString::fromStdString(copied_text(code_field->text().toStdString(), chosen_form())));
+    remember(swatch);
 }
 
 void Form1::copy_exit_clicked()
@@ -451,6 +530,86 @@ void Form1::screen_color_picked(int color)
 {
     set_code(color_code(color));
     set_swatch_color(color);
+    remember(color);
+}
+
+void Form1::remember(int color)
+{
+    if (!history.empty() && history.front() == color)
+        return;
+    remember_color(history, color);
+    settings.write_setting(keys::History, QString::fromStdString(history_text(history)));
+    show_history();
+}
+
+void Form1::show_history()
+{
+    history_list->clear();
+    for (std::int32_t color : history) {
+        auto *item = new QListWidgetItem(
+            swatch_icon(color), QString::fromStdString(color_code(color)), history_list);
+        item->setData(Qt::UserRole, color);
+    }
+    clear_history_button->setEnabled(!history.empty());
+    export_history_button->setEnabled(!history.empty());
+}
+
+// Made the colour as one from the palette is, without moving it up: the list stays as the user
+// sees it until a copy.
+void Form1::history_chosen(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    int color = item->data(Qt::UserRole).toInt();
+    set_code(color_code(color));
+    set_swatch_color(color);
+}
+
+void Form1::clear_history_clicked()
+{
+    history.clear();
+    settings.write_setting(keys::History, QString());
+    show_history();
+    // The button that had the focus is now disabled.
+    history_list->setFocus();
+}
+
+void Form1::export_history_clicked()
+{
+    if (!export_dialog->ShowSave())
+        return;
+    QString name = export_dialog->FileName;
+    // A name without an extension takes the chosen filter's, as a save dialog's user expects.
+    if (QFileInfo(name).suffix().isEmpty())
+        name += export_dialog->FilterIndex == 2 ? QStringLiteral(".css") : QStringLiteral(".gpl");
+    const std::string path = QFile::encodeName(name).toStdString();
+    const common::Status written
+        = export_history(path, history, history_file_form(path, export_dialog->FilterIndex));
+    if (written.failed())
+        common::MessageBoxes(messages, QStringLiteral("Tintwell"), this)
+            .show(QStringLiteral("The history was not saved.\n%1: %2")
+                      .arg(name, QString::fromLocal8Bit(written.reason)),
+                common::MessageButtons::Ok, common::MessageIcon::Warning);
+}
+
+void Form1::contrast_clicked()
+{
+    if (!contrast_window) {
+        contrast_window = new frmContrast(swatch, settings, dialogs, scale);
+        connect(contrast_window, &frmContrast::color_used, this, &Form1::contrast_color_used);
+    } else {
+        contrast_window->set_text_color(swatch);
+    }
+    contrast_window->show();
+    contrast_window->raise();
+    contrast_window->activateWindow();
+}
+
+void Form1::contrast_color_used(int color)
+{
+    set_code(color_code(color));
+    set_swatch_color(color);
+    remember(color);
 }
 
 bool Form1::replacement_on() const { return replace_box->isChecked(); }

@@ -9,14 +9,18 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -33,6 +37,7 @@ class SettingsStore;
 namespace tintwell {
 
 class Form2;
+class frmContrast;
 class frmGetFromFile;
 class PickOverlay;
 class ScreenSource;
@@ -83,6 +88,16 @@ private:
     void pick_clicked();
     void format_chosen(int index);
     void screen_color_picked(int color);
+    void history_chosen(QListWidgetItem *item);
+    void clear_history_clicked();
+    void export_history_clicked();
+    void contrast_clicked();
+    void contrast_color_used(int color);
+
+    // Puts the colour first in the history, which is kept at once: "Copy && Exit" ends the
+    // program without the closing steps.
+    void remember(int color);
+    void show_history();
 
     void display_color();
     void set_swatch_color(int color);
@@ -119,11 +134,19 @@ private:
     QPushButton *pick_button;
     QLabel *format_caption;
     QComboBox *format_box;
+    // The history strip below.
+    QLabel *history_caption;
+    QPushButton *contrast_button;
+    QPushButton *clear_history_button;
+    QPushButton *export_history_button;
+    QListWidget *history_list;
     std::unique_ptr<common::CommonDialog> color_dialog;
+    std::unique_ptr<common::CommonDialog> export_dialog;
 
     // The other windows while they are loaded.
     QPointer<Form2> wizard;
     QPointer<frmGetFromFile> picture_window;
+    QPointer<frmContrast> contrast_window;
     QPointer<PickOverlay> pick_overlay;
 
     common::SettingsStore &settings;
@@ -139,6 +162,7 @@ private:
     std::string green = "00";
     std::string blue = "00";
     int swatch = 0;
+    std::vector<std::int32_t> history;
     bool program_ended = false;
 };
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "wizard_window.h"
 
+#include "color_codes.h"
 #include "contrast.h"
 #include "main_window.h"
 #include "page_skeleton.h"
+#include "passing_color.h"
 
 #include "common/app_setup.h"
 #include "common/clipboard.h"
@@ -21,14 +23,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace tintwell {
 
 namespace {
 
-    // Client area, twips: the design's 3615 x 2970, and below it the contrast strip.
+    // Client area, twips: the design's 3615 x 2970, below it the contrast strip and below
+    // that the nearest colours that pass.
     constexpr double window_width = 3615;
-    constexpr double window_height = 2970 + 1410;
+    constexpr double window_height = 2970 + 1410 + 1305;
+
+    constexpr const char *passing_tip = "The nearest colour of the same hue (lightness moved in "
+                                        "OKLCH) that reaches the grade; Alt and its number use it.";
 
     // The start colours of the page, colour values.
     constexpr int start_background = 0;
@@ -133,6 +140,29 @@ std::span<const common::Control<Form2>> Form2::control_table()
             { .container = "fraContrast", .tooltip = active_note } },
         { common::member<&Form2::active_grade>, "lblAlinkGrade", 1890, 975, 1425, 240,
             { .container = "fraContrast", .tooltip = active_note } },
+        // Captions name the colour each would use, "&1 AA #767676", or the grade reached.
+        { common::member<&Form2::passing_frame>, "fraPassing", 120, 4380, 3375, 1200,
+            { .container = "client",
+                .caption = "Nearest colors that pass",
+                .accessible_name = "Nearest colors that pass" } },
+        { common::member<&Form2::text_passing_caption>, "lblTextPassing", 120, 285, 915, 240,
+            { .container = "fraPassing", .caption = "Text:" } },
+        { common::member<&Form2::text_aa_button>, "cmdTextAA", 1050, 240, 1095, 300,
+            { .container = "fraPassing", .tooltip = passing_tip } },
+        { common::member<&Form2::text_aaa_button>, "cmdTextAAA", 2160, 240, 1155, 300,
+            { .container = "fraPassing", .tooltip = passing_tip } },
+        { common::member<&Form2::link_passing_caption>, "lblLinkPassing", 120, 585, 915, 240,
+            { .container = "fraPassing", .caption = "Link:" } },
+        { common::member<&Form2::link_aa_button>, "cmdLinkAA", 1050, 540, 1095, 300,
+            { .container = "fraPassing", .tooltip = passing_tip } },
+        { common::member<&Form2::link_aaa_button>, "cmdLinkAAA", 2160, 540, 1155, 300,
+            { .container = "fraPassing", .tooltip = passing_tip } },
+        { common::member<&Form2::visited_passing_caption>, "lblVlinkPassing", 120, 885, 915, 240,
+            { .container = "fraPassing", .caption = "Visited link:" } },
+        { common::member<&Form2::visited_aa_button>, "cmdVlinkAA", 1050, 840, 1095, 300,
+            { .container = "fraPassing", .tooltip = passing_tip } },
+        { common::member<&Form2::visited_aaa_button>, "cmdVlinkAAA", 2160, 840, 1155, 300,
+            { .container = "fraPassing", .tooltip = passing_tip } },
     };
     return rows;
 }
@@ -158,6 +188,11 @@ Form2::Form2(Form1 &main_window, common::DialogBackend &dialogs,
 
     for (QLabel *label : { preview_panel, text_sample, link_sample, visited_sample })
         label->installEventFilter(this);
+    const QPushButton *passing_buttons[] = { text_aa_button, text_aaa_button, link_aa_button,
+        link_aaa_button, visited_aa_button, visited_aaa_button };
+    for (std::size_t i = 0; i < std::size(passing_buttons); ++i)
+        connect(passing_buttons[i], &QPushButton::clicked, this,
+            [this, i] { passing_color_clicked(i); });
     // A focused text box would take Ctrl+C for its own selection before the menu saw it.
     title_box->installEventFilter(this);
 
@@ -260,6 +295,43 @@ void Form2::show_contrast()
     show_contrast_of(visited_ratio, visited_grade,
         label_color(visited_sample, QPalette::WindowText), background);
     show_contrast_of(active_ratio, active_grade, browser_active_link, background);
+    show_passing_colors();
+}
+
+void Form2::show_passing_colors()
+{
+    const int background = label_color(preview_panel, QPalette::Window);
+    QPushButton *buttons[] = { text_aa_button, text_aaa_button, link_aa_button, link_aaa_button,
+        visited_aa_button, visited_aaa_button };
+    const QLabel *samples[] = { text_sample, link_sample, visited_sample };
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const int color = label_color(samples[i / 2], QPalette::WindowText);
+        const bool aaa = i % 2 == 1;
+        const double grade = aaa ? 7.0 : 4.5;
+        const QString name = aaa ? QStringLiteral("AAA") : QStringLiteral("AA");
+        passing_colors[i].reset();
+        QPushButton *button = buttons[i];
+        if (contrast_ratio(color, background) >= grade) {
+            button->setText(QStringLiteral("%1 reached").arg(name));
+        } else if (std::optional<int> found = nearest_passing_color(color, background, grade)) {
+            passing_colors[i] = *found;
+            button->setText(QStringLiteral("&%1 %2 %3")
+                                .arg(i + 1)
+                                .arg(name, QString::fromStdString(color_code(*found))));
+        } else {
+            button->setText(QStringLiteral("No %1 color").arg(name));
+        }
+        button->setEnabled(passing_colors[i].has_value());
+    }
+}
+
+void Form2::passing_color_clicked(std::size_t button)
+{
+    if (button >= passing_colors.size() || !passing_colors[button])
+        return;
+    QLabel *samples[] = { text_sample, link_sample, visited_sample };
+    set_label_color(samples[button / 2], QPalette::WindowText, *passing_colors[button]);
+    show_contrast();
 }
 
 void Form2::copy_chosen() { common::copy_text(QString::fromStdString(page())); }

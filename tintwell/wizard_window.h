@@ -9,13 +9,16 @@
 
 #include "common/message_box.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
 class QAction;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QMenu;
 
 namespace common {
@@ -64,6 +67,9 @@ private:
     void visited_chosen();
     void choose_text_color(QLabel *target);
     void show_contrast();
+    // The nearest colours of the text, link and visited-link hues that reach AA and AAA.
+    void show_passing_colors();
+    void passing_color_clicked(std::size_t button);
 
     QLabel *preview_panel;
     QLabel *text_sample;
@@ -84,6 +90,19 @@ private:
     QLabel *active_caption;
     QLabel *active_ratio;
     QLabel *active_grade;
+    // The strip below: a row per page colour a user sets, its AA and AAA suggestions.
+    common::Frame *passing_frame;
+    QLabel *text_passing_caption;
+    QPushButton *text_aa_button;
+    QPushButton *text_aaa_button;
+    QLabel *link_passing_caption;
+    QPushButton *link_aa_button;
+    QPushButton *link_aaa_button;
+    QLabel *visited_passing_caption;
+    QPushButton *visited_aa_button;
+    QPushButton *visited_aaa_button;
+    // What each button would use, in the order text AA, text AAA, link AA, ...
+    std::array<std::optional<int>, 6> passing_colors;
     std::unique_ptr<common::CommonDialog> dialog;
 
     QMenu *file_menu;

@@ -109,6 +109,12 @@ void TestCssColor::conversions_meet_at_the_corners()
     QCOMPARE(bits(lab_to_srgb(0, 0, 0)), QByteArray("0 0 0"));
     Oklch red = srgb_to_oklch({ 1, 0, 0 });
     QCOMPARE(bits(oklch_to_srgb(red.lightness, red.chroma, red.hue)), QByteArray("255 0 0"));
+    // The published OKLCH values of sRGB red, and white without chroma.
+    QVERIFY(std::abs(red.lightness - 0.62796) < 1e-4);
+    QVERIFY(std::abs(red.chroma - 0.25768) < 1e-4);
+    QVERIFY(std::abs(red.hue - 29.23) < 0.01);
+    Oklch white = srgb_to_oklch({ 1, 1, 1 });
+    QVERIFY(std::abs(white.lightness - 1) < 1e-4 && white.chroma < 1e-4);
     Hsl teal = srgb_to_hsl({ 0, 0.5, 0.5 });
     QCOMPARE(bits(hsl_to_srgb(teal.hue, teal.saturation, teal.lightness)), QByteArray("0 128 128"));
 }

@@ -346,12 +346,13 @@ void TestGlyphoryStrip::keyboard_and_names()
     // Tab: the chart's controls in their order, then the strip's.
     tool.list()->setFocus();
     QStringList order;
-    for (int step = 0; step < 8; ++step) {
+    for (int step = 0; step < 11; ++step) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(
-        order.join(' '), QString("List1 Text1 Command1 ie txtSearch optName chkAllNames List1"));
+    QCOMPARE(order.join(' '),
+        QString("List1 Text1 Command1 ie txtSearch optName chkAllNames cmdStar lstFavourites "
+                "lstRecent List1"));
 }
 
 QTEST_MAIN(TestGlyphoryStrip)

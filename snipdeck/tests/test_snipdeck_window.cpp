@@ -17,6 +17,8 @@ private slots:
     void enter_data();
     void enter();
     void copy_gives_the_code_as_it_is();
+    void copy_asks_for_the_fields_data();
+    void copy_asks_for_the_fields();
     void long_lines_are_shown_cut_and_copied_whole();
     void empty_library_data();
     void empty_library();
@@ -251,6 +253,75 @@ void TestSnipdeckWindow::copy_gives_the_code_as_it_is()
     copy->click();
     QCOMPARE(QGuiApplication::clipboard()->text(),
         QString("<tr>\r\n<td>beta</td>\r\n<td>more\u00a0x\u2028y\r\n"));
+}
+
+void TestSnipdeckWindow::copy_asks_for_the_fields_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QStringList>("defaults");
+    QTest::addColumn<QString>("typed"); // into each box in turn, Tab between them
+    QTest::addColumn<int>("key"); // that ends the dialog
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("Enter copies the filled code; a repeated field takes one value")
+        << QByteArray("<a href=\"${1:#}\" title=\"${text}\">${text}</a> $$5")
+        << QStringList { "#", "" } << "/home|Home" << int(Qt::Key_Return)
+        << "<a href=\"/home\" title=\"Home\">Home</a> $5";
+    QTest::newRow("defaults left as they are")
+        << QByteArray("<p class=\"${cls:note}\">${1:Text}</p>") << QStringList { "note", "Text" }
+        << "" << int(Qt::Key_Enter) << "<p class=\"note\">Text</p>";
+    QTest::newRow("Escape copies nothing")
+        << QByteArray("<b>${1:bold}</b>") << QStringList { "bold" } << "x" << int(Qt::Key_Escape)
+        << "(before)";
+}
+
+void TestSnipdeckWindow::copy_asks_for_the_fields()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QStringList, defaults);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, copied);
+    Tool tool("fields\r\nt\r\nc\r\n" + code + "\r\n");
+    tool.window->show();
+    QGuiApplication::clipboard()->setText("(before)");
+    tool.get<QPushButton>("Command1")->click();
+    // The dialog asks over the browser, a box per field with its default, the first focused.
+    auto *dialog = tool.window->findChild<QDialog *>("frmFields");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("(before)"));
+    QStringList shown;
+    for (int i = 1; i <= int(defaults.size()); ++i) {
+        auto *box = child<QLineEdit>(*dialog, qPrintable(QString("txtField%1").arg(i)));
+        shown << box->text();
+        // Each box is named by its field for a screen reader.
+        QVERIFY(!box->accessibleName().isEmpty());
+    }
+    QCOMPARE(shown, defaults);
+    QVERIFY(!dialog->findChild<QLineEdit *>(QString("txtField%1").arg(defaults.size() + 1)));
+    QTRY_VERIFY(QApplication::focusWidget() == child<QLineEdit>(*dialog, "txtField1"));
+    // Shift+Tab walks back round the dialog: from the first box to Cancel, then forward again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdCancelFill"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtField1"));
+    const QStringList values = typed.isEmpty() ? QStringList() : typed.split('|');
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        QWidget *box = QApplication::focusWidget();
+        QCOMPARE(box->objectName(), QString("txtField%1").arg(i + 1));
+        auto *line = qobject_cast<QLineEdit *>(box);
+        line->selectAll();
+        QTest::keyClicks(line, values[i]);
+        QTest::keyClick(line, Qt::Key_Tab);
+    }
+    QPointer<QDialog> watched = dialog;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTRY_VERIFY(!watched);
+    // The record's code ends with its line end, as every copy of it does.
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied == "(before)" ? copied : copied + "\r\n");
+    // The record itself is not changed by its fields.
+    QCOMPARE(tool.box("Text2"), QString::fromUtf8(code) + "\n");
 }
 
 void TestSnipdeckWindow::long_lines_are_shown_cut_and_copied_whole()

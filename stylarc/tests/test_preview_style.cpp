@@ -33,6 +33,7 @@ struct ColorRow {
 struct RuleRow {
     const char *name;
     std::string rule;
+    double element_pixels = page_font_pixels;
     PreviewStyle expected;
 };
 
@@ -277,6 +278,54 @@ void TestPreviewStyle::rule_data()
         { .name = "a block never closed",
             .rule = "p { color: red",
             .expected = style([](PreviewStyle &s) { s.color = code(255, 0, 0); }) },
+        { .name = "the weight and the box",
+            .rule = "p { font-size: 20px; font-weight: bold; border-width: 0.5em; "
+                    "border-style: Dashed; border-color: #00F; border-radius: 6pt; "
+                    "padding: 2px 1em; margin: 9px; line-height: 3; box-shadow: 1px 1px red }",
+            .expected = style([](PreviewStyle &s) {
+                s.pixel_size = 20;
+                s.size_given = true;
+                s.weight = 700;
+                s.weight_given = true;
+                s.border_width = 10;
+                s.border_style = "dashed";
+                s.border_color = code(0, 0, 255);
+                s.border_radius = 8;
+                s.padding = { 2, 20, 2, 20 };
+            }) },
+        { .name = "em of a font-size that comes later",
+            .rule = "p { padding: 1em; border-radius: 0.5em; border-width: 0.1em; "
+                    "border-color: currentColor; font-size: 30px }",
+            .expected = style([](PreviewStyle &s) {
+                s.pixel_size = 30;
+                s.size_given = true;
+                s.border_width = 3;
+                s.border_color = CssColor { .current_color = true };
+                s.border_radius = 15;
+                s.padding = { 30, 30, 30, 30 };
+            }) },
+        { .name = "em of the element's own size where the rule gives none",
+            .rule = "h1 { padding: 0.5em 1px; border-width: 1em; font-size: 2 }",
+            .element_pixels = 32,
+            .expected = style([](PreviewStyle &s) {
+                s.border_width = 32;
+                s.padding = { 16, 1, 16, 1 };
+            }) },
+        { .name = "values a page drops leave the box as it was",
+            .rule = "p { font-weight: 1001; font-weight: heavy; border-width: -1px; "
+                    "border-width: 10%; border-style: wavy; border-radius: 5; "
+                    "padding: 1px 2px 3px 4px 5px; padding: -1px }",
+            .expected = {} },
+        { .name = "a style alone draws a medium line; keywords and four sides",
+            .rule = "p { border-style: solid; font-weight: 250; padding: 1px 2px 3px 4px; "
+                    "border-width: thick }",
+            .expected = style([](PreviewStyle &s) {
+                s.border_style = "solid";
+                s.border_width = 5;
+                s.weight = 250;
+                s.weight_given = true;
+                s.padding = { 1, 2, 3, 4 };
+            }) },
         { .name = "declarations without a name or a colon",
             .rule = "p { : red; color red; 1color: red; text-align: right }",
             .expected = style([](PreviewStyle &s) {
@@ -291,7 +340,7 @@ void TestPreviewStyle::rule_data()
 void TestPreviewStyle::rule()
 {
     QFETCH(RuleRow, row);
-    const PreviewStyle got = preview_style(row.rule);
+    const PreviewStyle got = preview_style(row.rule, row.element_pixels);
     QCOMPARE(shown(std::optional<Families>(got.families)),
         shown(std::optional<Families>(row.expected.families)));
     QCOMPARE(got.pixel_size, row.expected.pixel_size);
@@ -306,6 +355,14 @@ void TestPreviewStyle::rule()
     QCOMPARE(got.decoration_given, row.expected.decoration_given);
     QCOMPARE(got.align_given, row.expected.align_given);
     QCOMPARE(static_cast<int>(got.align), static_cast<int>(row.expected.align));
+    QCOMPARE(got.weight, row.expected.weight);
+    QCOMPARE(got.weight_given, row.expected.weight_given);
+    QCOMPARE(got.border_width, row.expected.border_width);
+    QCOMPARE(QString::fromStdString(got.border_style),
+        QString::fromStdString(row.expected.border_style));
+    QCOMPARE(shown(got.border_color), shown(row.expected.border_color));
+    QCOMPARE(got.border_radius, row.expected.border_radius);
+    QCOMPARE(got.padding, row.expected.padding);
 }
 
 QTEST_APPLESS_MAIN(TestPreviewStyle)

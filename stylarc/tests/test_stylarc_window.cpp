@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <functional>
@@ -203,6 +204,10 @@ private slots:
     void preview_data();
     void preview();
     void preview_in_browser();
+    void box_model_rows_data();
+    void box_model_rows();
+    void box_model_in_the_preview();
+    void open_rule_loads_the_form();
 };
 
 void TestStylarcWindow::starting_state()
@@ -251,22 +256,25 @@ void TestStylarcWindow::layout()
 {
     Tool tool;
     Form1 &w = *tool.window;
-    // The form, and the strip of colour choosers, the browser's preview and the preview under it.
-    QCOMPARE(w.size(), QSize(448, 332));
+    // The form, the strip of colour choosers, the browser's preview and the preview under it,
+    // and the box model's strip.
+    QCOMPARE(w.size(), QSize(448, 465));
     QCOMPARE(w.minimumSize(), w.size());
     QVERIFY(w.maximumSize().width() > w.width() && w.maximumSize().height() > w.height());
 
-    // Two etched rules: black, and light grey right under it.
-    for (const char *name : { "Line1", "Line2", "Line3", "Line4" }) {
+    // Etched rules: black, and light grey right under it.
+    for (const char *name : { "Line1", "Line2", "Line3", "Line4", "Line5", "Line6" }) {
         auto *line = tool.get<QFrame>(name);
         QVERIFY(line->autoFillBackground());
-        const bool dark = QByteArray(name) == "Line1" || QByteArray(name) == "Line3";
+        const bool dark = QByteArray(name) == "Line1" || QByteArray(name) == "Line3"
+            || QByteArray(name) == "Line5";
         QCOMPARE(line->palette().color(QPalette::Window),
             dark ? QColor(Qt::black) : QColor(224, 224, 224));
         QCOMPARE(line->height(), 1);
     }
     QCOMPARE(tool.get("Line2")->y(), tool.get("Line1")->y() + 1);
     QCOMPARE(tool.get("Line4")->y(), tool.get("Line3")->y() + 1);
+    QCOMPARE(tool.get("Line6")->y(), tool.get("Line5")->y() + 1);
 
     // At its smallest the window still shows every control whole.
     for (QWidget *control : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -278,7 +286,7 @@ void TestStylarcWindow::layout_at_another_scale()
 {
     Tool tool(12);
     Form1 &w = *tool.window;
-    QCOMPARE(w.size(), QSize(560, 415));
+    QCOMPARE(w.size(), QSize(560, 581));
     QCOMPARE(tool.rules_box()->geometry(), QRect(300, 10, 251, 231));
     QCOMPARE(tool.list("Combo2")->geometry(), QRect(120, 40, 171, 26));
     QCOMPARE(tool.check(6)->geometry(), QRect(10, 215, 131, 16));
@@ -289,10 +297,11 @@ void TestStylarcWindow::layout_at_another_scale()
     QCOMPARE(tool.get("Line1")->geometry(), QRect(0, 250, 550, 1));
     QCOMPARE(tool.get("Line2")->geometry(), QRect(0, 251, 550, 1));
     QCOMPARE(tool.get("Line4")->geometry(), QRect(0, 301, 550, 1));
+    QCOMPARE(tool.get("Line5")->geometry(), QRect(0, 415, 550, 1));
 
     // Resizing moves nothing.
-    w.resize(800, 500);
-    QCOMPARE(w.size(), QSize(800, 500));
+    w.resize(800, 700);
+    QCOMPARE(w.size(), QSize(800, 700));
     QCOMPARE(tool.get("Command2")->geometry(), QRect(460, 260, 91, 31));
 }
 
@@ -851,6 +860,132 @@ void TestStylarcWindow::preview_in_browser()
     QVERIFY(page.contains("<table><tr><td class=\"total\">The quick brown fox</td></tr></table>"));
     QVERIFY(tool.messages.shown.isEmpty());
     qunsetenv("XDG_RUNTIME_DIR");
+}
+
+void TestStylarcWindow::box_model_rows_data()
+{
+    QTest::addColumn<QStringList>("ticked"); // clicked in this order
+    QTest::addColumn<QStringList>("typed"); // "objectName=text"
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("every new row at its start values, in the order shown")
+        << QStringList { "chkBoxShadow", "chkBorderRadius", "chkBorderColor", "chkBorderStyle",
+               "chkBorderWidth", "chkPadding", "chkMargin", "chkLineHeight", "chkFontWeight" }
+        << QStringList {}
+        << QByteArray("span\r\n{\r\nfont-weight: bold;\r\nline-height: 1.5;\r\nmargin: 0;\r\n"
+                      "padding: 4px;\r\nborder-width: 1px;\r\nborder-style: solid;\r\n"
+                      "border-color: #000000;\r\nborder-radius: 4px;\r\n"
+                      "box-shadow: 2px 2px 4px #888888;\r\n}\r\n\r\n");
+    QTest::newRow("values and units typed, after the first six")
+        << QStringList { "chkMargin", "Check3", "chkLineHeight" }
+        << QStringList { "txtMargin=0 auto", "txtLineHeight=120", "cboLineHeightUnit=%",
+               "Text2=navy" }
+        << QByteArray("span\r\n{\r\ncolor: navy;\r\nline-height: 120%;\r\nmargin: 0 auto;\r\n"
+                      "}\r\n\r\n");
+}
+
+void TestStylarcWindow::box_model_rows()
+{
+    QFETCH(QStringList, ticked);
+    QFETCH(QStringList, typed);
+    QFETCH(QByteArray, expected);
+    Tool tool;
+    for (const QString &name : ticked)
+        QTest::mouseClick(tool.get<QCheckBox>(name), Qt::LeftButton);
+    for (const QString &edit : typed) {
+        const QString name = edit.section('=', 0, 0);
+        const QString text = edit.section('=', 1);
+        if (auto *list = tool.window->findChild<QComboBox *>(name))
+            list->setEditText(text);
+        else
+            tool.box(qPrintable(name))->setText(text);
+    }
+    tool.click("Command5");
+    QCOMPARE(tool.rules(), expected);
+}
+
+void TestStylarcWindow::box_model_in_the_preview()
+{
+    Tool tool;
+    auto weight = [&tool] { return sample_of(tool.preview()).characters.fontWeight(); };
+    QVERIFY(tool.preview()->styleSheet().isEmpty());
+    QCOMPARE(weight(), int(QFont::Normal));
+    for (const char *name : { "chkFontWeight", "chkBorderWidth", "chkBorderStyle", "chkBorderColor",
+             "chkBorderRadius", "chkPadding" })
+        QTest::mouseClick(tool.get<QCheckBox>(name), Qt::LeftButton);
+    tool.box("txtBorderColor")->setText("#FF0000");
+    QCOMPARE(weight(), int(QFont::Bold));
+    QCOMPARE(tool.preview()->styleSheet(),
+        QString("QLabel { color: #000000; background-color: #ffffff; border: 1px solid #ffff0000; "
+                "border-radius: 4px; padding: 4px 4px 4px 4px; }"));
+    // A style of "none" draws no line, as in a page; nothing of the box left: the sunken frame.
+    tool.list("cboBorderStyle")->setEditText("none");
+    QVERIFY(tool.preview()->styleSheet().contains("border: 0px none"));
+    for (const char *name : { "chkBorderRadius", "chkPadding" })
+        QTest::mouseClick(tool.get<QCheckBox>(name), Qt::LeftButton);
+    QVERIFY(tool.preview()->styleSheet().isEmpty());
+
+    // A heading is bold of its own, and a weight given is its weight; em is of its own size.
+    QTest::mouseClick(tool.get<QCheckBox>("chkFontWeight"), Qt::LeftButton);
+    tool.list("Combo1")->setEditText("h1");
+    QCOMPARE(weight(), int(QFont::Bold));
+    QTest::mouseClick(tool.get<QCheckBox>("chkFontWeight"), Qt::LeftButton);
+    tool.list("cboFontWeight")->setEditText("300");
+    QCOMPARE(weight(), 300);
+    QTest::mouseClick(tool.get<QCheckBox>("chkPadding"), Qt::LeftButton);
+    tool.box("txtPadding")->setText("0.25");
+    tool.list("cboPaddingUnit")->setEditText("em");
+    QVERIFY(tool.preview()->styleSheet().contains("padding: 8px 8px 8px 8px"));
+}
+
+void TestStylarcWindow::open_rule_loads_the_form()
+{
+    Tool tool;
+    tool.window->show();
+    const QString rules = "p\n{\ncolor: red;\n}\n\n"
+                          "div.card > p {\n  FONT-SIZE: 1.5em; zoom: 2;\n  margin: 0 auto;\n"
+                          "  border-radius: 8px; text-align: center\n}\n";
+    tool.rules_box()->setPlainText(rules);
+    // Starting values the rule does not name: ticked boxes are cleared, values kept.
+    tool.tick("4");
+    QTest::mouseClick(tool.get<QCheckBox>("chkPadding"), Qt::LeftButton);
+    QTextCursor caret(tool.rules_box()->document());
+    caret.setPosition(int(rules.indexOf("zoom")));
+    tool.rules_box()->setTextCursor(caret);
+    tool.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tool.window.get()));
+    // Alt+O from the rules box, where the caret is.
+    tool.rules_box()->setFocus();
+    QTest::keyClick(tool.rules_box(), Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(tool.list("Combo1")->currentText(), QString("div.card > p"));
+    QStringList ticked;
+    for (QCheckBox *box : tool.window->findChildren<QCheckBox *>())
+        if (box->isChecked())
+            ticked << box->objectName();
+    ticked.sort();
+    QCOMPARE(ticked, (QStringList { "Check2", "Check6", "chkBorderRadius", "chkMargin" }));
+    QCOMPARE(tool.box("Text1")->text(), QString("1.5"));
+    QCOMPARE(tool.list("Combo3")->currentText(), QString("em"));
+    QCOMPARE(tool.list("Combo5")->currentText(), QString("center"));
+    QCOMPARE(tool.box("txtMargin")->text(), QString("0 auto"));
+    QCOMPARE(tool.list("cboMarginUnit")->currentText(), QString());
+    QCOMPARE(tool.box("txtBorderRadius")->text(), QString("8"));
+    QCOMPARE(tool.list("cboBorderRadiusUnit")->currentText(), QString("px"));
+    QCOMPARE(tool.box("Text3")->text(), QString("white"));
+    // The rules text stays as it was, what the form does not know included; Add style then
+    // writes the rule the form now holds.
+    QCOMPARE(tool.rules_box()->toPlainText(), rules);
+    tool.click("Command5");
+    QVERIFY(
+        tool.rules().endsWith("div.card > p\r\n{\r\nfont-size: 1.5em;\r\ntext-align: center;\r\n"
+                              "margin: 0 auto;\r\nborder-radius: 8px;\r\n}\r\n\r\n"));
+
+    // No rule at all: said so, the form left as it is.
+    tool.rules_box()->setPlainText("/* nothing yet */");
+    tool.messages.answer(common::MessageAnswer::Ok);
+    tool.click("cmdOpenRule");
+    QCOMPARE(tool.messages.shown.size(), 1);
+    QCOMPARE(tool.messages.shown[0].text, QString("The rules text holds no rule to open."));
+    QCOMPARE(tool.list("Combo1")->currentText(), QString("div.card > p"));
 }
 
 QTEST_MAIN(TestStylarcWindow)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "tintwell/contrast_window.h"
 #include "tintwell/main_window.h"
 #include "tintwell/picture_window.h"
 #include "tintwell/screen_picker.h"
+#include "tintwell/settings_keys.h"
 #include "tintwell/wizard_window.h"
 
 #include "common/frame.h"
@@ -16,7 +18,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -58,6 +62,11 @@ private slots:
     void sessions_without_a_grab();
     void accessible_names();
     void tab_order();
+    void history_keeps_what_was_copied_and_picked();
+    void history_click_or_enter_makes_a_colour_current();
+    void history_cleared_and_exported_data();
+    void history_cleared_and_exported();
+    void contrast_window_from_the_current_colour();
 };
 
 void TestTintwellWindow::first_start_on_an_empty_store()
@@ -65,8 +74,8 @@ void TestTintwellWindow::first_start_on_an_empty_store()
     Tool tool;
     Form1 &w = *tool.window;
     QCOMPARE(w.windowTitle(), QString("Tintwell"));
-    // The design's 4590 x 4650 twips and the strip of 480 below it.
-    QCOMPARE(w.size(), QSize(306, 342));
+    // The design's 4590 x 4650 twips, the strip of 480 below it and the history's 2955.
+    QCOMPARE(w.size(), QSize(306, 539));
     QVERIFY(w.minimumSize() == w.maximumSize());
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(child<QCheckBox>(w, "Check1")->isChecked());
@@ -417,8 +426,8 @@ void TestTintwellWindow::layout_at_another_scale()
 {
     Tool tool({}, program_folder(), 12.0);
     Form1 &w = *tool.window;
-    // 4590 x 5130 twips at 12 per pixel: 382.5 and 427.5 round half to even.
-    QCOMPARE(w.size(), QSize(382, 428));
+    // 4590 x 8085 twips at 12 per pixel: 382.5 and 673.75 round to 382 and 674.
+    QCOMPARE(w.size(), QSize(382, 674));
     QCOMPARE(child<QLineEdit>(w, "Text1")->geometry(), QRect(220, 10, 151, 41));
     QCOMPARE(child<QPushButton>(w, "Command3")->geometry(), QRect(25, 19, 151, 31));
     QCOMPARE(
@@ -695,10 +704,11 @@ void TestTintwellWindow::tab_order()
     Form1 &w = *tool.window;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    // The design's order, then the strip; the options are one stop, as a group is.
-    const QStringList expected
-        = { "Slider3", "Slider1", "Slider2", "Text1", "Command3", "Command4", "cmdFromFile",
-              "Command1", "Command2", "Check1", "optSimple", "cmdPickScreen", "cboFormat" };
+    // The design's order, then the strips; the options are one stop, as a group is. Clear
+    // and Export... wait, disabled, for a history.
+    const QStringList expected = { "Slider3", "Slider1", "Slider2", "Text1", "Command3", "Command4",
+        "cmdFromFile", "Command1", "Command2", "Check1", "optSimple", "cmdPickScreen", "cboFormat",
+        "cmdContrast", "lstHistory" };
     QStringList order;
     QWidget *first = child<QSlider>(w, "Slider3");
     first->setFocus();
@@ -708,6 +718,156 @@ void TestTintwellWindow::tab_order()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     } while (QApplication::focusWidget() != first && order.size() < 20);
     QCOMPARE(order, expected);
+}
+
+namespace {
+
+QStringList history_rows(const Form1 &w)
+{
+    QStringList rows;
+    auto *list = child<QListWidget>(w, "lstHistory");
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+}
+
+void TestTintwellWindow::history_keeps_what_was_copied_and_picked()
+{
+    Tool tool;
+    Form1 &w = *tool.window;
+    QCOMPARE(history_rows(w), QStringList());
+    // The dialog, a copy of the sliders' colour, a picture's pixel: newest first, a colour
+    // picked again moves up instead of standing twice.
+    tool.dialogs.accept_color(0xCC6633);
+    child<QPushButton>(w, "Command3")->click();
+    child<QSlider>(w, "Slider2")->setValue(1);
+    QCOMPARE(history_rows(w), QStringList { "#3366CC" });
+    child<QPushButton>(w, "Command1")->click();
+    w.take_picked_color("#123456", 0x563412);
+    QCOMPARE(history_rows(w), (QStringList { "#123456", "#000033", "#3366CC" }));
+    tool.dialogs.accept_color(0xCC6633);
+    child<QPushButton>(w, "Command3")->click();
+    QCOMPARE(history_rows(w), (QStringList { "#3366CC", "#123456", "#000033" }));
+    // Kept at once, so "Copy && Exit" loses nothing, and read back by the next run.
+    QCOMPARE(tool.stored("Colors", "History"), QString("3366CC 123456 000033"));
+    child<QPushButton>(w, "Command2")->click();
+    Form1 again(
+        tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
+    QCOMPARE(history_rows(again), (QStringList { "#3366CC", "#123456", "#000033" }));
+
+    // No more than 24: the oldest goes.
+    for (int i = 1; i <= 24; ++i)
+        again.take_picked_color("#", i);
+    QCOMPARE(history_rows(again).size(), 24);
+    QCOMPARE(history_rows(again).first(), QString("#180000"));
+    QCOMPARE(history_rows(again).last(), QString("#010000"));
+}
+
+void TestTintwellWindow::history_click_or_enter_makes_a_colour_current()
+{
+    Tool tool({}, program_folder());
+    tool.settings.store.write_setting(tintwell::keys::History, "3366CC FF0000");
+    Form1 w(tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *list = child<QListWidget>(w, "lstHistory");
+    QCOMPARE(list->item(1)->icon().pixmap(16, 12).toImage().pixelColor(8, 6), QColor(255, 0, 0));
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    // A named colour shows its name, as from the palette.
+    QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("red"));
+    QCOMPARE(value_of(child<QLabel>(w, "Label5")->palette().color(QPalette::Window)), 0x0000FF);
+    // The list stays in its order until a copy.
+    QCOMPARE(history_rows(w), (QStringList { "#3366CC", "#FF0000" }));
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("#3366CC"));
+    child<QPushButton>(w, "Command1")->click();
+    QCOMPARE(history_rows(w), (QStringList { "#3366CC", "#FF0000" }));
+}
+
+void TestTintwellWindow::history_cleared_and_exported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray palette = "GIMP Palette\r\nName: Tintwell history\r\n#\r\n"
+                               "255   0   0\t#FF0000\r\n 51 102 204\t#3366CC\r\n";
+    const QByteArray properties
+        = ":root {\r\n  --color-1: #FF0000;\r\n  --color-2: #3366CC;\r\n}\r\n";
+    QTest::newRow("a palette") << "colours.gpl" << 1 << "colours.gpl" << palette;
+    QTest::newRow("properties, the extension given by the filter")
+        << "colours" << 2 << "colours.css" << properties;
+    QTest::newRow("the name's own extension wins")
+        << "colours.css" << 1 << "colours.css" << properties;
+}
+
+void TestTintwellWindow::history_cleared_and_exported()
+{
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, text);
+    Tool tool;
+    tool.settings.store.write_setting(tintwell::keys::History, "FF0000 3366CC");
+    Form1 w(tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
+    QTemporaryDir folder;
+    tool.dialogs.accept(folder.filePath(name), filter);
+    child<QPushButton>(w, "cmdExportHistory")->click();
+    QCOMPARE(tool.dialogs.shown.size(), 1);
+    QCOMPARE(tool.dialogs.shown[0].kind, common::testing::ScriptedDialogs::Kind::Save);
+    QCOMPARE(tool.dialogs.shown[0].request.filter,
+        QString("GIMP palette (*.gpl)|*.gpl|CSS custom properties (*.css)|*.css"));
+    QFile file(folder.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text);
+    QCOMPARE(tool.messages.shown.size(), 0);
+
+    // A folder that is not there: the message names the file and the reason.
+    tool.dialogs.accept(folder.filePath("gone/colours.gpl"));
+    child<QPushButton>(w, "cmdExportHistory")->click();
+    QCOMPARE(tool.messages.shown.size(), 1);
+    QVERIFY(tool.messages.shown[0].text.contains(folder.filePath("gone/colours.gpl")));
+    QVERIFY(tool.messages.shown[0].text.contains("No such file or directory"));
+
+    child<QPushButton>(w, "cmdClearHistory")->click();
+    QCOMPARE(history_rows(w), QStringList());
+    QCOMPARE(tool.stored("Colors", "History"), QString());
+    QVERIFY(!child<QPushButton>(w, "cmdExportHistory")->isEnabled());
+    QVERIFY(!child<QPushButton>(w, "cmdClearHistory")->isEnabled());
+}
+
+void TestTintwellWindow::contrast_window_from_the_current_colour()
+{
+    Tool tool;
+    Form1 &w = *tool.window;
+    w.show();
+    tool.dialogs.accept_color(0x777777);
+    child<QPushButton>(w, "Command3")->click();
+    child<QPushButton>(w, "cmdContrast")->click();
+    auto *checker = top_level<frmContrast>();
+    QVERIFY(checker && checker->isVisible());
+    QCOMPARE(child<QLineEdit>(*checker, "txtContrastText")->text(), QString("#777777"));
+    QCOMPARE(child<QLineEdit>(*checker, "txtContrastBack")->text(), QString("#FFFFFF"));
+    // A suggestion used becomes the colour here too, and enters the history.
+    child<QPushButton>(*checker, "cmdUseAAA")->click();
+    QCOMPARE(tool.text(), QString("#595959"));
+    QCOMPARE(tool.swatch(), 0x595959);
+    QCOMPARE(history_rows(w).first(), QString("#595959"));
+    // Asked again, the same window takes the colour of the moment; closing the main window
+    // closes it.
+    tool.dialogs.accept_color(0x00FFFF);
+    child<QPushButton>(w, "Command3")->click();
+    child<QPushButton>(w, "cmdContrast")->click();
+    QCOMPARE(top_level<frmContrast>(), checker);
+    QCOMPARE(child<QLineEdit>(*checker, "txtContrastText")->text(), QString("#FFFF00"));
+    QPointer<frmContrast> watched = checker;
+    w.close();
+    QTRY_VERIFY(!watched);
 }
 
 QTEST_MAIN(TestTintwellWindow)

@@ -6,6 +6,7 @@
 #include "app_messages.h"
 #include "app_startup.h"
 #include "clipboard.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -74,6 +75,7 @@ Application open_application(
     if (fonts == FontLibrary::AtStart)
         font_library.start();
     QApplication::setStyle(new StartupStyle);
+    install_translations(*app);
 
     // The installed desktop entry is example.handtools.<Program>.desktop.
     QString id = QLatin1String(program);

@@ -2,6 +2,7 @@
 #include "batch.h"
 
 #include "batch_options.h"
+#include "command_texts.h"
 #include "job_runner.h"
 #include "pipeline.h"
 #include "safe_pass.h"
@@ -374,7 +375,8 @@ namespace {
         auto add = [&](Work work) {
             if (into_folder && !targets.insert(work.target).second)
                 work.refused = common::Status::refusal(work.source,
-                    "another file is written to " + shown_name(work.target) + " already");
+                    command_text(
+                        "another file is written to %1 already", { shown_name(work.target) }));
             plan.works.push_back(std::move(work));
         };
         for (const std::string &file : request.files) {
@@ -482,7 +484,8 @@ namespace {
             if (pending.empty() || failed)
                 return !failed;
             if (auto failure = write_stream(out_fd, standard_stream, pending); failure.failed()) {
-                err_stream << program << ": " << failure.file << ": " << failure.reason << '\n';
+                err_stream << program << ": " << failure.file << ": "
+                           << command_text(failure.reason) << '\n';
                 failed = true;
             }
             pending.clear();
@@ -598,11 +601,13 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
 {
     auto usage_error = [&](const std::string &message) {
         err << program << ": " << message << "\n"
-            << "Try 'slimtag --help' for more information.\n";
+            << command_text("Try 'slimtag --help' for more information.") << "\n";
         return status_usage;
     };
     auto failed = [&](const common::Status &failure) {
-        err << program << ": " << shown_name(failure.file) << ": " << failure.reason << '\n';
+        // A reason of the program's own in the user's language; a system's message as it came.
+        err << program << ": " << shown_name(failure.file) << ": " << command_text(failure.reason)
+            << '\n';
     };
     Request request;
     request.options = stored;
@@ -631,7 +636,8 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
         const std::string &folder = *request.output;
         for (const std::string &file : request.files)
             if (file == standard_stream)
-                return usage_error("standard input (-) cannot go into the folder " + folder);
+                return usage_error(
+                    command_text("standard input (-) cannot go into the folder %1", { folder }));
         if (auto failure = make_folder(folder); failure.failed()) {
             failed(failure);
             return status_failed;

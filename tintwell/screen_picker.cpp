@@ -155,10 +155,10 @@ PickOverlay::PickOverlay(QImage grabbed, QRect desktop)
     , shot(std::move(grabbed))
 {
     setObjectName(QStringLiteral("frmPickScreen"));
-    setWindowTitle(QStringLiteral("Pick from screen"));
-    setAccessibleName(QStringLiteral("Pick from screen"));
-    setAccessibleDescription(QStringLiteral("Click a pixel, or move with the arrow keys and "
-                                            "press Enter, to take its color; Escape cancels."));
+    setWindowTitle(tr("Pick from screen"));
+    setAccessibleName(tr("Pick from screen"));
+    setAccessibleDescription(tr("Click a pixel, or move with the arrow keys and press Enter, to "
+                                "take its color; Escape cancels."));
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
@@ -243,9 +243,9 @@ void PickOverlay::pointer_moved(QPoint point)
     update();
     // A screen reader hears the code under the pointer as the overlay's name changes.
     std::optional<int> color = color_at(pointer);
-    QString name = QStringLiteral("Pick from screen");
+    QString name = tr("Pick from screen");
     if (color)
-        name += QStringLiteral(": ") + QString::fromStdString(color_code(*color));
+        name = tr("Pick from screen: %1").arg(QString::fromStdString(color_code(*color)));
     if (name != accessibleName())
         setAccessibleName(name);
 }

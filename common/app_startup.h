@@ -4,8 +4,9 @@
 // platform under Wayland. Internal to common/app_setup.
 #pragma once
 
+#include "focus_style.h"
+
 #include <QObject>
-#include <QProxyStyle>
 #include <QString>
 
 namespace common {
@@ -23,8 +24,9 @@ private:
     QString icon;
 };
 
-// The platform's own style, with the tool bar and menu bar overflow arrows made when drawn.
-class StartupStyle : public QProxyStyle {
+// The platform's own style, with the tool bar and menu bar overflow arrows made when drawn
+// and the focus shown on every control.
+class StartupStyle : public FocusStyle {
 public:
     QIcon standardIcon(QStyle::StandardPixmap which, const QStyleOption *option,
         const QWidget *widget) const override;

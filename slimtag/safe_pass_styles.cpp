@@ -53,6 +53,21 @@ namespace {
         return out;
     }
 
+    // Whether `test` holds for one of the words of `text`, split at CSS white space.
+    template <typename Test> bool any_word(std::string_view text, Test test)
+    {
+        std::string_view rest = text;
+        while (!(rest = css_trimmed(rest)).empty()) {
+            std::size_t end = 0;
+            while (end < rest.size() && !is_css_space(rest[end]))
+                ++end;
+            if (test(rest.substr(0, end)))
+                return true;
+            rest.remove_prefix(end);
+        }
+        return false;
+    }
+
     // Values that collapse white space as the browser does by default.
     constexpr std::string_view collapsing[] = { "normal", "nowrap", "collapse", "discard", "wrap",
         "initial", "inherit", "unset", "revert", "revert-layer" };
@@ -68,17 +83,10 @@ namespace {
         }
         if (low.find_first_of("\\(&") != std::string::npos)
             return true;
-        std::string_view rest = low;
-        while (!(rest = css_trimmed(rest)).empty()) {
-            std::size_t end = 0;
-            while (end < rest.size() && !is_css_space(rest[end]))
-                ++end;
-            if (std::find(std::begin(collapsing), std::end(collapsing), rest.substr(0, end))
-                == std::end(collapsing))
-                return true;
-            rest.remove_prefix(end);
-        }
-        return false;
+        return any_word(low, [](std::string_view word) {
+            return std::find(std::begin(collapsing), std::end(collapsing), word)
+                == std::end(collapsing);
+        });
     }
 
     // One declaration, "name: value": an escaped name may spell white-space.
@@ -278,16 +286,8 @@ bool PageStyles::protects_class(std::string_view class_value) const
         return false;
     if (has_reference(class_value))
         return true;
-    std::string_view rest = class_value;
-    while (!(rest = css_trimmed(rest)).empty()) {
-        std::size_t end = 0;
-        while (end < rest.size() && !is_css_space(rest[end]))
-            ++end;
-        if (listed_ignoring_case(classes, rest.substr(0, end)))
-            return true;
-        rest.remove_prefix(end);
-    }
-    return false;
+    return any_word(
+        class_value, [this](std::string_view word) { return listed_ignoring_case(classes, word); });
 }
 
 bool PageStyles::protects_id(std::string_view id_value) const

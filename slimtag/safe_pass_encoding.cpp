@@ -13,19 +13,22 @@ namespace slimtag::safe {
 // guesses the encoding from the bytes themselves; then moving bytes can change its guess
 // (and can bring a later declaration into those 1024 bytes). Only text that is plain ASCII
 // reads the same in every such guess.
-bool encoding_is_guessed(std::string_view t)
+void GuessScan::scan(std::string_view t, bool first)
 {
-    if (t.starts_with("\xEF\xBB\xBF") || t.starts_with("\xFE\xFF") || t.starts_with("\xFF\xFE"))
-        return false;
-    const std::string_view head = t.substr(0, 1024);
-    for (std::size_t at = 0; at + 5 <= head.size(); ++at) {
-        if (head[at] != '<' || !equals_ignoring_ascii_case(head.substr(at, 5), "<meta"))
-            continue;
-        const std::size_t close = t.find('>', at);
-        if (contains_ignoring_case(
-                t.substr(at, close == std::string_view::npos ? close : close - at), "charset"))
-            return false;
+    if (first) {
+        declared = t.starts_with("\xEF\xBB\xBF") || t.starts_with("\xFE\xFF")
+            || t.starts_with("\xFF\xFE");
+        const std::string_view head = t.substr(0, 1024);
+        for (std::size_t at = 0; !declared && at + 5 <= head.size(); ++at) {
+            if (head[at] != '<' || !equals_ignoring_ascii_case(head.substr(at, 5), "<meta"))
+                continue;
+            const std::size_t close = t.find('>', at);
+            declared = contains_ignoring_case(
+                t.substr(at, close == std::string_view::npos ? close : close - at), "charset");
+        }
     }
+    if (declared || not_ascii)
+        return;
     // Whole 64-byte blocks ORed without a branch per word, which the compiler vectorizes.
     std::size_t k = 0;
     for (; k + 64 <= t.size(); k += 64) {
@@ -35,13 +38,23 @@ bool encoding_is_guessed(std::string_view t)
             std::memcpy(&word, t.data() + k + w, 8);
             any |= word;
         }
-        if (any & 0x8080808080808080ULL)
-            return true;
+        if (any & 0x8080808080808080ULL) {
+            not_ascii = true;
+            return;
+        }
     }
     for (; k < t.size(); ++k)
-        if (static_cast<unsigned char>(t[k]) >= 0x80)
-            return true;
-    return false;
+        if (static_cast<unsigned char>(t[k]) >= 0x80) {
+            not_ascii = true;
+            return;
+        }
+}
+
+bool encoding_is_guessed(std::string_view t)
+{
+    GuessScan scan;
+    scan.scan(t, true);
+    return scan.guessed();
 }
 
 }

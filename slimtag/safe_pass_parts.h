@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 namespace slimtag::safe {
@@ -13,7 +14,40 @@ struct PageStyles;
 std::size_t compact_html(char *text, std::size_t n, const PageStyles &styles);
 std::size_t compact_style_sheet(char *text, std::size_t n);
 
+// A pass given the text a window at a time (PageStream::windows): each window but the last is
+// more than `look_ahead` bytes long, and the pass is done with all of it but at most its last
+// `look_ahead` bytes (it returns how much), which open the next window; the last window it is
+// done with whole. Its result goes into `into` (room for the window and 64 bytes), `written`
+// bytes of it. Where an item reaches, or looks, further than a window holds, the pass keeps
+// the rest of the text as it is (`fell_back`): keeping white space never changes what shows.
+class WindowPass {
+public:
+    virtual ~WindowPass() = default;
+    virtual std::size_t window(const char *in, std::size_t n, bool last, char *into,
+        std::size_t &written, std::size_t look_ahead)
+        = 0;
+    virtual bool fell_back() const = 0;
+};
+
+// The passes above, a window at a time; a page's gives what compact_html gives wherever its
+// look-aheads fit the windows.
+std::unique_ptr<WindowPass> html_windows(const PageStyles &styles);
+std::unique_ptr<WindowPass> sheet_windows();
+
 // Whether the browser guesses the page's encoding from its bytes, which compacting can change.
 bool encoding_is_guessed(std::string_view text);
+
+// The same of a page read in pieces, `first` the one it starts with (at least 1024 bytes of it
+// or the whole page): a meta tag in the opening that the first piece does not hold to its end
+// is read as far as it holds.
+class GuessScan {
+public:
+    void scan(std::string_view piece, bool first);
+    bool guessed() const { return !declared && not_ascii; }
+
+private:
+    bool declared = false; // by a byte order mark or a meta charset
+    bool not_ascii = false;
+};
 
 }

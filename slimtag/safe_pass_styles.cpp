@@ -285,11 +285,13 @@ bool PageStyles::protects_id(std::string_view id_value) const
     return !ids.empty() && (has_reference(id_value) || listed_ignoring_case(ids, id_value));
 }
 
-PageStyles page_styles_of(std::string_view page)
+// A window of the page at a time: a window that does not end the page is read to where less than
+// `look_ahead` bytes of it are left; a tag or a style block that reaches its end there is one
+// this scan cannot read, and the page's white space in text is kept.
+std::size_t StyleScan::scan(std::string_view page, bool last, std::size_t look_ahead)
 {
-    PageStyles styles;
-    styles.zero_width_spaces = false; // until one is found
-    SheetReader reader(styles);
+    const std::size_t n = page.size();
+    const std::size_t stop = last ? n : n - look_ahead;
     // The tag named `name` at i: "<" and the name, then what ends a name, or the end.
     const auto tag_named = [&](std::size_t i, std::string_view name) {
         const std::size_t after = i + 1 + name.size();
@@ -297,9 +299,12 @@ PageStyles page_styles_of(std::string_view page)
             && (after >= page.size() || is_css_space(page[after]) || page[after] == '/'
                 || page[after] == '>');
     };
+    const auto unread = [&] {
+        styles.readable = false;
+        styles.self_contained = false;
+    };
     // Where the tag at i may be one of those read below (or a "<" near the end), and the place
     // to read on from: after a style block, its end.
-    std::size_t read_on = 0;
     const auto read_tag_at = [&](std::size_t i) {
         if (i < read_on)
             return;
@@ -307,6 +312,8 @@ PageStyles page_styles_of(std::string_view page)
             styles.self_contained = false;
         } else if (tag_named(i, "link")) {
             const std::size_t close = page.find('>', i);
+            if (close == std::string_view::npos && !last)
+                return unread();
             const std::size_t length = close == std::string_view::npos ? close : close - i;
             if (mentions(page.substr(i, length), "stylesheet")) {
                 styles.self_contained = false;
@@ -315,6 +322,8 @@ PageStyles page_styles_of(std::string_view page)
         } else if (tag_named(i, "style")) {
             const std::size_t open_end = page.find('>', i);
             if (open_end == std::string_view::npos) {
+                if (!last)
+                    unread();
                 read_on = page.size();
                 return;
             }
@@ -322,22 +331,40 @@ PageStyles page_styles_of(std::string_view page)
             while ((close = page.find('<', close + 1)) != std::string_view::npos
                 && !equals_ignoring_ascii_case(page.substr(close, 7), "</style"))
                 ;
-            if (close == std::string_view::npos)
+            if (close == std::string_view::npos) {
+                if (!last) {
+                    unread();
+                    read_on = page.size();
+                    return;
+                }
                 close = page.size();
+            }
             const std::string_view block = page.substr(open_end + 1, close - open_end - 1);
-            reader.read(block);
+            SheetReader(styles).read(block);
             if (mentions(block, "@import"))
                 styles.import_blocks.emplace_back(block);
             read_on = close;
         }
     };
+    // A zero-width space at k; in a window that does not end the page, a reference whose end
+    // the window does not hold counts as one.
+    const auto zero_width_at = [&](std::size_t k) {
+        if (zero_width_space_at(page, k))
+            return true;
+        if (last || page[k] != '&')
+            return false;
+        std::size_t j = k + 1;
+        while (
+            j < n && (is_letter(page[j]) || (page[j] >= '0' && page[j] <= '9') || page[j] == '#'))
+            ++j;
+        return j == n;
+    };
     // A stretch of bytes at a time, the few tags that may be "<scr", "<sty", "<tem" or "<lin"
     // (any letter case) found without a branch per tag: pages are mostly tags, and a look at
     // each would cost as much as the pass itself.
-    const std::size_t n = page.size();
     const char *p = page.data();
     std::size_t k = 0;
-    for (; n - k >= stretch + 3; k += stretch) {
+    for (; n - k >= stretch + 3 && k < stop; k += stretch) {
         // Every stretch is looked at whole, so that the one branch, on a hit, is rarely taken.
         const Stretch here(p + k);
         Bits hits = here.equal('<');
@@ -345,7 +372,7 @@ PageStyles page_styles_of(std::string_view page)
         if (!styles.zero_width_spaces)
             for (Bits zero = zero_width_candidates(here, hits, first); zero; zero &= zero - 1)
                 styles.zero_width_spaces
-                    = styles.zero_width_spaces || zero_width_space_at(page, k + first_of(zero));
+                    = styles.zero_width_spaces || zero_width_at(k + first_of(zero));
         const Bits s1 = first.equal_letter('s');
         hits &= (s1 & second.equal_letter('c') & third.equal_letter('r'))
             | (s1 & second.equal_letter('t') & third.equal_letter('y'))
@@ -354,12 +381,25 @@ PageStyles page_styles_of(std::string_view page)
         for (; hits; hits &= hits - 1)
             read_tag_at(k + first_of(hits));
     }
+    if (!last) {
+        read_on = read_on > k ? read_on - k : 0;
+        return k;
+    }
     for (; k < n; ++k) {
         if (p[k] == '<')
             read_tag_at(k);
         styles.zero_width_spaces = styles.zero_width_spaces || zero_width_space_at(page, k);
     }
-    return styles;
+    return n;
+}
+
+StyleScan::StyleScan() { styles.zero_width_spaces = false; /* until one is found */ }
+
+PageStyles page_styles_of(std::string_view page)
+{
+    StyleScan scan;
+    scan.scan(page, true, 0);
+    return std::move(scan.styles);
 }
 
 }

@@ -96,15 +96,13 @@ namespace {
         if (choice.kind == SafeKind::html) {
             safe::StyleScan scan;
             safe::GuessScan guess;
-            bool first = true;
             PageStream again(choice.again, PageStream::part_size, choice.expected);
             const StreamOutcome read = again.windows(
                 choice.window,
                 [&](const char *in, std::size_t n, bool last, char *, std::size_t &written) {
                     written = 0;
                     const std::size_t done = scan.scan(std::string_view(in, n), last, look_ahead);
-                    guess.scan(std::string_view(in, done), first);
-                    first = false;
+                    guess.scan(std::string_view(in, done));
                     return done;
                 },
                 nullptr);
@@ -137,7 +135,8 @@ namespace {
                     return pass->window(in, n, last, into, written, look_ahead);
                 },
                 &write_part);
-            if (pass->fell_back() && outcome.compacted_less.empty())
+            outcome.fell_back = pass->fell_back();
+            if (outcome.fell_back && outcome.compacted_less.empty())
                 outcome.compacted_less = "a tag, comment or block ran past the "
                     + std::to_string(look_ahead >> 10)
                     + " KiB read ahead; white space from there on kept";

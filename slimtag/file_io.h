@@ -67,6 +67,9 @@ struct PassOutcome {
     std::uint64_t after = 0;
     bool guessed = false;
     std::string compacted_less; // why --safe compacted the page less (compacted_less_reason)
+    // --safe kept the page's white space from some place on as it was: a tag, a comment or a
+    // block kept whole ran past how far the pass looks ahead.
+    bool fell_back = false;
 };
 
 // The chosen pass over an opened 8-bit page, its result handed to `write` as it comes. --safe

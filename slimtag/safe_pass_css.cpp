@@ -75,7 +75,8 @@ namespace {
                 return n;
             }
             Output out(in, into, n);
-            const std::size_t near_end = n - std::min<std::size_t>(look_ahead, 8192);
+            // A string or a comment that ends this near the window's end may reach past it.
+            const std::size_t near_end = n - 16;
             const std::size_t done = walk_sheet(
                 std::string_view(in, n), out, last, n - look_ahead, near_end, verbatim);
             written = out.finish(verbatim ? n : done);

@@ -13,21 +13,11 @@ namespace slimtag::safe {
 // guesses the encoding from the bytes themselves; then moving bytes can change its guess
 // (and can bring a later declaration into those 1024 bytes). Only text that is plain ASCII
 // reads the same in every such guess.
-void GuessScan::scan(std::string_view t, bool first)
+void GuessScan::scan(std::string_view t)
 {
-    if (first) {
-        declared = t.starts_with("\xEF\xBB\xBF") || t.starts_with("\xFE\xFF")
-            || t.starts_with("\xFF\xFE");
-        const std::string_view head = t.substr(0, 1024);
-        for (std::size_t at = 0; !declared && at + 5 <= head.size(); ++at) {
-            if (head[at] != '<' || !equals_ignoring_ascii_case(head.substr(at, 5), "<meta"))
-                continue;
-            const std::size_t close = t.find('>', at);
-            declared = contains_ignoring_case(
-                t.substr(at, close == std::string_view::npos ? close : close - at), "charset");
-        }
-    }
-    if (declared || not_ascii)
+    if (opening.size() < opening_most)
+        opening.append(t.substr(0, opening_most - opening.size()));
+    if (not_ascii)
         return;
     // Whole 64-byte blocks ORed without a branch per word, which the compiler vectorizes.
     std::size_t k = 0;
@@ -50,10 +40,29 @@ void GuessScan::scan(std::string_view t, bool first)
         }
 }
 
+bool GuessScan::guessed() const
+{
+    if (!not_ascii)
+        return false;
+    const std::string_view t = opening;
+    if (t.starts_with("\xEF\xBB\xBF") || t.starts_with("\xFE\xFF") || t.starts_with("\xFF\xFE"))
+        return false;
+    const std::string_view head = t.substr(0, 1024);
+    for (std::size_t at = 0; at + 5 <= head.size(); ++at) {
+        if (head[at] != '<' || !equals_ignoring_ascii_case(head.substr(at, 5), "<meta"))
+            continue;
+        const std::size_t close = t.find('>', at);
+        if (contains_ignoring_case(
+                t.substr(at, close == std::string_view::npos ? close : close - at), "charset"))
+            return false;
+    }
+    return true;
+}
+
 bool encoding_is_guessed(std::string_view t)
 {
     GuessScan scan;
-    scan.scan(t, true);
+    scan.scan(t);
     return scan.guessed();
 }
 

@@ -85,6 +85,9 @@ namespace {
         bool fell_back() const { return verbatim; }
 
     private:
+        // Where a look past a window's end is told: none for the whole text.
+        bool *past_end() { return whole ? nullptr : &looked_too_far; }
+
         void begin(const char *in, char *into, std::size_t size, bool last)
         {
             t = std::string_view(in, size);
@@ -101,7 +104,7 @@ namespace {
         std::size_t walk()
         {
             const std::size_t stop = whole ? n : n - look_ahead;
-            const std::size_t near_end = whole ? n : n - std::min(look_ahead, guard);
+            const std::size_t near_end = whole ? n : n - guard;
             std::size_t i = 0;
             while (i < n) {
                 if (i >= stop)
@@ -130,11 +133,12 @@ namespace {
                             keep_one(i, end);
                     } else {
                         compact_runs(t, i, token.end, final_break, out,
-                            SegmentBreaks(
-                                i, left_side, styles.self_contained, zero_width_spaces, whole));
+                            SegmentBreaks(i, left_side, styles.self_contained, zero_width_spaces,
+                                past_end()));
                     }
                 }
                 if (!whole && (token.end > near_end || looked_too_far)) {
+                    // Kept as it was from this item on; nothing before it changes.
                     out = before;
                     verbatim = true;
                     return n;
@@ -149,9 +153,9 @@ namespace {
         }
 
     private:
-        // How near a window's end an item may end (or a look reach): the look for a line
-        // break's neighbours goes 4 KiB ahead.
-        static constexpr std::size_t guard = 8192;
+        // How near a window's end an item may end, or a look ahead start: what reaches the
+        // end itself is told apart from what ends there only this far off.
+        static constexpr std::size_t guard = 16;
 
         std::string_view t; // the input: from the reading place on, still unchanged
         std::size_t n = 0;
@@ -230,7 +234,7 @@ namespace {
                 return right;
             right_from = p;
             while (p < n) {
-                if (!whole && p + std::min(look_ahead, guard) > n) {
+                if (!whole && p + guard > n) {
                     looked_too_far = true;
                     return Look::none;
                 }
@@ -255,7 +259,7 @@ namespace {
 
         // Whether a tag of an element that is neither block-level nor hidden nor kept whole
         // starts at p.
-        bool inline_tag_at(std::size_t p) const
+        bool inline_tag_at(std::size_t p)
         {
             if (t[p] != '<' || p + 2 >= n)
                 return false;
@@ -265,6 +269,8 @@ namespace {
             const std::size_t start = j;
             while (j < n && !ends_name(t[j]))
                 ++j;
+            if (j == n && !whole)
+                looked_too_far = true; // a name the window's end may cut
             const Traits traits = traits_of(key_of(t.data() + start, j - start, n - start));
             return !traits.block && !traits.nothing && !traits.kept;
         }
@@ -495,7 +501,7 @@ namespace {
             const std::size_t end = !walk || !styles.readable
                 ? next_tag_start(t.data(), std::max(k, i + 1), n)
                 : zero_width_spaces ? compact_to_tag(t, from, final_break, out,
-                      SegmentBreaks(i, left_side, styles.self_contained, true, whole))
+                      SegmentBreaks(i, left_side, styles.self_contained, true, past_end()))
                                     : compact_to_tag(t, from, final_break, out);
             return { Item::text, end, Look::content };
         }

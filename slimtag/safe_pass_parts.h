@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace slimtag::safe {
@@ -37,16 +38,16 @@ std::unique_ptr<WindowPass> sheet_windows();
 // Whether the browser guesses the page's encoding from its bytes, which compacting can change.
 bool encoding_is_guessed(std::string_view text);
 
-// The same of a page read in pieces, `first` the one it starts with (at least 1024 bytes of it
-// or the whole page): a meta tag in the opening that the first piece does not hold to its end
-// is read as far as it holds.
+// The same of a page read in pieces, in their order: a meta tag in the opening whose end lies
+// past its first 64 KiB is read that far.
 class GuessScan {
 public:
-    void scan(std::string_view piece, bool first);
-    bool guessed() const { return !declared && not_ascii; }
+    void scan(std::string_view piece);
+    bool guessed() const;
 
 private:
-    bool declared = false; // by a byte order mark or a meta charset
+    static constexpr std::size_t opening_most = std::size_t(64) << 10;
+    std::string opening; // the page's first bytes, up to opening_most
     bool not_ascii = false;
 };
 

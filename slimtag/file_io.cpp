@@ -166,7 +166,8 @@ PassOutcome run_pass(PageStream &stream, const PassChoice &choice,
         outcome.after = streamed.after;
         return outcome;
     }
-    if (choice.again)
+    // A page a window holds is read once, whole; a larger one twice, in windows.
+    if (choice.again && choice.expected >= choice.window)
         return run_safe_pass(stream, choice, write, before_writing);
     std::unique_ptr<char[]> text;
     std::size_t size = 0;

@@ -132,8 +132,7 @@ StreamOutcome PageStream::windows(
     // The opening read already may be more than a window.
     std::size_t room = std::max(size, end);
     std::unique_ptr<char[]> in(new char[room + room_past]);
-    std::unique_ptr<char[]> into(
-        write ? new char[std::min(room, window) + room_past] : nullptr);
+    std::unique_ptr<char[]> into(write ? new char[std::min(room, window) + room_past] : nullptr);
     std::memcpy(in.get(), buffer.get(), end);
     std::size_t fill = end;
     buffer.reset();

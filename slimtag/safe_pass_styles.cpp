@@ -211,6 +211,44 @@ namespace {
         }
     };
 
+    // In the stretch at p (and the three bytes after it): where a zero-width space may start
+    // (segment_breaks.h: zero_width_candidates), and the "<" of "<scr", "<sty", "<tem" or "<lin"
+    // in any letter case. With SSE2 the classes are combined in its registers, one mask each.
+    inline void candidates_at(const char *p, Bits &zero, Bits &hits)
+    {
+#if defined(__SSE2__)
+        const auto load
+            = [](const char *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); };
+        const auto is
+            = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+        const __m128i fold = _mm_set1_epi8(0x20);
+        const __m128i here = load(p);
+        const __m128i a = _mm_or_si128(load(p + 1), fold);
+        const __m128i b = _mm_or_si128(load(p + 2), fold);
+        const __m128i c = _mm_or_si128(load(p + 3), fold);
+        const __m128i tags = is(here, '<');
+        zero = static_cast<Bits>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(is(here, '&'), is(here, '\xE2')), _mm_and_si128(tags, is(a, 'w')))));
+        const __m128i s_ = _mm_and_si128(is(a, 's'),
+            _mm_or_si128(
+                _mm_and_si128(is(b, 'c'), is(c, 'r')), _mm_and_si128(is(b, 't'), is(c, 'y'))));
+        const __m128i t_ = _mm_and_si128(_mm_and_si128(is(a, 't'), is(b, 'e')), is(c, 'm'));
+        const __m128i l_ = _mm_and_si128(_mm_and_si128(is(a, 'l'), is(b, 'i')), is(c, 'n'));
+        hits = static_cast<Bits>(
+            _mm_movemask_epi8(_mm_and_si128(tags, _mm_or_si128(s_, _mm_or_si128(t_, l_)))));
+#else
+        const Stretch here(p);
+        hits = here.equal('<');
+        const Stretch first(p + 1), second(p + 2), third(p + 3);
+        zero = zero_width_candidates(here, hits, first);
+        const Bits s1 = first.equal_letter('s');
+        hits &= (s1 & second.equal_letter('c') & third.equal_letter('r'))
+            | (s1 & second.equal_letter('t') & third.equal_letter('y'))
+            | (first.equal_letter('t') & second.equal_letter('e') & third.equal_letter('m'))
+            | (first.equal_letter('l') & second.equal_letter('i') & third.equal_letter('n'));
+#endif
+    }
+
     bool listed_ignoring_case(const std::vector<std::string> &list, std::string_view value)
     {
         return std::any_of(list.begin(), list.end(),
@@ -366,18 +404,12 @@ std::size_t StyleScan::scan(std::string_view page, bool last, std::size_t look_a
     std::size_t k = 0;
     for (; n - k >= stretch + 3 && k < stop; k += stretch) {
         // Every stretch is looked at whole, so that the one branch, on a hit, is rarely taken.
-        const Stretch here(p + k);
-        Bits hits = here.equal('<');
-        const Stretch first(p + k + 1), second(p + k + 2), third(p + k + 3);
+        Bits zero = 0, hits = 0;
+        candidates_at(p + k, zero, hits);
         if (!styles.zero_width_spaces)
-            for (Bits zero = zero_width_candidates(here, hits, first); zero; zero &= zero - 1)
+            for (; zero; zero &= zero - 1)
                 styles.zero_width_spaces
                     = styles.zero_width_spaces || zero_width_at(k + first_of(zero));
-        const Bits s1 = first.equal_letter('s');
-        hits &= (s1 & second.equal_letter('c') & third.equal_letter('r'))
-            | (s1 & second.equal_letter('t') & third.equal_letter('y'))
-            | (first.equal_letter('t') & second.equal_letter('e') & third.equal_letter('m'))
-            | (first.equal_letter('l') & second.equal_letter('i') & third.equal_letter('n'));
         for (; hits; hits &= hits - 1)
             read_tag_at(k + first_of(hits));
     }

@@ -163,10 +163,13 @@ namespace {
             from = file.get();
             expected = std::size_t(st.st_size);
         }
-        // --check compares the result with the page as both come; --safe holds both whole.
+        // --check compares the result with the page as both come: --safe's a window behind, or
+        // both whole for a page from standard input, which --safe reads whole.
         std::optional<Comparison> comparison;
         if (mode == Mode::check)
-            comparison.emplace(request.safe ? common::posix::no_limit : 2 * PageStream::part_size);
+            comparison.emplace(!request.safe         ? 2 * PageStream::part_size
+                    : work.source == standard_stream ? common::posix::no_limit
+                                                     : 2 * safe_window);
         const ReadPart read_part = parts_of(from);
         PageStream stream(
             [&](char *into, std::size_t room, std::size_t &got) {
@@ -231,7 +234,9 @@ namespace {
             .options = request.options,
             .kind = work.kind,
             .page_path = work.source == standard_stream ? std::string() : work.source,
-            .sheets = &sheets };
+            .sheets = &sheets,
+            .again = file.valid() ? parts_from_start(file.get()) : ReadPart(),
+            .expected = expected };
         const PassOutcome passed = run_pass(stream, choice, to_target, [&](bool guessed) {
             if (guessed)
                 outcome.left_as_it_was = guessed_encoding;

@@ -229,8 +229,10 @@ Status copy_link(const std::string &source, const std::string &target)
 Status sync_folder(const std::string &path)
 {
     const FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.valid() || ::syncfs(folder.get()) != 0)
+    if (!folder.valid())
         return Status::failure(path, errno);
+    if (int error = common::posix::sync_file_system(folder.get()))
+        return Status::failure(path, error);
     return Status::success();
 }
 

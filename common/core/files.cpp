@@ -113,9 +113,8 @@ namespace {
         if (!folder.valid())
             return errno;
         // Some file systems cannot sync a folder; the rename is done all the same.
-        if (::fsync(folder.get()) != 0 && errno != EINVAL && errno != EROFS)
-            return errno;
-        return 0;
+        const int error = posix::sync_file(folder.get());
+        return error == EINVAL || error == EROFS ? 0 : error;
     }
 
     // File systems on which an overwrite takes new blocks even where the file has them, so
@@ -282,8 +281,8 @@ namespace {
             } else {
                 status = overwrite_keeping_copy(path, st, out.get(), bytes, options.temporary_tag);
             }
-            if (status.ok() && ::fdatasync(out.get()) != 0)
-                status = Status::failure(path, errno);
+            if (int error = status.ok() ? posix::sync_data(out.get()) : 0)
+                status = Status::failure(path, error);
         }
         if (int error = out.close(); error != 0 && status.ok())
             status = Status::failure(path, error);
@@ -335,14 +334,13 @@ namespace {
             return give_up(Status::failure(target, error));
         // What it replaces was on the disk: so must the new text be before the rename, or a
         // power cut could leave an empty file in its place.
-        if ((existing || options.sync_new_file) && ::fdatasync(fd.get()) != 0)
-            return give_up(Status::failure(target, errno));
+        if (int error = existing || options.sync_new_file ? posix::sync_data(fd.get()) : 0)
+            return give_up(Status::failure(target, error));
         if (int error = fd.close()) {
             ::unlink(temporary.c_str());
             return Status::failure(target, error);
         }
-        if (::rename(temporary.c_str(), target.c_str()) != 0) {
-            const int error = errno;
+        if (int error = posix::rename_file(temporary, target)) {
             ::unlink(temporary.c_str());
             return Status::failure(target, error);
         }
@@ -448,8 +446,7 @@ Status write_private_file(const std::string &path, std::string_view bytes)
         return Status::failure(path, error);
     }
     // rename replaces the name itself: a link standing there is replaced, never followed.
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
+    if (int error = posix::rename_file(temporary, path)) {
         ::unlink(temporary.c_str());
         return Status::failure(path, error);
     }
@@ -546,8 +543,8 @@ Status append_to_file(const std::string &path,
     const std::string bytes = make_bytes(existing, exists);
     const off_t old_size = off_t(existing.size());
     int error = posix::pwrite_all(fd.get(), bytes, old_size);
-    if (error == 0 && ::fdatasync(fd.get()) != 0)
-        error = errno;
+    if (error == 0)
+        error = posix::sync_data(fd.get());
     if (error != 0) {
         // No half record is left for the next read to take as one.
         const bool cut = ::ftruncate(fd.get(), old_size) == 0;

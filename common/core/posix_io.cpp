@@ -2,7 +2,10 @@
 #include "posix_io.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <mutex>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -34,6 +37,42 @@ namespace {
     {
         if (fault.armed)
             fault.budget -= std::min(size, fault.budget);
+    }
+
+    struct SyncRecord {
+        std::atomic<bool> on { false };
+        std::mutex lock;
+        int error = 0;
+        std::vector<syncs::Event> events;
+    };
+    SyncRecord sync_record;
+
+    std::string path_of(int fd)
+    {
+        std::string path(4096, '\0');
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t length = ::readlink(link.c_str(), path.data(), path.size());
+        path.resize(length > 0 ? std::size_t(length) : 0);
+        return path;
+    }
+
+    // Records the call while the seam is on; gives the error the seam makes it fail with.
+    int recorded(syncs::Call call, std::string path, std::string to = {})
+    {
+        if (!sync_record.on.load())
+            return 0;
+        const std::lock_guard hold(sync_record.lock);
+        sync_record.events.push_back({ call, std::move(path), std::move(to) });
+        return call == syncs::Call::rename ? 0 : sync_record.error;
+    }
+
+    template <typename Sync> int sync_loop(Sync sync)
+    {
+        while (sync() != 0) {
+            if (errno != EINTR)
+                return errno;
+        }
+        return 0;
     }
 
     template <typename Write>
@@ -129,9 +168,55 @@ int allocate(int fd, int mode, off_t length)
     return 0;
 }
 
+int sync_data(int fd)
+{
+    if (int error = recorded(syncs::Call::fdatasync, sync_record.on ? path_of(fd) : ""))
+        return error;
+    return sync_loop([fd] { return ::fdatasync(fd); });
+}
+
+int sync_file(int fd)
+{
+    if (int error = recorded(syncs::Call::fsync, sync_record.on ? path_of(fd) : ""))
+        return error;
+    return sync_loop([fd] { return ::fsync(fd); });
+}
+
+int sync_file_system(int fd)
+{
+    if (int error = recorded(syncs::Call::syncfs, sync_record.on ? path_of(fd) : ""))
+        return error;
+    return ::syncfs(fd) == 0 ? 0 : errno;
+}
+
+int rename_file(const std::string &from, const std::string &to)
+{
+    // Recorded before it is made: the name renamed is gone afterwards.
+    (void)recorded(syncs::Call::rename, from, to);
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 namespace faults {
     void fail_writes_after(std::size_t budget, int error) { fault = { true, budget, error }; }
     void clear() { fault = {}; }
+}
+
+namespace syncs {
+    void start_recording(int error)
+    {
+        const std::lock_guard hold(sync_record.lock);
+        sync_record.events.clear();
+        sync_record.error = error;
+        sync_record.on = true;
+    }
+
+    std::vector<Event> stop_recording()
+    {
+        const std::lock_guard hold(sync_record.lock);
+        sync_record.on = false;
+        sync_record.error = 0;
+        return std::move(sync_record.events);
+    }
 }
 
 }

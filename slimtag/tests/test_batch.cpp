@@ -3,6 +3,8 @@
 // the real program run that way without any display.
 #include "slimtag/batch.h"
 
+#include "common/testing/file_faults.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -196,6 +198,7 @@ private slots:
 
     void folder_into_an_output_tree();
     void output_tree_never_writes_through_what_it_finds();
+    void output_tree_is_synced_before_the_run_ends();
     void folder_in_place();
     void check_lists_what_would_change();
     void verbose_lines_follow_the_files_order();
@@ -560,6 +563,30 @@ void TestBatch::output_tree_never_writes_through_what_it_finds()
     }, copy {};
     QVERIFY(::stat("site/c.html", &source) == 0 && ::stat("dist/c.html", &copy) == 0);
     QVERIFY(source.st_ino != copy.st_ino);
+}
+
+void TestBatch::output_tree_is_synced_before_the_run_ends()
+{
+    InFolder here;
+    make_tree("site", { { "a.html", "<p>\n  a</p>" }, { "b.png", "b" } });
+    {
+        common::testing::RecordedSyncs syncs;
+        const Run run = batch({ "--safe", "-r", "-o", "dist", "site" }, all_off());
+        QCOMPARE(run.status, 0);
+        // Each file by itself, or the whole file system of the output folder.
+        const QStringList calls = syncs.calls(QDir::currentPath());
+        for (const QString name : { "dist/a.html", "dist/b.png" }) {
+            QVERIFY2(calls.contains("fdatasync " + name) || calls.contains("fsync " + name)
+                    || calls.contains("syncfs dist"),
+                qPrintable(name + " not synced: " + calls.join(", ")));
+        }
+    }
+    // A disk that reports a lost write only at the sync: the run fails and says why.
+    common::testing::RecordedSyncs failing(EIO);
+    const Run run = batch({ "--safe", "-r", "-o", "out", "site" }, all_off());
+    QCOMPARE(run.status, 1);
+    QVERIFY2(
+        QString::fromStdString(run.err).contains(common::testing::reason_of(EIO)), run.err.c_str());
 }
 
 void TestBatch::folder_in_place()

@@ -198,6 +198,8 @@ private slots:
 
     void folder_into_an_output_tree();
     void output_tree_never_writes_through_what_it_finds();
+    void output_tree_keeps_modes_and_link_texts();
+    void output_tree_holds_no_half_file_after_a_failed_write();
     void output_tree_is_synced_before_the_run_ends();
     void folder_in_place();
     void check_lists_what_would_change();
@@ -565,6 +567,58 @@ void TestBatch::output_tree_never_writes_through_what_it_finds()
     QVERIFY(source.st_ino != copy.st_ino);
 }
 
+void TestBatch::output_tree_keeps_modes_and_link_texts()
+{
+    InFolder here;
+    const mode_t umask_before = ::umask(022);
+    // Link texts about the sizes where a reader's buffer runs out, up to the longest there is.
+    Tree site = { { "page.html", "<p>\n  a</p>" }, { "done.html", "<p>done</p>" },
+        { "run.sh", "echo  hi\n" } };
+    for (const std::size_t length : { 1, 255, 256, 257, 511, 512, 1000, 4095 })
+        site["link" + std::to_string(length)] = "-> " + std::string(length, 'x');
+    make_tree("site", site);
+    const std::map<std::string, mode_t> modes
+        = { { "page.html", 0640 }, { "done.html", 0604 }, { "run.sh", 0750 } };
+    for (const auto &[name, mode] : modes)
+        QVERIFY(::chmod(("site/" + name).c_str(), mode) == 0);
+    const Run run = batch({ "--safe", "-r", "-o", "dist", "site" }, all_off());
+    ::umask(umask_before);
+    QCOMPARE(QString::fromStdString(run.err), QString());
+    QCOMPARE(run.status, 0);
+    site["page.html"] = "<p> a</p>";
+    QCOMPARE(shown(tree_of("dist")), shown(site));
+    for (const auto &[name, mode] : modes) {
+        struct stat st { };
+        QVERIFY(::stat(("dist/" + name).c_str(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode);
+    }
+}
+
+// A disk that fills during the run: the file it was writing goes, what was written before
+// stays whole, and the run fails naming the reason.
+void TestBatch::output_tree_holds_no_half_file_after_a_failed_write()
+{
+    InFolder here;
+    const Tree site = { { "a.html", "<p>\n  first</p>" }, { "b.html", "<p>\n  second page</p>" },
+        { "c.html", "<p>\n  third page</p>" } };
+    const Tree compacted = { { "a.html", "<p> first</p>" }, { "b.html", "<p> second page</p>" },
+        { "c.html", "<p> third page</p>" } };
+    make_tree("site", site);
+    for (const std::size_t budget : { 0, 5, 13, 20 }) {
+        const std::string out = "dist" + std::to_string(budget);
+        Run run;
+        {
+            common::testing::FaultedWrites faults(budget, ENOSPC);
+            run = batch({ "--safe", "-r", "-j1", "-o", out, "site" }, all_off());
+        }
+        QCOMPARE(run.status, 1);
+        QVERIFY2(QString::fromStdString(run.err).contains(common::testing::reason_of(ENOSPC)),
+            run.err.c_str());
+        for (const auto &[name, bytes] : tree_of(out))
+            QCOMPARE(shown(bytes), shown(compacted.at(name)));
+    }
+}
+
 void TestBatch::output_tree_is_synced_before_the_run_ends()
 {
     InFolder here;
@@ -619,10 +673,14 @@ void TestBatch::check_lists_what_would_change()
     InFolder here;
     make_tree("site", site);
     write_file("same-length.html", "<p>a\nb</p>");
+    write_file("bom-done.html", "\xEF\xBB\xBF<p>a</p>");
+    write_file("bom-spaced.html", "\xEF\xBB\xBF<p>  a</p>");
     struct Case {
         std::vector<std::string> arguments;
         int status;
         std::string out;
+        std::string input = {};
+        std::string err = {};
     };
     const Case cases[] = {
         { .arguments = { "--safe", "--check", "-r", "site" },
@@ -640,12 +698,34 @@ void TestBatch::check_lists_what_would_change()
             .out = "site/about/done.html: 12 bytes, compacted already\n"
                    "site/index.html: 29 -> 25 bytes, would change\n"
                    "2 files, 41 B -> 37 B, saved 9.8%, 1 would change\n" },
+        // A byte order mark is part of the page, never a change of its own.
+        { .arguments = { "--safe", "--check", "bom-done.html" }, .status = 0, .out = "" },
+        { .arguments = { "--safe", "--check", "bom-spaced.html" },
+            .status = 1,
+            .out = "bom-spaced.html\n" },
+        // Standard input is checked as a file named "-", its text never echoed: the report
+        // goes where it goes whenever a stream is read.
+        { .arguments = { "--safe", "--check", "-" },
+            .status = 1,
+            .out = "",
+            .input = "<p>\n  a</p>",
+            .err = "-\n" },
+        { .arguments = { "--safe", "--check", "-" },
+            .status = 0,
+            .out = "",
+            .input = "\xEF\xBB\xBF<p>a</p>" },
+        { .arguments = { "--safe", "--check", "-v", "-" },
+            .status = 1,
+            .out = "",
+            .input = std::string("\xFF\xFE<\0p\0>\0", 8),
+            .err = "slimtag: -: UTF-16 text, not 8-bit text; left as it is\n"
+                   "0 files, 0 B -> 0 B, saved 0.0%, 1 failed\n" },
     };
     for (const Case &c : cases) {
-        const Run run = batch(c.arguments, all_off());
+        const Run run = batch(c.arguments, all_off(), c.input);
         QCOMPARE(QString::fromStdString(run.out), QString::fromStdString(c.out));
         QCOMPARE(run.status, c.status);
-        QCOMPARE(QString::fromStdString(run.err), QString());
+        QCOMPARE(QString::fromStdString(run.err), QString::fromStdString(c.err));
         QCOMPARE(shown(tree_of("site")), shown(with_folders(site)));
     }
     // Once compacted, the check passes.

@@ -4,6 +4,10 @@
 #  1. staged under a DESTDIR root for the prefix /usr: the layout, links, data, desktop entries,
 #     AppStream files, man pages and icons; a manifest that names no staging path; an uninstall
 #     that removes it all;
+#     every icon a PNG of its size;
+#  1b. installed twice into the same root: one manifest naming each path once and the folders the
+#     first install made; a dry run that removes nothing; wrong options refused; a link the user
+#     changed kept;
 #  2. the uninstall keeps a file the user changed and refuses a manifest path outside the prefix;
 #  3. installed into a temporary prefix: each program, started through its command in bin/, finds
 #     its folder and its data, also once the whole tree has moved;
@@ -104,6 +108,50 @@ bash "$source_dir/scripts/uninstall" --destdir "$stage" --prefix /usr >/dev/null
     || fail "the uninstall of the staged install failed"
 left=$(cd "$root" && find . -mindepth 1 | sort)
 [ -z "$left" ] || fail "the uninstall left: $left"
+
+# 1b. Installed twice into the same root: one manifest that names each path once and still
+# the folders the first install made. A dry run removes nothing and names each file it would
+# remove; a link the user pointed elsewhere stays, with its folder; wrong options change nothing.
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+tab=$'\t'
+twice=$(grep -v '^#' "$staged_manifest" | cut -f3 | sort | uniq -d)
+[ -z "$twice" ] || fail "the manifest of two installs names twice: $twice"
+for folder in bin libexec/handtools share/handtools share/man/man1; do
+    grep -qxF "dir$tab-$tab$folder" "$staged_manifest" \
+        || fail "after a second install the manifest forgot the folder $folder"
+done
+for size in 16 22 24 32 48 64 128 256; do
+    for p in "${programs[@]}"; do
+        icon="$root/share/icons/hicolor/${size}x$size/apps/example.handtools.${id[$p]}.png"
+        [ "$(identify -format '%m %wx%h' "$icon")" = "PNG ${size}x$size" ] \
+            || fail "$icon is no PNG of $size by $size pixels"
+    done
+done
+uninstall() { bash "$source_dir/scripts/uninstall" "$@"; }
+before=$(cd "$root" && find . | sort)
+uninstall --destdir "$stage" --prefix /usr --dry-run >"$work/dry-run.log" \
+    || fail "the dry run failed"
+[ "$(cd "$root" && find . | sort)" = "$before" ] || fail "the dry run removed something"
+files=$(grep -cE "^(file|link)$tab" "$staged_manifest")
+[ "$(grep -cE '^uninstall: removed .*[^/]$' "$work/dry-run.log")" = "$files" ] \
+    || fail "the dry run does not name the $files files it would remove"
+# A relative prefix is refused though DESTDIR/PREFIX would name the install.
+for wrong in "--destdir $stage/ --prefix usr" "--destdir $stage --prefix /nowhere" \
+    "--destdir $stage --prefix /usr --force"; do
+    # shellcheck disable=SC2086 # the options are words
+    if uninstall $wrong >"$work/wrong.log" 2>&1; then
+        fail "the uninstall took $wrong"
+    fi
+    [ "$(cd "$root" && find . | sort)" = "$before" ] || fail "the uninstall with $wrong removed something"
+done
+mine="$root/bin/${command[${programs[0]}]}"
+ln -sfn elsewhere "$mine"
+uninstall --destdir "$stage" --prefix /usr >/dev/null || fail "the uninstall after two installs failed"
+left=$(cd "$root" && find . -mindepth 1 | sort)
+[ "$left" = "$(printf '%s\n' ./bin "./bin/${command[${programs[0]}]}")" ] \
+    || fail "the uninstall after two installs left: $left"
+rm -f "$mine" && rmdir "$root/bin"
 
 # 2. The uninstall keeps what the user changed and touches nothing outside the prefix. A folder
 # the user made files in stays with them.

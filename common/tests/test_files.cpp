@@ -414,6 +414,13 @@ void TestFiles::readers_are_bounded()
     QCOMPARE(bytes.size(), files::data_file_limit);
     // About the input's size in memory, not twice that.
     QVERIFY(bytes.capacity() <= files::data_file_limit + 64);
+
+    // A file whose size says nothing of what it holds, as /proc's files say 0: the cap holds
+    // while it is read.
+    status = files::read_file("/proc/self/maps", bytes, 16);
+    QCOMPARE(QString::fromStdString(status.reason),
+        QString("is larger than 16 bytes, the most this file may hold"));
+    QVERIFY(bytes.empty());
 }
 
 void TestFiles::real_full_disk()

@@ -8,7 +8,8 @@
 #  1b. installed twice into the same root: one manifest naming each path once and the folders the
 #     first install made; a dry run that removes nothing; wrong options refused; a link the user
 #     changed kept;
-#  2. the uninstall keeps a file the user changed and refuses a manifest path outside the prefix;
+#  2. the uninstall keeps a file the user changed and refuses a manifest path outside the prefix
+#     (also through a link, and in a folder beside it whose name starts with its own);
 #  3. installed into a temporary prefix: each program, started through its command in bin/, finds
 #     its folder and its data, also once the whole tree has moved;
 #  4. on an X server of its own, the installed launcher starts the installed tools;
@@ -79,6 +80,9 @@ for p in "${programs[@]}"; do
     for key in Name GenericName Comment Keywords Categories Icon; do
         grep -q "^$key=." "$entry" || fail "$entry has no $key"
     done
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] \
+        || fail "$entry names the icon $icon, which is not installed"
     if grep -qE '^MimeType=|%[fFuU]' "$entry"; then fail "$entry takes files"; fi
     metainfo="$root/share/metainfo/$app_id.metainfo.xml"
     appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 \
@@ -147,11 +151,13 @@ for wrong in "--destdir $stage/ --prefix usr" "--destdir $stage --prefix /nowher
 done
 mine="$root/bin/${command[${programs[0]}]}"
 ln -sfn elsewhere "$mine"
+# A file of the user's that ls hides keeps its folder too.
+echo mine >"$root/share/man/.notes"
 uninstall --destdir "$stage" --prefix /usr >/dev/null || fail "the uninstall after two installs failed"
 left=$(cd "$root" && find . -mindepth 1 | sort)
-[ "$left" = "$(printf '%s\n' ./bin "./bin/${command[${programs[0]}]}")" ] \
-    || fail "the uninstall after two installs left: $left"
-rm -f "$mine" && rmdir "$root/bin"
+[ "$left" = "$(printf '%s\n' ./bin "./bin/${command[${programs[0]}]}" ./share ./share/man \
+    ./share/man/.notes | sort)" ] || fail "the uninstall after two installs left: $left"
+rm -rf "${root:?}"/*
 
 # 2. The uninstall keeps what the user changed and touches nothing outside the prefix. A folder
 # the user made files in stays with them.
@@ -162,14 +168,18 @@ echo "<!-- edited -->" >>"$changed"
 echo precious >"$stage/outside"
 mkdir "$stage/elsewhere" && echo precious >"$stage/elsewhere/victim"
 ln -s ../../elsewhere "$root/share/escape"
+# A folder beside the prefix whose name starts with the prefix's own.
+mkdir "$stage/usr-other" && echo precious >"$stage/usr-other/victim"
+ln -s ../../usr-other "$root/share/sibling"
 sum=$(sha256sum <"$stage/outside" | cut -d' ' -f1)
 printf 'file\t%s\t%s\n' "$sum" ../outside "$sum" share/escape/victim "$sum" /outside \
-    >>"$staged_manifest"
+    "$sum" share/sibling/victim >>"$staged_manifest"
 if bash "$source_dir/scripts/uninstall" --destdir "$stage" --prefix /usr >"$work/uninstall.log" 2>&1; then
     fail "the uninstall took paths outside the prefix without a word"
 fi
-[ "$(grep -c refusing "$work/uninstall.log")" = 3 ] || fail "the uninstall did not refuse three paths"
-[ -f "$stage/outside" ] && [ -f "$stage/elsewhere/victim" ] || fail "the uninstall removed a file outside the prefix"
+[ "$(grep -c refusing "$work/uninstall.log")" = 4 ] || fail "the uninstall did not refuse four paths"
+[ -f "$stage/outside" ] && [ -f "$stage/elsewhere/victim" ] && [ -f "$stage/usr-other/victim" ] \
+    || fail "the uninstall removed a file outside the prefix"
 [ -f "$changed" ] || fail "the uninstall removed a file the user changed"
 left=$(cd "$root" && find . -type f | sort)
 [ "$left" = "$(printf '%s\n' ./share/handtools/install-manifest.txt.keep "./${changed#"$root/"}" | sort)" ] \

@@ -140,7 +140,26 @@ void TestFiles::replace_keeps_permissions_and_links()
     QVERIFY(::link(native(real).c_str(), native(other).c_str()) == 0);
     QVERIFY(files::replace_file(native(real), "third").ok());
     QCOMPARE(bytes_of(other), QByteArray("third"));
+    // A shorter text leaves nothing of the longer one behind it.
+    QVERIFY(files::replace_file(native(real), "4th").ok());
+    QCOMPARE(bytes_of(other), QByteArray("4th"));
     QCOMPARE(entries(folder.path()), QStringList({ "link.css", "other.css", "real.css" }));
+
+    // A link to a file still to be made: the file is made where it points, the link stays.
+    const QString dangling = folder.filePath("later.css");
+    QVERIFY(QFile::link("made/later.css", dangling));
+    QVERIFY(QDir(folder.path()).mkdir("made"));
+    QVERIFY(files::replace_file(native(dangling), "later").ok());
+    QVERIFY(QFileInfo(dangling).isSymLink());
+    QCOMPARE(bytes_of(folder.filePath("made/later.css")), QByteArray("later"));
+
+    // A new file gets what any new file gets: 0666 less the umask.
+    const mode_t umask_before = ::umask(027);
+    const Status made = files::replace_file(native(folder.filePath("new.css")), "new");
+    ::umask(umask_before);
+    QVERIFY(made.ok());
+    QVERIFY(::stat(native(folder.filePath("new.css")).c_str(), &st) == 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0640));
 }
 
 void TestFiles::targets_that_are_no_regular_file_are_refused()
@@ -156,6 +175,12 @@ void TestFiles::targets_that_are_no_regular_file_are_refused()
         QString::fromStdString(status.message()), "/dev/null: is a device, not a regular file");
     status = files::replace_file(native(folder.path()), "x");
     QCOMPARE(QString::fromStdString(status.message()), folder.path() + ": Is a directory");
+    // Nor is anything added to a FIFO or a device that is there already.
+    status = files::append_to_file(native(fifo), [](std::string_view, bool) { return "x"; });
+    QCOMPARE(QString::fromStdString(status.message()), fifo + ": is a FIFO, not a regular file");
+    status = files::append_to_file("/dev/null", [](std::string_view, bool) { return "x"; });
+    QCOMPARE(
+        QString::fromStdString(status.message()), "/dev/null: is a device, not a regular file");
     status = files::replace_file(native(folder.filePath("none/x.css")), "x");
     QCOMPARE(QString::fromStdString(status.reason), QString("No such file or directory"));
     // A command-line program writes a device as a stream when asked to.

@@ -201,6 +201,7 @@ private slots:
     void output_tree_keeps_modes_and_link_texts();
     void output_tree_holds_no_half_file_after_a_failed_write();
     void output_tree_is_synced_before_the_run_ends();
+    void a_folder_that_cannot_be_read_is_named();
     void folder_in_place();
     void check_lists_what_would_change();
     void verbose_lines_follow_the_files_order();
@@ -643,6 +644,20 @@ void TestBatch::output_tree_is_synced_before_the_run_ends()
         QString::fromStdString(run.err).contains(common::testing::reason_of(EIO)), run.err.c_str());
 }
 
+void TestBatch::a_folder_that_cannot_be_read_is_named()
+{
+    if (::geteuid() == 0)
+        QSKIP("the superuser reads every folder");
+    InFolder here;
+    make_tree("site", { { "a.html", "<p>\n  a</p>" }, { "locked/b.html", "<p>\n  b</p>" } });
+    QVERIFY(::chmod("site/locked", 0) == 0);
+    const Run run = batch({ "--safe", "-r", "-q", "site" }, all_off());
+    ::chmod("site/locked", 0755);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromStdString(run.err), "slimtag: site/locked: Permission denied\n");
+    QCOMPARE(read_file("site/a.html"), std::string("<p> a</p>"));
+}
+
 void TestBatch::folder_in_place()
 {
     InFolder here;
@@ -815,6 +830,12 @@ void TestBatch::messages_stay_one_line_and_name_the_reason()
     QVERIFY(in >= 0 && full >= 0);
     QVERIFY(::write(in, "a  b", 4) == 4 && ::lseek(in, 0, SEEK_SET) == 0);
     QCOMPARE(run_batch({ "-" }, all_on(), in, full, err), 1);
+    QCOMPARE(QString::fromStdString(err.str()), "slimtag: -: No space left on device\n");
+    // Nor can it take the report of a file compacted in place: the run fails, and says so.
+    write_file(dir.filePath("page.html"), "<p>\n  a</p>");
+    err.str("");
+    QCOMPARE(
+        run_batch({ "-v", dir.filePath("page.html").toStdString() }, all_off(), in, full, err), 1);
     QCOMPARE(QString::fromStdString(err.str()), "slimtag: -: No space left on device\n");
     ::close(in);
     ::close(full);

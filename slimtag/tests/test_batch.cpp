@@ -811,6 +811,12 @@ void TestBatch::several_files_into_a_folder()
         "slimtag: ./c.html: the output would replace this very file\n");
     QCOMPARE(onto_itself.status, 1);
     QCOMPARE(read_file("c.html"), std::string("c  d"));
+
+    // One FILE and an OUT that ends with "/": a folder, made for it.
+    const Run into_new = batch({ "-q", "-o", "one/", "c.html" }, all_on());
+    QCOMPARE(QString::fromStdString(into_new.err), QString());
+    QCOMPARE(into_new.status, 0);
+    QCOMPARE(shown(tree_of("one")), shown(Tree { { "c.html", "c d\r\n" } }));
 }
 
 void TestBatch::messages_stay_one_line_and_name_the_reason()

@@ -596,6 +596,13 @@ void TestTintwellWindow::pick_by_keyboard()
     QCOMPARE(tool.text(), QString("black"));
     QTest::keyClick(overlay, Qt::Key_Return);
     QCOMPARE(tool.text(), QString("#130B07"));
+
+    // Space takes the pixel too.
+    overlay = open_overlay(tool);
+    QVERIFY(overlay);
+    QApplication::sendEvent(overlay, &move);
+    QTest::keyClick(overlay, Qt::Key_Space);
+    QCOMPARE(tool.text(), QString("#0A0A07"));
 }
 
 void TestTintwellWindow::pick_by_keyboard_at_the_edges_data()

@@ -16,7 +16,7 @@ destdir := $(if $(DESTDIR),$(abspath $(patsubst ~%,$(HOME)%,$(DESTDIR))))
 PACKAGE_BUILD ?= build-package
 
 .PHONY: all deps configure build run test bench fuzz mutate render-check render-real format clean \
-	install uninstall package
+	install uninstall package fresh-check
 
 all: build
 
@@ -32,14 +32,29 @@ build: configure
 run: build
 	./$(BUILD)/bin/launcher
 
+# Every test that did not run, and every skipped case, is named with its reason after the run
+# (CTest keeps only the first KiB of a passing test's output unless told otherwise).
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	rm -f "$(abspath $(BUILD))/test-report.xml"; status=0; ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) \
+	    --test-output-size-passed 4000000 --output-junit "$(abspath $(BUILD))/test-report.xml" \
+	    || status=$$?; \
+	python3 scripts/test-summary "$(abspath $(BUILD))/test-report.xml"; exit $$status
 
-install: build
+# Says so before building when this user may not write the prefix: sudo where there is sudo,
+# a root shell where there is none, or PREFIX=~/.local.
+may_write = folder="$(destdir)$(prefix)"; while [ ! -e "$$folder" ]; do folder=$$(dirname "$$folder"); done; \
+	[ -w "$$folder" ] || { echo "make $@: $$(id -un) may not write $$folder. As root: sudo make $@ \
+	(where there is no sudo, make $@ in a root shell). For yourself alone: make $@ PREFIX=~/.local" >&2; \
+	exit 1; }
+
+install:
+	@$(may_write)
+	$(MAKE) build
 	DESTDIR="$(destdir)" cmake --install $(BUILD) --prefix "$(prefix)"
 
 # Removes what the last install into this PREFIX (and DESTDIR) laid, by that install's manifest.
 uninstall:
+	@$(may_write)
 	bash scripts/uninstall --prefix "$(prefix)" $(if $(destdir),--destdir "$(destdir)")
 
 # build-package/package/handtools_VERSION_ARCH.deb, checked by lintian.
@@ -81,6 +96,12 @@ render-check: build
 render-real: build
 	bash scripts/install-deps --render-check
 	bash scripts/render-real $(BUILD)
+
+# Not part of test: the README's two commands on a throw-away bare Debian 12 root (root only;
+# it fetches every package anew, some minutes).
+fresh-check:
+	bash scripts/install-deps --fresh-check
+	bash scripts/fresh-check --jobs $(JOBS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # How the suite is installed, laid out by GNUInstallDirs under the prefix:
 #   libexec/handtools/    the programs, slimtag's window program and the clipboard keeper
-#   share/handtools/      the data files (colour names, entities, the starter snippet library)
+#   share/handtools/      the data files (colour names, entities; the starter snippet library in
+#                         starter/)
 #   bin/                  one link per command: handtools (the launcher), tintwell, glyphory, ...
 #   share/applications/, share/metainfo/, share/icons/hicolor/, share/man/man1/
 # The programs share one folder because the launcher starts the tools, and a tool its helper
@@ -19,6 +20,10 @@ foreach(dir BINDIR LIBEXECDIR DATADIR MANDIR)
 endforeach()
 set(HANDTOOLS_PROGRAM_DIR "${CMAKE_INSTALL_LIBEXECDIR}/handtools")
 set(HANDTOOLS_DATA_DIR "${CMAKE_INSTALL_DATADIR}/handtools")
+# snipdeck's starter library. Never the data folder itself: there, under PREFIX=~/.local, lies
+# the user's own library ($XDG_DATA_HOME/handtools/codes.txt), which no install may write.
+set(HANDTOOLS_STARTER_DIR "${HANDTOOLS_DATA_DIR}/starter")
+set(HANDTOOLS_USER_LIBRARY "${HANDTOOLS_DATA_DIR}/codes.txt")
 file(RELATIVE_PATH handtools_data_from_programs "/${HANDTOOLS_PROGRAM_DIR}" "/${HANDTOOLS_DATA_DIR}")
 add_compile_definitions(HANDTOOLS_DATA_FROM_PROGRAMS="${handtools_data_from_programs}")
 
@@ -30,7 +35,8 @@ set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME handtools)
 
 # The folders the install lays files in, for the uninstall manifest: those that the install makes
 # are removed again when they are left empty.
-set(handtools_install_dirs ${CMAKE_INSTALL_BINDIR} ${HANDTOOLS_PROGRAM_DIR} ${HANDTOOLS_DATA_DIR}
+set(handtools_install_dirs ${CMAKE_INSTALL_BINDIR} ${HANDTOOLS_PROGRAM_DIR} ${HANDTOOLS_STARTER_DIR}
+    ${HANDTOOLS_DATA_DIR}/translations
     ${CMAKE_INSTALL_DATADIR}/applications ${CMAKE_INSTALL_DATADIR}/metainfo
     ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR}
     ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -50,6 +56,7 @@ endfunction()
 function(handtools_install_manifest_end)
     install(CODE "
         set(handtools_manifest_file \"${HANDTOOLS_DATA_DIR}/install-manifest.txt\")
+        set(handtools_manifest_never \"${HANDTOOLS_USER_LIBRARY}\")
         handtools_manifest_end()" COMPONENT manifest)
 endfunction()
 

@@ -35,6 +35,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # A plug-in, which no library dependency names: the picture window opens WebP through it (SVG
 # comes with libqt6svg6, which the icons already need).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")
+# What a feature needs that no library names: tintwell's "Pick from screen" in a Wayland
+# session asks the desktop portal for the colour.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-desktop-portal")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};handtools;handtools;/")

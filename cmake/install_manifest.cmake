@@ -37,6 +37,10 @@ macro(handtools_manifest_end)
             message(FATAL_ERROR "installed outside the prefix: ${handtools_installed}")
         endif()
         string(SUBSTRING "${handtools_installed}" ${handtools_length} -1 handtools_relative)
+        if(handtools_relative STREQUAL handtools_manifest_never)
+            message(FATAL_ERROR "the install laid ${handtools_installed}, where a user's own "
+                "library lies")
+        endif()
         set(handtools_file "${handtools_manifest_root}/${handtools_relative}")
         if(IS_SYMLINK "${handtools_file}")
             file(READ_SYMLINK "${handtools_file}" handtools_target)
@@ -55,9 +59,14 @@ macro(handtools_manifest_end)
         file(STRINGS "${handtools_manifest_path}" handtools_old_entries REGEX "^(file|link|dir)\t")
         foreach(handtools_entry IN LISTS handtools_old_entries)
             string(REGEX REPLACE "^[^\t]*\t[^\t]*\t" "" handtools_relative "${handtools_entry}")
-            # Not IN_LIST: the install script runs with no policies set, where if() has none.
-            list(FIND handtools_paths "${handtools_relative}" handtools_at)
-            if(handtools_at EQUAL -1)
+            # An earlier layout laid the starter library where the user's own lies: that entry
+            # is dropped, so no uninstall takes the user's file for the suite's.
+            if(handtools_relative STREQUAL handtools_manifest_never)
+                continue()
+            endif()
+            # list(FIND), not IN_LIST: an install script runs under CMake's oldest policies.
+            list(FIND handtools_paths "${handtools_relative}" handtools_index)
+            if(handtools_index EQUAL -1)
                 list(APPEND handtools_entries "${handtools_entry}")
                 list(APPEND handtools_paths "${handtools_relative}")
             endif()

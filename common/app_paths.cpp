@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 // The data folder seen from the programs' folder in the install layout, set by the build.
 #ifndef HANDTOOLS_DATA_FROM_PROGRAMS
@@ -53,6 +54,30 @@ QString data_folder(const QString &file_name)
 QString data_file_path(const QString &file_name)
 {
     return data_folder(file_name) + QLatin1Char('/') + file_name;
+}
+
+QString data_file_path(const QString &file_name, const QString &installed_name)
+{
+    const QStringList folders = data_folders(application_folder());
+    const QString beside = folders.front() + QLatin1Char('/') + file_name;
+    if (QFileInfo(beside).isFile())
+        return beside;
+    for (qsizetype i = 1; i < folders.size(); ++i) {
+        const QString installed = folders[i] + QLatin1Char('/') + installed_name;
+        if (QFileInfo(installed).isFile())
+            return installed;
+    }
+    return beside;
+}
+
+QString private_file_folder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty())
+            return runtime;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
 }
 
 }

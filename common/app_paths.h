@@ -27,4 +27,13 @@ QString data_folder(const QString &file_name); // from application_folder()
 // data_folder(file_name) + "/" + file_name.
 QString data_file_path(const QString &file_name);
 
+// A data file that the install lays under a name of its own: `file_name` beside the program
+// (the build tree), else `installed_name` in the installed data folder. Where neither is, the
+// path beside the program.
+QString data_file_path(const QString &file_name, const QString &installed_name);
+
+// A folder for a tool's own passing files (a preview page) that no other user can write: the
+// user's runtime folder, else the user's cache folder. Never a fixed path in a shared folder.
+QString private_file_folder();
+
 }

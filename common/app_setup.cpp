@@ -2,9 +2,12 @@
 #include "app_setup.h"
 
 #include "clipboard.h"
+#include "focus_style.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QIconEngine>
 #include <QKeyEvent>
@@ -17,6 +20,7 @@
 #include <QStyleOption>
 #include <QTimer>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
@@ -115,8 +119,9 @@ namespace {
         std::optional<QIcon> icon;
     };
 
-    // The platform's own style, with the tool bar and menu bar overflow arrows made when drawn.
-    class StartupStyle : public QProxyStyle {
+    // The platform's own style, with the tool bar and menu bar overflow arrows made when drawn
+    // and the focus shown on every control.
+    class StartupStyle : public FocusStyle {
     public:
         QIcon standardIcon(QStyle::StandardPixmap which, const QStyleOption *option,
             const QWidget *widget) const override
@@ -137,20 +142,28 @@ namespace {
     public:
         void start()
         {
-            if (!worker.joinable())
+            if (!started) {
+                started = true;
                 worker = std::thread([] { FcInit(); });
+            }
         }
         void wait()
         {
             if (worker.joinable())
                 worker.join();
         }
+        // Read, or being read, at start; not where it waits for the first text drawn.
+        bool read_at_start() const { return started; }
         ~FontLibraryStart() { wait(); }
 
     private:
         std::thread worker;
+        bool started = false;
     };
     FontLibraryStart font_library;
+
+    // What the event loop ended with: the process's status where ApplicationEnd ends it.
+    int exit_status = 0;
 
     // Return and keypad Enter press a focused push button, as Space does. Qt's dialogs and message
     // boxes handle Return themselves (their default button), so they are left alone.
@@ -190,6 +203,37 @@ namespace {
         {
             if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
                 static_cast<QWidget *>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+            return false;
+        }
+    };
+
+    // A window is asked to map once its show event has been handled; its fonts are opened
+    // then, not by its first paint, which would leave it blank on the screen meanwhile.
+    class FontsOpenedBeforeMap : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() != QEvent::Show)
+                return false;
+            auto *window = static_cast<QWidget *>(watched);
+            window->removeEventFilter(this);
+            deleteLater();
+            // A program whose first window draws no text leaves the font library until it does.
+            if (!font_library.read_at_start())
+                return false;
+            QList<QFont> opened;
+            auto open = [&opened](const QFont &font) {
+                if (opened.contains(font))
+                    return;
+                opened.append(font);
+                (void)QFontMetrics(font).horizontalAdvance(QLatin1Char('x'));
+            };
+            open(window->font());
+            for (const QWidget *child : window->findChildren<QWidget *>())
+                open(child->font());
             return false;
         }
     };
@@ -290,18 +334,30 @@ namespace {
 
 }
 
-std::unique_ptr<QApplication> open_application(
+Application open_application(
     int &argc, char **argv, const char *program, const char *no_display_hint, FontLibrary fonts)
 {
     prefer_xcb_platform();
-    if (fonts == FontLibrary::AtStart)
+    // The font library's thread reads what the whole process shares: the environment (HOME,
+    // XDG_*, FONTCONFIG_*) and the locale, by which it parses its configuration's numbers.
+    // Making the application changes both: it sets the locale from the environment, and the
+    // display connection removes DESKTOP_STARTUP_ID (set on a start from a menu entry) from the
+    // environment, which moves the entries after it while the thread may be reading them.
+    // The locale is set here first, as the application sets it, so that its setting changes
+    // nothing; and with a startup id the thread waits until the application exists.
+    std::setlocale(LC_ALL, "");
+    const bool environment_changes = qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID");
+    if (fonts == FontLibrary::AtStart && !environment_changes)
         font_library.start();
     start_messages.program = program;
     start_messages.hint = no_display_hint;
     start_messages.previous = qInstallMessageHandler(hold_start_message);
-    auto app = std::make_unique<QApplication>(argc, argv);
+    Application app(new QApplication(argc, argv));
     release_start_messages();
+    if (fonts == FontLibrary::AtStart)
+        font_library.start();
     QApplication::setStyle(new StartupStyle);
+    install_translations(*app);
 
     // The installed desktop entry is example.handtools.<Program>.desktop.
     QString id = QLatin1String(program);
@@ -311,6 +367,15 @@ std::unique_ptr<QApplication> open_application(
         QStringLiteral(":/icons/%1.svg").arg(QLatin1String(program)), app.get()));
     app->installEventFilter(new ReturnPressesButton(app.get()));
     return app;
+}
+
+void ApplicationEnd::operator()(QApplication *app) const
+{
+    if (app && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(exit_status);
+    }
+    delete app;
 }
 
 int exec_application(QApplication &app)
@@ -327,6 +392,7 @@ int exec_application(QApplication &app)
     }
     int status = app.exec();
     keep_clipboard_after_exit();
+    exit_status = status;
     return status;
 }
 
@@ -334,6 +400,7 @@ void setup_window(QWidget &window)
 {
     window.setAttribute(Qt::WA_AlwaysShowToolTips);
     window.installEventFilter(new FocusShown(&window));
+    window.installEventFilter(new FontsOpenedBeforeMap(&window));
 }
 
 QFont ui_font(const QString &family, double point_size, bool bold)

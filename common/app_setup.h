@@ -16,13 +16,22 @@ namespace common {
 // alone load nothing), so that the window shows without waiting for it.
 enum class FontLibrary { AtStart, WhenUsed };
 
+// Ends the application once the program's own objects are gone. On a Wayland platform the
+// process ends there without Qt's teardown: Qt 6.4 can hang for good in it, its destructor
+// waiting for its event thread while that thread waits to read (a window closed, the process
+// left running); the program's closing steps have all run by then.
+struct ApplicationEnd {
+    void operator()(QApplication *app) const;
+};
+using Application = std::unique_ptr<QApplication, ApplicationEnd>;
+
 // Makes the program's QApplication: on Wayland with XWayland and no platform asked for, the
 // xcb platform (Wayland lets no program place its own windows); desktop identity and the
 // window icon ":/icons/<program>.svg"; Return on a focused button; the platform's style with
 // the overflow arrows of menu and tool bars made when first drawn. When the platform cannot
 // reach its display, prints "PROGRAM: cannot open a display (set DISPLAY, or HINT)" and exits
 // with status 1 instead of Qt's abort.
-std::unique_ptr<QApplication> open_application(int &argc, char **argv, const char *program,
+Application open_application(int &argc, char **argv, const char *program,
     const char *no_display_hint, FontLibrary fonts = FontLibrary::AtStart);
 
 // Runs the event loop, then keeps the last copied text alive once the program has ended. With

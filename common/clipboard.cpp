@@ -4,6 +4,7 @@
 #include "app_paths.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
@@ -87,8 +88,61 @@ void copy_text(const QString &text)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+namespace {
+
+    // Starts the keeper on the text, detached; 0 when it did not start.
+    qint64 start_keeper(const QStringList &arguments, const QString &file)
+    {
+        QProcess keeper;
+        keeper.setProgram(
+            program_path(application_folder(), QString::fromLatin1(clipboard_keeper_name)));
+        keeper.setArguments(arguments);
+        keeper.setStandardInputFile(QProcess::nullDevice());
+        keeper.setStandardOutputFile(QProcess::nullDevice());
+        keeper.setStandardErrorFile(QProcess::nullDevice());
+        keeper.setWorkingDirectory(QDir::rootPath());
+        qint64 pid = 0;
+        if (!keeper.startDetached(&pid) || pid <= 0) {
+            QFile::remove(file);
+            return 0;
+        }
+        return pid;
+    }
+
+    // A Wayland client's selection dies with it: the keeper offers the text again through the
+    // compositor's data-control protocol. It first reads the selection from us to make sure it
+    // is still the text handed over, so our events are answered while we wait; where the
+    // compositor offers no data control it ends at once, and the text goes with this program.
+    void keep_on_wayland()
+    {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (!clipboard->ownsClipboard())
+            return;
+        QString text = clipboard->text();
+        if (text.isEmpty())
+            return;
+        QString file = write_hand_over_file(text);
+        if (file.isEmpty())
+            return;
+        qint64 pid = start_keeper({ QStringLiteral("--wayland"), file }, file);
+        if (pid == 0)
+            return;
+        QDeadlineTimer deadline(hand_over_wait_ms);
+        while (!deadline.hasExpired() && ::kill(static_cast<pid_t>(pid), 0) == 0
+            && clipboard->ownsClipboard()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(2);
+        }
+    }
+
+}
+
 void keep_clipboard_after_exit()
 {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        keep_on_wayland();
+        return;
+    }
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
         return;
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -107,19 +161,9 @@ void keep_clipboard_after_exit()
     QString file = write_hand_over_file(text);
     if (file.isEmpty())
         return;
-    QProcess keeper;
-    keeper.setProgram(
-        program_path(application_folder(), QString::fromLatin1(clipboard_keeper_name)));
-    keeper.setArguments({ file, QStringLiteral("0x") + QString::number(owner, 16) });
-    keeper.setStandardInputFile(QProcess::nullDevice());
-    keeper.setStandardOutputFile(QProcess::nullDevice());
-    keeper.setStandardErrorFile(QProcess::nullDevice());
-    keeper.setWorkingDirectory(QDir::rootPath());
-    qint64 pid = 0;
-    if (!keeper.startDetached(&pid)) {
-        QFile::remove(file);
+    qint64 pid = start_keeper({ file, QStringLiteral("0x") + QString::number(owner, 16) }, file);
+    if (pid == 0)
         return;
-    }
     QDeadlineTimer deadline(hand_over_wait_ms);
     while (!deadline.hasExpired() && ::kill(static_cast<pid_t>(pid), 0) == 0
         && selection_owner(connection, clipboard) == owner)

@@ -2,7 +2,7 @@
 // The clipboard, the main way results leave the tools. On X11 a program's clipboard text dies
 // with the program unless a clipboard manager takes it; users close a tool before they paste,
 // so the last copied text is handed to a small background program of the suite that serves it
-// until another program copies.
+// until another program copies; on Wayland, where the compositor offers data control.
 #pragma once
 
 #include <QString>

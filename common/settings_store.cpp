@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "settings_store.h"
 
+#include "core/files.h"
 #include "core/setting_values.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+
+#include <unistd.h>
 
 namespace common {
 
@@ -17,6 +22,29 @@ namespace {
                 QStringLiteral("handtools"), application);
         return std::make_unique<QSettings>(
             folder + QLatin1Char('/') + application + QStringLiteral(".ini"), QSettings::IniFormat);
+    }
+
+    // Why the settings file could not be written: QSettings says only that it failed. A file as
+    // large as the new text, written beside it (or in the nearest folder that is there, when
+    // its own folder could not be made), meets the same cause: a full disk, a quota, a folder
+    // that takes no file.
+    QString why_not_written(const QString &file, qint64 size)
+    {
+        QString folder = QFileInfo(file).path();
+        while (!QFileInfo(folder).exists() && QFileInfo(folder).path() != folder)
+            folder = QFileInfo(folder).path();
+        const std::string probe = QFile::encodeName(
+            folder + QStringLiteral("/.") + QFileInfo(file).fileName() + QStringLiteral(".probe"))
+                                      .toStdString();
+        // Made fresh and never written through what stands at its name.
+        const common::Status written
+            = common::files::write_private_file(probe, std::string(std::size_t(size), '\n'));
+        if (written.ok()) {
+            ::unlink(probe.c_str());
+            return QStringLiteral(
+                "the cause is not known: a file of its size can be written there");
+        }
+        return QString::fromLocal8Bit(written.reason);
     }
 
 }
@@ -61,12 +89,14 @@ bool SettingsStore::write_setting(
         return true;
     if (!failure_reported && failure_handler) {
         failure_reported = true;
-        failure_handler(settings->fileName());
+        const qint64 size
+            = QFileInfo(settings->fileName()).size() + key.size() + value.size() + 1024;
+        failure_handler(settings->fileName(), why_not_written(settings->fileName(), size));
     }
     return false;
 }
 
-void SettingsStore::set_failure_handler(std::function<void(const QString &file)> handler)
+void SettingsStore::set_failure_handler(FailureHandler handler)
 {
     failure_handler = std::move(handler);
 }

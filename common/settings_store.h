@@ -41,12 +41,14 @@ public:
     QString file_path(const QString &application) const;
 
     // Tells the user, in the tool's own words, that settings were not kept: called once, for
-    // the first write that fails, with the file's path.
-    void set_failure_handler(std::function<void(const QString &file)> handler);
+    // the first write that fails, with the file's path and the reason in the system's words
+    // ("No space left on device", "Permission denied").
+    using FailureHandler = std::function<void(const QString &file, const QString &reason)>;
+    void set_failure_handler(FailureHandler handler);
 
 private:
     QString folder;
-    std::function<void(const QString &file)> failure_handler;
+    FailureHandler failure_handler;
     bool failure_reported = false;
 };
 

@@ -2,6 +2,7 @@
 #include "entity_search.h"
 
 #include "character_references.h"
+#include "name_finder.h"
 
 #include "common/core/ascii.h"
 #include "common/core/utf8.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <utility>
 
 namespace glyphory {
@@ -262,7 +264,42 @@ SearchOutcome search_lists(const Query &query, const SearchList &chosen, const S
         return outcome;
     }
     if (!by_characters(query)) {
-        outcome.kind = Kind::NoMatch;
+        std::vector<char32_t> found = characters_named(query.text);
+        if (found.empty()) {
+            outcome.kind = Kind::NoMatch;
+            return outcome;
+        }
+        // Each character's row: where a list has it, the entry with ";" first.
+        auto rows_in = [&](const SearchList &list) {
+            std::map<char32_t, std::size_t> rows;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                SearchEntry entry = list.entry(i, true);
+                if (!entry.characters || entry.characters->second != 0)
+                    continue;
+                auto [at, added] = rows.emplace(entry.characters->first, i);
+                if (!added && entry.key.ends_with(';')
+                    && !list.entry(at->second, false).key.ends_with(';'))
+                    at->second = i;
+            }
+            return rows;
+        };
+        std::map<char32_t, std::size_t> every_rows = rows_in(every);
+        if (!user_chose_every) {
+            std::map<char32_t, std::size_t> chosen_rows = rows_in(chosen);
+            bool all_in_chosen = std::all_of(found.begin(), found.end(),
+                [&](char32_t c) { return !every_rows.contains(c) || chosen_rows.contains(c); });
+            outcome.listing = all_in_chosen ? Listing::Chosen : Listing::Every;
+            outcome.listing_by_search = !all_in_chosen;
+            if (all_in_chosen)
+                every_rows = std::move(chosen_rows);
+        }
+        for (char32_t c : found) {
+            auto row = every_rows.find(c);
+            outcome.named.push_back(
+                { row == every_rows.end() ? std::nullopt : std::optional<std::size_t>(row->second),
+                    Characters { c, 0 } });
+        }
+        outcome.kind = Kind::Named;
         return outcome;
     }
     outcome.characters = query.characters;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Finding entries of the chart by what a user types: an entity name or its prefix ("ntilde",
 // "&ntilde;", "Nt"; letter case as HTML has it), the character itself ("é", "♥"), or its code
-// point ("U+00E9", "&#233;", "&#xE9;", "233"). Standard library only.
+// point ("U+00E9", "&#233;", "&#xE9;", "233"), or words of its Unicode name ("black heart").
+// The standard library only, and ICU's names.
 #pragma once
 
 #include "entity_list.h"
@@ -109,6 +110,7 @@ struct SearchOutcome {
         Unnamed, // a character no name stands for: shown by its numbers
         NoReference, // a character no reference may give (a C1 control, a noncharacter)
         NotCharacter, // a number that is no character at all
+        Named, // `named`: characters found by their Unicode names
         NoMatch,
     };
     Kind kind = Kind::Nothing;
@@ -116,9 +118,18 @@ struct SearchOutcome {
     bool listing_by_search = false; // every name is listed because a search needed it
     std::vector<std::size_t> matches; // best first, indices into `listing`
     Characters characters; // Unnamed and NoReference
+    // Named, best first: each character's row in `listing`, or none where no name of the list
+    // stands for it (the window offers its numbers).
+    struct NamedMatch {
+        std::optional<std::size_t> row;
+        Characters characters;
+    };
+    std::vector<NamedMatch> named;
 };
 
-// `listing` is the list shown now and `listing_by_search` whether a search chose it.
+// `listing` is the list shown now and `listing_by_search` whether a search chose it. A text that
+// no name, caption or character of either list answers is looked for among the Unicode names;
+// the list switches to every name where a character found has a name only there.
 SearchOutcome search_lists(const Query &query, const SearchList &chosen, const SearchList &every,
     Listing listing, bool listing_by_search);
 

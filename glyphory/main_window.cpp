@@ -4,9 +4,11 @@
 #include "character_references.h"
 #include "entity_list.h"
 #include "html_view.h"
+#include "picks.h"
 #include "settings_keys.h"
 #include "unicode_names.h"
 
+#include "common/app_paths.h"
 #include "common/app_setup.h"
 #include "common/clipboard.h"
 #include "common/controls.h"
@@ -15,15 +17,18 @@
 #include "common/frame.h"
 #include "common/row_list.h"
 #include "common/settings_store.h"
+#include "common/status_line.h"
 #include "common/twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,28 +46,19 @@ namespace {
     constexpr double window_top = 1605;
     constexpr double design_width = 4725;
     constexpr double strip_width = 3060;
-    constexpr double window_height = 4755;
+    // The strip below, by which the window is taller: favourites and the entries copied last.
+    constexpr double window_height = 4755 + 1605;
 
     constexpr char preview_file_name[] = "glyphory.tmp.html";
     constexpr QSize title_picture_size(76, 152);
     constexpr int glyph_pixels = 56;
-
-    // As stored: in a caption "&&" shows one "&".
-    constexpr char note_caption[] = "Note: some symbols may be displayed here and in M$IE as "
-                                    "squares (e.g. &&isin;, &&notin;).";
-
-    QString shown_caption(const char *caption)
-    {
-        QString text = QString::fromLatin1(caption);
-        return text.replace(QLatin1String("&&"), QLatin1String("&"));
-    }
 
     QString text_of(std::string_view utf8)
     {
         return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     }
 
-    QFont control_font() { return common::ui_font(QStringLiteral("Tahoma"), 8.25); }
+    constexpr common::Font control_font { "Tahoma", 8.25 };
 
     // A browser's default page font.
     QFont page_font()
@@ -97,7 +93,8 @@ namespace {
         return text_of(text);
     }
 
-    // A row of the whole list: the reference and, where it draws one, its character.
+    // A row of the whole list: the reference and, where it draws one, its character; an old
+    // form without ";" says so.
     QString all_names_row(const NamedReference &reference)
     {
         QString row = QLatin1Char('&')
@@ -105,7 +102,19 @@ namespace {
         QString glyph = glyph_text({ reference.first, reference.second });
         if (!glyph.isEmpty())
             row += QLatin1String("  ") + glyph;
+        if (!reference.name.ends_with(';'))
+            row += QLatin1String("  ")
+                + QCoreApplication::translate("glyphory::Form1", "(old form, no ;)");
         return row;
+    }
+
+    // A name that HTML keeps from before ";" was required ("&amp", "&nbsp"): its full form, for
+    // the note that says why that is the safer one.
+    std::optional<std::string> full_form_of_legacy(const std::string &code)
+    {
+        if (code.size() < 2 || code[0] != '&' || code[1] == '#' || code.back() == ';')
+            return std::nullopt;
+        return code + ";";
     }
 
     CodeForm form_of_setting(int value)
@@ -119,39 +128,67 @@ std::span<const common::Control<Form1>> Form1::control_table()
 {
     // In tab order: the design's controls first, then the strip's.
     static constexpr common::Control<Form1> controls[] = {
-        { common::member<&Form1::entity_list>, "List1", 120, 120, 3255, 4155 },
-        { common::member<&Form1::title_picture>, "Image1", 3495, 120, 1170, 2310 },
-        { common::member<&Form1::code_box>, "Text1", 3480, 2640, 1200, 375 },
-        { common::member<&Form1::copy_button>, "Command1", 3480, 3050, 1185, 375 },
-        { common::member<&Form1::preview>, "ie", 3495, 3450, 1170, 840 },
-        { common::member<&Form1::note_label>, "Label1", 120, 4290, 4560, 420 },
-        { common::member<&Form1::search_caption>, "lblSearch", 4800, 105, 2865, 240 },
-        { common::member<&Form1::search_box>, "txtSearch", 4800, 360, 2865, 375 },
+        { common::member<&Form1::entity_list>, "List1", 120, 120, 3255, 4155,
+            { .font = control_font, .accessible_name = QT_TR_NOOP("Entities") } },
+        { common::member<&Form1::title_picture>, "Image1", 3495, 120, 1170, 2310,
+            { .accessible_name = QT_TR_NOOP("Glyphory") } },
+        { common::member<&Form1::code_box>, "Text1", 3480, 2640, 1200, 375,
+            { .font = control_font, .accessible_name = QT_TR_NOOP("Entity code") } },
+        { common::member<&Form1::copy_button>, "Command1", 3480, 3050, 1185, 375,
+            { .caption = QT_TR_NOOP("Copy"), .font = control_font } },
+        { common::member<&Form1::preview>, "ie", 3495, 3450, 1170, 840,
+            { .accessible_name = QT_TR_NOOP("Preview") } },
+        // Plain text: the "&" are shown as they stand.
+        { common::member<&Form1::note_label>, "Label1", 120, 4290, 4560, 420,
+            { .caption = QT_TR_NOOP(
+                  "Note: some symbols may be displayed here and in M$IE as squares (e.g. "
+                  "&isin;, &notin;)."),
+                .font = control_font } },
+        { common::member<&Form1::search_caption>, "lblSearch", 4800, 105, 2865, 240,
+            { .caption = QT_TR_NOOP("&Search:") } },
+        { common::member<&Form1::search_box>, "txtSearch", 4800, 360, 2865, 375,
+            { .tooltip = QT_TR_NOOP("A name (ntilde), the character (ñ) or its code point (U+00F1, "
+                                    "&#241;, &#xF1;, 241); Enter: the next match"),
+                .accessible_name = QT_TR_NOOP("Search"),
+                .label = "lblSearch" } },
         { common::member<&Form1::search_result>, "lblSearchResult", 4800, 780, 2865, 240 },
-        { common::member<&Form1::form_frame>, "fraForm", 4800, 1080, 2865, 660 },
-        { common::member<&Form1::name_option>, "optName", 120, 270, 810, 300, "fraForm" },
-        { common::member<&Form1::decimal_option>, "optDecimal", 960, 270, 1020, 300, "fraForm" },
-        { common::member<&Form1::hex_option>, "optHex", 2010, 270, 780, 300, "fraForm" },
-        { common::member<&Form1::all_names_box>, "chkAllNames", 4800, 1860, 2865, 300 },
+        { common::member<&Form1::form_frame>, "fraForm", 4800, 1080, 2865, 660,
+            { .caption = QT_TR_NOOP("Code form"), .accessible_name = QT_TR_NOOP("Code form") } },
+        { common::member<&Form1::name_option>, "optName", 120, 270, 810, 300,
+            { .container = "fraForm", .caption = QT_TR_NOOP("&Name") } },
+        { common::member<&Form1::decimal_option>, "optDecimal", 960, 270, 1020, 300,
+            { .container = "fraForm", .caption = QT_TR_NOOP("&Decimal") } },
+        { common::member<&Form1::hex_option>, "optHex", 2010, 270, 780, 300,
+            { .container = "fraForm", .caption = QT_TR_NOOP("He&x") } },
+        { common::member<&Form1::all_names_box>, "chkAllNames", 4800, 1860, 2865, 300,
+            { .caption = QT_TR_NOOP("&All HTML names") } },
         { common::member<&Form1::glyph_label>, "lblGlyph", 4800, 2640, 1260, 1650 },
         { common::member<&Form1::code_point_label>, "lblCodePoint", 6180, 2640, 1485, 255 },
         { common::member<&Form1::unicode_name_label>, "lblCharName", 6180, 2925, 1485, 1365 },
-        { common::member<&Form1::copy_character_button>, "cmdCopyCharacter", 4800, 4335, 1800,
-            375 },
+        { common::member<&Form1::copy_character_button>, "cmdCopyCharacter", 4800, 4335, 1800, 375,
+            { .caption = QT_TR_NOOP("Copy c&haracter") } },
+        { common::member<&Form1::favourites_caption>, "lblFavourites", 120, 4845, 1800, 240,
+            { .caption = QT_TR_NOOP("Favour&ites:") } },
+        { common::member<&Form1::star_button>, "cmdStar", 2415, 4785, 1365, 330,
+            { .caption = QT_TR_NOOP("S&tar"),
+                .tooltip = QT_TR_NOOP("Star the entry shown, or unstar it (Ctrl+D)") } },
+        { common::member<&Form1::favourites_list>, "lstFavourites", 120, 5145, 3660, 1095,
+            { .font = control_font,
+                .accessible_name = QT_TR_NOOP("Favourites"),
+                .label = "lblFavourites" } },
+        { common::member<&Form1::recent_caption>, "lblRecent", 3900, 4845, 3765, 240,
+            { .caption = QT_TR_NOOP("&Recent:") } },
+        { common::member<&Form1::recent_list>, "lstRecent", 3900, 5145, 3765, 1095,
+            { .tooltip = QT_TR_NOOP("The last 20 entries copied, newest first"),
+                .font = control_font,
+                .accessible_name = QT_TR_NOOP("Recent"),
+                .label = "lblRecent" } },
     };
     return controls;
 }
 
-QString preview_fallback_folder()
-{
-    // Never a fixed path in a folder that other users can write.
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty())
-            return runtime;
-    }
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-}
+// Never a fixed path in a folder that other users can write.
+QString preview_fallback_folder() { return common::private_file_folder(); }
 
 Form1::Form1(QString application_folder_, QString fallback_folder_, double twips_per_pixel,
     common::SettingsStore &settings_, QWidget *parent)
@@ -163,7 +200,7 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     , fallback_folder(std::move(fallback_folder_))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Glyphory"));
+    setWindowTitle(tr("Glyphory"));
     setFont(common::window_font());
     common::setup_window(*this);
     common::make_controls(*this, control_table(), twips_per_pixel);
@@ -171,68 +208,7 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     // The design's place, not where the system would put a new window.
     common::move_client_to(*this, window_left, window_top, twips_per_pixel);
 
-    entity_list->setFont(control_font());
-    entity_list->setAccessibleName(QStringLiteral("Entities"));
-
-    title_picture->setFrameStyle(QFrame::Box | QFrame::Plain);
-    title_picture->setLineWidth(1);
-    title_picture->setAlignment(Qt::AlignCenter);
-    title_picture->setPixmap(title_art(devicePixelRatioF()));
-    title_picture->setAccessibleName(QStringLiteral("Glyphory"));
-
-    code_box->setFont(control_font());
-    code_box->setText(QStringLiteral("&lt;"));
-    code_box->setAccessibleName(QStringLiteral("Entity code"));
-
-    copy_button->setFont(control_font());
-    copy_button->setText(QStringLiteral("Copy"));
-
-    preview->setFont(page_font());
-    preview->setAccessibleName(QStringLiteral("Preview"));
-
-    note_label->setFont(control_font());
-    note_label->setTextFormat(Qt::PlainText);
-    note_label->setWordWrap(true);
-    note_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    note_label->setText(shown_caption(note_caption));
-
-    search_caption->setText(QStringLiteral("&Search:"));
-    search_caption->setBuddy(search_box);
-    search_box->setAccessibleName(QStringLiteral("Search"));
-    search_box->setToolTip(
-        QStringLiteral("A name (ntilde), the character (\u00f1) or its code "
-                       "point (U+00F1, &#241;, &#xF1;, 241); Enter: the next match"));
-    // Labels are read as what they show; the description says what that is.
-    search_result->setTextFormat(Qt::PlainText);
-    search_result->setAccessibleDescription(QStringLiteral("Search result"));
-
-    form_frame->setTitle(QStringLiteral("Code form"));
-    form_frame->setAccessibleName(QStringLiteral("Code form"));
-    name_option->setText(QStringLiteral("&Name"));
-    decimal_option->setText(QStringLiteral("&Decimal"));
-    hex_option->setText(QStringLiteral("He&x"));
-    form_group = new QButtonGroup(this);
-    form_group->addButton(name_option, int(CodeForm::Name));
-    form_group->addButton(decimal_option, int(CodeForm::Decimal));
-    form_group->addButton(hex_option, int(CodeForm::Hex));
-
-    all_names_box->setText(QStringLiteral("&All HTML names"));
-
-    glyph_label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    glyph_label->setAlignment(Qt::AlignCenter);
-    glyph_label->setTextFormat(Qt::PlainText);
-    glyph_label->setAccessibleDescription(QStringLiteral("Character"));
-    QFont glyph_font = page_font();
-    glyph_font.setPixelSize(glyph_pixels);
-    glyph_label->setFont(glyph_font);
-    code_point_label->setTextFormat(Qt::PlainText);
-    code_point_label->setAccessibleDescription(QStringLiteral("Code point"));
-    unicode_name_label->setTextFormat(Qt::PlainText);
-    unicode_name_label->setAccessibleDescription(QStringLiteral("Unicode name"));
-    unicode_name_label->setWordWrap(true);
-    unicode_name_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    copy_character_button->setText(QStringLiteral("Copy c&haracter"));
-    copy_character_button->setEnabled(false);
+    set_up_controls();
 
     connect(entity_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &Form1::entity_selected);
@@ -240,9 +216,20 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     connect(copy_character_button, &QPushButton::clicked, this, &Form1::copy_character_clicked);
     connect(search_box, &QLineEdit::textChanged, this, &Form1::search_edited);
     connect(search_box, &QLineEdit::returnPressed, this, &Form1::search_entered);
-    connect(
-        form_group, &QButtonGroup::idClicked, this, [this](int id) { form_chosen(CodeForm(id)); });
-    connect(all_names_box, &QCheckBox::clicked, this, &Form1::all_names_toggled);
+    // The state, however it changed (a click, a key, an accessibility action, code), never the
+    // click alone; what the window sets itself it sets with these signals blocked.
+    connect(form_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            form_chosen(CodeForm(id));
+    });
+    connect(all_names_box, &QCheckBox::toggled, this, &Form1::all_names_toggled);
+    connect(star_button, &QPushButton::clicked, this, &Form1::star_clicked);
+    auto *star_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    connect(star_key, &QShortcut::activated, star_button, &QPushButton::click);
+    for (QListWidget *list : { favourites_list, recent_list }) {
+        connect(list, &QListWidget::currentItemChanged, this, &Form1::pick_chosen);
+        connect(list, &QListWidget::itemClicked, this, &Form1::pick_chosen);
+    }
     auto *find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
         search_box->setFocus(Qt::ShortcutFocusReason);
@@ -250,6 +237,45 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     });
 
     Form_Load();
+}
+
+void Form1::set_up_controls()
+{
+    title_picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+    title_picture->setLineWidth(1);
+    title_picture->setAlignment(Qt::AlignCenter);
+    title_picture->setPixmap(title_art(devicePixelRatioF()));
+
+    code_box->setText(QStringLiteral("&lt;"));
+
+    preview->setFont(page_font());
+
+    note_label->setTextFormat(Qt::PlainText);
+    note_label->setWordWrap(true);
+    note_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Reached by Tab and heard as it changes, named by what it tells.
+    search_result->set_subject(tr("Search result"));
+
+    form_group = new QButtonGroup(this);
+    form_group->addButton(name_option, int(CodeForm::Name));
+    form_group->addButton(decimal_option, int(CodeForm::Decimal));
+    form_group->addButton(hex_option, int(CodeForm::Hex));
+
+    glyph_label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    glyph_label->setAlignment(Qt::AlignCenter);
+    glyph_label->setTextFormat(Qt::PlainText);
+    glyph_label->setAccessibleDescription(tr("Character"));
+    QFont glyph_font = page_font();
+    glyph_font.setPixelSize(glyph_pixels);
+    glyph_label->setFont(glyph_font);
+    code_point_label->setTextFormat(Qt::PlainText);
+    code_point_label->setAccessibleDescription(tr("Code point"));
+    unicode_name_label->setTextFormat(Qt::PlainText);
+    unicode_name_label->setAccessibleDescription(tr("Unicode name"));
+    unicode_name_label->setWordWrap(true);
+    unicode_name_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    copy_character_button->setEnabled(false);
 }
 
 QString Form1::preview_path() const
@@ -273,6 +299,11 @@ void Form1::Form_Load()
     chosen_form = stored_form = form_of_setting(settings.read_small_integer(keys::CodeForm));
     // The text box starts with "&lt;" in the chosen form; nothing is previewed yet.
     shown = { "&lt;", Characters { U'<' } };
+    favourites
+        = parse_picks(settings.read_setting(keys::Favourites).toStdString(), favourites_limit);
+    recent = parse_picks(settings.read_setting(keys::Recent).toStdString(), recent_limit);
+    star_button->setCheckable(true);
+    show_picks();
     show_code();
 }
 
@@ -344,7 +375,10 @@ void Form1::show_code()
     bool numbers = code_in_form(CodeForm::Decimal, shown.named_code, shown.characters).has_value();
     decimal_option->setEnabled(numbers);
     hex_option->setEnabled(numbers);
+    // The form shown, which is not the form chosen where the entry lacks it.
+    const QSignalBlocker quiet(form_group);
     form_group->button(int(form))->setChecked(true);
+    update_star();
 }
 
 void Form1::show_character_facts()
@@ -352,7 +386,7 @@ void Form1::show_character_facts()
     if (!shown.characters) {
         glyph_label->clear();
         code_point_label->clear();
-        unicode_name_label->setText(QStringLiteral("No character: not a reference HTML knows"));
+        unicode_name_label->setText(tr("No character: not a reference HTML knows"));
         copy_character_button->setEnabled(false);
         return;
     }
@@ -361,7 +395,7 @@ void Form1::show_character_facts()
     glyph_label->setText(glyph);
     QString code_point = text_of(code_point_text(characters));
     if (glyph.isEmpty())
-        code_point += QStringLiteral(", invisible");
+        code_point = tr("%1, invisible").arg(code_point);
     code_point_label->setText(code_point);
     QString name = text_of(unicode_name(characters.first));
     if (characters.second)
@@ -369,7 +403,21 @@ void Form1::show_character_facts()
     // Labels such as "<unassigned-10FFF>" hold no space to wrap at.
     if (!name.contains(QLatin1Char(' ')))
         name.replace(QLatin1Char('-'), QStringLiteral("-\u200B"));
+    // An old form without ";" is marked, and the tip says why the full form is safer.
+    QString note;
+    if (std::optional<std::string> full = full_form_of_legacy(shown.named_code)) {
+        QString legacy = text_of(shown.named_code), whole = text_of(*full);
+        name += QStringLiteral("\n\n") + tr("Old form without “;”: %1 is safer").arg(whole);
+        note
+            = tr("HTML reads %1 without its “;” only for old pages, and calls it a parse error. "
+                 "Inside an attribute value, %1 followed by “=”, a letter or a digit (%1=, %1x) is "
+                 "not read as a character at all. %2 is read the same everywhere.")
+                  .arg(legacy, whole);
+    }
     unicode_name_label->setText(name);
+    unicode_name_label->setToolTip(note);
+    unicode_name_label->setAccessibleDescription(
+        note.isEmpty() ? tr("Unicode name") : tr("Unicode name. %1").arg(note));
     copy_character_button->setEnabled(true);
 }
 
@@ -381,12 +429,86 @@ bool Form1::save_and_open_temp_file(const QString &file_name)
         && preview->navigate(file_name);
 }
 
-void Form1::copy_clicked() { common::copy_text(code_box->text()); }
+void Form1::copy_clicked()
+{
+    common::copy_text(code_box->text());
+    if (std::string pick = shown_pick(); !pick.empty()) {
+        remember_recent(recent, pick);
+        keep_picks();
+    }
+}
 
 void Form1::copy_character_clicked()
 {
-    if (shown.characters)
-        common::copy_text(text_of(utf8_of(*shown.characters)));
+    if (!shown.characters)
+        return;
+    common::copy_text(text_of(utf8_of(*shown.characters)));
+    remember_recent(recent, shown_pick());
+    keep_picks();
+}
+
+std::string Form1::shown_pick() const { return pick_of(shown.named_code, shown.characters); }
+
+void Form1::star_clicked()
+{
+    if (std::string pick = shown_pick(); !pick.empty()) {
+        toggle_favourite(favourites, pick);
+        keep_picks();
+    }
+    update_star();
+}
+
+void Form1::update_star()
+{
+    const std::string pick = shown_pick();
+    star_button->setEnabled(!pick.empty());
+    const bool starred = is_favourite(favourites, pick);
+    star_button->setChecked(starred);
+    star_button->setText(starred ? tr("Uns&tar") : tr("S&tar"));
+}
+
+void Form1::keep_picks()
+{
+    settings.write_setting(keys::Favourites, text_of(picks_text(favourites)));
+    settings.write_setting(keys::Recent, text_of(picks_text(recent)));
+    show_picks();
+}
+
+void Form1::show_picks()
+{
+    filling_picks = true;
+    for (auto [list, entries] :
+        { std::pair { favourites_list, &favourites }, { recent_list, &recent } }) {
+        const std::string current = list->currentItem()
+            ? list->currentItem()->data(Qt::UserRole).toString().toStdString()
+            : std::string();
+        list->clear();
+        for (const std::string &entry : *entries) {
+            QString row = text_of(entry);
+            if (std::optional<Characters> characters = characters_of_code(entry)) {
+                if (QString glyph = glyph_text(*characters); !glyph.isEmpty())
+                    row += QLatin1String("  ") + glyph;
+            }
+            auto *item = new QListWidgetItem(row, list);
+            item->setData(Qt::UserRole, text_of(entry));
+            if (entry == current)
+                list->setCurrentItem(item);
+        }
+    }
+    filling_picks = false;
+}
+
+// An entry of either list is shown as the chart shows one of its own; the chart's list keeps
+// no selection then, since the entry may be in neither of its lists.
+void Form1::pick_chosen(QListWidgetItem *item)
+{
+    if (filling_picks || !item)
+        return;
+    const std::string entry = item->data(Qt::UserRole).toString().toStdString();
+    std::optional<Characters> characters = characters_of_code(entry);
+    const bool numeric = entry.starts_with("&#");
+    entity_list->clearSelection();
+    show_entity({ numeric ? std::string() : entry, characters });
 }
 
 void Form1::form_chosen(CodeForm form)
@@ -406,6 +528,8 @@ void Form1::all_names_toggled(bool all)
 
 void Form1::list_all_names(bool all)
 {
+    // A search lists every name without the user's choice.
+    const QSignalBlocker quiet(all_names_box);
     all_names_box->setChecked(all);
     if (all != all_listed)
         fill_list(all);
@@ -422,26 +546,31 @@ void Form1::search_edited()
     QString code_point = text_of(code_point_text(outcome.characters));
     switch (outcome.kind) {
     case SearchOutcome::Kind::Nothing:
-        search_result->clear();
+        search_result->show_status({});
         break;
     case SearchOutcome::Kind::Found:
-        matches = std::move(outcome.matches);
+        for (std::size_t row : outcome.matches)
+            matches.push_back({ row, {} });
+        select_match(0);
+        break;
+    case SearchOutcome::Kind::Named:
+        matches = std::move(outcome.named);
         select_match(0);
         break;
     case SearchOutcome::Kind::Unnamed:
         // Shown by its numbers, with no row of the list selected.
         entity_list->clearSelection();
         show_entity({ {}, outcome.characters });
-        search_result->setText(QStringLiteral("No name; its numbers"));
+        search_result->show_status(tr("No name; its numbers"));
         break;
     case SearchOutcome::Kind::NoReference:
-        search_result->setText(QStringLiteral("No reference gives %1").arg(code_point));
+        search_result->show_status(tr("No reference gives %1").arg(code_point));
         break;
     case SearchOutcome::Kind::NotCharacter:
-        search_result->setText(QStringLiteral("No match: not a character"));
+        search_result->show_status(tr("No match: not a character"));
         break;
     case SearchOutcome::Kind::NoMatch:
-        search_result->setText(QStringLiteral("No match"));
+        search_result->show_status(tr("No match"));
         break;
     }
 }
@@ -458,8 +587,20 @@ void Form1::search_entered()
 void Form1::select_match(std::size_t match)
 {
     match_at = match;
-    entity_list->setCurrentRow(int(matches[match]));
-    search_result->setText(QStringLiteral("%1 of %2").arg(match + 1).arg(matches.size()));
+    const SearchOutcome::NamedMatch &found = matches[match];
+    if (found.row) {
+        entity_list->setCurrentRow(int(*found.row));
+        // The entry found is heard with the count: the list that shows it has no focus.
+        search_result->show_status(
+            tr("%1 of %2").arg(match + 1).arg(matches.size()), entity_list->text(int(*found.row)));
+        return;
+    }
+    // No name of the list stands for it: its numbers, with no row selected.
+    entity_list->clearSelection();
+    entity_list->setCurrentRow(-1);
+    show_entity({ {}, found.characters });
+    search_result->show_status(
+        tr("%1 of %2, no name; its numbers").arg(match + 1).arg(matches.size()));
 }
 
 void Form1::closeEvent(QCloseEvent *event)

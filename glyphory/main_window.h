@@ -22,6 +22,8 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
@@ -29,6 +31,7 @@ namespace common {
 class Frame;
 class RowList;
 class SettingsStore;
+class StatusLine;
 template <typename Window> struct Control;
 }
 
@@ -43,6 +46,9 @@ QString preview_fallback_folder();
 class Form1 : public QWidget {
     Q_OBJECT
 public:
+    // Each control's whole declaration, a row per control in the order of the Tab key.
+    static std::span<const common::Control<Form1>> control_table();
+
     // `application_folder` holds chars.txt and the preview file; the preview goes to
     // `fallback_folder` when it cannot be written or shown there. The window is laid out at
     // `twips_per_pixel`; the chosen code form is kept in `settings`.
@@ -57,8 +63,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    static std::span<const common::Control<Form1>> control_table();
-
+    // What the table does not say: frames, pictures, text formats and descriptions.
+    void set_up_controls();
     // The two places of the preview file.
     QString preview_path() const;
     QString fallback_preview_path() const;
@@ -80,6 +86,14 @@ private:
     void form_chosen(CodeForm form);
     void all_names_toggled(bool all);
     void list_all_names(bool all);
+    void star_clicked();
+    void pick_chosen(QListWidgetItem *item);
+    // The favourites and recent lists as the vectors hold them, and the star as the shown entry
+    // stands; both kept in the settings at once.
+    void show_picks();
+    void update_star();
+    void keep_picks();
+    std::string shown_pick() const;
 
     // Writes the text box's text and CR LF to `file_name` and loads the file into the view;
     // true when every step succeeded.
@@ -102,7 +116,7 @@ private:
     // The strip.
     QLabel *search_caption = nullptr;
     QLineEdit *search_box = nullptr;
-    QLabel *search_result = nullptr;
+    common::StatusLine *search_result = nullptr;
     common::Frame *form_frame = nullptr;
     QRadioButton *name_option = nullptr;
     QRadioButton *decimal_option = nullptr;
@@ -113,6 +127,12 @@ private:
     QLabel *unicode_name_label = nullptr;
     QPushButton *copy_character_button = nullptr;
     QButtonGroup *form_group = nullptr;
+    // The strip below: the star, favourites and the entries copied last.
+    QLabel *favourites_caption = nullptr;
+    QPushButton *star_button = nullptr;
+    QListWidget *favourites_list = nullptr;
+    QLabel *recent_caption = nullptr;
+    QListWidget *recent_list = nullptr;
 
     common::SettingsStore &settings;
     QString application_folder;
@@ -130,8 +150,13 @@ private:
     CodeForm stored_form = CodeForm::Name;
 
     // The matches of the last search in the list shown, best first, and the one selected.
-    std::vector<std::size_t> matches;
+    // A match found by its Unicode name may have no row: it is shown by its numbers.
+    std::vector<SearchOutcome::NamedMatch> matches;
     std::size_t match_at = 0;
+    std::vector<std::string> favourites;
+    std::vector<std::string> recent;
+    // The lists are being filled: their changes of the current row are no choice of the user's.
+    bool filling_picks = false;
     common::Status list_status;
 };
 

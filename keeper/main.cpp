@@ -2,15 +2,20 @@
 // Serves a text on the clipboard after the tool that copied it has ended, until another
 // program copies or the display closes.
 //   handtools-clipboard FILE [WINDOW]
+//   handtools-clipboard --wayland FILE
 // FILE holds the text as UTF-8, private to the user; it is deleted once read, so the text never
 // shows on a command line. WINDOW is the clipboard owner that hands the text over: the keeper
-// takes the clipboard only while that window, or nobody, still owns it.
+// takes the clipboard only while that window, or nobody, still owns it. With --wayland it
+// serves the text on the Wayland compositor instead, while the selection still holds that text
+// or nothing; it ends at once, with status 3, where the compositor offers no data control.
 #include "clipboard_keeper.h"
+#include "wayland_keeper.h"
 
 #include "common/core/posix_io.h"
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <string>
@@ -59,10 +64,29 @@ std::optional<std::string> take_hand_over_file(const char *path)
     return text;
 }
 
+int serve_on_wayland(const char *file)
+{
+    detach();
+    std::optional<std::string> text = take_hand_over_file(file);
+    if (!text)
+        return 1;
+    if (::chdir("/") != 0)
+        return 1;
+    keeper::WaylandClipboardKeeper keeper(std::move(*text));
+    if (!keeper.usable())
+        return 3;
+    if (!keeper.take())
+        return 0;
+    keeper.serve();
+    return 0;
+}
+
 }
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && std::strcmp(argv[1], "--wayland") == 0)
+        return serve_on_wayland(argv[2]);
     if (argc < 2 || argc > 3)
         return 2;
     xcb_window_t handed_from = XCB_NONE;

@@ -37,13 +37,18 @@ namespace {
     constexpr double icon_size = 480;
     constexpr int outline_ellipse = 10; // pixels
 
-    template <auto Member> constexpr common::Control<Form1> icon_at(const char *name, double left)
+    // An icon, called by its name by a screen reader, its tip saying what its program does.
+    template <auto Member>
+    constexpr common::Control<Form1> icon_at(
+        const char *name, double left, const char *caption, const char *tip)
     {
-        return { common::member<Member>, name, left, icon_top, icon_size, icon_size };
+        return { common::member<Member>, name, left, icon_top, icon_size, icon_size,
+            { .caption = caption, .tooltip = tip, .accessible_name = caption } };
     }
 
     // What a screen reader and a tooltip say of an icon whose program is missing.
-    const char *const not_installed = "Not installed beside the launcher.";
+    const char *const not_installed
+        = QT_TRANSLATE_NOOP("launcher::Form1", "Not installed beside the launcher.");
 
     // The press point as the 16-bit field holds it: rounded to the nearest twip, halves to even.
     int16_t to_field(double twips)
@@ -52,35 +57,61 @@ namespace {
         return int16_t(std::clamp(rounded, -32768.0, 32767.0));
     }
 
+    // Native Wayland: the compositor places windows, and a program neither sets nor reads its
+    // place (XWayland is xcb to Qt, and places work there).
+    bool places_windows_itself()
+    {
+        return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    }
+
 }
 
 struct Form1::IconRow {
     common::Control<Form1> control;
     const char *program; // nullptr: the exit icon
-    const char *name; // what a screen reader calls it
-    const char *tip;
 };
 
 std::span<const Form1::IconRow> Form1::icon_rows()
 {
     static constexpr IconRow rows[] = {
-        { icon_at<&Form1::pagequill_button>("imgPagequill", 225), "pagequill", "Pagequill",
-            "Creates and edits your text and HTML files, converts them to another charset, and so "
-            "on." },
-        { icon_at<&Form1::tintwell_button>("imgTintwell", 782), "tintwell", "Tintwell",
-            "Converts a color selected by you into the format needed for webpages." },
-        { icon_at<&Form1::stylarc_button>("imgStylarc", 1339), "stylarc", "Stylarc",
-            "Creates cascaded style sheets." },
-        { icon_at<&Form1::snipdeck_button>("imgSnipdeck", 1896), "snipdeck", "Snipdeck",
-            "Contains a lot of various snippets to use on your webpage." },
-        { icon_at<&Form1::slimtag_button>("imgSlimtag", 2453), "slimtag", "Slimtag",
-            "Decreases the size of your .html and .css files." },
-        { icon_at<&Form1::glyphory_button>("imgGlyphory", 3010), "glyphory", "Glyphory",
-            "Contains the escape sequences used for displaying various special symbols on your "
-            "webpage." },
-        { icon_at<&Form1::exit_button>("imgExit", 3570), nullptr, "Exit", "Exit the Launcher." },
+        { icon_at<&Form1::pagequill_button>("imgPagequill", 225, QT_TR_NOOP("Pagequill"),
+              QT_TR_NOOP("Creates and edits your text and HTML files, converts them to another "
+                         "charset, and "
+                         "so on.")),
+            "pagequill" },
+        { icon_at<&Form1::tintwell_button>("imgTintwell", 782, QT_TR_NOOP("Tintwell"),
+              QT_TR_NOOP("Converts a color selected by you into the format needed for webpages.")),
+            "tintwell" },
+        { icon_at<&Form1::stylarc_button>("imgStylarc", 1339, QT_TR_NOOP("Stylarc"),
+              QT_TR_NOOP("Creates cascaded style sheets.")),
+            "stylarc" },
+        { icon_at<&Form1::snipdeck_button>("imgSnipdeck", 1896, QT_TR_NOOP("Snipdeck"),
+              QT_TR_NOOP("Contains a lot of various snippets to use on your webpage.")),
+            "snipdeck" },
+        { icon_at<&Form1::slimtag_button>("imgSlimtag", 2453, QT_TR_NOOP("Slimtag"),
+              QT_TR_NOOP("Decreases the size of your .html and .css files.")),
+            "slimtag" },
+        { icon_at<&Form1::glyphory_button>("imgGlyphory", 3010, QT_TR_NOOP("Glyphory"),
+              QT_TR_NOOP("Contains the escape sequences used for displaying various special "
+                         "symbols on your "
+                         "webpage.")),
+            "glyphory" },
+        { icon_at<&Form1::exit_button>(
+              "imgExit", 3570, QT_TR_NOOP("Exit"), QT_TR_NOOP("Exit the Launcher.")),
+            nullptr },
     };
     return rows;
+}
+
+std::span<const common::Control<Form1>> Form1::control_table()
+{
+    static const std::vector<common::Control<Form1>> controls = [] {
+        std::vector<common::Control<Form1>> made;
+        for (const IconRow &row : icon_rows())
+            made.push_back(row.control);
+        return made;
+    }();
+    return controls;
 }
 
 Form1::Form1(
@@ -91,20 +122,17 @@ Form1::Form1(
     , twips_per_pixel(pixel_twips)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Launcher"));
+    setWindowTitle(tr("Launcher"));
     setAttribute(Qt::WA_QuitOnClose, false);
     // The bar is almost never the active window; its tooltips show all the same.
     common::setup_window(*this);
 
+    common::make_controls(*this, control_table(), twips_per_pixel);
     for (const IconRow &row : icon_rows()) {
-        auto *icon
-            = static_cast<IconButton *>(common::make_control(*this, row.control, twips_per_pixel));
+        auto *icon = findChild<IconButton *>(QLatin1String(row.control.name));
         icon->set_picture(
             QStringLiteral(":/icons/%1.svg")
                 .arg(row.program ? QString::fromLatin1(row.program) : QStringLiteral("exit")));
-        icon->setText(QString::fromLatin1(row.name));
-        icon->setAccessibleName(QString::fromLatin1(row.name));
-        icon->setToolTip(QString::fromUtf8(row.tip));
         connect(icon, &IconButton::arrow_pressed, this,
             [this, icon](bool forward) { arrow_pressed(icon, forward); });
         if (row.program) {
@@ -143,9 +171,10 @@ void Form1::mark_installed_tools()
         QFileInfo program(common::program_path(program_folder, QString::fromLatin1(row.program)));
         bool installed = program.isFile() && program.isExecutable();
         icon->setEnabled(installed);
-        QString tip = QString::fromUtf8(row.tip);
+        QString tip = common::control_text(metaObject()->className(), row.control.is.tooltip);
         if (!installed)
-            tip += QStringLiteral("\n") + QLatin1String(not_installed);
+            tip += QStringLiteral("\n")
+                + common::control_text(metaObject()->className(), not_installed);
         icon->setToolTip(tip);
         icon->setAccessibleDescription(tip);
     }
@@ -260,6 +289,15 @@ void Form1::mouseMoveEvent(QMouseEvent *event)
 {
     if (!dragging)
         return;
+    // A Wayland compositor places every window itself and ignores move(): it is asked to run
+    // the drag. Started on the first move, not on the press, so a double-click still reaches
+    // the bar.
+    if (places_windows_itself()) {
+        dragging = false;
+        if (QWindow *native = windowHandle())
+            (void)native->startSystemMove();
+        return;
+    }
     // Left + X is the pointer's place on the screen. Taken from the event's global position, it
     // stays right while the display server has not yet caught up with the last move, where the
     // position relative to the bar would be stale and the bar would overshoot.
@@ -314,6 +352,10 @@ void Form1::changeEvent(QEvent *event)
 
 void Form1::store_place()
 {
+    // There the bar never learns its place (it reads as 0, 0): the place stored from an X11
+    // session stays.
+    if (places_windows_itself())
+        return;
     settings.write_setting(keys::Left, QString::number(Left()));
     settings.write_setting(keys::Top, QString::number(Top()));
 }

@@ -6,6 +6,8 @@
 // settings store, and always opens on the screen.
 #pragma once
 
+#include "common/controls.h"
+
 #include <QRegion>
 #include <QWidget>
 #include <cstdint>
@@ -22,6 +24,9 @@ class IconButton;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
+    // Each icon's whole declaration, a row per icon in the order of the Tab key.
+    static std::span<const common::Control<Form1>> control_table();
+
     // `tools_folder` is where the tools are started from: the application folder.
     Form1(common::SettingsStore &store, QString tools_folder, double pixel_twips,
         QWidget *parent = nullptr);

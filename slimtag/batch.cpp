@@ -2,6 +2,7 @@
 #include "batch.h"
 
 #include "batch_options.h"
+#include "command_texts.h"
 #include "job_runner.h"
 #include "pipeline.h"
 #include "safe_pass.h"
@@ -16,6 +17,8 @@
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -35,9 +38,14 @@ namespace {
     constexpr char version[] = HANDTOOLS_VERSION;
     constexpr char standard_stream[] = "-";
 
-    // Usage errors, as opposed to a file that failed.
+    // Usage errors, as opposed to a file that failed. --check answers as diff and cmp do: 1
+    // for pages that would change, 2 for trouble (a page it could not read, a FIFO).
     constexpr int status_failed = 1;
     constexpr int status_usage = 2;
+    constexpr int status_would_change = 1;
+    constexpr int status_trouble = 2;
+
+    constexpr std::string_view not_regular = "not a regular file";
 
     // Said like the pass's own reasons (not_eight_bit_reason).
     constexpr std::string_view guessed_encoding
@@ -51,7 +59,7 @@ namespace {
         check, // nothing written
     };
 
-    enum class Step { page, copy, link, folder };
+    enum class Step { page, copy, link, folder, skip };
 
     struct Work {
         std::string source; // "-" for standard input
@@ -76,86 +84,241 @@ namespace {
         std::uint64_t after = 0;
         bool changed = false; // known with --check only
         std::string_view left_as_it_was; // why, for a page left as it was on purpose
+        std::string compacted_less; // why --safe kept the white space of its text
     };
 
-    // Room past a text's end for the line end that the compaction appends.
-    constexpr std::size_t line_end_room = 2;
+    // Whether a result differs from its page, told as both stream by: the page's bytes are kept
+    // only until the result has matched them. A result that lags its page by more than two
+    // parts has lost more than the two bytes of the line end appended, so it differs.
+    class Comparison {
+    public:
+        explicit Comparison(std::size_t most)
+            : limit(most)
+        {
+        }
 
-    common::Status read_page(const std::string &path, std::string &text, SourceFile &source)
+        void read(std::string_view bytes)
+        {
+            if (differs)
+                return;
+            page.append(bytes);
+            if (page.size() - matched > limit)
+                differ();
+        }
+
+        void write(std::string_view bytes)
+        {
+            if (differs)
+                return;
+            if (page.size() - matched < bytes.size()
+                || page.compare(matched, bytes.size(), bytes) != 0) {
+                differ();
+                return;
+            }
+            matched += bytes.size();
+            if (matched > page.size() / 2) {
+                page.erase(0, matched);
+                matched = 0;
+            }
+        }
+
+        bool changed() const { return differs || matched != page.size(); }
+
+    private:
+        void differ()
+        {
+            differs = true;
+            page = std::string();
+        }
+
+        std::size_t limit;
+        std::string page;
+        std::size_t matched = 0;
+        bool differs = false;
+    };
+
+    common::files::WriteOptions output_options()
     {
-        // Opened without waiting for a writer, so a FIFO is refused instead of hanging the run.
-        const common::posix::FileDescriptor fd(
-            ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-        struct stat st { };
-        if (!fd.valid() || ::fstat(fd.get(), &st) != 0)
-            return common::Status::failure(path, errno);
-        if (!S_ISREG(st.st_mode))
-            return common::files::not_regular(path, st.st_mode);
-        const int flags = ::fcntl(fd.get(), F_GETFL);
-        if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-            return common::Status::failure(path, errno);
-        source = { path, st.st_dev, st.st_ino, st.st_mode };
-        // The size and one byte more, so that one further read tells the end.
-        text.reserve(static_cast<std::size_t>(st.st_size) + line_end_room + 1);
-        if (const int failure
-            = common::posix::read_all(fd.get(), text, common::posix::no_limit, line_end_room))
-            return common::Status::failure(path, failure);
-        return common::Status::success();
+        common::files::WriteOptions options;
+        options.streams = true;
+        options.sync_new_file = false;
+        options.temporary_tag = "slimtag";
+        return options;
     }
 
-    Outcome compact_page(const Work &work, const Request &request, Mode mode, int in, int out)
+    // Where a page's result goes, opened only once a result is due.
+    class Target {
+    public:
+        Target(const Work &page, Mode run_mode, int out_fd, const SourceFile &from)
+            : work(page)
+            , mode(run_mode)
+            , out(out_fd)
+            , source(from)
+            , replacement(page.target, output_options())
+        {
+        }
+
+        common::Status begin()
+        {
+            began = true;
+            if (mode == Mode::into_folder)
+                return create_new_file(work.target, source, folder_file);
+            if (work.target == standard_stream)
+                return common::Status::success();
+            return replacement.begin();
+        }
+
+        common::Status write(std::string_view bytes)
+        {
+            if (mode == Mode::into_folder) {
+                if (const int error = common::posix::write_all(folder_file.get(), bytes)) {
+                    static_cast<void>(finish_new_file(work.target, folder_file, error));
+                    return common::Status::failure(work.target, error);
+                }
+                return common::Status::success();
+            }
+            if (work.target == standard_stream)
+                return write_stream(out, standard_stream, bytes);
+            return replacement.write(bytes);
+        }
+
+        common::Status finish()
+        {
+            if (!began)
+                return common::Status::success();
+            if (mode == Mode::into_folder)
+                return finish_new_file(work.target, folder_file, 0);
+            if (work.target == standard_stream)
+                return common::Status::success();
+            return replacement.finish();
+        }
+
+        // A new file in the output folder that was begun and not finished goes again.
+        ~Target()
+        {
+            if (folder_file.valid())
+                static_cast<void>(finish_new_file(work.target, folder_file, ECANCELED));
+        }
+
+    private:
+        const Work &work;
+        Mode mode;
+        int out;
+        const SourceFile &source;
+        common::files::Replacement replacement;
+        common::posix::FileDescriptor folder_file;
+        bool began = false;
+    };
+
+    Outcome compact_page(const Work &work, const Request &request, Mode mode, int in, int out,
+        safe::SheetCache &sheets)
     {
         Outcome outcome;
-        std::string text;
+        common::posix::FileDescriptor file;
         SourceFile source;
-        outcome.failure = work.source == standard_stream ? read_stream(in, standard_stream, text)
-                                                         : read_page(work.source, text, source);
-        if (outcome.failure.failed())
+        int from = in;
+        std::size_t expected = ~std::size_t(0); // the page's size, where it is a file
+        if (work.source != standard_stream) {
+            struct stat st { };
+            outcome.failure = common::files::open_to_read(work.source, file, st);
+            if (outcome.failure.failed())
+                return outcome;
+            source = { work.source, st.st_dev, st.st_ino, st.st_mode };
+            from = file.get();
+            expected = std::size_t(st.st_size);
+        }
+        // --check compares the result with the page as both come; --safe holds both whole.
+        std::optional<Comparison> comparison;
+        if (mode == Mode::check)
+            comparison.emplace(request.safe ? common::posix::no_limit : 2 * PageStream::part_size);
+        const ReadPart read_part = parts_of(from);
+        PageStream stream(
+            [&](char *into, std::size_t room, std::size_t &got) {
+                const int error = read_part(into, room, got);
+                if (comparison && error == 0)
+                    comparison->read(std::string_view(into, got));
+                return error;
+            },
+            PageStream::part_size, expected);
+        auto read_failed = [&](int error) {
+            outcome.failure = common::Status::failure(work.source, error);
             return outcome;
+        };
+        if (const int error = stream.open())
+            return read_failed(error);
+        Target target(work, mode, out, source);
+        bool written_back = true; // false for a page left as it was in place
+        auto to_target = [&](std::string_view bytes) {
+            if (comparison) {
+                comparison->write(bytes);
+                return common::Status::success();
+            }
+            return written_back ? target.write(bytes) : common::Status::success();
+        };
         // A byte pass would corrupt UTF-16 and UTF-32. A FILE named so is left as it is and the
         // run fails naming it (from a pipe the text goes on as it came); a page found in a
         // folder is left as it was and counted, so a site with one such page still builds.
-        if (const TextEncoding wide = encoding_of(text);
-            work.named && wide != TextEncoding::eight_bit) {
-            if (work.source == standard_stream && mode != Mode::check)
-                outcome.failure = write_stream(out, standard_stream, text);
-            if (outcome.failure.ok())
+        if (const TextEncoding wide = stream.encoding(); wide != TextEncoding::eight_bit) {
+            // From a pipe the text goes on to standard output, whatever the target.
+            const bool piped = work.named && work.source == standard_stream && mode != Mode::check;
+            if (piped || (!work.named && mode == Mode::into_folder)) {
+                if (!piped && (outcome.failure = target.begin()).failed())
+                    return outcome;
+                const StreamOutcome streamed = stream.copy([&](std::string_view bytes) {
+                    outcome.failure
+                        = piped ? write_stream(out, standard_stream, bytes) : target.write(bytes);
+                    return outcome.failure.failed() ? EIO : 0;
+                });
+                if (streamed.read_error)
+                    return read_failed(streamed.read_error);
+                if (outcome.failure.failed())
+                    return outcome;
+                if (!piped && (outcome.failure = target.finish()).failed())
+                    return outcome;
+                outcome.before = outcome.after = streamed.before;
+            } else if (!work.named) {
+                // Nothing is read past the opening: its size is the file's.
+                struct stat st { };
+                outcome.before = outcome.after
+                    = file.valid() && ::fstat(file.get(), &st) == 0 ? std::uint64_t(st.st_size) : 0;
+            }
+            if (work.named)
                 outcome.failure
                     = common::Status::refusal(work.source, std::string(not_eight_bit_reason(wide)));
+            else
+                outcome.left_as_it_was = not_eight_bit_reason(wide);
             return outcome;
         }
-        outcome.before = text.size();
-        std::string original;
-        if (mode == Mode::check)
-            original = text;
-        std::size_t size = text.size();
-        if (const TextEncoding encoding = encoding_of(text); encoding != TextEncoding::eight_bit) {
-            // No pass touches it, and a line end in 8-bit bytes would break it.
-            outcome.left_as_it_was = not_eight_bit_reason(encoding);
-        } else if (!request.safe) {
-            size = compact_in_place(text.data(), size, request.options);
-            text.resize(size);
-            text += "\r\n";
-        } else {
-            size = compact_safely_in_place(text.data(), size, work.kind);
-            // Asked only where nothing was removed, so a page pays for the question only when
-            // the answer can be yes; whitespace turned into spaces changes no part of it.
-            if (size == text.size() && work.kind == SafeKind::html
-                && safe::encoding_is_guessed(text))
+        const bool in_place = work.target == work.source && work.target != standard_stream;
+        // A page's linked sheets are found beside it; a page from standard input has no place.
+        const PassChoice choice { .safe = request.safe,
+            .options = request.options,
+            .kind = work.kind,
+            .page_path = work.source == standard_stream ? std::string() : work.source,
+            .sheets = &sheets };
+        const PassOutcome passed = run_pass(stream, choice, to_target, [&](bool guessed) {
+            if (guessed)
                 outcome.left_as_it_was = guessed_encoding;
-            text.resize(size);
-        }
-        outcome.after = text.size();
-        if (mode == Mode::check) {
-            outcome.changed = text != original;
+            // A page left as it was on purpose is not written back in place.
+            written_back = !(guessed && in_place);
+            if (comparison || !written_back)
+                return common::Status::success();
+            return target.begin();
+        });
+        if (passed.read_error)
+            return read_failed(passed.read_error);
+        if (passed.write_failure.failed()) {
+            outcome.failure = passed.write_failure;
             return outcome;
         }
-        if (mode == Mode::into_folder)
-            outcome.failure = write_new_file(work.target, text, source);
-        else if (work.target == standard_stream)
-            outcome.failure = write_stream(out, standard_stream, text);
-        else if (work.target != work.source || outcome.left_as_it_was.empty())
-            outcome.failure = write_output_file(work.target, text);
+        outcome.before = passed.before;
+        outcome.after = passed.after;
+        outcome.compacted_less = passed.compacted_less;
+        if (comparison) {
+            outcome.changed = comparison->changed();
+            return outcome;
+        }
+        outcome.failure = target.finish();
         return outcome;
     }
 
@@ -169,15 +332,17 @@ namespace {
         case Step::folder:
             return make_folder(work.target);
         case Step::page:
+        case Step::skip:
             break;
         }
         return common::Status::success();
     }
 
-    Outcome run_work(const Work &work, const Request &request, Mode mode, int in, int out)
+    Outcome run_work(const Work &work, const Request &request, Mode mode, int in, int out,
+        safe::SheetCache &sheets)
     {
         if (work.step == Step::page && work.refused.ok())
-            return compact_page(work, request, mode, in, out);
+            return compact_page(work, request, mode, in, out, sheets);
         Outcome outcome;
         outcome.failure = work.refused.failed() ? work.refused : copy_work(work);
         return outcome;
@@ -208,10 +373,24 @@ namespace {
     {
         const bool into_folder = plan.mode == Mode::into_folder;
         std::unordered_set<std::string> targets;
+        // In place, each file is rewritten once: two names of one file (hard links, or a FILE
+        // given twice) would have two workers write into it while the other still reads it.
+        std::map<std::pair<dev_t, ino_t>, std::string> files_in_place;
         auto add = [&](Work work) {
             if (into_folder && !targets.insert(work.target).second)
                 work.refused = common::Status::refusal(work.source,
-                    "another file is written to " + shown_name(work.target) + " already");
+                    command_text(
+                        "another file is written to %1 already", { shown_name(work.target) }));
+            struct stat st { };
+            if (plan.mode == Mode::in_place && work.step == Step::page
+                && ::stat(work.source.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+                const auto [first, added]
+                    = files_in_place.try_emplace({ st.st_dev, st.st_ino }, work.source);
+                if (!added)
+                    work.refused = common::Status::refusal(work.source,
+                        command_text("is the same file as %1, which is compacted under that name",
+                            { shown_name(first->second) }));
+            }
             plan.works.push_back(std::move(work));
         };
         for (const std::string &file : request.files) {
@@ -241,13 +420,17 @@ namespace {
             walk_tree(
                 file, { .hidden = request.hidden, .skipped = out_folder }, entries, plan.problems);
             for (TreeEntry &entry : entries) {
-                if (!into_folder && entry.kind != EntryKind::page)
+                // In place only pages count: a FIFO or device among them is named.
+                const bool special = entry.kind == EntryKind::special;
+                if (!into_folder && entry.kind != EntryKind::page
+                    && !(special && is_page_name(last_name(entry.place))))
                     continue;
                 Work work;
                 work.target = into_folder ? joined_path(*request.output, entry.place) : entry.path;
                 work.step = entry.kind == EntryKind::page ? Step::page
                     : entry.kind == EntryKind::other      ? Step::copy
                     : entry.kind == EntryKind::link       ? Step::link
+                    : special                             ? Step::skip
                                                           : Step::folder;
                 work.kind = safe_kind_of(entry.place);
                 work.source = std::move(entry.path);
@@ -315,7 +498,8 @@ namespace {
             if (pending.empty() || failed)
                 return !failed;
             if (auto failure = write_stream(out_fd, standard_stream, pending); failure.failed()) {
-                err_stream << program << ": " << failure.file << ": " << failure.reason << '\n';
+                err_stream << program << ": " << failure.file << ": "
+                           << command_text(failure.reason) << '\n';
                 failed = true;
             }
             pending.clear();
@@ -335,6 +519,7 @@ namespace {
         std::size_t left = 0;
         std::size_t would_change = 0;
         std::size_t copied = 0;
+        std::size_t skipped = 0;
         std::size_t failed = 0;
         std::uint64_t before = 0;
         std::uint64_t after = 0;
@@ -355,6 +540,9 @@ namespace {
             line += ", " + std::to_string(totals.would_change) + " would change";
         if (totals.copied)
             line += ", " + counted(totals.copied, "other file copied", "other files copied");
+        if (totals.skipped)
+            line += ", " + std::to_string(totals.skipped) + " skipped (" + std::string(not_regular)
+                + ")";
         if (totals.failed)
             line += ", " + std::to_string(totals.failed) + " failed";
         return line;
@@ -367,13 +555,16 @@ namespace {
         if (!outcome.left_as_it_was.empty())
             return line + counted(outcome.before, "byte", "bytes") + ", "
                 + std::string(outcome.left_as_it_was);
+        // Said after the figures: the page was compacted, only less.
+        const std::string less
+            = outcome.compacted_less.empty() ? "" : "; " + outcome.compacted_less;
         if (mode == Mode::check && !outcome.changed)
-            return line + counted(outcome.before, "byte", "bytes") + ", compacted already";
+            return line + counted(outcome.before, "byte", "bytes") + ", compacted already" + less;
         line
             += std::to_string(outcome.before) + " -> " + std::to_string(outcome.after) + " bytes, ";
         if (mode == Mode::check)
-            return line + "would change";
-        return line + shown_saving(outcome.before, outcome.after);
+            return line + "would change" + less;
+        return line + shown_saving(outcome.before, outcome.after) + less;
     }
 
 }
@@ -424,11 +615,13 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
 {
     auto usage_error = [&](const std::string &message) {
         err << program << ": " << message << "\n"
-            << "Try 'slimtag --help' for more information.\n";
+            << command_text("Try 'slimtag --help' for more information.") << "\n";
         return status_usage;
     };
     auto failed = [&](const common::Status &failure) {
-        err << program << ": " << shown_name(failure.file) << ": " << failure.reason << '\n';
+        // A reason of the program's own in the user's language; a system's message as it came.
+        err << program << ": " << shown_name(failure.file) << ": " << command_text(failure.reason)
+            << '\n';
     };
     Request request;
     request.options = stored;
@@ -457,7 +650,8 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
         const std::string &folder = *request.output;
         for (const std::string &file : request.files)
             if (file == standard_stream)
-                return usage_error("standard input (-) cannot go into the folder " + folder);
+                return usage_error(
+                    command_text("standard input (-) cannot go into the folder %1", { folder }));
         if (auto failure = make_folder(folder); failure.failed()) {
             failed(failure);
             return status_failed;
@@ -468,13 +662,20 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
     }
     make_plan(request, out_folder, plan);
 
-    int status = 0;
+    // Trouble (a failure, or in --check a FIFO among the pages) and pages that would change.
+    bool trouble = false;
+    bool would_change = false;
+    Totals totals;
     for (const common::Status &problem : plan.problems) {
         failed(problem);
-        status = status_failed;
+        trouble = true;
+        ++totals.failed;
     }
     Report report(out, err, plan.streams);
-    Totals totals;
+    // The folders a folder run wrote into, synced at the end.
+    std::vector<std::string> folders_written;
+    if (plan.mode == Mode::into_folder)
+        folders_written.push_back(*request.output);
     std::size_t pages_given = 0;
     for (const Work &work : plan.works)
         pages_given += work.step == Step::page;
@@ -482,22 +683,37 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
     const bool quiet = request.talk == Talk::quiet;
 
     std::vector<Outcome> outcomes(plan.works.size());
+    safe::SheetCache sheets; // each linked style sheet read once in the run
     const unsigned threads = plan.streams ? 1 : (request.jobs ? request.jobs : processor_count());
     run_in_order(
         plan.works.size(), threads,
-        [&](std::size_t k) { outcomes[k] = run_work(plan.works[k], request, plan.mode, in, out); },
+        [&](std::size_t k) {
+            outcomes[k] = run_work(plan.works[k], request, plan.mode, in, out, sheets);
+        },
         [&](std::size_t k) {
             const Work &work = plan.works[k];
             Outcome outcome = std::move(outcomes[k]);
             outcomes[k] = {};
             if (outcome.failure.failed()) {
                 failed(outcome.failure);
-                status = status_failed;
+                trouble = true;
                 ++totals.failed;
                 return;
             }
-            if (work.step == Step::folder)
+            if (work.step == Step::folder) {
+                folders_written.push_back(work.target);
                 return;
+            }
+            if (work.step == Step::skip) {
+                ++totals.skipped;
+                trouble = trouble || plan.mode == Mode::check;
+                if (verbose)
+                    report.line(shown_name(work.source) + ": skipped: " + std::string(not_regular));
+                else if (plan.mode == Mode::into_folder && !quiet)
+                    report.line(
+                        shown_name(work.source) + ": not copied: " + std::string(not_regular));
+                return;
+            }
             if (work.step != Step::page) {
                 ++totals.copied;
                 if (verbose)
@@ -511,24 +727,34 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
             totals.left += !outcome.left_as_it_was.empty();
             if (plan.mode == Mode::check && outcome.changed) {
                 ++totals.would_change;
-                status = status_failed;
+                would_change = true;
                 if (!verbose && !quiet)
                     report.line(shown_name(work.source));
             }
             if (verbose)
                 report.line(page_line(work, outcome, plan.mode));
         });
-    if (plan.mode == Mode::into_folder) {
-        if (auto failure = sync_folder(*request.output); failure.failed()) {
-            failed(failure);
-            status = status_failed;
-        }
-    }
+    // Each new file was synced as it was finished; what is left are the names in the folders.
+    std::vector<common::Status> folder_syncs(folders_written.size());
+    run_in_order(
+        folders_written.size(), threads,
+        [&](std::size_t k) {
+            folder_syncs[k] = common::files::sync_folder_entries(folders_written[k]);
+        },
+        [&](std::size_t k) {
+            if (folder_syncs[k].failed()) {
+                failed(folder_syncs[k]);
+                trouble = true;
+                ++totals.failed;
+            }
+        });
     if (verbose || (!quiet && (pages_given > 1 || plan.walked)))
         report.line(total_line(totals));
     if (!report.flush())
-        status = status_failed;
-    return status;
+        trouble = true;
+    if (plan.mode == Mode::check)
+        return trouble ? status_trouble : would_change ? status_would_change : 0;
+    return trouble ? status_failed : 0;
 }
 
 }

@@ -29,10 +29,11 @@ inline constexpr HelpEntry option_help[] = {
         "(- is standard output). For a folder or several FILEs, or when OUT ends with / or is "
         "a folder, OUT is a folder (made as needed) that receives the same tree: a folder's "
         "contents go straight into OUT, a FILE goes in by its name, other files are copied "
-        "unchanged and symbolic links made again" },
+        "unchanged and symbolic links made again (a FIFO or device is named and not copied)" },
     { "--check",
-        "write nothing: list the files that would change and exit with 1 when there are any, "
-        "with 0 when every file is compacted already" },
+        "write nothing: list the files that would change; exit, as diff and cmp do, with 1 "
+        "when there are any, with 2 when a page could not be read (a FIFO or device among "
+        "them included), with 0 when every file is compacted already" },
     { "-v, --verbose",
         "one line per file with its bytes before and after and the share saved, or why it was "
         "left as it was; then a total line" },
@@ -61,7 +62,9 @@ inline constexpr HelpEntry exit_status_help[] = {
     { "1",
         "a file failed and was left as it was (the others went on), or with --check a file "
         "would change" },
-    { "2", "the command line is wrong; nothing was read or written" },
+    { "2",
+        "the command line is wrong; nothing was read or written. With --check: a page could "
+        "not be read, or a FIFO or device stood among the pages" },
 };
 
 enum class Talk { normal, verbose, quiet };

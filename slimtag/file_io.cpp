@@ -1,47 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "file_io.h"
 
+#include "safe_pass_parts.h"
+
 #include "common/core/files.h"
 #include "common/core/posix_io.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <memory>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace slimtag {
 
 namespace {
-
-    constexpr std::size_t line_end_room = 2;
-
-    // The whole file, read in one go into a string of its size with room for the line end
-    // (so the result is compacted and ended in place), and closed again.
-    common::Status read_whole(const std::string &path, std::string &text)
-    {
-        // Opened without waiting for a writer, so that a FIFO is refused at once.
-        common::posix::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-        if (!fd.valid())
-            return common::Status::failure(path, errno);
-        struct stat st { };
-        if (::fstat(fd.get(), &st) != 0)
-            return common::Status::failure(path, errno);
-        // Only a regular file is compacted: a FIFO would be read once and then wait for a
-        // reader of the result, a device has no end. A folder fails in the system's words.
-        if (S_ISFIFO(st.st_mode))
-            return common::Status::refusal(path, "is a FIFO, not a regular file");
-        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-            return common::Status::refusal(path, "is not a regular file");
-        text.clear();
-        // One byte beyond the expected size, so a single extra read tells the end.
-        if (S_ISREG(st.st_mode))
-            text.reserve(std::size_t(st.st_size) + line_end_room + 1);
-        if (int error
-            = common::posix::read_all(fd.get(), text, common::posix::no_limit, line_end_room))
-            return common::Status::failure(path, error);
-        return common::Status::success();
-    }
 
     common::files::WriteOptions write_options()
     {
@@ -52,48 +24,95 @@ namespace {
         return options;
     }
 
-    common::Status write_whole(const std::string &path, std::string_view text)
+    // The errno a write part reports for a failure whose words the Status keeps.
+    int error_of(const common::Status &status) { return status.error ? status.error : EIO; }
+
+    common::Status optimize(
+        const std::string &input_path, const std::string &output_path, const PassChoice &choice)
     {
-        return common::files::replace_file(path, text, write_options());
+        common::posix::FileDescriptor fd;
+        struct stat st { };
+        if (common::Status status = common::files::open_to_read(input_path, fd, st);
+            status.failed())
+            return status;
+        PageStream stream(parts_of(fd.get()), PageStream::part_size, std::size_t(st.st_size));
+        if (const int error = stream.open())
+            return common::Status::failure(input_path, error);
+        if (auto wide = stream.encoding(); wide != TextEncoding::eight_bit)
+            return common::Status::refusal(input_path, std::string(not_eight_bit_reason(wide)));
+        common::files::Replacement target(output_path, write_options());
+        const PassOutcome outcome = run_pass(
+            stream, choice, [&](std::string_view bytes) { return target.write(bytes); },
+            [&](bool) { return target.begin(); });
+        if (outcome.read_error)
+            return common::Status::failure(input_path, outcome.read_error);
+        if (outcome.write_failure.failed())
+            return outcome.write_failure;
+        return target.finish();
     }
 
+}
+
+ReadPart parts_of(int fd)
+{
+    return [fd](char *into, std::size_t room, std::size_t &got) {
+        return common::posix::read_some(fd, into, room, got);
+    };
+}
+
+PassOutcome run_pass(PageStream &stream, const PassChoice &choice,
+    const std::function<common::Status(std::string_view)> &write,
+    const std::function<common::Status(bool guessed)> &before_writing)
+{
+    PassOutcome outcome;
+    if (!choice.safe) {
+        if (outcome.write_failure = before_writing(false); outcome.write_failure.failed())
+            return outcome;
+        const StreamOutcome streamed = stream.compact(choice.options, [&](std::string_view bytes) {
+            outcome.write_failure = write(bytes);
+            return outcome.write_failure.failed() ? error_of(outcome.write_failure) : 0;
+        });
+        outcome.read_error = streamed.read_error;
+        outcome.before = streamed.before;
+        outcome.after = streamed.after;
+        return outcome;
+    }
+    std::unique_ptr<char[]> text;
+    std::size_t size = 0;
+    if ((outcome.read_error = stream.read_whole(text, size)))
+        return outcome;
+    outcome.before = size;
+    safe::SheetCache own_sheets;
+    safe::PageStyles styles;
+    if (choice.kind == SafeKind::html) {
+        styles = safe_styles_of(std::string_view(text.get(), size), choice.page_path,
+            choice.sheets ? *choice.sheets : own_sheets);
+        outcome.compacted_less = compacted_less_reason(styles);
+    }
+    const std::size_t compacted = compact_safely_in_place(text.get(), size, choice.kind, styles);
+    // Asked only where nothing was removed, so a page pays for the question only when the
+    // answer can be yes; whitespace turned into spaces changes no part of it.
+    outcome.guessed = compacted == size && choice.kind == SafeKind::html
+        && safe::encoding_is_guessed(std::string_view(text.get(), size));
+    outcome.after = compacted;
+    if (outcome.write_failure = before_writing(outcome.guessed); outcome.write_failure.failed())
+        return outcome;
+    outcome.write_failure = write(std::string_view(text.get(), compacted));
+    return outcome;
 }
 
 common::Status optimize_file(
     const std::string &input_path, const std::string &output_path, const Options &options)
 {
-    std::string text;
-    if (common::Status status = read_whole(input_path, text); status.failed())
-        return status;
-    if (auto wide = encoding_of(text); wide != TextEncoding::eight_bit)
-        return common::Status::refusal(input_path, std::string(not_eight_bit_reason(wide)));
-    text.resize(compact_in_place(text.data(), text.size(), options));
-    text += "\r\n";
-    return write_whole(output_path, text);
+    return optimize(input_path, output_path,
+        { .safe = false, .options = options, .kind = {}, .page_path = {}, .sheets = nullptr });
 }
 
 common::Status optimize_file_safely(
     const std::string &input_path, const std::string &output_path, SafeKind kind)
 {
-    std::string text;
-    if (common::Status status = read_whole(input_path, text); status.failed())
-        return status;
-    if (auto wide = encoding_of(text); wide != TextEncoding::eight_bit)
-        return common::Status::refusal(input_path, std::string(not_eight_bit_reason(wide)));
-    text.resize(compact_safely_in_place(text.data(), text.size(), kind));
-    return write_whole(output_path, text);
-}
-
-common::Status read_input_file(const std::string &path, std::string &text)
-{
-    return read_whole(path, text);
-}
-
-common::Status read_stream(int fd, const std::string &name, std::string &text)
-{
-    if (int error = common::posix::read_all(fd, text))
-        return common::Status::failure(name, error);
-    return common::Status::success();
+    return optimize(input_path, output_path,
+        { .safe = true, .options = {}, .kind = kind, .page_path = input_path, .sheets = nullptr });
 }
 
 common::Status write_stream(int fd, const std::string &name, std::string_view text)
@@ -101,11 +120,6 @@ common::Status write_stream(int fd, const std::string &name, std::string_view te
     if (int error = common::posix::write_all(fd, text))
         return common::Status::failure(name, error);
     return common::Status::success();
-}
-
-common::Status write_output_file(const std::string &path, std::string_view text)
-{
-    return write_whole(path, text);
 }
 
 }

@@ -1,23 +1,26 @@
 // SPDX-License-Identifier: MIT
-// The pipeline's file edge: a file read whole and closed, compacted, and written back through
-// the suite's file layer (common/core/files.h), which replaces an existing file atomically or,
-// where a rename would lose something, writes into it once the result is complete. Unlike the
-// other tools, the compactor writes devices, FIFOs and standard output as a stream, and reads
-// any file it is given without a cap.
+// The pipeline's file edge: a page read in parts through the suite's file layer
+// (common/core/files.h), compacted as it comes (page_stream.h) and written as it goes into the
+// file layer's replacement, which replaces an existing file atomically or, where a rename would
+// lose something, writes into it once the result is complete. Unlike the other tools, the
+// compactor writes devices, FIFOs and standard output as a stream.
 #pragma once
 
+#include "page_stream.h"
 #include "pipeline.h"
 #include "safe_pass.h"
 
 #include "common/core/status.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace slimtag {
 
-// Reads the input whole and closed, compacts it and writes the result followed by one CR LF.
-// Input and output may be the same file.
+// Compacts the input and writes the result followed by one CR LF. Input and output may be the
+// same file.
 common::Status optimize_file(
     const std::string &input_path, const std::string &output_path, const Options &options);
 
@@ -25,15 +28,40 @@ common::Status optimize_file(
 common::Status optimize_file_safely(
     const std::string &input_path, const std::string &output_path, SafeKind kind);
 
-// The two ends of optimize_file, for callers that take one side from a stream instead.
-// read_input_file reads the whole file; write_output_file writes `text` as it is (no line end
-// added) the way optimize_file writes its output.
-common::Status read_input_file(const std::string &path, std::string &text);
-common::Status write_output_file(const std::string &path, std::string_view text);
-
-// A stream the program was given (standard input or output), read to its end or written whole;
-// a failure is named `name`.
-common::Status read_stream(int fd, const std::string &name, std::string &text);
+// A stream the program was given (standard output), written whole; a failure is named `name`.
 common::Status write_stream(int fd, const std::string &name, std::string_view text);
+
+// The parts of a page read from `fd`.
+ReadPart parts_of(int fd);
+
+// Which pass a page takes.
+struct PassChoice {
+    bool safe = false;
+    Options options; // the default pass's
+    SafeKind kind = SafeKind::html; // --safe's
+    // --safe's: where the page is, for the style sheets it links (empty for none), and the
+    // run's sheets read already (none: the pass keeps its own).
+    std::string page_path = {};
+    safe::SheetCache *sheets = nullptr;
+};
+
+// What a pass over a stream came to; `guessed` is set where --safe left a page as it was
+// because the browser guesses its encoding.
+struct PassOutcome {
+    int read_error = 0;
+    common::Status write_failure;
+    std::uint64_t before = 0;
+    std::uint64_t after = 0;
+    bool guessed = false;
+    std::string compacted_less; // why --safe compacted the page less (compacted_less_reason)
+};
+
+// The chosen pass over an opened 8-bit page, its result handed to `write` as it comes. --safe
+// decides what it may remove with the whole page before it, so it hands its result over at the
+// end; `before_writing` runs once the result's first byte is known to be due (for --safe, with
+// `guessed` known), so that a target is opened only for a result.
+PassOutcome run_pass(PageStream &stream, const PassChoice &choice,
+    const std::function<common::Status(std::string_view)> &write,
+    const std::function<common::Status(bool guessed)> &before_writing);
 
 }

@@ -29,6 +29,9 @@ struct Options;
 class frmMain : public QWidget {
     Q_OBJECT
 public:
+    // Each control's whole declaration, a row per control in the order of the Tab key.
+    static std::span<const common::Control<frmMain>> control_table();
+
     // `command_line` is the text after the program's name, the arguments joined by spaces, as
     // bytes: a path in it need not be valid UTF-8. The window is laid out at `twips_per_pixel`.
     frmMain(common::SettingsStore &settings_store, common::DialogBackend &dialog_backend,
@@ -43,9 +46,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Each control's member, objectName, place and container: a row per control.
-    static std::span<const common::Control<frmMain>> control_table();
-
     void same_file_clicked();
     void other_file_clicked();
     void browse_clicked();

@@ -23,8 +23,7 @@ namespace {
     // A block is copied through whole and counts as one ordinary character to its neighbours,
     // so no marker text is ever put into the working text and no input can collide with one.
 
-    // Stands for "no character" or a block in the pass state: neither a space nor "<" or ">".
-    constexpr int opaque = 0x100;
+    constexpr int opaque = PassState::opaque;
 
     inline bool is_ci(unsigned char c, char lower) { return (c | 0x20) == lower; }
 
@@ -48,20 +47,27 @@ namespace {
         return n;
     }
 
-    // The end of the first "</pre>" (letter case ignored) at or after `from`, or `n` when the
-    // block is never closed: it is then protected to the end of the text.
+    constexpr std::size_t not_found = ~std::size_t(0);
+
+    // The end of the first "</pre>" (letter case ignored) at or after `from`, or `not_found`.
+    // A block never closed is protected to the end of the text.
     std::size_t find_block_end(const char *t, std::size_t from, std::size_t n)
     {
         for (;;) {
             const std::size_t i = find_tag_start(t, from, n, '/', 6);
             if (i == n)
-                return n;
+                return not_found;
             if (is_ci(t[i + 2], 'p') && is_ci(t[i + 3], 'r') && is_ci(t[i + 4], 'e')
                 && t[i + 5] == '>')
                 return i + 6;
             from = i + 1;
         }
     }
+
+    // Every place before the last `margin` bytes of a part that more text follows sees what
+    // decides it: a CR the byte after it, a "<" the three letters of "pre", and a "</pre>" that
+    // does not end in the part starts in its last five bytes.
+    constexpr std::size_t margin = 5;
 
     // The end of the run of spaces that starts at i.
     std::size_t skip_spaces(const unsigned char *text, std::size_t i, std::size_t end)
@@ -78,27 +84,29 @@ namespace {
             && is_ci(t[i + 3], 'e');
     }
 
-    // The state of the pass between characters of the ordinary text; a block resets it.
-    struct PassState {
-        int last = opaque; // the last character of the line-break output
-        int second = opaque; // the one before it
-        int before_spaces = opaque; // the last one that is not a space
-        int raw_last = opaque; // the last input character, for the LF of a CR LF pair
-        int raw_second = opaque; // the input character before it
-    };
-
     template <bool line_breaks, bool insert_space, bool pair_spaces, bool tag_spaces>
     struct OrdinaryPass {
-        // Compacts the whole text in place; returns its new length. The text is classified 64
-        // bytes at a time; the bits of the places where a pass may change something (and of
-        // every block start) are walked in order. The stretches between them are moved whole,
-        // and the character steps run only from such a place until the state again follows
-        // from the last input characters alone.
-        static std::size_t run(unsigned char *text, std::size_t n)
+        // Compacts the input text[i, n) onto the output text[0, j) in place: the output never
+        // passes the input. Short of the text's end (`last` false) the bytes from a place that
+        // the rest of the text may still decide on are left for the next part: the place
+        // where they start is returned, the state and `j` as they stand there. The text is
+        // classified 64 bytes at a time; the bits of the places where a pass may change
+        // something (and of every block start) are walked in order. The stretches between
+        // them are moved whole, and the character steps run only from such a place until the
+        // state again follows from the last input characters alone.
+        static std::size_t run(unsigned char *text, std::size_t i, std::size_t &j, std::size_t n,
+            bool last, PartState &part)
         {
-            OrdinaryPass pass { PassState {}, 0 };
-            std::size_t i = 0;
-            while (i < n) {
+            OrdinaryPass pass { part.pass, j };
+            const std::size_t stop = last ? n : (n > margin ? n - margin : 0);
+            if (part.in_block && !pass.copy_block(text, i, n, last, part.in_block)) {
+                j = pass.j;
+                return i;
+            }
+            // The last part may have ended in the character steps, before the state was in sync.
+            if (i < stop && !pass.in_sync() && !block_starts_at(text, i, n))
+                i = pass.steps(text, i, n, stop);
+            while (i < stop) {
                 // The input from i on is still unchanged: the output never passes it.
                 const std::size_t base = i;
                 const std::size_t window = std::min<std::size_t>(64, n - base);
@@ -120,9 +128,9 @@ namespace {
                     events |= c.space & space_before;
                 if constexpr (tag_spaces)
                     events |= c.lt & space_before;
-                if (window < 64)
-                    events &= (std::uint64_t(1) << window) - 1;
-                const std::size_t window_end = base + window;
+                const std::size_t window_end = std::min(base + window, stop);
+                if (window_end - base < 64)
+                    events &= (std::uint64_t(1) << (window_end - base)) - 1;
 
                 while (i < window_end) {
                     const std::uint64_t ahead = events & (~std::uint64_t(0) << (i - base));
@@ -136,24 +144,45 @@ namespace {
                     if (block_starts_at(text, i, n)) {
                         // The block comes through as it stands and counts as one ordinary
                         // character to its neighbours.
-                        const std::size_t end
-                            = find_block_end(reinterpret_cast<const char *>(text), i, n);
-                        if (pass.j != i)
-                            std::memmove(text + pass.j, text + i, end - i);
-                        pass.j += end - i;
-                        pass.s = PassState {};
-                        i = end;
+                        part.in_block = true;
+                        if (!pass.copy_block(text, i, n, last, part.in_block)) {
+                            j = pass.j;
+                            return i;
+                        }
                         break;
                     }
-                    i = pass.steps(text, i, n);
+                    i = pass.steps(text, i, n, stop);
                 }
             }
-            return pass.j;
+            part.pass = pass.s;
+            j = pass.j;
+            return i;
+        }
+
+        // Copies the block from i through its end, after which the state starts afresh; where
+        // its end may lie in a later part, copies what cannot be part of its "</pre>" and gives
+        // false, i at what is left.
+        bool copy_block(
+            unsigned char *text, std::size_t &i, std::size_t n, bool last, bool &in_block)
+        {
+            std::size_t end = find_block_end(reinterpret_cast<const char *>(text), i, n);
+            const bool closed = end != not_found;
+            if (!closed)
+                end = last ? n : std::max(i, n > margin ? n - margin : 0);
+            if (j != i)
+                std::memmove(text + j, text + i, end - i);
+            j += end - i;
+            i = end;
+            if (!closed && !last)
+                return false;
+            s = PassState {};
+            in_block = false;
+            return true;
         }
 
         // The character steps from i, which needs them, until the state is in sync again or a
         // block starts; returns where they stopped.
-        std::size_t steps(unsigned char *text, std::size_t i, std::size_t n)
+        std::size_t steps(unsigned char *text, std::size_t i, std::size_t n, std::size_t stop)
         {
             do {
                 if constexpr (pair_spaces) {
@@ -169,7 +198,7 @@ namespace {
                 }
                 step(text, i, n);
                 ++i;
-            } while (i < n && !in_sync() && !block_starts_at(text, i, n));
+            } while (i < stop && !in_sync() && !block_starts_at(text, i, n));
             return i;
         }
 
@@ -263,7 +292,7 @@ namespace {
         }
     };
 
-    using PassFunction = std::size_t (*)(unsigned char *, std::size_t);
+    using PassFunction = PartPass::Function;
 
     template <bool line_breaks, bool insert_space, bool pair_spaces, bool tag_spaces>
     constexpr PassFunction pass_for()
@@ -354,7 +383,28 @@ std::size_t compact_in_place(char *text, std::size_t n, const Options &options)
         return n;
     if (encoding_of(std::string_view(text, n)) != TextEncoding::eight_bit)
         return n;
-    return choose_pass(options)(reinterpret_cast<unsigned char *>(text), n);
+    PartPass pass(options);
+    std::size_t j = 0;
+    pass.run(text, 0, j, n, true);
+    return j;
+}
+
+PartPass::PartPass(const Options &options)
+    : function(options.RemoveLineBreaks || options.Remove2Spaces || options.RemoveSpacesBeetweenTags
+            ? choose_pass(options)
+            : nullptr)
+{
+}
+
+std::size_t PartPass::run(char *text, std::size_t i, std::size_t &j, std::size_t n, bool last)
+{
+    if (!function) { // no pass on: the text as it stands
+        if (j != i)
+            std::memmove(text + j, text + i, n - i);
+        j += n - i;
+        return n;
+    }
+    return function(reinterpret_cast<unsigned char *>(text), i, j, n, last, state);
 }
 
 std::string optimize_text(std::string_view text, const Options &options)

@@ -37,4 +37,43 @@ std::string_view not_eight_bit_reason(TextEncoding encoding);
 // length.
 std::size_t compact_in_place(char *text, std::size_t n, const Options &options);
 
+// What the pass knows between characters of the ordinary text; a block resets it.
+struct PassState {
+    // Stands for "no character" or a block: neither a space nor "<" or ">".
+    static constexpr int opaque = 0x100;
+    int last = opaque; // the last character of the line-break output
+    int second = opaque; // the one before it
+    int before_spaces = opaque; // the last one that is not a space
+    int raw_last = opaque; // the last input character, for the LF of a CR LF pair
+    int raw_second = opaque; // the input character before it
+};
+
+// What the pass carries from one part of a text to the next.
+struct PartState {
+    PassState pass;
+    bool in_block = false; // inside a block whose "</pre>" is still to come
+};
+
+// The pass over a text that comes in parts (8-bit text; the caller looks at the encoding),
+// giving what the whole text at once gives.
+class PartPass {
+public:
+    explicit PartPass(const Options &options);
+
+    // Compacts the input text[i, n) onto the output text[0, j), in place; `last` says that no
+    // more text follows. Short of the end the pass leaves the few bytes at the end that the
+    // next part may still decide on (a CR before its LF, a "<" before "pre"): returns where
+    // they start, for the caller to put them before the next part. The last byte of the output
+    // may still be taken back by a later part (the space of "> <"): the caller keeps it too,
+    // as the first byte of the output of the next call.
+    std::size_t run(char *text, std::size_t i, std::size_t &j, std::size_t n, bool last);
+
+    using Function = std::size_t (*)(
+        unsigned char *, std::size_t, std::size_t &, std::size_t, bool, PartState &);
+
+private:
+    Function function;
+    PartState state;
+};
+
 }

@@ -8,7 +8,16 @@
 
 namespace slimtag {
 
-std::size_t compact_safely_in_place(char *text, std::size_t n, SafeKind kind)
+safe::PageStyles safe_styles_of(
+    std::string_view page, std::string_view page_path, safe::SheetCache &sheets)
+{
+    safe::PageStyles styles = safe::page_styles_of(page);
+    safe::read_linked_sheets(styles, page_path, sheets);
+    return styles;
+}
+
+std::size_t compact_safely_in_place(
+    char *text, std::size_t n, SafeKind kind, const safe::PageStyles &styles)
 {
     if (encoding_of(std::string_view(text, n)) != TextEncoding::eight_bit)
         return n;
@@ -16,7 +25,26 @@ std::size_t compact_safely_in_place(char *text, std::size_t n, SafeKind kind)
         return safe::compact_style_sheet(text, n);
     if (safe::encoding_is_guessed(std::string_view(text, n)))
         return n;
-    return safe::compact_html(text, n);
+    return safe::compact_html(text, n, styles);
+}
+
+std::size_t compact_safely_in_place(char *text, std::size_t n, SafeKind kind)
+{
+    if (kind == SafeKind::css)
+        return compact_safely_in_place(text, n, kind, safe::PageStyles {});
+    safe::SheetCache no_sheets;
+    return compact_safely_in_place(
+        text, n, kind, safe_styles_of(std::string_view(text, n), {}, no_sheets));
+}
+
+std::string compacted_less_reason(const safe::PageStyles &styles)
+{
+    if (styles.readable)
+        return {};
+    const std::string why = styles.unread.empty()
+        ? "a style rule names no class, id or element it keeps the white space of"
+        : "a style sheet could not be read (" + styles.unread + ")";
+    return why + "; white space in text kept";
 }
 
 std::string compact_safely(std::string_view text, SafeKind kind)

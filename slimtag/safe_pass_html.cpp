@@ -3,6 +3,7 @@
 #include "safe_pass_parts.h"
 #include "safe_pass_scan.h"
 #include "safe_pass_styles.h"
+#include "segment_breaks.h"
 
 #include "element_tables.h"
 
@@ -37,6 +38,7 @@ namespace {
         // White space: whether it holds only spaces and line breaks (CR LF or LF), which
         // compact to one space.
         bool spaces_and_breaks = false;
+        bool kept = false; // an element kept whole, to its end
     };
 
     class HtmlPass {
@@ -47,6 +49,7 @@ namespace {
             , final_break(final_break_of(t))
             , out(text, size)
             , styles(page_styles)
+            , zero_width_spaces(page_styles.zero_width_spaces)
         {
         }
 
@@ -55,8 +58,12 @@ namespace {
             Look left = Look::none;
             std::size_t i = 0;
             while (i < n) {
+                // Asked before the walk, which may write over the tag.
+                const bool wbr = zero_width_spaces && t[i] == '<' && i + 1 < n
+                    && (t[i + 1] | 0x20) == 'w' && tag_named_at(t, i, "wbr", false);
                 const Token token = token_at<true>(i);
-                if (token.item == Item::white) {
+                // Where the page's rules are not all known, white space in text stays as it is.
+                if (token.item == Item::white && styles.readable) {
                     // Spaces and line breaks alone are one run, which keeps one of its
                     // characters: a style sheet the pass cannot see may make any element
                     // inline, and then it shows. Only between two blocks, on a page whose
@@ -73,9 +80,12 @@ namespace {
                         else
                             keep_one(i, end);
                     } else {
-                        compact_runs(t, i, token.end, final_break, out);
+                        compact_runs(t, i, token.end, final_break, out,
+                            SegmentBreaks(i, left_side, styles.self_contained, zero_width_spaces));
                     }
                 }
+                if (zero_width_spaces)
+                    left_side = side_after_item(i, token, wbr);
                 if (token.look != Look::through)
                     left = token.look;
                 i = token.end;
@@ -89,6 +99,10 @@ namespace {
         std::size_t final_break; // where the line break that ends the text starts, or n
         Output out;
         const PageStyles &styles;
+        // Held apart from `styles`, which the writes into the text might alias: asked per item.
+        const bool zero_width_spaces;
+        // What the character before the next text is, for a line break at its start.
+        Side left_side = Side::plain;
         std::string long_name; // of the last opener whose TagFacts say so
         // The last right-hand look found, and how far it holds: every item before `right_at`
         // from the start of that search on is looked through.
@@ -119,6 +133,29 @@ namespace {
                 return;
             out.drop(i, from);
             out.drop(lf + 1, end);
+        }
+
+        // The side of what a line break after the item at i, now walked, has before it: its last
+        // character, for text; a tag, a comment and white space are looked through, but for a
+        // block's (where the page decides those) and <wbr>, which stands for U+200B.
+        Side side_after_item(std::size_t i, const Token &token, bool wbr) const
+        {
+            if (token.item == Item::text) {
+                const std::size_t from = std::max(i, out.kept_from());
+                return token.end > from && plain_before(t, token.end)
+                    ? Side::plain
+                    : side_before(t, from, token.end, Side::unknown);
+            }
+            if (token.item == Item::white)
+                return left_side;
+            if (wbr)
+                return Side::zero_width;
+            if (token.look == Look::block && styles.self_contained)
+                return Side::plain;
+            // The text of an element kept whole that may be inline ends it.
+            if (token.kept && token.look != Look::through)
+                return Side::unknown;
+            return left_side;
         }
 
         // The look of the first item from p on that is not looked through.
@@ -239,7 +276,7 @@ namespace {
             return n;
         }
 
-        enum class Attribute { other, style, class_names, id };
+        enum class Attribute { other, style, class_names, id, xml_space, contenteditable };
 
         static Attribute attribute_of(std::string_view name, bool classes_or_ids)
         {
@@ -249,6 +286,11 @@ namespace {
                 return Attribute::class_names;
             if (classes_or_ids && equals_ignoring_ascii_case(name, "id"))
                 return Attribute::id;
+            // SVG and MathML keep the white space of an element that says so, as <pre> does.
+            if (name.size() == 9 && equals_ignoring_ascii_case(name, "xml:space"))
+                return Attribute::xml_space;
+            if (name.size() == 15 && equals_ignoring_ascii_case(name, "contenteditable"))
+                return Attribute::contenteditable;
             return Attribute::other;
         }
 
@@ -259,9 +301,14 @@ namespace {
                     facts.may_hide = true;
                 // Most styles hold neither a white-space nor what could spell one.
                 if (!facts.preserves
-                    && (contains_ignoring_case(value, "white") || value.find('\\') != value.npos
-                        || value.find('&') != value.npos))
+                    && (contains_ignoring_case(value, "white")
+                        || contains_ignoring_case(value, "plaintext")
+                        || value.find('\\') != value.npos || value.find('&') != value.npos))
                     facts.preserves = preserves_white_space(value);
+            } else if (attribute == Attribute::xml_space) {
+                facts.preserves = facts.preserves || xml_space_preserves(value);
+            } else if (attribute == Attribute::contenteditable) {
+                facts.preserves = facts.preserves || contenteditable_preserves(value);
             } else if (attribute == Attribute::class_names) {
                 facts.preserves = facts.preserves || styles.protects_class(value);
             } else {
@@ -339,7 +386,7 @@ namespace {
                                                 : Look::content;
                         const std::string name
                             = facts.long_name ? long_name : elements::text_of(facts.name);
-                        return { Item::other, kept_block_end(t, end, name), look };
+                        return { Item::other, kept_block_end(t, end, name), look, false, true };
                     }
                     Look look = Look::content;
                     if (block)
@@ -379,20 +426,21 @@ namespace {
                 k = white_end(t.data(), k, n, spaces_and_breaks);
             if (k > i && (k == n || t[k] == '<'))
                 return { Item::white, k, Look::through, spaces_and_breaks };
-            const std::size_t end = walk
-                ? compact_to_tag(t, t[i] == '<' ? i + 1 : i, final_break, out)
-                : next_tag_start(t.data(), std::max(k, i + 1), n);
+            const std::size_t from = t[i] == '<' ? i + 1 : i;
+            // A page without a zero-width space takes the plain loop, which costs nothing more.
+            const std::size_t end = !walk || !styles.readable
+                ? next_tag_start(t.data(), std::max(k, i + 1), n)
+                : zero_width_spaces ? compact_to_tag(t, from, final_break, out,
+                      SegmentBreaks(i, left_side, styles.self_contained, true))
+                                    : compact_to_tag(t, from, final_break, out);
             return { Item::text, end, Look::content };
         }
     };
 
 }
 
-std::size_t compact_html(char *text, std::size_t n)
+std::size_t compact_html(char *text, std::size_t n, const PageStyles &styles)
 {
-    const PageStyles styles = page_styles_of(std::string_view(text, n));
-    if (!styles.readable)
-        return n;
     return HtmlPass(text, n, styles).run();
 }
 

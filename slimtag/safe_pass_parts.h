@@ -7,8 +7,10 @@
 
 namespace slimtag::safe {
 
-// Each compacts text[0, n) in place and returns the new length.
-std::size_t compact_html(char *text, std::size_t n);
+struct PageStyles;
+
+// Each compacts text[0, n) in place and returns the new length; a page by what its styles say.
+std::size_t compact_html(char *text, std::size_t n, const PageStyles &styles);
 std::size_t compact_style_sheet(char *text, std::size_t n);
 
 // Whether the browser guesses the page's encoding from its bytes, which compacting can change.

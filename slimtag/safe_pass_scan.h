@@ -93,6 +93,9 @@ public:
         unchanged_from = to;
     }
 
+    // Where the input is still as it was: from the end of the last change on.
+    std::size_t kept_from() const { return unchanged_from; }
+
     // The input up to `end` is all read: the rest of it kept.
     std::size_t finish(std::size_t end)
     {
@@ -272,10 +275,18 @@ inline std::size_t run_end(const char *t, std::size_t i, std::size_t n)
     return i;
 }
 
+// What a run that holds a line break becomes where `Breaks` says nothing else: one space. Text
+// has a rule of its own (segment_breaks.h).
+struct BreaksAsSpaces {
+    bool kept(std::string_view, std::size_t, std::size_t, Output &) const { return false; }
+};
+
 // The run of spaces and line breaks (CR LF or LF) that starts at i, which holds a space, CR
-// or LF, up to `end` at most, compacted into one space; returns where it ends. A lone CR is
-// no run and stays.
-inline std::size_t compact_run_at(std::string_view t, std::size_t i, std::size_t end, Output &out)
+// or LF, up to `end` at most, compacted into one space (or as `breaks` keeps it); returns where
+// it ends. A lone CR is no run and stays.
+template <class Breaks = BreaksAsSpaces>
+inline std::size_t compact_run_at(std::string_view t, std::size_t i, std::size_t end, Output &out,
+    const Breaks &breaks = Breaks {})
 {
     const std::size_t start = i;
     i = std::min(run_end(t.data(), i, t.size()), end);
@@ -284,15 +295,16 @@ inline std::size_t compact_run_at(std::string_view t, std::size_t i, std::size_t
         --i;
     if (i == start)
         return i + 1;
-    if (i - start > 1 || t[start] != ' ')
+    if ((i - start > 1 || t[start] != ' ') && !breaks.kept(t, start, i, out))
         out.replace(start, i, ' ');
     return i;
 }
 
 // Compacts each run of spaces and line breaks (CR LF or LF) from i to end into one space;
 // the text's final line break stays.
-inline void compact_runs(
-    std::string_view t, std::size_t i, std::size_t end, std::size_t final_break, Output &out)
+template <class Breaks = BreaksAsSpaces>
+inline void compact_runs(std::string_view t, std::size_t i, std::size_t end,
+    std::size_t final_break, Output &out, const Breaks &breaks = Breaks {})
 {
     const std::size_t n = t.size();
     end = std::min(end, final_break);
@@ -300,15 +312,16 @@ inline void compact_runs(
         i = next_spacing_event(t.data(), i, end, n);
         if (i >= end)
             return;
-        i = compact_run_at(t, i, end, out);
+        i = compact_run_at(t, i, end, out, breaks);
     }
 }
 
 // Text from i, which is not in a tag, up to the next "<" (or `n`), compacted as
 // compact_runs does; returns where that "<" is. One scan finds both the "<" and the runs,
 // so that text costs a single pass.
-inline std::size_t compact_to_tag(
-    std::string_view t, std::size_t i, std::size_t final_break, Output &out)
+template <class Breaks = BreaksAsSpaces>
+inline std::size_t compact_to_tag(std::string_view t, std::size_t i, std::size_t final_break,
+    Output &out, const Breaks &breaks = Breaks {})
 {
     const std::size_t n = t.size();
     while (i < final_break && n - i >= stretch) {
@@ -323,13 +336,13 @@ inline std::size_t compact_to_tag(
             break;
         if (t[at] == '<')
             return at;
-        i = compact_run_at(t, at, final_break, out);
+        i = compact_run_at(t, at, final_break, out, breaks);
     }
     for (; i < final_break; ++i) {
         if (t[i] == '<')
             return i;
         if (spacing[static_cast<unsigned char>(t[i])])
-            i = compact_run_at(t, i, final_break, out) - 1;
+            i = compact_run_at(t, i, final_break, out, breaks) - 1;
     }
     return next_tag_start(t.data(), i, n);
 }

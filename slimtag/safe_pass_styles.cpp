@@ -2,6 +2,7 @@
 #include "safe_pass_styles.h"
 
 #include "safe_pass_scan.h"
+#include "segment_breaks.h"
 
 #include "common/core/ascii.h"
 
@@ -89,6 +90,11 @@ namespace {
         const std::string name = lowered(css_trimmed(declaration.substr(0, colon)));
         if (name.find('\\') != std::string::npos)
             return true;
+        // Chromium keeps the white space of a plain-text editable element as pre-wrap does,
+        // whatever its white-space says.
+        if (name == "-webkit-user-modify")
+            return contains_ignoring_case(declaration.substr(colon + 1), "plaintext")
+                || declaration.find_first_of("\\&", colon) != std::string_view::npos;
         return (name == "white-space" || name == "white-space-collapse")
             && value_preserves(declaration.substr(colon + 1));
     }
@@ -244,6 +250,23 @@ bool preserves_white_space(std::string_view declarations)
     }
 }
 
+std::string css_without_comments(std::string_view text) { return without_comments(text); }
+
+void read_style_rules(std::string_view sheet, PageStyles &styles)
+{
+    SheetReader(styles).read(sheet);
+}
+
+bool xml_space_preserves(std::string_view value)
+{
+    return has_reference(value) || equals_ignoring_ascii_case(css_trimmed(value), "preserve");
+}
+
+bool contenteditable_preserves(std::string_view value)
+{
+    return has_reference(value) || equals_ignoring_ascii_case(css_trimmed(value), "plaintext-only");
+}
+
 bool PageStyles::protects_name(std::string_view name) const
 {
     return listed_ignoring_case(names, name);
@@ -275,6 +298,7 @@ bool PageStyles::protects_id(std::string_view id_value) const
 PageStyles page_styles_of(std::string_view page)
 {
     PageStyles styles;
+    styles.zero_width_spaces = false; // until one is found
     SheetReader reader(styles);
     // The tag named `name` at i: "<" and the name, then what ends a name, or the end.
     const auto tag_named = [&](std::size_t i, std::string_view name) {
@@ -294,8 +318,15 @@ PageStyles page_styles_of(std::string_view page)
         } else if (tag_named(i, "link")) {
             const std::size_t close = page.find('>', i);
             const std::size_t length = close == std::string_view::npos ? close : close - i;
-            if (mentions(page.substr(i, length), "stylesheet"))
+            if (mentions(page.substr(i, length), "stylesheet")) {
                 styles.self_contained = false;
+                styles.links.emplace_back(page.substr(i, length));
+            }
+        } else if (tag_named(i, "base")) {
+            const std::size_t close = page.find('>', i);
+            const std::size_t length = close == std::string_view::npos ? close : close - i;
+            styles.bases.push_back({ std::string(page.substr(i, length)), styles.links.size(),
+                styles.import_blocks.size() });
         } else if (tag_named(i, "style")) {
             const std::size_t open_end = page.find('>', i);
             if (open_end == std::string_view::npos) {
@@ -308,31 +339,42 @@ PageStyles page_styles_of(std::string_view page)
                 ;
             if (close == std::string_view::npos)
                 close = page.size();
-            reader.read(page.substr(open_end + 1, close - open_end - 1));
+            const std::string_view block = page.substr(open_end + 1, close - open_end - 1);
+            reader.read(block);
+            if (mentions(block, "@import"))
+                styles.import_blocks.emplace_back(block);
             read_on = close;
         }
     };
-    // A stretch of bytes at a time, the few tags that may be "<scr", "<sty", "<tem" or "<lin"
-    // (any letter case) found without a branch per tag: pages are mostly tags, and a look at
+    // A stretch of bytes at a time, the few tags that may be "<scr", "<sty", "<tem", "<lin" or
+    // "<bas" (any letter case) found without a branch per tag: pages are mostly tags, and a look at
     // each would cost as much as the pass itself.
     const std::size_t n = page.size();
     const char *p = page.data();
     std::size_t k = 0;
     for (; n - k >= stretch + 3; k += stretch) {
         // Every stretch is looked at whole, so that the one branch, on a hit, is rarely taken.
-        Bits hits = Stretch(p + k).equal('<');
+        const Stretch here(p + k);
+        Bits hits = here.equal('<');
         const Stretch first(p + k + 1), second(p + k + 2), third(p + k + 3);
+        if (!styles.zero_width_spaces)
+            for (Bits zero = zero_width_candidates(here, hits, first); zero; zero &= zero - 1)
+                styles.zero_width_spaces
+                    = styles.zero_width_spaces || zero_width_space_at(page, k + first_of(zero));
         const Bits s1 = first.equal_letter('s');
         hits &= (s1 & second.equal_letter('c') & third.equal_letter('r'))
             | (s1 & second.equal_letter('t') & third.equal_letter('y'))
             | (first.equal_letter('t') & second.equal_letter('e') & third.equal_letter('m'))
-            | (first.equal_letter('l') & second.equal_letter('i') & third.equal_letter('n'));
+            | (first.equal_letter('l') & second.equal_letter('i') & third.equal_letter('n'))
+            | (first.equal_letter('b') & second.equal_letter('a') & third.equal_letter('s'));
         for (; hits; hits &= hits - 1)
             read_tag_at(k + first_of(hits));
     }
-    for (; k < n; ++k)
+    for (; k < n; ++k) {
         if (p[k] == '<')
             read_tag_at(k);
+        styles.zero_width_spaces = styles.zero_width_spaces || zero_width_space_at(page, k);
+    }
     return styles;
 }
 

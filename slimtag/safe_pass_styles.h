@@ -22,10 +22,21 @@ bool preserves_white_space(std::string_view declarations);
 // a position (which may take it out of the flow, so that the text around it meets), by name.
 bool may_change_layout(std::string_view declarations);
 
+// Whether an xml:space attribute's value (SVG's and MathML's switch) asks for the element's white
+// space to be kept: "preserve" in any letter case, around spaces, or a value with a character
+// reference in it, which may spell it.
+bool xml_space_preserves(std::string_view value);
+
+// Whether a contenteditable attribute's value makes the element plain-text editable, which
+// Chromium shows with the white space of pre-wrap: "plaintext-only" in any letter case, or a
+// value with a character reference in it.
+bool contenteditable_preserves(std::string_view value);
+
 struct PageStyles {
-    // The rules of the <style> blocks could all be read: each one that keeps white space names
-    // its element by a class, an id or a tag name. Where one does not (a rule for "*", say),
-    // --safe leaves the page as it is.
+    // The rules of the <style> blocks and linked sheets could all be read: each one that keeps
+    // white space names its element by a class, an id or a tag name. Where one does not (a rule
+    // for "*", say), or a sheet could not be read, --safe keeps all white space in text as it
+    // is and compacts only inside tags.
     bool readable = true;
     // No script, no template, no linked style sheet, and no style block that may change a
     // layout (may_change_layout) or imports a sheet: the browser's own style sheet decides
@@ -33,6 +44,21 @@ struct PageStyles {
     bool self_contained = true;
     // Lower-cased: elements with one of these classes, ids or names keep their white space.
     std::vector<std::string> classes, ids, names;
+    // The text of each <link> tag that may load a style sheet, and of each <style> block that
+    // imports one: the sheets that read_linked_sheets (linked_sheets.h) reads.
+    std::vector<std::string> links, import_blocks;
+    // Each <base> tag's text, with how many links and import blocks come before it: the first
+    // with an href moves where the relative addresses after it start from.
+    struct Base {
+        std::string tag;
+        std::size_t links_before = 0, import_blocks_before = 0;
+    };
+    std::vector<Base> bases;
+    // Why a sheet of the page could not be read, when one could not (readable is then false).
+    std::string unread;
+    // The page may hold a zero-width space (raw, as a reference, or a <wbr>), beside which a
+    // line break is kept (segment_breaks.h); without one, every line break in text is a space.
+    bool zero_width_spaces = true;
 
     // Whether the page's rules keep the white space of an element named `name` whose class and
     // id attributes are `class_value` and `id_value`: letter case is ignored (quirks mode does),
@@ -43,6 +69,12 @@ struct PageStyles {
     // Whether some class or id protects an element, so that the pass must read those values.
     bool names_classes_or_ids() const { return !classes.empty() || !ids.empty(); }
 };
+
+// A sheet's text with each comment as one space (an unclosed one ends it).
+std::string css_without_comments(std::string_view text);
+
+// Reads the rules of a style sheet's text into `styles` as those of a <style> block.
+void read_style_rules(std::string_view sheet, PageStyles &styles);
 
 // The page's <style> blocks (each from the ">" of an opening "<style" to the next "</style",
 // letter case ignored, or the end of the text) and its other tags read as PageStyles says.

@@ -86,7 +86,8 @@ namespace {
                 entries.push_back({ path, inside, EntryKind::folder });
                 walk(path, inside, rules, entries, problems);
                 break;
-            default:
+            default: // a FIFO, a device or a socket
+                entries.push_back({ std::move(path), std::move(inside), EntryKind::special });
                 break;
             }
         }

@@ -15,7 +15,8 @@
 
 namespace slimtag {
 
-enum class EntryKind { page, other, link, folder };
+// `special`: a FIFO, device or socket, which a run names and leaves alone.
+enum class EntryKind { page, other, link, folder, special };
 
 struct TreeEntry {
     std::string path; // the folder's path, a slash, and the place
@@ -39,8 +40,7 @@ std::string last_name(std::string_view path);
 bool is_page_name(std::string_view name);
 
 // Appends the entries below `folder` to `entries` and the folders that could not be read to
-// `problems`. Entries other than files, folders and symbolic links (devices, FIFOs, sockets)
-// are left out.
+// `problems`.
 void walk_tree(const std::string &folder, const WalkRules &rules, std::vector<TreeEntry> &entries,
     std::vector<common::Status> &problems);
 

@@ -146,10 +146,8 @@ namespace {
     // removed again.
     Status finish(const std::string &target, FileDescriptor &out, int failure)
     {
-        // The writing back starts now, without waiting for it, so that it goes on while the
-        // next files are compacted and the one sync at the end finds little left to do.
         if (!failure)
-            ::sync_file_range(out.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+            failure = common::posix::sync_data(out.get());
         const int closed = out.close();
         if (!failure)
             failure = closed;
@@ -183,6 +181,16 @@ Status make_folder(const std::string &path)
         failure = ENOTDIR;
     }
     return Status::failure(path, failure);
+}
+
+Status create_new_file(const std::string &target, const SourceFile &source, FileDescriptor &out)
+{
+    return create(target, source, out);
+}
+
+Status finish_new_file(const std::string &target, FileDescriptor &out, int failure)
+{
+    return finish(target, out, failure);
 }
 
 Status write_new_file(const std::string &target, std::string_view text, const SourceFile &source)
@@ -224,16 +232,6 @@ Status copy_link(const std::string &source, const std::string &target)
         return Status::failure(source, errno);
     return make_entry(target, { source, st.st_dev, st.st_ino, 0 },
         [&] { return ::symlink(text.c_str(), target.c_str()) == 0 ? 0 : errno; });
-}
-
-Status sync_folder(const std::string &path)
-{
-    const FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.valid())
-        return Status::failure(path, errno);
-    if (int error = common::posix::sync_file_system(folder.get()))
-        return Status::failure(path, error);
-    return Status::success();
 }
 
 }

@@ -27,15 +27,18 @@ int main(int argc, char *argv[])
     int qt_argc = 1;
     char *qt_argv[] = { argv[0], nullptr };
 
-    // Its controls are placed, not laid out: no text is measured before the window shows.
-    auto app = common::open_application(qt_argc, qt_argv, "slimtag",
-        "use the batch command line: slimtag --help", common::FontLibrary::WhenUsed);
+    // Its controls are placed, not laid out, but its first paint draws their captions: the font
+    // library is read beside the display connection, so the window is painted as it maps
+    // instead of mapping blank while that paint reads it.
+    auto app = common::open_application(
+        qt_argc, qt_argv, "slimtag", "use the batch command line: slimtag --help");
 
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
-    common::report_settings_failures(settings, messages, QStringLiteral("Slimtag"),
-        QStringLiteral("The settings were not saved."));
+    common::report_settings_failures(settings, messages,
+        QCoreApplication::translate("slimtag::frmMain", "Slimtag"),
+        QCoreApplication::translate("slimtag::frmMain", "The settings were not saved."));
     slimtag::frmMain window(
         settings, dialogs, messages, command_line, common::screen_twips_per_pixel());
     // The command-line run happens here, before the event loop runs: its window closes before

@@ -8,7 +8,9 @@
 #include "common/twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,10 +36,20 @@ namespace {
 
 QString where_snippets_are(const LibraryFiles &files)
 {
-    return QStringLiteral("Your snippets are kept in \"%1\". Until that file exists the "
-                          "library is read from \"%2\", and the first change makes your file "
-                          "from it.")
-        .arg(path_text(files.user), path_text(files.starter));
+    // Says only what holds now: the starter is named while it is what is read.
+    const QString kept
+        = QCoreApplication::translate("snipdeck::frmAdd", "Your snippets are kept in \"%1\".")
+              .arg(path_text(files.user));
+    if (QFileInfo::exists(path_text(files.user)))
+        return kept;
+    if (!QFileInfo(path_text(files.starter)).isFile())
+        return kept + QLatin1Char(' ')
+            + QCoreApplication::translate("snipdeck::frmAdd", "Your first change makes that file.");
+    return kept + QLatin1Char(' ')
+        + QCoreApplication::translate("snipdeck::frmAdd",
+            "Until that file exists the library is read from \"%1\", and the first change makes "
+            "your file from it.")
+              .arg(path_text(files.starter));
 }
 
 LibraryFiles library_files(const QString &starter)
@@ -50,18 +62,29 @@ LibraryFiles library_files(const QString &starter)
 
 std::span<const common::Control<frmAdd>> frmAdd::control_table()
 {
-    // Made in this order, which is also the order of the focus chain.
     static constexpr common::Control<frmAdd> controls[] = {
-        { common::member<&frmAdd::name_caption>, "lblName", 105, 165, 855, 270 },
-        { common::member<&frmAdd::name_box>, "txtName", 1755, 150, 2835, 285 },
-        { common::member<&frmAdd::inside_tag_caption>, "lblInsideTag", 105, 525, 1620, 300 },
-        { common::member<&frmAdd::inside_tag_box>, "txtInsideTag", 1755, 495, 2835, 285 },
-        { common::member<&frmAdd::comment_caption>, "lblComment", 105, 840, 1635, 855 },
-        { common::member<&frmAdd::comment_box>, "txtComment", 1755, 855, 2835, 885 },
-        { common::member<&frmAdd::code_caption>, "lblSnippet", 90, 1830, 1545, 300 },
-        { common::member<&frmAdd::code_box>, "txtSnippet", 90, 2100, 4500, 1830 },
-        { common::member<&frmAdd::add_button>, "cmdAdd", 1935, 3990, 1200, 345 },
-        { common::member<&frmAdd::close_button>, "Command1", 3240, 4005, 1305, 330 },
+        { common::member<&frmAdd::name_caption>, "lblName", 105, 165, 855, 270,
+            { .caption = QT_TR_NOOP("Name:") } },
+        { common::member<&frmAdd::name_box>, "txtName", 1755, 150, 2835, 285,
+            { .label = "lblName" } },
+        { common::member<&frmAdd::inside_tag_caption>, "lblInsideTag", 105, 525, 1620, 300,
+            { .caption = QT_TR_NOOP("Must be Inside tag:") } },
+        { common::member<&frmAdd::inside_tag_box>, "txtInsideTag", 1755, 495, 2835, 285,
+            { .label = "lblInsideTag" } },
+        { common::member<&frmAdd::comment_caption>, "lblComment", 105, 840, 1635, 855,
+            { .caption
+                = QT_TR_NOOP("Comment:\nNote that comment must not contain line breaks.") } },
+        { common::member<&frmAdd::comment_box>, "txtComment", 1755, 855, 2835, 885,
+            { .label = "lblComment" } },
+        { common::member<&frmAdd::code_caption>, "lblSnippet", 90, 1830, 1545, 300,
+            { .caption = QT_TR_NOOP("Snippet code:") } },
+        { common::member<&frmAdd::code_box>, "txtSnippet", 90, 2100, 4500, 1830,
+            { .label = "lblSnippet" } },
+        // Its caption is "&Save" where the dialog edits a snippet.
+        { common::member<&frmAdd::add_button>, "cmdAdd", 1935, 3990, 1200, 345,
+            { .caption = QT_TR_NOOP("&Add") } },
+        { common::member<&frmAdd::close_button>, "Command1", 3240, 4005, 1305, 330,
+            { .caption = QT_TR_NOOP("&Close") } },
     };
     return controls;
 }
@@ -71,13 +94,12 @@ frmAdd::frmAdd(Form1 &browser_, common::MessageBackend &message_backend, Library
     // No system menu and no close box: only its Close button closes it.
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , browser(browser_)
-    , messages(message_backend, QStringLiteral("Snipdeck"), this)
+    , messages(message_backend, tr("Snipdeck"), this)
     , files(std::move(files_))
     , edited(std::move(edited_))
 {
     setObjectName(QStringLiteral("frmAdd"));
-    setWindowTitle(
-        edited ? QStringLiteral("Edit a snippet...") : QStringLiteral("Add a snippet..."));
+    setWindowTitle(edited ? tr("Edit a snippet...") : tr("Add a snippet..."));
     // Closing unloads it: the next opening starts with empty boxes.
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25));
@@ -86,25 +108,27 @@ frmAdd::frmAdd(Form1 &browser_, common::MessageBackend &message_backend, Library
     common::set_client_size(*this, client_width, client_height, twips_per_pixel);
     place_on_screen(twips_per_pixel);
 
-    set_label(*name_caption, QStringLiteral("Name:"), name_box);
-    set_label(*inside_tag_caption, QStringLiteral("Must be Inside tag:"), inside_tag_box);
-    set_label(*comment_caption,
-        QStringLiteral("Comment:\nNote that comment must not contain line breaks."), comment_box);
-    make_multiline(*comment_box, true);
-    set_label(*code_caption, QStringLiteral("Snippet code:"), code_box);
-    make_multiline(*code_box, true, BoxText::Code);
-    for (auto [button, caption] :
-        { std::pair { add_button, edited ? "&Save" : "&Add" }, { close_button, "&Close" } }) {
-        button->setText(QString::fromLatin1(caption));
-        // Enter in a box never presses a button.
-        button->setAutoDefault(false);
-    }
+    set_up_controls();
     // The cancel button: Esc in any box presses it.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, close_button, &QPushButton::click);
 
     connect(add_button, &QPushButton::clicked, this, &frmAdd::add_clicked);
     connect(close_button, &QPushButton::clicked, this, &frmAdd::close_clicked);
+    name_box->setFocus();
+}
+
+void frmAdd::set_up_controls()
+{
+    for (QLabel *caption : { name_caption, inside_tag_caption, comment_caption, code_caption })
+        wrap_caption(*caption);
+    make_multiline(*comment_box, true);
+    make_multiline(*code_box, true, BoxText::Code);
+    if (edited)
+        add_button->setText(tr("&Save"));
+    // Enter in a box never presses a button.
+    for (QPushButton *button : { add_button, close_button })
+        button->setAutoDefault(false);
     if (edited) {
         const Snippet &snippet = edited->snippet;
         name_box->setText(QString::fromStdString(snippet.name));
@@ -112,7 +136,6 @@ frmAdd::frmAdd(Form1 &browser_, common::MessageBackend &message_backend, Library
         comment_box->setPlainText(QString::fromStdString(snippet.comment));
         code_box->setPlainText(QString::fromStdString(snippet.code));
     }
-    name_box->setFocus();
 }
 
 void frmAdd::place_on_screen(double twips_per_pixel)
@@ -141,8 +164,8 @@ Snippet frmAdd::typed_snippet()
 void frmAdd::add_clicked()
 {
     if (name_box->text().isEmpty()) {
-        messages.show(QStringLiteral("You must enter a name for the snippet"),
-            common::MessageButtons::Ok, common::MessageIcon::Information);
+        messages.show(tr("You must enter a name for the snippet"), common::MessageButtons::Ok,
+            common::MessageIcon::Information);
         name_box->setFocus();
         return;
     }
@@ -154,7 +177,7 @@ void frmAdd::add_clicked()
         const common::Status saved
             = change_snippet(files, edited->position, edited->snippet, &snippet);
         if (saved.failed()) {
-            messages.show(QStringLiteral("The snippet \"%1\" was not saved.\n%2\n\n%3")
+            messages.show(tr("The snippet \"%1\" was not saved.\n%2\n\n%3")
                               .arg(name_box->text(), QString::fromLocal8Bit(saved.message()),
                                   where_snippets_are(files)));
             return;
@@ -165,8 +188,7 @@ void frmAdd::add_clicked()
     }
     const common::Status added = add_snippet(files, snippet);
     if (added.ok()) {
-        messages.show(QStringLiteral("Snippet \"") + name_box->text()
-                + QStringLiteral("\" added succesfully."),
+        messages.show(tr("Snippet \"%1\" added succesfully.").arg(name_box->text()),
             common::MessageButtons::Ok, common::MessageIcon::Information);
         name_box->clear();
         inside_tag_box->clear();
@@ -176,9 +198,9 @@ void frmAdd::add_clicked()
         // The classic words where the file takes no writes; any other failure (a full disk, a
         // folder in the file's place) is named as it is. Then where the snippets are kept.
         QString text = added.read_only
-            ? QStringLiteral("Error while adding the snippet. Make sure the file \"codes.txt\" "
-                             "is not read-only.")
-            : QStringLiteral("Error while adding the snippet.");
+            ? tr("Error while adding the snippet. Make sure the file \"codes.txt\" is not "
+                 "read-only.")
+            : tr("Error while adding the snippet.");
         messages.show(text
             + QStringLiteral("\n%1\n\n%2")
                   .arg(QString::fromLocal8Bit(added.message()), where_snippets_are(files)));

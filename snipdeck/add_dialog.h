@@ -37,13 +37,17 @@ QString where_snippets_are(const LibraryFiles &files);
 class frmAdd : public QWidget {
     Q_OBJECT
 public:
+    // Each control's whole declaration, a row per control in the order of the Tab key.
+    static std::span<const common::Control<frmAdd>> control_table();
+
     // Adds to the library in `files` (with `edited`: saves that snippet in place); laid out at
     // `twips_per_pixel`.
     frmAdd(Form1 &browser, common::MessageBackend &messages, LibraryFiles files,
         double twips_per_pixel, std::optional<Edited> edited = std::nullopt);
 
 private:
-    static std::span<const common::Control<frmAdd>> control_table();
+    // What the table does not say: wrapping, box kinds, and an edited snippet's texts.
+    void set_up_controls();
     void place_on_screen(double twips_per_pixel);
     void add_clicked();
     void close_clicked();

@@ -4,6 +4,7 @@
 #include "common/box_text.h"
 #include "common/core/text_file.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,18 +37,16 @@ namespace {
 
     QString cut_note(qsizetype left_out)
     {
-        return QStringLiteral(" \u2026 [%1 more characters]").arg(left_out);
+        return QCoreApplication::translate("snipdeck::Form1", " … [%1 more characters]")
+            .arg(left_out);
     }
 
 }
 
-void set_label(QLabel &label, const QString &caption, QWidget *box)
+void wrap_caption(QLabel &label)
 {
-    label.setText(caption);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label.setWordWrap(true);
-    if (box)
-        label.setBuddy(box);
 }
 
 void make_multiline(QPlainTextEdit &box, bool vertical_scroll_bar, BoxText kind)

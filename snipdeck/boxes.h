@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the snippet windows' labels and text boxes share: classic captions that wrap inside
-// their place and name the box they stand before, multi-line boxes, and a box's text as the
+// their place, multi-line boxes, and a box's text as the
 // files and the clipboard take it: raw, with CR LF line ends where Qt's boxes hand back LF.
 #pragma once
 
@@ -15,8 +15,8 @@ class QWidget;
 
 namespace snipdeck {
 
-// The caption, and the box it names for a screen reader.
-void set_label(QLabel &label, const QString &caption, QWidget *box = nullptr);
+// A caption laid out as the classic form had it: from the top left, wrapped in its place.
+void wrap_caption(QLabel &label);
 
 // Multi-line, no horizontal scroll bar; Tab moves on to the next control and Ctrl+Tab types a
 // tab. A box that takes whatever code the user types or pastes wraps anywhere: a line without

@@ -15,7 +15,8 @@ int main(int argc, char *argv[])
         argc, argv, "snipdeck", "start it from a desktop session: it is a window program");
     common::QtMessageBackend messages;
     snipdeck::Form1 window(messages,
-        snipdeck::library_files(common::data_file_path(QStringLiteral("codes.txt"))),
+        snipdeck::library_files(common::data_file_path(
+            QStringLiteral("codes.txt"), QStringLiteral("starter/codes.txt"))),
         common::screen_twips_per_pixel());
     window.show();
     return common::exec_application(*app);

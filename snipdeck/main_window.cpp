@@ -3,6 +3,8 @@
 
 #include "add_dialog.h"
 #include "boxes.h"
+#include "fields_dialog.h"
+#include "placeholders.h"
 
 #include "common/app_setup.h"
 #include "common/clipboard.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <cerrno>
 
@@ -27,15 +30,10 @@ namespace {
     constexpr double client_width = 6330;
     constexpr double client_height = 5640;
 
+    // The window's face; its boxes keep the suite's own, and some buttons are bold.
     QFont window_font() { return common::ui_font(QStringLiteral("Tahoma"), 8.25); }
-
-    void set_caption(QPushButton &button, const char *caption, bool bold)
-    {
-        button.setText(QString::fromLatin1(caption));
-        button.setAutoDefault(false);
-        if (bold)
-            button.setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25, true));
-    }
+    constexpr common::Font box_font { "MS Sans Serif", 8.25 };
+    constexpr common::Font bold { "Tahoma", 8.25, true };
 
     // Case-blind; an empty search text is in every text but the empty one.
     bool holds(const QString &text, const QString &search_text)
@@ -47,6 +45,31 @@ namespace {
     {
         return !text.empty()
             && holds(QString::fromUtf8(text.data(), qsizetype(text.size())), search_text);
+    }
+
+    // As holds(), but a run of white space in the search text stands for any run of white space
+    // in the code or comment, line breaks included: a one-line box cannot hold the code's line
+    // ends. Case-blind by Unicode's rules, as the name search is.
+    bool holds_across_lines(std::string_view text, const QString &search_text)
+    {
+        static const QRegularExpression space(QStringLiteral("\\s+"));
+        if (!search_text.contains(space))
+            return holds(text, search_text);
+        if (text.empty())
+            return false;
+        // One pattern per search text: Find asks it of every snippet in turn.
+        static QString last_search;
+        static QRegularExpression pattern;
+        if (search_text != last_search || !pattern.isValid() || pattern.pattern().isEmpty()) {
+            QStringList pieces;
+            for (const QString &piece : search_text.split(space))
+                pieces << QRegularExpression::escape(piece);
+            pattern = QRegularExpression(pieces.join(QStringLiteral("\\s+")),
+                QRegularExpression::CaseInsensitiveOption
+                    | QRegularExpression::UseUnicodePropertiesOption);
+            last_search = search_text;
+        }
+        return pattern.match(QString::fromUtf8(text.data(), qsizetype(text.size()))).hasMatch();
     }
 
     // A name as the list shows it: a list lays each row out whole, so a name of megabytes (a
@@ -68,21 +91,38 @@ namespace {
 std::span<const common::Control<Form1>> Form1::control_table()
 {
     static constexpr common::Control<Form1> controls[] = {
-        { common::member<&Form1::name_list>, "List1", 120, 120, 3405, 3960 },
-        { common::member<&Form1::inside_tag_caption>, "Label1", 3555, 135, 2625, 300 },
-        { common::member<&Form1::inside_tag_box>, "Text1", 4980, 105, 1245, 300 },
-        { common::member<&Form1::copy_button>, "Command1", 4680, 450, 1575, 375 },
-        { common::member<&Form1::code_caption>, "Label2", 3585, 615, 975, 240 },
-        { common::member<&Form1::code_box>, "Text2", 3600, 915, 2655, 3180 },
-        { common::member<&Form1::comment_caption>, "Label4", 120, 4185, 1455, 495 },
-        { common::member<&Form1::comment_box>, "Text3", 2100, 4185, 4155, 495 },
-        { common::member<&Form1::find_caption>, "lblFind", 120, 4860, 1950, 300 },
-        { common::member<&Form1::find_box>, "txtFind", 2100, 4860, 1785, 300 },
-        { common::member<&Form1::find_button>, "cmdFind", 3945, 4860, 525, 300 },
-        { common::member<&Form1::add_button>, "cmdAddSnippet", 4680, 4860, 1590, 300 },
-        { common::member<&Form1::find_everywhere_check>, "chkFindInCode", 2100, 5220, 2370, 300 },
-        { common::member<&Form1::edit_button>, "cmdEdit", 4680, 5220, 765, 300 },
-        { common::member<&Form1::delete_button>, "cmdDelete", 5505, 5220, 765, 300 },
+        // Positions are the only link between a name and its record: the rows keep the file's
+        // order.
+        { common::member<&Form1::name_list>, "List1", 120, 120, 3405, 3960,
+            { .accessible_name = QT_TR_NOOP("Snippets") } },
+        { common::member<&Form1::inside_tag_caption>, "Label1", 3555, 135, 2625, 300,
+            { .caption = QT_TR_NOOP("Must be inside tag:") } },
+        { common::member<&Form1::inside_tag_box>, "Text1", 4980, 105, 1245, 300,
+            { .font = box_font, .label = "Label1" } },
+        { common::member<&Form1::copy_button>, "Command1", 4680, 450, 1575, 375,
+            { .caption = QT_TR_NOOP("Copy to clipboard") } },
+        { common::member<&Form1::code_caption>, "Label2", 3585, 615, 975, 240,
+            { .caption = QT_TR_NOOP("Code:") } },
+        { common::member<&Form1::code_box>, "Text2", 3600, 915, 2655, 3180,
+            { .font = box_font, .label = "Label2" } },
+        { common::member<&Form1::comment_caption>, "Label4", 120, 4185, 1455, 495,
+            { .caption = QT_TR_NOOP("Comments:") } },
+        { common::member<&Form1::comment_box>, "Text3", 2100, 4185, 4155, 495,
+            { .font = box_font, .label = "Label4" } },
+        { common::member<&Form1::find_caption>, "lblFind", 120, 4860, 1950, 300,
+            { .caption = QT_TR_NOOP("Find (in items' names):") } },
+        { common::member<&Form1::find_box>, "txtFind", 2100, 4860, 1785, 300,
+            { .font = box_font, .label = "lblFind" } },
+        { common::member<&Form1::find_button>, "cmdFind", 3945, 4860, 525, 300,
+            { .caption = QT_TR_NOOP("Find"), .font = bold } },
+        { common::member<&Form1::add_button>, "cmdAddSnippet", 4680, 4860, 1590, 300,
+            { .caption = QT_TR_NOOP("Add a snippet..."), .font = bold } },
+        { common::member<&Form1::find_everywhere_check>, "chkFindInCode", 2100, 5220, 2370, 300,
+            { .caption = QT_TR_NOOP("Also in code and comments") } },
+        { common::member<&Form1::edit_button>, "cmdEdit", 4680, 5220, 765, 300,
+            { .caption = QT_TR_NOOP("Edit...") } },
+        { common::member<&Form1::delete_button>, "cmdDelete", 5505, 5220, 765, 300,
+            { .caption = QT_TR_NOOP("Delete") } },
     };
     return controls;
 }
@@ -92,13 +132,13 @@ Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, doub
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , messages(message_backend_, QStringLiteral("Snipdeck"), this)
+    , messages(message_backend_, tr("Snipdeck"), this)
     , message_backend(message_backend_)
     , files(std::move(files_))
     , twips_per_pixel(twips_per_pixel_)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Snipdeck"));
+    setWindowTitle(tr("Snipdeck"));
     setFont(window_font());
     common::setup_window(*this);
     // Made in the table's order, which is also the order of the focus chain.
@@ -106,25 +146,7 @@ Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, doub
     // Fixed: a window manager offers no resize, and the client area keeps its design size.
     common::set_client_size(*this, client_width, client_height, twips_per_pixel);
 
-    // Positions are the only link between a name and its record: the rows keep the file's
-    // order.
-    name_list->setAccessibleName(QStringLiteral("Snippets"));
-    set_label(*inside_tag_caption, QStringLiteral("Must be inside tag:"), inside_tag_box);
-    make_multiline(*inside_tag_box, false);
-    set_caption(*copy_button, "Copy to clipboard", false);
-    set_label(*code_caption, QStringLiteral("Code:"), code_box);
-    make_multiline(*code_box, true);
-    set_label(*comment_caption, QStringLiteral("Comments:"), comment_box);
-    make_multiline(*comment_box, true);
-    set_label(*find_caption, QStringLiteral("Find (in items' names):"), find_box);
-    for (QWidget *box :
-        std::initializer_list<QWidget *> { inside_tag_box, code_box, comment_box, find_box })
-        box->setFont(common::window_font());
-    set_caption(*find_button, "Find", true);
-    set_caption(*add_button, "Add a snippet...", true);
-    find_everywhere_check->setText(QStringLiteral("Also in code and comments"));
-    set_caption(*edit_button, "Edit...", false);
-    set_caption(*delete_button, "Delete", false);
+    set_up_controls();
 
     connect(name_list, &common::RowList::currentRowChanged, this, &Form1::selection_changed);
     connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
@@ -140,6 +162,17 @@ Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, doub
     load_sequence();
 }
 
+void Form1::set_up_controls()
+{
+    for (QLabel *caption : { inside_tag_caption, code_caption, comment_caption, find_caption })
+        wrap_caption(*caption);
+    make_multiline(*inside_tag_box, false);
+    make_multiline(*code_box, true);
+    make_multiline(*comment_box, true);
+    for (QPushButton *button : { copy_button, find_button, add_button, edit_button, delete_button })
+        button->setAutoDefault(false);
+}
+
 Form1::~Form1()
 {
     delete add_window.data();
@@ -152,8 +185,8 @@ void Form1::load_sequence()
     snippets = load_snippets(files.current(), &read);
     // A missing library is an empty one; one that is there but unusable is told.
     if (read.failed() && read.error != ENOENT)
-        messages.show(QStringLiteral("The snippets were not read.\n%1")
-                          .arg(QString::fromLocal8Bit(read.message())),
+        messages.show(
+            tr("The snippets were not read.\n%1").arg(QString::fromLocal8Bit(read.message())),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
     // A row's text is made when the list shows it, from the name the library holds.
     name_list->set_rows(int(snippets.names.size()), [this](int row) {
@@ -164,7 +197,7 @@ void Form1::load_sequence()
 
     // An empty library counts no snippet and shows none.
     int count = snippets.names.empty() ? 0 : snippets.snippet_no;
-    setWindowTitle(QStringLiteral("Snipdeck, %1 snippets loaded.").arg(count));
+    setWindowTitle(tr("Snipdeck, %1 snippets loaded.").arg(count));
     bool any = name_list->count() > 0;
     edit_button->setEnabled(any);
     delete_button->setEnabled(any);
@@ -224,10 +257,22 @@ void Form1::copy_clicked()
 {
     // The code as the box holds it; until it is edited that is the record's code byte for byte,
     // also where the box shows a long code cut or a lone CR as a line break.
-    if (shown && !code_box->document()->isModified())
-        common::copy_text(QString::fromStdString(code_at(snippets, *shown)));
-    else
-        common::copy_text(QString::fromStdString(box_utf8(*code_box)));
+    std::string code = shown && !code_box->document()->isModified() ? code_at(snippets, *shown)
+                                                                    : box_utf8(*code_box);
+    // A code without fields is copied as it stands; one with fields asks for their values
+    // first, and a cancel copies nothing.
+    if (fields_of(code).empty()) {
+        common::copy_text(QString::fromStdString(code));
+        return;
+    }
+    delete fields_window.data();
+    fields_window = new frmFields(std::move(code), twips_per_pixel, this);
+    fields_window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(fields_window, &QDialog::accepted, this, [this] {
+        if (fields_window)
+            common::copy_text(QString::fromStdString(fields_window->filled()));
+    });
+    fields_window->open();
 }
 
 bool Form1::matches(int position, const QString &search_text) const
@@ -238,8 +283,8 @@ bool Form1::matches(int position, const QString &search_text) const
     if (!find_everywhere_check->isChecked())
         return false;
     return index < snippets.names.size()
-        && (holds(code_lines_at(snippets, index), search_text)
-            || holds(comment_at(snippets, index), search_text));
+        && (holds_across_lines(code_lines_at(snippets, index), search_text)
+            || holds_across_lines(comment_at(snippets, index), search_text));
 }
 
 void Form1::find_clicked()
@@ -253,9 +298,8 @@ void Form1::find_clicked()
             return;
         }
     }
-    messages.show(QStringLiteral("Search string was not found."), common::MessageButtons::Ok,
-        common::MessageIcon::Information, common::MessageAnswer::Ok,
-        QStringLiteral("Search results"));
+    messages.show(tr("Search string was not found."), common::MessageButtons::Ok,
+        common::MessageIcon::Information, common::MessageAnswer::Ok, tr("Search results"));
 }
 
 void Form1::search_changed() { search_stopped_at.reset(); }
@@ -307,7 +351,7 @@ void Form1::delete_clicked()
     const std::size_t position = *shown;
     const Snippet snippet = snippet_at(snippets, position);
     const QString question
-        = QStringLiteral("Delete the snippet \"%1\"?").arg(QString::fromStdString(snippet.name));
+        = tr("Delete the snippet \"%1\"?").arg(QString::fromStdString(snippet.name));
     if (messages.show(question, common::MessageButtons::YesNo, common::MessageIcon::Question,
             common::MessageAnswer::No)
         != common::MessageAnswer::Yes)
@@ -315,7 +359,7 @@ void Form1::delete_clicked()
     const common::Status deleted = change_snippet(files, position, snippet, nullptr);
     if (deleted.failed()) {
         messages.show(
-            QStringLiteral("The snippet \"%1\" was not deleted.\n%2\n\n%3")
+            tr("The snippet \"%1\" was not deleted.\n%2\n\n%3")
                 .arg(QString::fromStdString(snippet.name),
                     QString::fromLocal8Bit(deleted.message()), where_snippets_are(files)));
         return;

@@ -25,10 +25,14 @@ class QPushButton;
 namespace snipdeck {
 
 class frmAdd;
+class frmFields;
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
+    // Each control's whole declaration, a row per control in the order of the Tab key.
+    static std::span<const common::Control<Form1>> control_table();
+
     // The library is read from `files` (the user's own file once it exists); the window is laid
     // out at `twips_per_pixel`.
     Form1(common::MessageBackend &messages, LibraryFiles files, double twips_per_pixel,
@@ -44,8 +48,8 @@ public:
     void dialog_closed(std::optional<int> select = std::nullopt);
 
 private:
-    // The controls, a row each: the member, its objectName, its place in twips.
-    static std::span<const common::Control<Form1>> control_table();
+    // What the table does not say: wrapping, scroll bars and buttons that Enter leaves alone.
+    void set_up_controls();
     void load_sequence();
     void select_position(int position);
     void selection_changed(int position);
@@ -90,6 +94,7 @@ private:
     std::optional<std::size_t> shown;
     QPointer<frmAdd> add_window;
     QPointer<frmAdd> edit_window;
+    QPointer<frmFields> fields_window;
 };
 
 }

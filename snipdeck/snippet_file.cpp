@@ -212,21 +212,68 @@ namespace {
         return common::Status::success();
     }
 
-    // The change, made only when the result reads as it should, and read back once made. The
-    // user's folder is made on the first change.
+    // The change, made only when the result reads as it should, and read back once made.
     common::Status write_change(const std::string &path, const Library &before,
         const Change &change, const std::string &bytes)
     {
+        if (!reads_back_as(before, change, parse_snippets(bytes)))
+            return common::Status::refusal(path, stopped_by_nameless);
+        common::Status written = common::files::replace_file(path, bytes);
+        if (written.failed())
+            return written;
+        return check_read_back(path, before, change);
+    }
+
+    // The first change: the user's file (and folder) made from the starter with the change in
+    // it, locked from before it has its name until it is read back. Where another copy of the
+    // tool made the user's file meanwhile, that file stays and `made` is false: the change is
+    // then to be made in it, under its lock, as every later change is.
+    common::Status make_user_file(const std::string &path, const Library &before,
+        const Change &change, const std::string &bytes, bool &made)
+    {
+        made = false;
         if (!reads_back_as(before, change, parse_snippets(bytes)))
             return common::Status::refusal(path, stopped_by_nameless);
         std::error_code error;
         std::filesystem::path folder = std::filesystem::path(path).parent_path();
         if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error)
             return common::Status::failure(folder.string(), error.value());
-        common::Status written = common::files::replace_file(path, bytes);
-        if (written.failed())
-            return written;
-        return check_read_back(path, before, change);
+        return common::files::create_file(
+            path, bytes, made, [&] { return check_read_back(path, before, change); });
+    }
+
+    // The starter's bytes, and whether there is a starter; one that is there but cannot be read
+    // is a failure, not an empty library.
+    common::Status read_starter(const LibraryFiles &files, std::string &bytes, bool &exists)
+    {
+        std::error_code error;
+        exists = std::filesystem::exists(files.starter, error);
+        if (!exists) {
+            bytes.clear();
+            return common::Status::success();
+        }
+        return common::files::read_file(files.starter, bytes);
+    }
+
+    // The bytes of the library `bytes` with the record at `position`, which must still be
+    // `shown`, replaced by `snippet` (none: removed); `inserted` holds the new record's text.
+    common::Status changed_library(const std::string &path, const std::string &bytes,
+        std::size_t position, const Snippet &shown, const Snippet *snippet, Library &before,
+        std::string &after, std::string &inserted)
+    {
+        before = parse_snippets(bytes);
+        if (position >= before.names.size() || snippet_at(before, position) != shown)
+            return common::Status::refusal(path,
+                "the library has changed since it was read (closing the add dialog, or "
+                "starting snipdeck again, reads it anew)");
+        after = with_record_changed(bytes, before, position, snippet);
+        inserted.clear();
+        if (snippet) {
+            std::size_t begin = before.places[position].begin;
+            std::size_t end = after.size() - (bytes.size() - before.places[position].end);
+            inserted = text_of(std::string_view(after).substr(begin, end - begin), before.encoding);
+        }
+        return common::Status::success();
     }
 
 }
@@ -410,46 +457,56 @@ const std::string &LibraryFiles::current() const
 common::Status add_snippet(const LibraryFiles &files, const Snippet &snippet)
 {
     std::error_code error;
-    if (std::filesystem::exists(files.user, error))
-        return append_snippet(files.user, snippet);
-    // The user's own file begins as the starter with the new record; a starter that is there
-    // but cannot be read is not left out of it.
-    std::string bytes;
-    bool has_starter = std::filesystem::exists(files.starter, error);
-    if (has_starter) {
-        common::Status read = common::files::read_file(files.starter, bytes);
-        if (read.failed())
+    if (!std::filesystem::exists(files.user, error)) {
+        // The user's own file begins as the starter with the new record.
+        std::string bytes;
+        bool has_starter = false;
+        if (common::Status read = read_starter(files, bytes, has_starter); read.failed())
             return read;
+        Library before = parse_snippets(bytes);
+        bytes += record_to_append(has_starter ? &bytes : nullptr, snippet);
+        std::string added = as_written(appended_record(snippet), before.encoding);
+        bool made = false;
+        common::Status status
+            = make_user_file(files.user, before, { before.names.size(), 0, added }, bytes, made);
+        if (status.failed() || made)
+            return status;
     }
-    Library before = parse_snippets(bytes);
-    bytes += record_to_append(has_starter ? &bytes : nullptr, snippet);
-    std::string added = as_written(appended_record(snippet), before.encoding);
-    return write_change(files.user, before, { before.names.size(), 0, added }, bytes);
+    return append_snippet(files.user, snippet);
 }
 
 common::Status change_snippet(
     const LibraryFiles &files, std::size_t position, const Snippet &shown, const Snippet *snippet)
 {
-    const std::string &path = files.current();
+    Library before;
+    std::string after, inserted;
+    std::error_code error;
+    if (!std::filesystem::exists(files.user, error)) {
+        std::string bytes;
+        bool has_starter = false;
+        if (common::Status read = read_starter(files, bytes, has_starter); read.failed())
+            return read;
+        common::Status changed = changed_library(
+            files.starter, bytes, position, shown, snippet, before, after, inserted);
+        if (changed.failed())
+            return changed;
+        bool made = false;
+        common::Status status
+            = make_user_file(files.user, before, { position, 1, inserted }, after, made);
+        if (status.failed() || made)
+            return status;
+    }
     // Read and replaced under the lock an Add takes, so an Add from another copy at the same
     // moment lands in the new file instead of the one replaced.
-    return common::files::while_locked(path, [&]() -> common::Status {
+    return common::files::while_locked(files.user, [&]() -> common::Status {
         std::string bytes;
-        common::Status read = common::files::read_file(path, bytes);
+        common::Status read = common::files::read_file(files.user, bytes);
         if (read.failed())
             return read;
-        Library before = parse_snippets(bytes);
-        if (position >= before.names.size() || snippet_at(before, position) != shown)
-            return common::Status::refusal(path,
-                "the library has changed since it was read (closing the add dialog, or "
-                "starting snipdeck again, reads it anew)");
-        std::string after = with_record_changed(bytes, before, position, snippet);
-        std::string inserted;
-        if (snippet) {
-            std::size_t begin = before.places[position].begin;
-            std::size_t end = after.size() - (bytes.size() - before.places[position].end);
-            inserted = text_of(std::string_view(after).substr(begin, end - begin), before.encoding);
-        }
+        common::Status changed
+            = changed_library(files.user, bytes, position, shown, snippet, before, after, inserted);
+        if (changed.failed())
+            return changed;
         return write_change(files.user, before, { position, 1, inserted }, after);
     });
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -24,11 +25,15 @@ class QPushButton;
 
 namespace stylarc {
 
+struct PreviewStyle;
 struct RuleForm;
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
+    // Each control's whole declaration, a row per control in the order of the Tab key.
+    static std::span<const common::Control<Form1>> control_table();
+
     // The window is laid out at `twips_per_pixel`.
     Form1(common::DialogBackend &dialog_backend, common::MessageBackend &message_backend,
         double twips_per_pixel, QWidget *parent = nullptr);
@@ -42,9 +47,8 @@ signals:
     void ended();
 
 private:
-    // Each control's member, objectName and place: a row per control.
-    static std::span<const common::Control<Form1>> control_table();
-
+    // What the table does not say: entries, starting values, frames and the like.
+    void set_up_controls();
     void Form_Load();
     void add_style_clicked();
     void save_clicked();
@@ -54,6 +58,10 @@ private:
     void text_color_clicked();
     void background_color_clicked();
     void form_changed();
+    // The rules box's rules and the form's rule, on a sample page in the user's browser.
+    void browser_preview_clicked();
+    void open_rule_clicked();
+    void show_box(const PreviewStyle &style, const QColor &text, const QColor &page);
 
     RuleForm form() const;
     // The colour dialog, opened at the box's colour; an accepted colour goes into the box as
@@ -89,7 +97,35 @@ private:
     QPushButton *text_color_button;
     QLabel *background_color_caption;
     QPushButton *background_color_button;
+    QPushButton *browser_button;
     QLabel *preview;
+    // The box model strip below: each a tick box with its value (and unit), in the rule's order.
+    QFrame *box_dark_line;
+    QFrame *box_light_line;
+    QCheckBox *weight_check;
+    QComboBox *weight_list;
+    QCheckBox *line_height_check;
+    QLineEdit *line_height_box;
+    QComboBox *line_height_unit_list;
+    QCheckBox *margin_check;
+    QLineEdit *margin_box;
+    QComboBox *margin_unit_list;
+    QCheckBox *padding_check;
+    QLineEdit *padding_box;
+    QComboBox *padding_unit_list;
+    QCheckBox *border_width_check;
+    QLineEdit *border_width_box;
+    QComboBox *border_width_unit_list;
+    QCheckBox *border_style_check;
+    QComboBox *border_style_list;
+    QCheckBox *border_color_check;
+    QLineEdit *border_color_box;
+    QCheckBox *border_radius_check;
+    QLineEdit *border_radius_box;
+    QComboBox *border_radius_unit_list;
+    QCheckBox *shadow_check;
+    QLineEdit *shadow_box;
+    QPushButton *open_rule_button;
 
     common::CommonDialog file_dialog;
     common::CommonDialog color_dialog;

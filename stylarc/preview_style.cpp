@@ -142,13 +142,32 @@ namespace {
         return std::pair { value, i };
     }
 
-    int hex_digit(char c)
+    // A length in CSS pixels, 96 to the inch, of a lower-case value: em and ex taken of `em`, a
+    // percentage of `percent` where the property takes one. Nothing for a negative length or a
+    // number other than zero without its unit; a length past what a double holds is the largest.
+    std::optional<double> length_of(
+        std::string_view lower, double em, std::optional<double> percent)
     {
-        if (ascii_digit(c))
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        return -1;
+        const std::pair<std::string_view, double> units[] { { "px", 1 }, { "pt", 96.0 / 72 },
+            { "pc", 16 }, { "in", 96 }, { "cm", 96 / 2.54 }, { "mm", 96 / 25.4 },
+            { "q", 96 / 101.6 }, { "em", em }, { "rem", page_font_pixels }, { "ex", em / 2 },
+            { "ch", em / 2 } };
+        auto number = leading_number(lower);
+        if (!number || number->first < 0)
+            return std::nullopt;
+        std::string_view unit = lower.substr(number->second);
+        if (unit.empty())
+            return number->first == 0 ? std::optional<double>(0) : std::nullopt;
+        std::optional<double> scale;
+        if (unit == "%" && percent)
+            scale = *percent / 100;
+        for (const auto &[name, pixels] : units) {
+            if (unit == name)
+                scale = pixels;
+        }
+        if (!scale)
+            return std::nullopt;
+        return std::min(number->first * *scale, std::numeric_limits<double>::max());
     }
 
     std::optional<std::vector<bool>> text_decoration(std::string_view value)
@@ -192,29 +211,100 @@ namespace {
         return std::nullopt;
     }
 
-    void apply(PreviewStyle &style, std::string_view property, std::string_view value)
+    // One to four lengths, as padding takes them: the missing sides copy the given ones.
+    std::optional<std::array<double, 4>> box_sides(std::string_view value, double font_pixels)
+    {
+        std::vector<double> sides;
+        std::string_view rest = value;
+        while (!(rest = trim(rest)).empty()) {
+            std::size_t end = 0;
+            while (end < rest.size() && !css_space(rest[end]))
+                ++end;
+            auto pixels = length_pixels(rest.substr(0, end), font_pixels);
+            if (!pixels || sides.size() == 4)
+                return std::nullopt;
+            sides.push_back(*pixels);
+            rest.remove_prefix(end);
+        }
+        if (sides.empty())
+            return std::nullopt;
+        double top = sides[0];
+        double right = sides.size() > 1 ? sides[1] : top;
+        double bottom = sides.size() > 2 ? sides[2] : top;
+        double left = sides.size() > 3 ? sides[3] : right;
+        return std::array<double, 4> { top, right, bottom, left };
+    }
+
+    std::optional<std::string> border_style(std::string_view value)
+    {
+        static constexpr std::array<std::string_view, 10> styles { "none", "hidden", "dotted",
+            "dashed", "solid", "double", "groove", "ridge", "inset", "outset" };
+        std::string lower = ascii_lowercase(trim(value));
+        if (std::find(styles.begin(), styles.end(), lower) == styles.end())
+            return std::nullopt;
+        return lower;
+    }
+
+    // The last values taken of the lengths that may be in em.
+    struct Lengths {
+        std::optional<std::string_view> border_width, border_radius, padding;
+    };
+
+    void apply(
+        PreviewStyle &style, Lengths &lengths, std::string_view property, std::string_view value)
     {
         if (property == "font-family") {
             if (auto families = font_families(value))
                 style.families = std::move(*families);
         } else if (property == "font-size") {
-            if (auto pixels = font_pixels(value))
+            if (auto pixels = font_pixels(value)) {
                 style.pixel_size = *pixels;
-        } else if (property == "color") {
-            if (auto color = css_color(value))
-                style.color = std::move(*color);
-        } else if (property == "background-color") {
-            if (auto color = css_color(value))
-                style.background_color = std::move(*color);
+                style.size_given = true;
+            }
+        } else if (property == "color" || property == "background-color") {
+            bool text = property == "color";
+            std::optional<CssColor> &color = text ? style.color : style.background_color;
+            std::string &unknown = text ? style.unknown_color : style.unknown_background;
+            if (auto read = css_color(value)) {
+                color = *read;
+                unknown.clear();
+            } else {
+                unknown = std::string(value);
+            }
         } else if (property == "text-decoration") {
             if (auto lines = text_decoration(value)) {
                 style.underline = (*lines)[0];
                 style.overline = (*lines)[1];
                 style.line_through = (*lines)[2];
+                style.decoration_given = true;
             }
         } else if (property == "text-align") {
-            if (auto align = text_align(value))
+            if (auto align = text_align(value)) {
                 style.align = *align;
+                style.align_given = true;
+            }
+        } else if (property == "font-weight") {
+            if (auto weight = font_weight(value)) {
+                style.weight = *weight;
+                style.weight_given = true;
+            }
+        } else if (property == "border-width") {
+            // Read once the element's size is known, which a later font-size may set.
+            std::string lower = ascii_lowercase(value);
+            if (lower == "thin" || lower == "medium" || lower == "thick" || length_pixels(value, 1))
+                lengths.border_width = value;
+        } else if (property == "border-style") {
+            if (auto line = border_style(value))
+                style.border_style = std::move(*line);
+        } else if (property == "border-color") {
+            if (auto color = css_color(value))
+                style.border_color = std::move(*color);
+        } else if (property == "border-radius") {
+            if (length_pixels(value, 1))
+                lengths.border_radius = value;
+        } else if (property == "padding") {
+            if (box_sides(value, 1))
+                lengths.padding = value;
         }
     }
 
@@ -258,11 +348,6 @@ std::optional<std::vector<std::string>> font_families(std::string_view value)
 
 std::optional<double> font_pixels(std::string_view value)
 {
-    // In CSS pixels, 96 to the inch; the relative units are taken of the page's own text.
-    static constexpr std::pair<std::string_view, double> units[] { { "px", 1 }, { "pt", 96.0 / 72 },
-        { "pc", 16 }, { "in", 96 }, { "cm", 96 / 2.54 }, { "mm", 96 / 25.4 }, { "q", 96 / 101.6 },
-        { "em", page_font_pixels }, { "rem", page_font_pixels }, { "ex", page_font_pixels / 2 },
-        { "ch", page_font_pixels / 2 }, { "%", page_font_pixels / 100 } };
     static constexpr std::pair<std::string_view, double> keywords[] { { "xx-small", 9 },
         { "x-small", 10 }, { "small", 13 }, { "medium", 16 }, { "large", 18 }, { "x-large", 24 },
         { "xx-large", 32 }, { "xxx-large", 48 } };
@@ -271,52 +356,39 @@ std::optional<double> font_pixels(std::string_view value)
         if (lower == keyword)
             return pixels;
     }
-    auto number = leading_number(lower);
-    if (!number || number->first < 0)
-        return std::nullopt;
-    std::string_view unit = std::string_view(lower).substr(number->second);
-    // Only a zero may go without its unit.
-    if (unit.empty())
-        return number->first == 0 ? std::optional<double>(0) : std::nullopt;
-    for (const auto &[name, pixels] : units) {
-        if (unit != name)
-            continue;
-        // A size past what a double holds is as large as a size gets.
-        const double size = number->first * pixels;
-        return std::isinf(size) ? std::numeric_limits<double>::max() : size;
-    }
-    return std::nullopt;
+    // The relative units are taken of the page's own text.
+    return length_of(lower, page_font_pixels, page_font_pixels);
 }
 
 std::optional<CssColor> css_color(std::string_view value)
 {
-    std::string lower = ascii_lowercase(value);
-    if (!lower.empty() && lower.front() == '#') {
-        std::string_view digits = std::string_view(lower).substr(1);
-        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return hex_digit(c) >= 0; }))
-            return std::nullopt;
-        std::vector<int> channels;
-        if (digits.size() == 3 || digits.size() == 4) {
-            for (char c : digits)
-                channels.push_back(hex_digit(c) * 17);
-        } else if (digits.size() == 6 || digits.size() == 8) {
-            for (std::size_t i = 0; i < digits.size(); i += 2)
-                channels.push_back(hex_digit(digits[i]) * 16 + hex_digit(digits[i + 1]));
-        } else {
-            return std::nullopt;
-        }
-        channels.resize(4, 255);
-        return CssColor { Rgba { channels[0], channels[1], channels[2], channels[3] }, {} };
-    }
-    if (lower.empty()
-        || !std::all_of(lower.begin(), lower.end(), [](char c) { return ascii_letter(c); }))
-        return std::nullopt;
-    return CssColor { std::nullopt, lower };
+    return common::css::parse_color(value);
 }
 
-PreviewStyle preview_style(std::string_view rule)
+std::optional<int> font_weight(std::string_view value)
+{
+    std::string lower = ascii_lowercase(value);
+    if (lower == "normal")
+        return 400;
+    if (lower == "bold" || lower == "bolder")
+        return 700;
+    if (lower == "lighter")
+        return 100;
+    auto number = leading_number(lower);
+    if (!number || number->second != lower.size() || number->first < 1 || number->first > 1000)
+        return std::nullopt;
+    return static_cast<int>(std::lround(number->first));
+}
+
+std::optional<double> length_pixels(std::string_view value, double font_pixels)
+{
+    return length_of(ascii_lowercase(value), font_pixels, std::nullopt);
+}
+
+PreviewStyle preview_style(std::string_view rule, double element_pixels)
 {
     PreviewStyle style;
+    Lengths lengths;
     std::size_t open = find_outside(rule, "{", 0, false);
     if (open == std::string_view::npos)
         return style;
@@ -330,8 +402,25 @@ PreviewStyle preview_style(std::string_view rule)
         std::string_view name = trim(declaration.substr(0, colon));
         if (!identifier(name))
             continue;
-        apply(style, ascii_lowercase(name), without_important(trim(declaration.substr(colon + 1))));
+        apply(style, lengths, ascii_lowercase(name),
+            without_important(trim(declaration.substr(colon + 1))));
     }
+    const double em = style.size_given ? style.pixel_size : element_pixels;
+    if (lengths.border_width) {
+        static constexpr std::pair<std::string_view, double> keywords[] { { "thin", 1 },
+            { "medium", 3 }, { "thick", 5 } };
+        std::string lower = ascii_lowercase(*lengths.border_width);
+        for (const auto &[keyword, pixels] : keywords) {
+            if (lower == keyword)
+                style.border_width = pixels;
+        }
+        if (auto pixels = length_pixels(*lengths.border_width, em))
+            style.border_width = *pixels;
+    }
+    if (lengths.border_radius)
+        style.border_radius = length_pixels(*lengths.border_radius, em).value_or(0);
+    if (lengths.padding)
+        style.padding = box_sides(*lengths.padding, em).value_or(std::array<double, 4> {});
     return style;
 }
 

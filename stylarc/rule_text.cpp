@@ -11,19 +11,23 @@ namespace {
 
     constexpr std::string_view crlf = "\r\n";
 
-    struct Property {
-        Declaration RuleForm::*declaration;
-        std::string_view name;
-    };
-
     // The order in which declarations are written.
-    constexpr std::array<Property, 6> properties { {
+    constexpr std::array<FormProperty, 15> properties { {
         { &RuleForm::font_family, "font-family" },
         { &RuleForm::font_size, "font-size" },
         { &RuleForm::color, "color" },
         { &RuleForm::background_color, "background-color" },
         { &RuleForm::text_decoration, "text-decoration" },
         { &RuleForm::text_align, "text-align" },
+        { &RuleForm::font_weight, "font-weight" },
+        { &RuleForm::line_height, "line-height" },
+        { &RuleForm::margin, "margin" },
+        { &RuleForm::padding, "padding" },
+        { &RuleForm::border_width, "border-width" },
+        { &RuleForm::border_style, "border-style" },
+        { &RuleForm::border_color, "border-color" },
+        { &RuleForm::border_radius, "border-radius" },
+        { &RuleForm::box_shadow, "box-shadow" },
     } };
 
     void add_line(std::string &text, std::string_view line)
@@ -34,12 +38,14 @@ namespace {
 
 }
 
+std::span<const FormProperty> form_properties() { return properties; }
+
 std::string rule_text(const RuleForm &form)
 {
     std::string text;
     add_line(text, form.selector);
     add_line(text, "{");
-    for (const Property &property : properties) {
+    for (const FormProperty &property : properties) {
         const Declaration &declaration = form.*property.declaration;
         if (declaration.ticked)
             add_line(text, std::string(property.name) + ": " + declaration.value + ";");

@@ -4,6 +4,7 @@
 // (no trimming, quoting or check), and every line ends with CR LF. Standard library only.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,26 @@ struct RuleForm {
     Declaration background_color;
     Declaration text_decoration;
     Declaration text_align;
+    // The box model and the weight, below the first six.
+    Declaration font_weight;
+    Declaration line_height;
+    Declaration margin;
+    Declaration padding;
+    Declaration border_width;
+    Declaration border_style;
+    Declaration border_color;
+    Declaration border_radius;
+    Declaration box_shadow;
 };
+
+// A property of the form and its CSS name.
+struct FormProperty {
+    Declaration RuleForm::*declaration;
+    std::string_view name;
+};
+
+// The form's properties in the order they are written, the order the window shows them.
+std::span<const FormProperty> form_properties();
 
 // The selector line, "{", a line per ticked property in the fixed order of the properties
 // (whatever order they were ticked in), "}" and an empty line.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The install, checked from outside:
-#  1. staged under a DESTDIR root for the prefix /usr: the layout, links, data, desktop entries,
-#     AppStream files, man pages and icons; a manifest that names no staging path; an uninstall
-#     that removes it all;
+#  1. staged under a DESTDIR root for the prefix /usr: the layout, links, programs without a
+#     RUNPATH, data, desktop entries, AppStream files, man pages and icons; a manifest that names
+#     no staging path; an uninstall that removes it all;
 #     every icon a PNG of its size;
 #  1b. installed twice into the same root: one manifest naming each path once and the folders the
 #     first install made; a dry run that removes nothing; wrong options refused; a link the user
@@ -51,7 +51,9 @@ declare -A command=([launcher]=handtools [tintwell]=tintwell [stylarc]=stylarc
     [snipdeck]=snipdeck [slimtag]=slimtag [glyphory]=glyphory)
 declare -A id=([launcher]=Launcher [tintwell]=Tintwell [stylarc]=Stylarc [snipdeck]=Snipdeck
     [slimtag]=Slimtag [glyphory]=Glyphory)
-declare -A data=([tintwell]=colors.txt [snipdeck]=codes.txt [glyphory]=chars.txt)
+# snipdeck's starter has a folder of its own: share/handtools/codes.txt is the user's library
+# when PREFIX=~/.local.
+declare -A data=([tintwell]=colors.txt [snipdeck]=starter/codes.txt [glyphory]=chars.txt)
 has() { [[ " ${programs[*]} " == *" $1 "* ]]; }
 
 # 1. A staged install for /usr.
@@ -70,7 +72,7 @@ for p in "${programs[@]}"; do
     [ "$(realpath "$root/bin/$c")" = "$(realpath "$app/$p")" ] || fail "bin/$c does not lead to $app/$p"
     if [ -n "${data[$p]:-}" ]; then
         [ -f "$root/share/handtools/${data[$p]}" ] || fail "no ${data[$p]} in share/handtools"
-        [ ! -e "$app/${data[$p]}" ] || fail "${data[$p]} also lies beside the programs"
+        [ ! -e "$app/$(basename "${data[$p]}")" ] || fail "${data[$p]} also lies beside the programs"
     fi
     app_id="example.handtools.${id[$p]}"
     entry="$root/share/applications/$app_id.desktop"
@@ -83,6 +85,11 @@ for p in "${programs[@]}"; do
     icon=$(sed -n 's/^Icon=//p' "$entry")
     [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] \
         || fail "$entry names the icon $icon, which is not installed"
+    for language in de fr es ru; do
+        for key in Name GenericName Comment; do
+            grep -q "^$key\[$language\]=." "$entry" || fail "$entry has no $key[$language]"
+        done
+    done
     if grep -qE '^MimeType=|%[fFuU]' "$entry"; then fail "$entry takes files"; fi
     metainfo="$root/share/metainfo/$app_id.metainfo.xml"
     appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 \
@@ -90,6 +97,10 @@ for p in "${programs[@]}"; do
     grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
         || fail "$metainfo does not launch $app_id.desktop"
     grep -qF "<binary>$c</binary>" "$metainfo" || fail "$metainfo does not provide $c"
+    for language in de fr es ru; do
+        grep -qF "<summary xml:lang=\"$language\">" "$metainfo" \
+            || fail "$metainfo has no $language summary"
+    done
     [ -f "$root/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no SVG icon for $p"
     [ -f "$root/share/icons/hicolor/48x48/apps/$app_id.png" ] || fail "no 48 px icon for $p"
     page="$root/share/man/man1/$c.1.gz"
@@ -100,6 +111,8 @@ for p in "${programs[@]}"; do
     fi
 done
 has slimtag && { [ -x "$app/slimtag-window" ] || fail "no slimtag-window in $app"; }
+[ ! -e "$root/share/handtools/codes.txt" ] || fail "the install lays share/handtools/codes.txt, a user's library"
+bash "$source_dir/tests/no_runpath.sh" "$app" >/dev/null || fail "an installed program carries a RUNPATH"
 found_bin=$(cd "$root/bin" && ls | sort | tr '\n' ' ')
 want_bin=$(printf '%s\n' "${expected_bin[@]}" | sort | tr '\n' ' ')
 [ "$found_bin" = "$want_bin" ] || fail "bin/ holds \"$found_bin\", not \"$want_bin\""
@@ -160,11 +173,14 @@ left=$(cd "$root" && find . -mindepth 1 | sort)
 rm -rf "${root:?}"/*
 
 # 2. The uninstall keeps what the user changed and touches nothing outside the prefix. A folder
-# the user made files in stays with them.
+# the user made files in stays with them. A path that has become a FIFO is kept and never read
+# (a read would wait for a writer for ever), and the uninstall names what it left.
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 echo "# mine" >>"$root/share/handtools/install-manifest.txt.keep" # a file of the user's
 changed="$root/share/metainfo/example.handtools.${id[${programs[0]}]}.metainfo.xml"
 echo "<!-- edited -->" >>"$changed"
+fifo="$root/share/man/man1/${command[${programs[0]}]}.1.gz"
+rm "$fifo" && mkfifo "$fifo"
 echo precious >"$stage/outside"
 mkdir "$stage/elsewhere" && echo precious >"$stage/elsewhere/victim"
 ln -s ../../elsewhere "$root/share/escape"
@@ -174,16 +190,22 @@ ln -s ../../usr-other "$root/share/sibling"
 sum=$(sha256sum <"$stage/outside" | cut -d' ' -f1)
 printf 'file\t%s\t%s\n' "$sum" ../outside "$sum" share/escape/victim "$sum" /outside \
     "$sum" share/sibling/victim >>"$staged_manifest"
-if bash "$source_dir/scripts/uninstall" --destdir "$stage" --prefix /usr >"$work/uninstall.log" 2>&1; then
-    fail "the uninstall took paths outside the prefix without a word"
-fi
+uninstall_status=0
+timeout 60 bash "$source_dir/scripts/uninstall" --destdir "$stage" --prefix /usr \
+    >"$work/uninstall.log" 2>&1 || uninstall_status=$?
+[ "$uninstall_status" != 124 ] || fail "the uninstall hangs on a FIFO"
+[ "$uninstall_status" != 0 ] || fail "the uninstall took paths outside the prefix without a word"
 [ "$(grep -c refusing "$work/uninstall.log")" = 4 ] || fail "the uninstall did not refuse four paths"
 [ -f "$stage/outside" ] && [ -f "$stage/elsewhere/victim" ] && [ -f "$stage/usr-other/victim" ] \
     || fail "the uninstall removed a file outside the prefix"
 [ -f "$changed" ] || fail "the uninstall removed a file the user changed"
-left=$(cd "$root" && find . -type f | sort)
-[ "$left" = "$(printf '%s\n' ./share/handtools/install-manifest.txt.keep "./${changed#"$root/"}" | sort)" ] \
-    || fail "the uninstall left: $left"
+[ -p "$fifo" ] || fail "the uninstall removed the FIFO"
+grep -qxF "uninstall: keeping $fifo: it is no longer a regular file but a fifo" "$work/uninstall.log" \
+    || fail "the uninstall does not say why it kept the FIFO: $(cat "$work/uninstall.log")"
+grep -qxF "  $changed" "$work/uninstall.log" || fail "the uninstall does not list what it left"
+left=$(cd "$root" && find . -type f -o -type p | sort)
+[ "$left" = "$(printf '%s\n' ./share/handtools/install-manifest.txt.keep "./${changed#"$root/"}" \
+    "./${fifo#"$root/"}" | sort)" ] || fail "the uninstall left: $left"
 
 # 3. A real install into a temporary prefix, each program asked what its window shows once it is
 # up, through its command in bin/ and once the tree has moved.
@@ -191,19 +213,28 @@ prefix="$work/prefix"
 config="$work/config"
 mkdir -p "$config" "$work/data"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-report() { # prefix, command
+report() { # prefix, command[, language]
     (cd / && env -u DISPLAY XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$work/data" \
+        LANGUAGE="${3:-en}" LC_ALL=C.UTF-8 \
         QT_QPA_PLATFORM=offscreen HANDTOOLS_REPORT_AND_QUIT=1 "$1/bin/$2" 2>/dev/null)
 }
-expect() { # prefix, program, line the report must hold
+expect() { # prefix, program, line the report must hold[, language]
     local out
-    out=$(report "$1" "${command[$2]}")
-    grep -qxF -- "$3" <<<"$out" || fail "$2 in $1 reports \"$out\", not \"$3\""
+    out=$(report "$1" "${command[$2]}" "${4:-}")
+    grep -qxF -- "$3" <<<"$out" || fail "$2 in $1 (${4:-en}) reports \"$out\", not \"$3\""
 }
 check_programs() { # prefix
     for p in "${programs[@]}"; do
         case $p in
-            launcher) expect "$1" launcher "window Form1: Launcher" ;;
+            # The installed translations, found from the program's folder.
+            launcher)
+                expect "$1" launcher "window Form1: Launcher"
+                expect "$1" launcher "window Form1: Startleiste" de
+                expect "$1" launcher "window Form1: Панель запуска" ru
+                for language in de fr es ru; do
+                    [ -f "$1/share/handtools/translations/handtools_$language.qm" ] \
+                        || fail "no $language translation in $1"
+                done ;;
             # "black" is the colour table's name for #000000.
             tintwell) expect "$1" tintwell "  text Text1: black" ;;
             stylarc) expect "$1" stylarc "window Form1: Stylarc" ;;
@@ -213,8 +244,9 @@ check_programs() { # prefix
                 expect "$1" glyphory "  list List1: $entries" ;;
             snipdeck)
                 # Every record but the first starts at a line that is exactly "%".
-                records=$(($(grep -c $'^%\r$' "$1/share/handtools/codes.txt") + 1))
-                expect "$1" snipdeck "window Form1: Snipdeck, $records snippets loaded." ;;
+                records=$(($(grep -c $'^%\r$' "$1/share/handtools/starter/codes.txt") + 1))
+                expect "$1" snipdeck "window Form1: Snipdeck, $records snippets loaded."
+                expect "$1" snipdeck "window Form1: Snipdeck, $records extraits chargés." fr ;;
         esac
     done
 }
@@ -289,7 +321,7 @@ if has snipdeck && [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
     cp "$XAUTHORITY" "$user/Xauthority"
     chown -R nobody "$user"
     chmod 755 "$work"
-    starter="$prefix/share/handtools/codes.txt"
+    starter="$prefix/share/handtools/starter/codes.txt"
     starter_sum=$(sha256sum <"$starter")
     records=$(($(grep -c $'^%\r$' "$starter") + 1))
     setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
@@ -315,7 +347,48 @@ if has snipdeck && [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
     [ "$(sha256sum <"$starter")" = "$starter_sum" ] || fail "nobody's Add changed the starter"
     for pid in $(started_here); do kill "$pid" 2>/dev/null || true; done
 else
-    echo "install check: not root: the Add of a user who may not write the install is left out"
+    echo "install check: skipped: the Add of a user who may not write the install (only root starts a program as another user)"
 fi
+
+# 6. The user's own library and settings through an install, a second install (an upgrade) and
+# an uninstall, byte for byte, in the two layouts a user has: PREFIX=~/.local with the default
+# XDG folders, where the install's data folder is the user's own, and the system prefix (staged).
+# The upgrade and the uninstall each meet a manifest of an earlier layout that listed the
+# user's library as the starter.
+home="$work/home-of-a-user"
+library="$home/.local/share/handtools/codes.txt"
+settings="$home/.config/handtools/Launcher.ini"
+mkdir -p "$(dirname "$library")" "$(dirname "$settings")"
+printf 'Mine\r\n<p>\r\nA note.\r\n<b>mine</b>\r\n%%\r\nAlso mine\r\n\r\n\r\n<i>too</i>\r\n' >"$library"
+printf '[WindowPos]\r\nLeft=7440\r\n' >"$settings"
+sums() { sha256sum "$library" "$settings" 2>&1; }
+want=$(sums)
+as_user() { env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$@"; }
+earlier_layout() { # manifest: the line an earlier install wrote for its starter
+    printf 'file\t%s\tshare/handtools/codes.txt\n' "$(sha256sum <"$library" | cut -d' ' -f1)" >>"$1"
+}
+for layout in "$home/.local:" "/usr:$work/system"; do
+    prefix=${layout%%:*} destdir=${layout#*:}
+    tree="$destdir$prefix"
+    for round in install upgrade; do
+        [ "$round" = upgrade ] && earlier_layout "$tree/share/handtools/install-manifest.txt"
+        as_user DESTDIR="$destdir" cmake --install "$build" --prefix "$prefix" >/dev/null
+        [ "$(sums)" = "$want" ] || fail "$round into $prefix changed the user's files: $(sums)"
+        if grep -q $'\tshare/handtools/codes.txt$' "$tree/share/handtools/install-manifest.txt"; then
+            fail "the manifest of the $round into $prefix lists share/handtools/codes.txt"
+        fi
+    done
+    if has snipdeck; then
+        out=$(cd / && as_user QT_QPA_PLATFORM=offscreen HANDTOOLS_REPORT_AND_QUIT=1 \
+            "$tree/bin/snipdeck" 2>/dev/null)
+        grep -qxF "window Form1: Snipdeck, 2 snippets loaded." <<<"$out" \
+            || fail "snipdeck in $prefix does not read the user's library: $out"
+    fi
+    earlier_layout "$tree/share/handtools/install-manifest.txt"
+    as_user bash "$source_dir/scripts/uninstall" --prefix "$prefix" ${destdir:+--destdir "$destdir"} \
+        >"$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log" >&2; fail "the uninstall from $prefix failed"; }
+    [ "$(sums)" = "$want" ] || fail "the uninstall from $prefix changed the user's files: $(sums)"
+    [ ! -e "$tree/bin/handtools" ] || fail "the uninstall from $prefix left the commands"
+done
 
 echo "install check: ${#programs[@]} programs staged, installed, moved, started and removed"

@@ -2,6 +2,8 @@
 #include "main_window.h"
 
 #include "color_codes.h"
+#include "color_history.h"
+#include "contrast_window.h"
 #include "picture_window.h"
 #include "screen_picker.h"
 #include "settings_keys.h"
@@ -15,6 +17,7 @@
 #include "common/message_box.h"
 #include "common/settings_store.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <QApplication>
@@ -22,42 +25,47 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 
 namespace tintwell {
 
 namespace {
 
-    // Client area, twips: the design's 4590 x 4650, and below it the strip of the screen
-    // picker and the copy form.
+    // Client area, twips: the design's 4590 x 4650, below it the strip of the screen picker
+    // and the copy form, and below that the history's.
     constexpr double window_width = 4590;
-    constexpr double window_height = 4650 + 480;
+    constexpr double window_height = 4650 + 480 + 2955;
+
+    const char *const history_filter
+        = "GIMP palette (*.gpl)|*.gpl|CSS custom properties (*.css)|*.css";
+
+    // A swatch for a history row: the colour in a thin dark frame.
+    QIcon swatch_icon(int color)
+    {
+        QPixmap picture(16, 12);
+        picture.fill(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+        QPainter painter(&picture);
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+        return QIcon(picture);
+    }
 
     constexpr int flags_custom_colors_open = 2;
 
-    QFont control_font() { return common::ui_font(QStringLiteral("Tahoma"), 8.25); }
+    constexpr common::Font control_font { "Tahoma", 8.25 };
+    // The one button that keeps the window's own face.
+    constexpr common::Font window_face { "MS Sans Serif", 8.25 };
 
-    void set_caption(QAbstractButton *control, const char *caption, const char *tip = nullptr)
-    {
-        control->setText(QString::fromLatin1(caption));
-        control->setFont(control_font());
-        if (tip)
-            control->setToolTip(QString::fromLatin1(tip));
-    }
-
-    void set_caption(QLabel *label, const char *caption)
-    {
-        label->setText(QString::fromLatin1(caption));
-        label->setFont(control_font());
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-
-    void set_steps(QSlider *slider, const char *name)
+    void set_steps(QSlider *slider)
     {
         slider->setOrientation(Qt::Horizontal);
         slider->setRange(0, 5);
@@ -66,39 +74,122 @@ namespace {
         slider->setPageStep(1);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval(1);
-        slider->setAccessibleName(QString::fromLatin1(name));
     }
 
 }
 
 // Twips, inside a frame relative to the frame.
+namespace {
+
+    // The replacement makes a name win over every form: the list says so.
+    constexpr const char *format_tip = QT_TRANSLATE_NOOP("tintwell::Form1",
+        "The form in which Copy Color gives a color code; a color name is copied as it stands, "
+        "and with “Replace colors with symbolic analogues” ticked, a color that has a name is "
+        "copied as its name in every form.");
+
+}
+
 std::span<const common::Control<Form1>> Form1::control_table()
 {
     static constexpr common::Control<Form1> rows[] = {
-        { common::member<&Form1::red_caption>, "Label4", 120, 120, 735, 375 },
-        { common::member<&Form1::red_slider>, "Slider3", 840, 120, 1575, 375 },
-        { common::member<&Form1::green_caption>, "Label2", 120, 600, 735, 375 },
-        { common::member<&Form1::green_slider>, "Slider1", 840, 600, 1575, 375 },
-        { common::member<&Form1::blue_caption>, "Label3", 120, 1080, 735, 375 },
-        { common::member<&Form1::blue_slider>, "Slider2", 840, 1080, 1575, 375 },
-        { common::member<&Form1::code_field>, "Text1", 2640, 120, 1815, 495 },
-        { common::member<&Form1::swatch_label>, "Label5", 2640, 720, 1815, 495 },
+        { common::member<&Form1::red_caption>, "Label4", 120, 120, 735, 375,
+            { .caption = QT_TR_NOOP("Red"), .font = control_font } },
+        { common::member<&Form1::red_slider>, "Slider3", 840, 120, 1575, 375,
+            { .accessible_name = QT_TR_NOOP("Red") } },
+        { common::member<&Form1::green_caption>, "Label2", 120, 600, 735, 375,
+            { .caption = QT_TR_NOOP("Green"), .font = control_font } },
+        { common::member<&Form1::green_slider>, "Slider1", 840, 600, 1575, 375,
+            { .accessible_name = QT_TR_NOOP("Green") } },
+        { common::member<&Form1::blue_caption>, "Label3", 120, 1080, 735, 375,
+            { .caption = QT_TR_NOOP("Blue"), .font = control_font } },
+        { common::member<&Form1::blue_slider>, "Slider2", 840, 1080, 1575, 375,
+            { .accessible_name = QT_TR_NOOP("Blue") } },
+        { common::member<&Form1::code_field>, "Text1", 2640, 120, 1815, 495,
+            { .tooltip = QT_TR_NOOP("Here's your color code."),
+                .font = { "Fixedsys", 9.75 },
+                .accessible_name = QT_TR_NOOP("Colour code") } },
+        { common::member<&Form1::swatch_label>, "Label5", 2640, 720, 1815, 495,
+            { .tooltip = QT_TR_NOOP("Here's your color."),
+                .accessible_name = QT_TR_NOOP("Colour swatch") } },
         { common::member<&Form1::buttons_frame>, "fraButtons", 120, 1545, 4368, 1740 },
-        { common::member<&Form1::palette_button>, "Command3", 300, 225, 1815, 375, "fraButtons" },
-        { common::member<&Form1::wizard_button>, "Command4", 2115, 225, 1815, 375, "fraButtons" },
+        { common::member<&Form1::palette_button>, "Command3", 300, 225, 1815, 375,
+            { .container = "fraButtons",
+                .caption = QT_TR_NOOP("Palette..."),
+                .tooltip = QT_TR_NOOP("Choose a color from palette."),
+                .font = control_font } },
+        { common::member<&Form1::wizard_button>, "Command4", 2115, 225, 1815, 375,
+            { .container = "fraButtons",
+                .caption = QT_TR_NOOP("Wizard..."),
+                .tooltip
+                = QT_TR_NOOP("Choose background color, text and links color and save the result "
+                             "to a file or copy to clipboard."),
+                .font = window_face } },
         { common::member<&Form1::picture_button>, "cmdFromFile", 300, 690, 3630, 390,
-            "fraButtons" },
-        { common::member<&Form1::copy_button>, "Command1", 300, 1185, 1815, 375, "fraButtons" },
+            { .container = "fraButtons",
+                .caption = QT_TR_NOOP("Get color from file or clipboard..."),
+                .font = control_font } },
+        { common::member<&Form1::copy_button>, "Command1", 300, 1185, 1815, 375,
+            { .container = "fraButtons",
+                .caption = QT_TR_NOOP("Copy Color"),
+                .tooltip = QT_TR_NOOP("Copy the selected color to clipboard."),
+                .font = control_font } },
         { common::member<&Form1::copy_exit_button>, "Command2", 2115, 1185, 1815, 375,
-            "fraButtons" },
+            { .container = "fraButtons",
+                .caption = QT_TR_NOOP("Copy && Exit"),
+                .tooltip = QT_TR_NOOP("Copy the selected color to clipboard and exit the program."),
+                .font = control_font } },
         { common::member<&Form1::replacement_frame>, "Frame1", 120, 3360, 4368, 1200 },
-        { common::member<&Form1::replace_box>, "Check1", 128, 0, 3856, 272, "Frame1" },
-        { common::member<&Form1::simple_option>, "optSimple", 120, 384, 4112, 272, "Frame1" },
-        { common::member<&Form1::advanced_option>, "optAdvanced", 120, 768, 4112, 272, "Frame1" },
+        { common::member<&Form1::replace_box>, "Check1", 128, 0, 3856, 272,
+            { .container = "Frame1",
+                .caption = QT_TR_NOOP("Replace colors with symbolic analogues"),
+                .font = control_font } },
+        { common::member<&Form1::simple_option>, "optSimple", 120, 384, 4112, 272,
+            { .container = "Frame1",
+                .caption = QT_TR_NOOP("Simple replacement (#FF0000 = red)"),
+                .font = control_font } },
+        { common::member<&Form1::advanced_option>, "optAdvanced", 120, 768, 4112, 272,
+            { .container = "Frame1",
+                .caption = QT_TR_NOOP("Advanced replacement (#E6E6FA = lavender)"),
+                .font = control_font } },
         // The strip below the design.
-        { common::member<&Form1::pick_button>, "cmdPickScreen", 120, 4680, 1815, 375 },
-        { common::member<&Form1::format_caption>, "lblFormat", 1920, 4740, 720, 255 },
-        { common::member<&Form1::format_box>, "cboFormat", 2640, 4680, 1815, 375 },
+        { common::member<&Form1::pick_button>, "cmdPickScreen", 120, 4680, 1815, 375,
+            { .caption = QT_TR_NOOP("Pick from &screen"),
+                .tooltip
+                = QT_TR_NOOP("Take a color from anywhere on the screen: click a pixel, or press "
+                             "Escape to cancel."),
+                .font = control_font } },
+        { common::member<&Form1::format_caption>, "lblFormat", 1920, 4740, 720, 255,
+            { .caption = QT_TR_NOOP("&Format:"), .font = control_font } },
+        { common::member<&Form1::format_box>, "cboFormat", 2640, 4680, 1815, 375,
+            { .tooltip = format_tip,
+                .font = control_font,
+                .accessible_name = QT_TR_NOOP("Format"),
+                .label = "lblFormat" } },
+        // The history strip: the colours copied or picked last, newest first.
+        { common::member<&Form1::history_caption>, "lblHistory", 120, 5220, 1110, 255,
+            { .caption = QT_TR_NOOP("&History:"), .font = control_font } },
+        { common::member<&Form1::contrast_button>, "cmdContrast", 1260, 5160, 1110, 375,
+            { .caption = QT_TR_NOOP("Co&ntrast..."),
+                .tooltip
+                = QT_TR_NOOP("Check the contrast of this colour with another, with the nearest "
+                             "colours that pass."),
+                .font = control_font } },
+        { common::member<&Form1::clear_history_button>, "cmdClearHistory", 2400, 5160, 960, 375,
+            { .caption = QT_TR_NOOP("C&lear"),
+                .tooltip = QT_TR_NOOP("Forget the colours of the history."),
+                .font = control_font } },
+        { common::member<&Form1::export_history_button>, "cmdExportHistory", 3390, 5160, 1065, 375,
+            { .caption = QT_TR_NOOP("&Export..."),
+                .tooltip
+                = QT_TR_NOOP("Save the history as a GIMP palette or as CSS custom properties."),
+                .font = control_font } },
+        { common::member<&Form1::history_list>, "lstHistory", 120, 5610, 4335, 2355,
+            { .tooltip
+                = QT_TR_NOOP("The colours copied or picked last, newest first: a click or Enter "
+                             "makes one the colour."),
+                .font = control_font,
+                .accessible_name = QT_TR_NOOP("History"),
+                .label = "lblHistory" } },
     };
     return rows;
 }
@@ -111,6 +202,7 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
     , color_dialog(std::make_unique<common::CommonDialog>(dialog_backend, this))
+    , export_dialog(std::make_unique<common::CommonDialog>(dialog_backend, this))
     , settings(settings_store)
     , dialogs(dialog_backend)
     , messages(message_backend)
@@ -119,23 +211,55 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
     , scale(twips_per_pixel)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tintwell"));
+    setWindowTitle(tr("Tintwell"));
     setFont(common::window_font());
     common::setup_window(*this);
     common::make_controls(*this, control_table(), scale);
     common::set_client_size(*this, window_width, window_height, scale);
 
-    set_caption(red_caption, "Red");
-    set_steps(red_slider, "Red");
-    set_caption(green_caption, "Green");
-    set_steps(green_slider, "Green");
-    set_caption(blue_caption, "Blue");
-    set_steps(blue_slider, "Blue");
+    set_up_controls();
+
+    connect(red_slider, &QSlider::valueChanged, this, &Form1::red_moved);
+    connect(green_slider, &QSlider::valueChanged, this, &Form1::green_moved);
+    connect(blue_slider, &QSlider::valueChanged, this, &Form1::blue_moved);
+    connect(code_field, &QLineEdit::textChanged, this, &Form1::code_changed);
+    connect(code_field, &QLineEdit::textChanged, this, &Form1::show_format_note);
+    connect(palette_button, &QPushButton::clicked, this, &Form1::palette_clicked);
+    connect(wizard_button, &QPushButton::clicked, this, &Form1::wizard_clicked);
+    connect(picture_button, &QPushButton::clicked, this, &Form1::picture_clicked);
+    connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
+    connect(copy_exit_button, &QPushButton::clicked, this, &Form1::copy_exit_clicked);
+    // On the state, however it changed: a click, a key, an accessibility action or the load. An
+    // option that becomes selected runs the behaviour; the one cleared by it runs nothing.
+    connect(replace_box, &QCheckBox::toggled, this, &Form1::replace_clicked);
+    for (QRadioButton *option : { simple_option, advanced_option })
+        connect(option, &QRadioButton::toggled, this, [this](bool selected) {
+            if (selected)
+                option_clicked();
+        });
+    connect(pick_button, &QPushButton::clicked, this, &Form1::pick_clicked);
+    connect(history_list, &QListWidget::itemClicked, this, &Form1::history_chosen);
+    connect(history_list, &QListWidget::itemActivated, this, &Form1::history_chosen);
+    connect(contrast_button, &QPushButton::clicked, this, &Form1::contrast_clicked);
+    connect(clear_history_button, &QPushButton::clicked, this, &Form1::clear_history_clicked);
+    connect(export_history_button, &QPushButton::clicked, this, &Form1::export_history_clicked);
+    // A colour mixed on the sliders counts once the slider is let go, not at each step a drag
+    // passes; one set from the keyboard counts when it is copied.
+    for (QSlider *slider : { red_slider, green_slider, blue_slider })
+        connect(slider, &QSlider::sliderReleased, this, [this] { remember(swatch); });
+
+    Form_Load();
+    connect(format_box, &QComboBox::currentIndexChanged, this, &Form1::format_chosen);
+}
+
+void Form1::set_up_controls()
+{
+    for (QLabel *caption : { red_caption, green_caption, blue_caption })
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QSlider *slider : { red_slider, green_slider, blue_slider })
+        set_steps(slider);
 
     code_field->setText(QStringLiteral("Text1"));
-    code_field->setFont(common::ui_font(QStringLiteral("Fixedsys"), 9.75));
-    code_field->setToolTip(QStringLiteral("Here's your color code."));
-    code_field->setAccessibleName(QStringLiteral("Colour code"));
     QPalette field_palette = code_field->palette();
     field_palette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
     code_field->setPalette(field_palette);
@@ -143,57 +267,34 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
     swatch_label->setFrameStyle(QFrame::Box | QFrame::Plain);
     swatch_label->setLineWidth(1);
     swatch_label->setAutoFillBackground(true);
-    swatch_label->setToolTip(QStringLiteral("Here's your color."));
     set_swatch_color(0);
 
-    set_caption(palette_button, "Palette...", "Choose a color from palette.");
-    set_caption(wizard_button, "Wizard...",
-        "Choose background color, text and links color and save the result to a file "
-        "or copy to clipboard.");
-    // This one keeps the window's own font.
-    wizard_button->setFont(font());
-    set_caption(picture_button, "Get color from file or clipboard...");
-    set_caption(copy_button, "Copy Color", "Copy the selected color to clipboard.");
-    set_caption(copy_exit_button, "Copy && Exit",
-        "Copy the selected color to clipboard and exit the program.");
-
-    set_caption(replace_box, "Replace colors with symbolic analogues");
     // It stands on the frame's top edge in the place of a caption: the line is left out behind
     // its box and text only.
     replacement_frame->set_caption_control(replace_box);
     replace_box->setChecked(true);
-    set_caption(simple_option, "Simple replacement (#FF0000 = red)");
     simple_option->setChecked(true);
-    set_caption(advanced_option, "Advanced replacement (#E6E6FA = lavender)");
 
-    set_caption(pick_button, "Pick from &screen",
-        "Take a color from anywhere on the screen: click a pixel, or press Escape to cancel.");
-    set_caption(format_caption, "&Format:");
     format_caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    format_caption->setBuddy(format_box);
-    format_box->setFont(control_font());
-    format_box->setAccessibleName(QStringLiteral("Format"));
-    format_box->setToolTip(QStringLiteral("The form in which Copy Color gives a color code; a "
-                                          "color name is copied as it stands."));
     for (CodeForm form : code_forms)
         format_box->addItem(QString::fromLatin1(code_form_caption(form)));
 
-    connect(red_slider, &QSlider::valueChanged, this, &Form1::red_moved);
-    connect(green_slider, &QSlider::valueChanged, this, &Form1::green_moved);
-    connect(blue_slider, &QSlider::valueChanged, this, &Form1::blue_moved);
-    connect(code_field, &QLineEdit::textChanged, this, &Form1::code_changed);
-    connect(palette_button, &QPushButton::clicked, this, &Form1::palette_clicked);
-    connect(wizard_button, &QPushButton::clicked, this, &Form1::wizard_clicked);
-    connect(picture_button, &QPushButton::clicked, this, &Form1::picture_clicked);
-    connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
-    connect(copy_exit_button, &QPushButton::clicked, this, &Form1::copy_exit_clicked);
-    connect(replace_box, &QCheckBox::clicked, this, &Form1::replace_clicked);
-    connect(simple_option, &QRadioButton::clicked, this, &Form1::option_clicked);
-    connect(advanced_option, &QRadioButton::clicked, this, &Form1::option_clicked);
-    connect(pick_button, &QPushButton::clicked, this, &Form1::pick_clicked);
-
-    Form_Load();
-    connect(format_box, &QComboBox::currentIndexChanged, this, &Form1::format_chosen);
+    history_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Swatches with their codes, in rows that wrap; the arrow keys move between them.
+    history_list->setViewMode(QListView::ListMode);
+    history_list->setFlow(QListView::LeftToRight);
+    history_list->setWrapping(true);
+    history_list->setResizeMode(QListView::Adjust);
+    history_list->setTextElideMode(Qt::ElideNone);
+    history_list->setIconSize(QSize(16, 12));
+    // Three to a row, eight rows: the whole history shows without scrolling. The frame is not
+    // measured yet here, so room is left for the widest a style draws.
+    const QFontMetrics metrics(history_list->font());
+    const int room = history_list->width() - 6
+        - history_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    history_list->setGridSize(QSize(room / 3, std::max(metrics.height(), 12) + 4));
+    history_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    export_dialog->Filter = QString::fromLatin1(history_filter);
 }
 
 Form1::~Form1()
@@ -201,6 +302,7 @@ Form1::~Form1()
     delete wizard.data();
     delete picture_window.data();
     delete pick_overlay.data();
+    delete contrast_window.data();
 }
 
 void Form1::Form_Load()
@@ -210,8 +312,8 @@ void Form1::Form_Load()
         QFile::encodeName(folder + QStringLiteral("/colors.txt")).toStdString(), &read);
     // A missing list is no fault (the names stay empty); one that is there but unusable is told.
     if (read.failed() && read.error != ENOENT)
-        common::MessageBoxes(messages, QStringLiteral("Tintwell"), this)
-            .show(QStringLiteral("The colour names were not read.\n%1")
+        common::MessageBoxes(messages, tr("Tintwell"), this)
+            .show(tr("The colour names were not read.\n%1")
                       .arg(QString::fromLocal8Bit(read.message())),
                 common::MessageButtons::Ok, common::MessageIcon::Warning);
     color_dialog->Flags = flags_custom_colors_open;
@@ -222,27 +324,28 @@ void Form1::Form_Load()
     set_option(simple_option, settings.read_boolean(keys::optSimple));
     set_option(advanced_option, settings.read_boolean(keys::optAdvanced));
     int check = settings.read_small_integer(keys::Check1);
-    // Only clear and ticked are states a user can give the box.
-    if ((check == 0 || check == 1) && (check == 1) != replace_box->isChecked()) {
+    // Only clear and ticked are states a user can give the box; a change of state runs its
+    // click behaviour (through toggled).
+    if (check == 0 || check == 1)
         replace_box->setChecked(check == 1);
-        replace_clicked();
-    }
     int form = settings.read_small_integer(keys::Format);
     format_box->setCurrentIndex(form >= 0 && form < format_box->count() ? form : 0);
 
     red = green = blue = "00";
     set_code("#" + red + green + blue);
+
+    history = parse_history(settings.read_setting(keys::History).toStdString());
+    show_history();
 }
 
-// Selecting an option runs its click behaviour, as a user's click would; clearing one runs
-// nothing.
+// Selecting an option runs its click behaviour (through toggled), as a user's click would;
+// clearing one runs nothing.
 void Form1::set_option(QRadioButton *option, bool selected)
 {
     if (selected == option->isChecked())
         return;
     if (selected) {
         option->setChecked(true);
-        option_clicked();
     } else {
         // An exclusive button cannot be cleared directly.
         option->setAutoExclusive(false);
@@ -266,6 +369,8 @@ void Form1::Form_QueryUnload()
         picture_window->close();
     if (pick_overlay)
         pick_overlay->close();
+    if (contrast_window)
+        contrast_window->close();
     settings.write_setting(keys::Check1, common::check_box_text(replace_box->isChecked()));
     settings.write_setting(keys::optSimple, common::boolean_text(simple_option->isChecked()));
     settings.write_setting(keys::optAdvanced, common::boolean_text(advanced_option->isChecked()));
@@ -284,6 +389,7 @@ void Form1::take_picked_color(const QString &code, int color)
 {
     code_field->setText(code);
     set_swatch_color(color);
+    remember(color);
 }
 
 void Form1::display_color()
@@ -316,6 +422,7 @@ void Form1::palette_clicked()
         return;
     set_code(color_code(color_dialog->Color));
     set_swatch_color(color_dialog->Color);
+    remember(color_dialog->Color);
 }
 
 void Form1::wizard_clicked()
@@ -345,6 +452,7 @@ void Form1::copy_clicked()
 {
     common::copy_text(
         QString::fromStdString(copied_text(code_field->text().toStdString(), chosen_form())));
+    remember(swatch);
 }
 
 void Form1::copy_exit_clicked()
@@ -369,6 +477,20 @@ void Form1::replace_clicked()
         code_changed();
     else
         set_code(color_code(swatch));
+    show_format_note();
+}
+
+// The Format list says where the replacement makes a name win over the chosen form now: in
+// its entries' tips and in what a screen reader hears of it; its own tip says when that is.
+void Form1::show_format_note()
+{
+    QString note = tr(format_tip);
+    std::string field = code_field->text().toStdString();
+    if (replace_box->isChecked() && !field.empty() && !is_code(field))
+        note += QLatin1Char(' ') + tr("Now: “%1”.").arg(QString::fromStdString(field));
+    format_box->setAccessibleDescription(note);
+    for (int k = 0; k < format_box->count(); ++k)
+        format_box->setItemData(k, note, Qt::ToolTipRole);
 }
 
 void Form1::option_clicked()
@@ -380,7 +502,7 @@ void Form1::option_clicked()
 
 void Form1::pick_clicked()
 {
-    common::MessageBoxes boxes(messages, QStringLiteral("Tintwell"), this);
+    common::MessageBoxes boxes(messages, tr("Tintwell"), this);
     switch (screen.way()) {
     case ScreenSource::Way::grab: {
         // One pick at a time; a closed one may wait for its deletion still.
@@ -388,7 +510,7 @@ void Form1::pick_clicked()
             return;
         QImage shot = screen.grab();
         if (shot.isNull()) {
-            boxes.show(QStringLiteral("The screen could not be read."), common::MessageButtons::Ok,
+            boxes.show(tr("The screen could not be read."), common::MessageButtons::Ok,
                 common::MessageIcon::Warning);
             return;
         }
@@ -406,8 +528,7 @@ void Form1::pick_clicked()
     case ScreenSource::Way::none:
         break;
     }
-    boxes.show(QStringLiteral("This desktop session does not allow picking a color from the "
-                              "screen."),
+    boxes.show(tr("This desktop session does not allow picking a color from the screen."),
         common::MessageButtons::Ok, common::MessageIcon::Information);
 }
 
@@ -416,6 +537,86 @@ void Form1::screen_color_picked(int color)
 {
     set_code(color_code(color));
     set_swatch_color(color);
+    remember(color);
+}
+
+void Form1::remember(int color)
+{
+    if (!history.empty() && history.front() == color)
+        return;
+    remember_color(history, color);
+    settings.write_setting(keys::History, QString::fromStdString(history_text(history)));
+    show_history();
+}
+
+void Form1::show_history()
+{
+    history_list->clear();
+    for (std::int32_t color : history) {
+        auto *item = new QListWidgetItem(
+            swatch_icon(color), QString::fromStdString(color_code(color)), history_list);
+        item->setData(Qt::UserRole, color);
+    }
+    clear_history_button->setEnabled(!history.empty());
+    export_history_button->setEnabled(!history.empty());
+}
+
+// Made the colour as one from the palette is, without moving it up: the list stays as the user
+// sees it until a copy.
+void Form1::history_chosen(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    int color = item->data(Qt::UserRole).toInt();
+    set_code(color_code(color));
+    set_swatch_color(color);
+}
+
+void Form1::clear_history_clicked()
+{
+    history.clear();
+    settings.write_setting(keys::History, QString());
+    show_history();
+    // The button that had the focus is now disabled.
+    history_list->setFocus();
+}
+
+void Form1::export_history_clicked()
+{
+    if (!export_dialog->ShowSave())
+        return;
+    QString name = export_dialog->FileName;
+    // A name without an extension takes the chosen filter's, as a save dialog's user expects.
+    if (QFileInfo(name).suffix().isEmpty())
+        name += export_dialog->FilterIndex == 2 ? QStringLiteral(".css") : QStringLiteral(".gpl");
+    const std::string path = QFile::encodeName(name).toStdString();
+    const common::Status written
+        = export_history(path, history, history_file_form(path, export_dialog->FilterIndex));
+    if (written.failed())
+        common::MessageBoxes(messages, tr("Tintwell"), this)
+            .show(tr("The history was not saved.\n%1: %2")
+                      .arg(name, QString::fromLocal8Bit(written.reason)),
+                common::MessageButtons::Ok, common::MessageIcon::Warning);
+}
+
+void Form1::contrast_clicked()
+{
+    if (!contrast_window) {
+        contrast_window = new frmContrast(swatch, settings, dialogs, scale);
+        connect(contrast_window, &frmContrast::color_used, this, &Form1::contrast_color_used);
+    } else {
+        contrast_window->set_text_color(swatch);
+    }
+    contrast_window->show();
+    contrast_window->raise();
+    contrast_window->activateWindow();
+}
+
+void Form1::contrast_color_used(int color)
+{
+    set_code(color_code(color));
+    set_swatch_color(color);
+    remember(color);
 }
 
 bool Form1::replacement_on() const { return replace_box->isChecked(); }

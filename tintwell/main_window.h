@@ -9,14 +9,18 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -33,6 +37,7 @@ class SettingsStore;
 namespace tintwell {
 
 class Form2;
+class frmContrast;
 class frmGetFromFile;
 class PickOverlay;
 class ScreenSource;
@@ -40,6 +45,9 @@ class ScreenSource;
 class Form1 : public QWidget, private CodeField {
     Q_OBJECT
 public:
+    // Each control's whole declaration, a row per control in the order of the Tab key.
+    static std::span<const common::Control<Form1>> control_table();
+
     // `application_folder` holds colors.txt; the window and the two it opens are laid out at
     // `twips_per_pixel`. The other windows ask through the same dialog and message back-ends;
     // the screen picker reads `screen`.
@@ -60,8 +68,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    static std::span<const common::Control<Form1>> control_table();
-
+    // What the table does not say: ranges, starting values, frames and the like.
+    void set_up_controls();
     void Form_Load();
     void Form_QueryUnload();
     void red_moved(int position);
@@ -75,10 +83,21 @@ private:
     void copy_clicked();
     void copy_exit_clicked();
     void replace_clicked();
+    void show_format_note();
     void option_clicked();
     void pick_clicked();
     void format_chosen(int index);
     void screen_color_picked(int color);
+    void history_chosen(QListWidgetItem *item);
+    void clear_history_clicked();
+    void export_history_clicked();
+    void contrast_clicked();
+    void contrast_color_used(int color);
+
+    // Puts the colour first in the history, which is kept at once: "Copy && Exit" ends the
+    // program without the closing steps.
+    void remember(int color);
+    void show_history();
 
     void display_color();
     void set_swatch_color(int color);
@@ -115,11 +134,19 @@ private:
     QPushButton *pick_button;
     QLabel *format_caption;
     QComboBox *format_box;
+    // The history strip below.
+    QLabel *history_caption;
+    QPushButton *contrast_button;
+    QPushButton *clear_history_button;
+    QPushButton *export_history_button;
+    QListWidget *history_list;
     std::unique_ptr<common::CommonDialog> color_dialog;
+    std::unique_ptr<common::CommonDialog> export_dialog;
 
     // The other windows while they are loaded.
     QPointer<Form2> wizard;
     QPointer<frmGetFromFile> picture_window;
+    QPointer<frmContrast> contrast_window;
     QPointer<PickOverlay> pick_overlay;
 
     common::SettingsStore &settings;
@@ -135,6 +162,7 @@ private:
     std::string green = "00";
     std::string blue = "00";
     int swatch = 0;
+    std::vector<std::int32_t> history;
     bool program_ended = false;
 };
 

@@ -41,6 +41,9 @@ PictureFile read_picture_file(const QString &path);
 class frmGetFromFile : public MenuWindow {
     Q_OBJECT
 public:
+    // Each control's whole declaration, a row per control in the order of the Tab key.
+    static std::span<const common::Control<frmGetFromFile>> control_table();
+
     frmGetFromFile(Form1 &main_window, common::DialogBackend &dialogs,
         common::MessageBackend &messages, double twips_per_pixel);
     ~frmGetFromFile() override;
@@ -50,8 +53,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    static std::span<const common::Control<frmGetFromFile>> control_table();
-
     void make_menus();
     void Form_Load();
     void Form_Resize();

@@ -9,13 +9,16 @@
 
 #include "common/message_box.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
 class QAction;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QMenu;
 
 namespace common {
@@ -23,6 +26,7 @@ class CommonDialog;
 template <typename Window> struct Control;
 class DialogBackend;
 class Frame;
+class StatusLine;
 }
 
 namespace tintwell {
@@ -32,6 +36,9 @@ class Form1;
 class Form2 : public MenuWindow {
     Q_OBJECT
 public:
+    // Each control's whole declaration, a row per control in the order of the Tab key.
+    static std::span<const common::Control<Form2>> control_table();
+
     Form2(Form1 &main_window, common::DialogBackend &dialogs, common::MessageBackend &messages,
         double twips_per_pixel);
     ~Form2() override;
@@ -47,9 +54,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static std::span<const common::Control<Form2>> control_table();
-
     void make_menus();
+    // What the table does not say: frames, colours and descriptions.
+    void set_up_controls();
     void Form_Load();
     void Form_Unload();
     void save_chosen();
@@ -61,6 +68,9 @@ private:
     void visited_chosen();
     void choose_text_color(QLabel *target);
     void show_contrast();
+    // The nearest colours of the text, link and visited-link hues that reach AA and AAA.
+    void show_passing_colors();
+    void passing_color_clicked(std::size_t button);
 
     QLabel *preview_panel;
     QLabel *text_sample;
@@ -70,17 +80,30 @@ private:
     QLineEdit *title_box;
     common::Frame *contrast_frame;
     QLabel *text_caption;
-    QLabel *text_ratio;
+    common::StatusLine *text_ratio;
     QLabel *text_grade;
     QLabel *link_caption;
-    QLabel *link_ratio;
+    common::StatusLine *link_ratio;
     QLabel *link_grade;
     QLabel *visited_caption;
-    QLabel *visited_ratio;
+    common::StatusLine *visited_ratio;
     QLabel *visited_grade;
     QLabel *active_caption;
-    QLabel *active_ratio;
+    common::StatusLine *active_ratio;
     QLabel *active_grade;
+    // The strip below: a row per page colour a user sets, its AA and AAA suggestions.
+    common::Frame *passing_frame;
+    QLabel *text_passing_caption;
+    QPushButton *text_aa_button;
+    QPushButton *text_aaa_button;
+    QLabel *link_passing_caption;
+    QPushButton *link_aa_button;
+    QPushButton *link_aaa_button;
+    QLabel *visited_passing_caption;
+    QPushButton *visited_aa_button;
+    QPushButton *visited_aaa_button;
+    // What each button would use, in the order text AA, text AAA, link AA, ...
+    std::array<std::optional<int>, 6> passing_colors;
     std::unique_ptr<common::CommonDialog> dialog;
 
     QMenu *file_menu;

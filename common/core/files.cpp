@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include <fcntl.h>
 #include <linux/falloc.h>
@@ -158,10 +160,56 @@ namespace {
         return error;
     }
 
-    // Writes the text from the start of the file and cuts off what is left of the old one.
-    int overwrite(int fd, std::string_view bytes, off_t old_size, std::size_t *written = nullptr)
+    // The bytes a write into a file puts there: a text in memory, or the first `length` bytes
+    // of a file of their own (a streamed replacement's).
+    struct Bytes {
+        std::string_view text;
+        int fd = -1;
+        std::size_t length = 0;
+
+        Bytes(std::string_view in_memory)
+            : text(in_memory)
+            , length(in_memory.size())
+        {
+        }
+        Bytes(int file, std::size_t size)
+            : fd(file)
+            , length(size)
+        {
+        }
+        std::size_t size() const { return length; }
+    };
+
+    // Writes `bytes` into `to` at `at`, or where it stands (`at` -1, for a stream); `written`
+    // counts what got there.
+    int put_bytes(int to, const Bytes &bytes, off_t at, std::size_t *written = nullptr)
     {
-        if (int error = posix::pwrite_all(fd, bytes, 0, written))
+        if (bytes.fd < 0)
+            return at < 0 ? posix::write_all(to, bytes.text, written)
+                          : posix::pwrite_all(to, bytes.text, at, written);
+        char chunk[1 << 16];
+        for (std::size_t done = 0; done < bytes.length;) {
+            const ssize_t got = ::pread(
+                bytes.fd, chunk, std::min(sizeof chunk, bytes.length - done), off_t(done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return errno;
+            if (got == 0)
+                return EIO;
+            const std::string_view piece(chunk, std::size_t(got));
+            if (int error = at < 0 ? posix::write_all(to, piece, written)
+                                   : posix::pwrite_all(to, piece, at + off_t(done), written))
+                return error;
+            done += std::size_t(got);
+        }
+        return 0;
+    }
+
+    // Writes the text from the start of the file and cuts off what is left of the old one.
+    int overwrite(int fd, const Bytes &bytes, off_t old_size, std::size_t *written = nullptr)
+    {
+        if (int error = put_bytes(fd, bytes, 0, written))
             return error;
         if (off_t(bytes.size()) < old_size && ::ftruncate(fd, off_t(bytes.size())) != 0)
             return errno;
@@ -202,7 +250,7 @@ namespace {
     // Where no room can be reserved: the original is copied into the runtime folder first, and
     // put back when the write fails, so the file ends either rewritten or as it was.
     Status overwrite_keeping_copy(const std::string &path, const struct stat &st, int fd,
-        std::string_view bytes, const std::string &tag)
+        const Bytes &bytes, const std::string &tag)
     {
         const off_t old_size = st.st_size;
         // The copy is read from the very file that is open for writing.
@@ -250,7 +298,7 @@ namespace {
 
     // Writes straight into the file, once the text is complete: for targets that a rename would
     // replace by something else. A regular file ends either rewritten or as it was.
-    Status write_into(const std::string &path, std::string_view bytes, const WriteOptions &options)
+    Status write_into(const std::string &path, const Bytes &bytes, const WriteOptions &options)
     {
         // Not blocking on a FIFO that no one reads; cleared again for a stream.
         FileDescriptor out(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
@@ -269,7 +317,7 @@ namespace {
             const int flags = ::fcntl(out.get(), F_GETFL);
             if (flags == -1 || ::fcntl(out.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
                 return Status::failure(path, errno);
-            if (int error = posix::write_all(out.get(), bytes))
+            if (int error = put_bytes(out.get(), bytes, -1))
                 status = Status::failure(path, error);
         } else {
             Reserved reserved;
@@ -291,17 +339,16 @@ namespace {
 
     enum class Outcome { written, not_replaceable };
 
-    // Writes the text to a temporary file in the target's folder and renames it over the
-    // target with the target's owner and permissions. `not_replaceable` means that a rename
-    // would lose something the user has, and nothing was changed.
-    Status replace_atomically(const std::string &target, const struct stat *existing,
-        std::string_view bytes, const WriteOptions &options, Outcome &outcome)
+    // Makes the temporary file in the target's folder, with the target's owner and
+    // permissions. `not_replaceable` means that a rename would lose something the user has,
+    // and nothing was made.
+    Status open_temporary(const std::string &target, const struct stat *existing,
+        const WriteOptions &options, FileDescriptor &fd, std::string &temporary, Outcome &outcome)
     {
         outcome = Outcome::written;
-        std::string temporary;
         // A new file gets the permissions any new file gets (0666 less the umask); an existing
         // one gets its own, set below once the owner is right.
-        FileDescriptor fd = create_temporary(
+        fd = create_temporary(
             temporary_stem(target, options.temporary_tag), existing ? 0600 : 0666, temporary);
         if (!fd.valid()) {
             const int error = errno;
@@ -315,11 +362,6 @@ namespace {
             status.read_only = status.read_only || error == EACCES || error == EPERM;
             return status;
         }
-        auto give_up = [&](Status status) {
-            fd.reset();
-            ::unlink(temporary.c_str());
-            return status;
-        };
         if (existing) {
             struct stat made { };
             if (::fstat(fd.get(), &made) != 0
@@ -327,19 +369,29 @@ namespace {
                     && ::fchown(fd.get(), existing->st_uid, existing->st_gid) != 0)
                 || ::fchmod(fd.get(), existing->st_mode & 07777) != 0) {
                 outcome = Outcome::not_replaceable;
-                return give_up(Status::success());
+                fd.reset();
+                ::unlink(temporary.c_str());
             }
         }
-        if (int error = posix::write_all(fd.get(), bytes))
-            return give_up(Status::failure(target, error));
+        return Status::success();
+    }
+
+    // Syncs, closes and renames the written temporary file over the target.
+    Status install_temporary(const std::string &target, bool existing, const WriteOptions &options,
+        FileDescriptor &fd, const std::string &temporary)
+    {
         // What it replaces was on the disk: so must the new text be before the rename, or a
         // power cut could leave an empty file in its place.
-        if (int error = existing || options.sync_new_file ? posix::sync_data(fd.get()) : 0)
-            return give_up(Status::failure(target, error));
+        if (int error = existing || options.sync_new_file ? posix::sync_data(fd.get()) : 0) {
+            fd.reset();
+            ::unlink(temporary.c_str());
+            return Status::failure(target, error);
+        }
         if (int error = fd.close()) {
             ::unlink(temporary.c_str());
             return Status::failure(target, error);
         }
+        posix::at_new_name();
         if (int error = posix::rename_file(temporary, target)) {
             ::unlink(temporary.c_str());
             return Status::failure(target, error);
@@ -350,6 +402,65 @@ namespace {
                     target, error, " (the text is written, its folder not synced)");
         }
         return Status::success();
+    }
+
+    // Writes the text to a temporary file in the target's folder and renames it over the
+    // target with the target's owner and permissions.
+    Status replace_atomically(const std::string &target, const struct stat *existing,
+        std::string_view bytes, const WriteOptions &options, Outcome &outcome)
+    {
+        std::string temporary;
+        FileDescriptor fd;
+        Status status = open_temporary(target, existing, options, fd, temporary, outcome);
+        if (status.failed() || outcome == Outcome::not_replaceable)
+            return status;
+        if (int error = posix::write_all(fd.get(), bytes)) {
+            fd.reset();
+            ::unlink(temporary.c_str());
+            return Status::failure(target, error);
+        }
+        return install_temporary(target, existing != nullptr, options, fd, temporary);
+    }
+
+    // How replace_file goes about `path`: by a rename of a temporary file over `target`, or
+    // (where that would lose something, or for a stream) by writing into the file.
+    enum class Route { beside, into, refused };
+
+    Route route_for(const std::string &path, const WriteOptions &options, std::string &target,
+        struct stat &st, bool &exists, Status &status)
+    {
+        target = path;
+        exists = ::stat(path.c_str(), &st) == 0;
+        if (exists) {
+            if (!S_ISREG(st.st_mode)) {
+                if (options.streams && !S_ISDIR(st.st_mode))
+                    return Route::into;
+                status = refusal_of(path, st.st_mode);
+                return Route::refused;
+            }
+            // Replace the file a symbolic link points to, not the link.
+            if (char *real = ::realpath(path.c_str(), nullptr)) {
+                target = real;
+                std::free(real);
+            }
+            if (st.st_nlink > 1)
+                return Route::into;
+            // A file the user may not write stays protected, though its folder would let a
+            // rename replace it.
+            if (::access(target.c_str(), W_OK) != 0) {
+                status = Status::failure(path, errno);
+                status.read_only = true;
+                return Route::refused;
+            }
+        } else if (errno != ENOENT) {
+            status = Status::failure(path, errno);
+            return Route::refused;
+        } else {
+            struct stat link { };
+            if (::lstat(path.c_str(), &link) == 0) // a link to a file still to be made
+                return Route::into;
+        }
+        return Route::beside;
     }
 
     Status refusal_if_not_regular(const std::string &path, int fd)
@@ -389,43 +500,171 @@ namespace {
 
 Status replace_file(const std::string &path, std::string_view bytes, const WriteOptions &options)
 {
-    std::string target = path;
+    std::string target;
     struct stat st { };
-    const bool exists = ::stat(path.c_str(), &st) == 0;
-    if (exists) {
-        if (!S_ISREG(st.st_mode)) {
-            if (options.streams && !S_ISDIR(st.st_mode))
-                return write_into(path, bytes, options);
-            return refusal_of(path, st.st_mode);
-        }
-        // Replace the file a symbolic link points to, not the link.
-        if (char *real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-        if (st.st_nlink > 1)
-            return write_into(path, bytes, options);
-        // A file the user may not write stays protected, though its folder would let a rename
-        // replace it.
-        if (::access(target.c_str(), W_OK) != 0) {
-            Status status = Status::failure(path, errno);
-            status.read_only = true;
-            return status;
-        }
-    } else if (errno != ENOENT) {
-        return Status::failure(path, errno);
-    } else {
-        struct stat link { };
-        if (::lstat(path.c_str(), &link) == 0) // a link to a file still to be made
-            return write_into(path, bytes, options);
+    bool exists = false;
+    Status status;
+    switch (route_for(path, options, target, st, exists, status)) {
+    case Route::refused:
+        return status;
+    case Route::into:
+        return write_into(path, bytes, options);
+    case Route::beside:
+        break;
     }
     Outcome outcome;
-    Status status = replace_atomically(target, exists ? &st : nullptr, bytes, options, outcome);
+    status = replace_atomically(target, exists ? &st : nullptr, bytes, options, outcome);
     if (outcome == Outcome::not_replaceable)
         return write_into(path, bytes, options);
     if (status.failed())
         status.file = path;
     return status;
+}
+
+Replacement::Replacement(std::string file, WriteOptions write_options)
+    : path(std::move(file))
+    , options(std::move(write_options))
+{
+}
+
+Replacement::~Replacement() { give_up(); }
+
+void Replacement::give_up()
+{
+    fd.reset();
+    waiting = std::string();
+    if (!temporary.empty())
+        ::unlink(temporary.c_str());
+    temporary.clear();
+}
+
+// Where a rename would lose something, the bytes wait: in memory up to a few megabytes, so
+// that a full disk still takes a smaller page, and beyond that in an unnamed file in the user's
+// runtime folder, the system's temporary folder or the target's own.
+constexpr std::size_t spool_in_memory = std::size_t(4) << 20;
+
+Status Replacement::spool()
+{
+    way = Way::into;
+    fd.reset();
+    return Status::success();
+}
+
+Status Replacement::spool_to_file()
+{
+    std::vector<std::string> folders;
+    if (auto runtime = runtime_folder())
+        folders.push_back(*runtime);
+    const char *tmp = std::getenv("TMPDIR");
+    folders.push_back(tmp && tmp[0] == '/' ? tmp : "/tmp");
+    folders.push_back(folder_of(target.empty() ? path : target));
+    int error = 0;
+    for (const std::string &folder : folders) {
+        fd.reset(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600));
+        if (!fd.valid()) {
+            error = errno;
+            continue;
+        }
+        error = posix::write_all(fd.get(), waiting);
+        if (error == 0) {
+            waiting = std::string();
+            return Status::success();
+        }
+    }
+    fd.reset();
+    return Status::failure(path, error, " (keeping the new text until it is complete)");
+}
+
+Status Replacement::begin()
+{
+    Status status;
+    switch (route_for(path, options, target, existing, exists, status)) {
+    case Route::refused:
+        return status;
+    case Route::into:
+        if (exists && !S_ISREG(existing.st_mode)) {
+            // A device or FIFO takes the bytes as they come.
+            way = Way::stream;
+            fd.reset(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+            struct stat st { };
+            if (!fd.valid() || ::fstat(fd.get(), &st) != 0)
+                return Status::failure(path, errno);
+            if (S_ISREG(st.st_mode)) // it changed under us: a file after all
+                return spool();
+            if (int error = clear_nonblocking(fd.get()))
+                return Status::failure(path, error);
+            return Status::success();
+        }
+        return spool();
+    case Route::beside:
+        break;
+    }
+    Outcome outcome;
+    status = open_temporary(target, exists ? &existing : nullptr, options, fd, temporary, outcome);
+    if (status.failed()) {
+        status.file = path;
+        return status;
+    }
+    if (outcome == Outcome::not_replaceable)
+        return spool();
+    way = Way::beside;
+    return Status::success();
+}
+
+Status Replacement::write(std::string_view bytes)
+{
+    if (way == Way::into && !fd.valid()) {
+        waiting.append(bytes);
+        size += bytes.size();
+        if (waiting.size() > spool_in_memory) {
+            if (Status status = spool_to_file(); status.failed()) {
+                give_up();
+                return status;
+            }
+        }
+        return Status::success();
+    }
+    if (int error = posix::write_all(fd.get(), bytes)) {
+        give_up();
+        return Status::failure(path, error);
+    }
+    size += bytes.size();
+    return Status::success();
+}
+
+Status Replacement::finish()
+{
+    Status status;
+    switch (way) {
+    case Way::stream:
+        if (int error = fd.close())
+            status = Status::failure(path, error);
+        break;
+    case Way::into:
+        status = fd.valid() ? write_into(path, Bytes(fd.get(), size), options)
+                            : write_into(path, Bytes(std::string_view(waiting)), options);
+        fd.reset();
+        waiting = std::string();
+        break;
+    case Way::beside:
+        status = install_temporary(target, exists, options, fd, temporary);
+        temporary.clear();
+        if (status.failed())
+            status.file = path;
+        break;
+    }
+    return status;
+}
+
+Status sync_folder_entries(const std::string &folder)
+{
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid())
+        return Status::failure(folder, errno, " (syncing the folder)");
+    // Some file systems cannot sync a folder; what was renamed into it is there all the same.
+    if (int error = posix::sync_file(fd.get()); error != 0 && error != EINVAL && error != EROFS)
+        return Status::failure(folder, error, " (syncing the folder)");
+    return Status::success();
 }
 
 Status write_private_file(const std::string &path, std::string_view bytes)
@@ -487,6 +726,51 @@ Status while_locked(const std::string &path, const std::function<Status()> &work
     if (fd.valid() && !lock_named_file(path, fd, st))
         return Status::failure(path, errno, " (locking the file)");
     return work();
+}
+
+Status create_file(const std::string &path, std::string_view bytes, bool &created,
+    const std::function<Status()> &then)
+{
+    created = false;
+    std::string temporary;
+    FileDescriptor fd = create_temporary(temporary_stem(path, "handtools"), 0666, temporary);
+    if (!fd.valid()) {
+        Status status = Status::failure(path, errno);
+        status.read_only = status.error == EACCES || status.error == EPERM;
+        return status;
+    }
+    auto give_up = [&](Status status) {
+        fd.reset();
+        ::unlink(temporary.c_str());
+        return status;
+    };
+    if (int error = posix::write_all(fd.get(), bytes))
+        return give_up(Status::failure(path, error));
+    if (int error = posix::sync_data(fd.get()))
+        return give_up(Status::failure(path, error));
+    // Locked before it has its name: an append that finds the new file waits for `then`.
+    while (::flock(fd.get(), LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return give_up(Status::failure(path, errno, " (locking the file)"));
+    }
+    posix::at_new_name();
+    // A link, not a rename: a file that another writer made at the name meanwhile stays. A file
+    // system without hard links may still rename without replacing.
+    bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
+    int error = errno;
+    if (!linked && (error == EPERM || error == EOPNOTSUPP)) {
+        error = posix::rename_new_file(temporary, path);
+        linked = error == 0;
+        if (error == EINVAL)
+            error = EOPNOTSUPP;
+    }
+    ::unlink(temporary.c_str());
+    if (!linked)
+        return error == EEXIST ? Status::success() : Status::failure(path, error);
+    created = true;
+    if (int synced = sync_folder(path))
+        return Status::failure(path, synced, " (the text is written, its folder not synced)");
+    return then();
 }
 
 Status append_to_file(const std::string &path,
@@ -558,22 +842,29 @@ Status append_to_file(const std::string &path,
 
 Status not_regular(const std::string &path, mode_t mode) { return refusal_of(path, mode); }
 
-Status read_file(const std::string &path, std::string &bytes, std::size_t limit)
+Status open_to_read(const std::string &path, posix::FileDescriptor &fd, struct stat &st)
 {
-    bytes.clear();
     // Not blocking on a FIFO: the check below refuses it.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    fd.reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid())
         return Status::failure(path, errno);
-    struct stat st { };
     if (::fstat(fd.get(), &st) != 0)
         return Status::failure(path, errno);
     if (!S_ISREG(st.st_mode))
         return refusal_of(path, st.st_mode);
+    // O_NONBLOCK changes nothing for a regular file: it stays, and saves two calls a file.
+    return Status::success();
+}
+
+Status read_file(const std::string &path, std::string &bytes, std::size_t limit)
+{
+    bytes.clear();
+    FileDescriptor fd;
+    struct stat st { };
+    if (Status status = open_to_read(path, fd, st); status.failed())
+        return status;
     if (std::size_t(st.st_size) > limit)
         return too_large(path, limit);
-    if (int error = clear_nonblocking(fd.get()))
-        return Status::failure(path, error);
     bytes.reserve(std::size_t(st.st_size) + 1);
     if (int error = posix::read_all(fd.get(), bytes, limit)) {
         bytes.clear();

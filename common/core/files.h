@@ -18,8 +18,12 @@
 // the new bytes, and cuts the file back to its old length when the write fails part-way.
 //
 // Readers (read_file) take regular files only, never block on a FIFO, and stop at a cap.
+//
+// A file can also be read and replaced in parts (open_to_read, Replacement), by the same rules,
+// for a program whose memory must not grow with the file.
 #pragma once
 
+#include "posix_io.h"
 #include "status.h"
 
 #include <cstddef>
@@ -27,6 +31,7 @@
 #include <string>
 #include <string_view>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace common::files {
@@ -56,6 +61,14 @@ Status write_private_file(const std::string &path, std::string_view bytes);
 // waited on the lock from writing into the file it replaced: the append then finds the new one.
 Status while_locked(const std::string &path, const std::function<Status()> &work);
 
+// Makes the file at `path` holding `bytes` unless a file stands there already (`created` then
+// stays false, and that is no failure). It is written and synced under a temporary name beside
+// it and linked in, so no reader meets it half made and a file that another writer made at the
+// same moment is never replaced; from before its name appears until `then` has run, it holds
+// the lock that append_to_file and while_locked take.
+Status create_file(const std::string &path, std::string_view bytes, bool &created,
+    const std::function<Status()> &then);
+
 // `make_bytes` gets the file's present bytes (empty for a new or empty file) and `exists`, and
 // gives what to append; it runs under the lock. A file that may be written but not read is
 // refused, since the new bytes could not be fitted to its end.
@@ -69,5 +82,48 @@ Status not_regular(const std::string &path, mode_t mode);
 
 // Replaces `bytes` with the whole file. A file past `limit` is refused with a message.
 Status read_file(const std::string &path, std::string &bytes, std::size_t limit = data_file_limit);
+
+// Opens a file for a read in parts (posix::read_some), refusing what read_file refuses, in the
+// same words; `st` gets its status. No cap: the reader holds a part at a time.
+Status open_to_read(const std::string &path, posix::FileDescriptor &fd, struct stat &st);
+
+// replace_file for bytes that come in parts: begin(), write() as often as needed, finish().
+// The bytes go to a temporary file beside the target, which finish() syncs and renames; to a
+// device or FIFO (with `streams`) straight away; and where a rename would lose something, they
+// wait (in memory while they are few, else in an unnamed file of their own) until finish()
+// writes them into the target, once they are complete. A
+// replacement not finished (a failure, or one given up) leaves the target as it was and no
+// file behind.
+class Replacement {
+public:
+    explicit Replacement(std::string path, WriteOptions options = {});
+    ~Replacement();
+    Replacement(const Replacement &) = delete;
+    Replacement &operator=(const Replacement &) = delete;
+
+    Status begin();
+    Status write(std::string_view bytes);
+    Status finish();
+
+private:
+    enum class Way { beside, into, stream };
+    Status spool();
+    Status spool_to_file();
+    void give_up();
+
+    std::string path;
+    WriteOptions options;
+    std::string target; // the file a rename replaces: links followed
+    std::string temporary; // the temporary file's name, while it has one
+    struct stat existing { };
+    bool exists = false;
+    Way way = Way::beside;
+    posix::FileDescriptor fd;
+    std::string waiting; // the bytes of a write into the file, while they are few
+    std::size_t size = 0;
+};
+
+// Syncs a folder's entries: new names in it survive a power cut.
+Status sync_folder_entries(const std::string &folder);
 
 }

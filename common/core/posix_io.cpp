@@ -20,6 +20,7 @@ namespace {
         int error = 0;
     };
     Fault fault;
+    std::function<void()> new_name_hook;
 
     // How much of `size` the seam lets through; 0 with errno set when nothing may go.
     std::size_t allowed(std::size_t size)
@@ -143,6 +144,19 @@ int read_all(int fd, std::string &out, std::size_t limit, std::size_t room)
     }
 }
 
+int read_some(int fd, char *into, std::size_t room, std::size_t &got)
+{
+    for (;;) {
+        const ssize_t read = ::read(fd, into, room);
+        if (read >= 0) {
+            got = std::size_t(read);
+            return 0;
+        }
+        if (errno != EINTR)
+            return errno;
+    }
+}
+
 int write_all(int fd, std::string_view bytes, std::size_t *written)
 {
     return write_loop(bytes, written,
@@ -182,13 +196,6 @@ int sync_file(int fd)
     return sync_loop([fd] { return ::fsync(fd); });
 }
 
-int sync_file_system(int fd)
-{
-    if (int error = recorded(syncs::Call::syncfs, sync_record.on ? path_of(fd) : ""))
-        return error;
-    return ::syncfs(fd) == 0 ? 0 : errno;
-}
-
 int rename_file(const std::string &from, const std::string &to)
 {
     // Recorded before it is made: the name renamed is gone afterwards.
@@ -196,9 +203,27 @@ int rename_file(const std::string &from, const std::string &to)
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
+int rename_new_file(const std::string &from, const std::string &to)
+{
+    (void)recorded(syncs::Call::rename, from, to);
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0
+                                                                                            : errno;
+}
+
 namespace faults {
     void fail_writes_after(std::size_t budget, int error) { fault = { true, budget, error }; }
-    void clear() { fault = {}; }
+    void before_new_name(std::function<void()> hook) { new_name_hook = std::move(hook); }
+    void clear()
+    {
+        fault = {};
+        new_name_hook = nullptr;
+    }
+}
+
+void at_new_name()
+{
+    if (new_name_hook)
+        new_name_hook();
 }
 
 namespace syncs {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -58,6 +59,9 @@ inline constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
 [[nodiscard]] int read_all(
     int fd, std::string &out, std::size_t limit = no_limit, std::size_t room = 0);
 
+// Reads up to `room` bytes into `into` (fewer near the end or from a pipe); `got` is 0 at the end.
+[[nodiscard]] int read_some(int fd, char *into, std::size_t room, std::size_t &got);
+
 // Writes every byte; `written` counts what reached the file, also on a failure.
 [[nodiscard]] int write_all(int fd, std::string_view bytes, std::size_t *written = nullptr);
 [[nodiscard]] int pwrite_all(
@@ -66,27 +70,34 @@ inline constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
 // fallocate(2) with EINTR handled.
 [[nodiscard]] int allocate(int fd, int mode, off_t length);
 
-// fdatasync(2), fsync(2), syncfs(2) and rename(2), with EINTR handled where it can come: each
-// gives 0 or the errno of the failure. Every sync and rename of the file layer goes through
-// these, so the sync seam below sees them all.
+// fdatasync(2), fsync(2) and rename(2), with EINTR handled where it can come: each gives 0 or
+// the errno of the failure. Every sync and rename of the file layer goes through these, so the
+// sync seam below sees them all.
 [[nodiscard]] int sync_data(int fd);
 [[nodiscard]] int sync_file(int fd);
-[[nodiscard]] int sync_file_system(int fd);
 [[nodiscard]] int rename_file(const std::string &from, const std::string &to);
+// A rename that never replaces (RENAME_NOREPLACE): EEXIST when `to` is taken.
+[[nodiscard]] int rename_new_file(const std::string &from, const std::string &to);
 
 // A fault seam for tests: after `budget` more bytes, every write and allocation through this
 // layer fails with `error` (ENOSPC, EDQUOT, EIO); a write that crosses the budget first writes
 // the bytes up to it, as a disk that fills up does. Off until a test turns it on.
 namespace faults {
     void fail_writes_after(std::size_t budget, int error);
+    // Runs `hook` just before the file layer gives a new file its name (the rename of a
+    // replace, the link of a new file), so a test can let another writer go first there.
+    void before_new_name(std::function<void()> hook);
     void clear();
 }
+
+// Where the file layer calls the seam above; nothing without a hook.
+void at_new_name();
 
 // A sync seam for tests: while on, each sync and rename above is recorded with the path it
 // touched, in the order made (from every thread), so a test can tell a dropped sync; and a
 // sync may be made to fail with `error`.
 namespace syncs {
-    enum class Call { fdatasync, fsync, syncfs, rename };
+    enum class Call { fdatasync, fsync, rename };
     struct Event {
         Call call;
         std::string path; // the file or folder synced, or the name renamed

@@ -44,7 +44,7 @@ public:
     RecordedSyncs(const RecordedSyncs &) = delete;
     RecordedSyncs &operator=(const RecordedSyncs &) = delete;
 
-    // The calls made so far, and the seam off: "fdatasync NAME", "fsync NAME", "syncfs NAME"
+    // The calls made so far, and the seam off: "fdatasync NAME", "fsync NAME"
     // or "rename NAME -> NAME", each path relative to `folder` ("." for the folder itself) and
     // a temporary file's random name shown as "~" and the name it stands beside.
     QStringList calls(const QString &folder)
@@ -59,7 +59,7 @@ public:
             static const QRegularExpression temporary(R"((^|/)\.([^/]+)\.[a-z]+-[^/.]+$)");
             return name.replace(temporary, R"(\1~\2)");
         };
-        static const char *const names[] = { "fdatasync", "fsync", "syncfs", "rename" };
+        static const char *const names[] = { "fdatasync", "fsync", "rename" };
         QStringList out;
         for (const posix::syncs::Event &event : posix::syncs::stop_recording()) {
             QString line = QString(names[int(event.call)]) + ' ' + shown(event.path);

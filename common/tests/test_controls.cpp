@@ -46,7 +46,7 @@ constexpr common::Control<Window> rows[] = {
         .top = 240,
         .width = 1200,
         .height = 375,
-        .container = "fraOuter" },
+        .is = { .container = "fraOuter" } },
 };
 
 // The container's name misspelt: the program must stop, naming the row.
@@ -63,7 +63,24 @@ constexpr common::Control<Window> misspelt[] = {
         .top = 240,
         .width = 1200,
         .height = 375,
-        .container = "fraOutre" },
+        .is = { .container = "fraOutre" } },
+};
+
+// A row named by a control that is no label: its access key could move the focus nowhere.
+constexpr common::Control<Window> named_by_a_button[] = {
+    { .make = common::member<&Window::inside_button>,
+        .name = "cmdInside",
+        .left = 240,
+        .top = 240,
+        .width = 1200,
+        .height = 375 },
+    { .make = common::member<&Window::top_caption>,
+        .name = "lblTop",
+        .left = 120,
+        .top = 120,
+        .width = 1500,
+        .height = 300,
+        .is = { .label = "cmdInside" } },
 };
 
 const char *program_path = nullptr;
@@ -75,7 +92,8 @@ class TestControls : public QObject {
 private slots:
     void rows_make_name_and_place_data();
     void rows_make_name_and_place();
-    void misspelt_container_stops_the_program();
+    void misspelt_row_stops_the_program_data();
+    void misspelt_row_stops_the_program();
     void frame_line_runs_through_the_caption();
     void return_presses_a_focused_button();
     void overflow_arrows_are_the_styles_own();
@@ -116,15 +134,28 @@ void TestControls::rows_make_name_and_place()
     QCOMPARE(window.minimumSize(), window.maximumSize());
 }
 
-void TestControls::misspelt_container_stops_the_program()
+void TestControls::misspelt_row_stops_the_program_data()
 {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("a container that does not exist")
+        << "--misspelt-row" << QStringList { "row \"cmdInside\"", "\"fraOutre\"" };
+    QTest::newRow("a label that is no label")
+        << "--named-by-a-button" << QStringList { "row \"lblTop\"", "\"cmdInside\"", "no label" };
+}
+
+void TestControls::misspelt_row_stops_the_program()
+{
+    QFETCH(QString, table);
+    QFETCH(QStringList, told);
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QString::fromLocal8Bit(program_path), { "--misspelt-row" });
+    child.start(QString::fromLocal8Bit(program_path), { table });
     QVERIFY(child.waitForFinished(10000));
     QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
     const QString err = QString::fromLocal8Bit(child.readAllStandardError());
-    QVERIFY2(err.contains("row \"cmdInside\"") && err.contains("\"fraOutre\""), qPrintable(err));
+    for (const QString &text : told)
+        QVERIFY2(err.contains(text), qPrintable(err));
 }
 
 void TestControls::frame_line_runs_through_the_caption()
@@ -277,11 +308,15 @@ int main(int argc, char *argv[])
         = common::open_application(argc, argv, "launcher", "run it under the offscreen platform");
     if (argc > 1 && QByteArray(argv[1]) == "--menu-bar")
         return menu_bar_child();
-    if (argc > 1 && QByteArray(argv[1]) == "--misspelt-row") {
-        Window window;
-        window.setObjectName("Window");
-        common::make_controls(window, misspelt, 15.0);
-        return 0;
+    using Table = std::span<const common::Control<Window>>;
+    for (auto [option, table] : { std::pair { "--misspelt-row", Table(misspelt) },
+             std::pair { "--named-by-a-button", Table(named_by_a_button) } }) {
+        if (argc > 1 && QByteArray(argv[1]) == option) {
+            Window window;
+            window.setObjectName("Window");
+            common::make_controls(window, table, 15.0);
+            return 0;
+        }
     }
     TestControls test;
     return QTest::qExec(&test, argc, argv);

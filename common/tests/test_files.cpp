@@ -57,6 +57,9 @@ private slots:
     void replace_keeps_the_old_file_on_a_failed_write();
     void replace_keeps_permissions_and_links();
     void targets_that_are_no_regular_file_are_refused();
+    void replacement_in_parts_data();
+    void replacement_in_parts();
+    void read_in_parts_refuses_what_read_file_refuses();
     void read_only_is_said_only_when_it_is_data();
     void read_only_is_said_only_when_it_is();
     void private_file_never_follows_what_stands_at_its_name();
@@ -188,6 +191,96 @@ void TestFiles::targets_that_are_no_regular_file_are_refused()
     streams.streams = true;
     QVERIFY(files::replace_file("/dev/null", "x", streams).ok());
     QCOMPARE(entries(folder.path()), QStringList { "pipe" });
+}
+
+void TestFiles::replacement_in_parts_data()
+{
+    QTest::addColumn<bool>("hard_link");
+    QTest::addColumn<qulonglong>("size");
+    QTest::newRow("replaced") << false << qulonglong(300000);
+    QTest::newRow("hard link, a few bytes") << true << qulonglong(300000);
+    // Beyond what waits in memory: the bytes wait in a file of their own.
+    QTest::newRow("hard link, many bytes") << true << qulonglong(9'000'000);
+}
+
+void TestFiles::replacement_in_parts()
+{
+    QFETCH(bool, hard_link);
+    QFETCH(qulonglong, size);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("page.html");
+    const QString other = folder.filePath("other.html");
+    QVERIFY(write_bytes(path, old_bytes));
+    if (hard_link)
+        QVERIFY(::link(native(path).c_str(), native(other).c_str()) == 0);
+    const QStringList before = entries(folder.path());
+    std::string text(size, 'x');
+    for (std::size_t k = 0; k < text.size(); k += 997)
+        text[k] = char('a' + k % 26);
+    const auto write_in_parts = [&](files::Replacement &replacement, std::size_t upto) {
+        for (std::size_t at = 0; at < upto; at += 65536)
+            QVERIFY(replacement.write(std::string_view(text).substr(at, 65536)).ok());
+    };
+
+    // Given up half way: the file is what it was, and nothing is left beside it.
+    {
+        files::Replacement replacement(native(path));
+        QVERIFY(replacement.begin().ok());
+        write_in_parts(replacement, text.size() / 2);
+        QCOMPARE(bytes_of(path), old_bytes);
+    }
+    QCOMPARE(bytes_of(path), old_bytes);
+    QCOMPARE(entries(folder.path()), before);
+
+    // A write that fails part-way leaves the same.
+    {
+        FaultedWrites faults(1000, ENOSPC);
+        files::Replacement replacement(native(path));
+        QVERIFY(replacement.begin().ok());
+        Status status;
+        for (std::size_t at = 0; at < text.size() && status.ok(); at += 65536)
+            status = replacement.write(std::string_view(text).substr(at, 65536));
+        if (status.ok())
+            status = replacement.finish();
+        // Where the bytes waited in a file of their own, the message says so after the reason.
+        QVERIFY2(
+            QString::fromStdString(status.message()).startsWith(path + ": " + reason_of(ENOSPC)),
+            status.message().c_str());
+    }
+    QCOMPARE(bytes_of(path), old_bytes);
+    QCOMPARE(entries(folder.path()), before);
+
+    files::Replacement replacement(native(path));
+    QVERIFY(replacement.begin().ok());
+    write_in_parts(replacement, text.size());
+    QVERIFY(replacement.finish().ok());
+    QVERIFY(bytes_of(path).toStdString() == text);
+    if (hard_link)
+        QVERIFY(bytes_of(other).toStdString() == text);
+    QCOMPARE(entries(folder.path()), before);
+}
+
+void TestFiles::read_in_parts_refuses_what_read_file_refuses()
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("pipe");
+    QVERIFY(::mkfifo(native(fifo).c_str(), 0600) == 0);
+    for (const std::string &path : { native(fifo), std::string("/dev/null"), native(folder.path()),
+             native(folder.filePath("none")) }) {
+        posix::FileDescriptor fd;
+        struct stat st { };
+        std::string bytes;
+        QCOMPARE(QString::fromStdString(files::open_to_read(path, fd, st).message()),
+            QString::fromStdString(files::read_file(path, bytes).message()));
+    }
+    posix::FileDescriptor fd;
+    struct stat st { };
+    QVERIFY(write_bytes(folder.filePath("page.html"), old_bytes));
+    QVERIFY(files::open_to_read(native(folder.filePath("page.html")), fd, st).ok());
+    char part[8];
+    std::size_t got = 0;
+    QCOMPARE(posix::read_some(fd.get(), part, sizeof part, got), 0);
+    QCOMPARE(QByteArray(part, int(got)), old_bytes.left(8));
 }
 
 void TestFiles::read_only_is_said_only_when_it_is_data()

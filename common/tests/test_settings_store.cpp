@@ -123,7 +123,7 @@ void TestSettingsStore::failed_write_is_told_once()
     QCOMPARE(messages.shown[0].icon, common::MessageIcon::Warning);
     QCOMPARE(messages.shown[0].text,
         "The place of the bar was not saved.\n" + store.file_path("Launcher")
-            + ": the file could not be written.");
+            + ": the file could not be written (Not a directory).");
     TempSettings good;
     QVERIFY(good.store.write_setting("Launcher", "WindowPos", "Left", "7440"));
 }
@@ -149,6 +149,9 @@ void TestSettingsStore::failed_write_keeps_the_old_file()
         QSKIP("permissions do not bind the superuser");
     }
     common::SettingsStore store(folder);
+    common::testing::ScriptedMessages messages;
+    common::report_settings_failures(
+        store, messages, "Launcher", "The place of the bar was not saved.");
     QVERIFY(store.write_setting("Launcher", "WindowPos", "Left", "7440"));
     const QString file = store.file_path("Launcher");
     const QByteArray before = common::testing::bytes_of(file);
@@ -158,6 +161,11 @@ void TestSettingsStore::failed_write_keeps_the_old_file()
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
     QVERIFY(!store.write_setting("Launcher", "WindowPos", "Top", QString(8192, '9')));
     QCOMPARE(common::testing::bytes_of(file), before);
+    // The message names the cause, which tells the two apart.
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].text,
+        "The place of the bar was not saved.\n" + file + ": the file could not be written ("
+            + (full_disk ? "No space left on device" : "Permission denied") + ").");
     QStringList names { "Launcher.ini" };
     if (full_disk)
         names.prepend(".filler");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# On a real X display with the shipped chars.txt, the window is 519 x 317 pixels (the design
+# On a real X display with the shipped chars.txt, the window is 519 x 424 pixels (the design
 # and the strip beside it) at its design place and the preview is blank; a click on the third
 # entry writes its code and CR LF to the preview file beside the program and draws the glyph in
 # the preview, and Copy puts the code on the clipboard. Ctrl+F and a name typed into Search
@@ -19,7 +19,7 @@ on_display 800x600x24 XDG_RUNTIME_DIR=$runtime bash -c '
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
     fail() { echo "$*" >&2; end_children $pid 2>/dev/null; exit 1; }
     geometry=$(wait_for_window Glyphory glyphory) || fail "no window"
-    case "$geometry" in *" 519x317+168+107 "*) ;; *) fail "window not 519x317 at 168,107: $geometry";; esac
+    case "$geometry" in *" 519x424+168+107 "*) ;; *) fail "window not 519x424 at 168,107: $geometry";; esac
     wait_for_visible Glyphory >/dev/null || fail "window not viewable"
     # The dark pixels inside the preview.
     preview_ink() {

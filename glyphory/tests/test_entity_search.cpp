@@ -56,6 +56,13 @@ struct ListsRow {
     char32_t character = 0;
 };
 
+struct NamedRow {
+    std::string query;
+    Listing then_listing; // from chars.txt's list, chosen by no search
+    std::optional<std::size_t> row {}; // the first match's row in that list
+    char32_t character;
+};
+
 struct FormRow {
     CodeForm form;
     std::string named_code;
@@ -68,6 +75,7 @@ struct FormRow {
 Q_DECLARE_METATYPE(SearchRow)
 Q_DECLARE_METATYPE(FormRow)
 Q_DECLARE_METATYPE(ListsRow)
+Q_DECLARE_METATYPE(NamedRow)
 
 class TestEntitySearch : public QObject {
     Q_OBJECT
@@ -76,6 +84,8 @@ private slots:
     void search();
     void both_lists_data();
     void both_lists();
+    void unicode_names_data();
+    void unicode_names();
     void forms_data();
     void forms();
     void numbers_at_their_limits_data();
@@ -234,6 +244,54 @@ void TestEntitySearch::both_lists()
     QCOMPARE(outcome.listing_by_search, row.then_by_search);
     QCOMPARE(outcome.matches, row.matches);
     QCOMPARE(outcome.characters.first, row.character);
+}
+
+void TestEntitySearch::unicode_names_data()
+{
+    QTest::addColumn<NamedRow>("row");
+    auto row = [](const char *name, NamedRow r) { QTest::newRow(name) << r; };
+    row("a whole name; only every name has it",
+        { .query = "BLACK HEART SUIT",
+            .then_listing = Listing::Every,
+            .row = 2,
+            .character = U'♥' });
+    row("words in any order and case",
+        { .query = "suit Heart black",
+            .then_listing = Listing::Every,
+            .row = 2,
+            .character = U'♥' });
+    row("one word, no HTML name: its numbers",
+        { .query = "snowman", .then_listing = Listing::Chosen, .character = 0x2603 });
+    row("a word of many names: the first by code point",
+        { .query = "fraktur", .then_listing = Listing::Chosen, .character = 0x1D504 });
+    row("chars.txt has it",
+        { .query = "latin small letter e with acute",
+            .then_listing = Listing::Chosen,
+            .row = 1,
+            .character = U'é' });
+    row("prefixes of the words",
+        { .query = "lat sma let e wit acu",
+            .then_listing = Listing::Chosen,
+            .row = 1,
+            .character = U'é' });
+    row("the fewest words beyond those typed first, before code point order",
+        { .query = "greek small alpha", .then_listing = Listing::Chosen, .character = U'α' });
+    row("the exact name before longer ones",
+        { .query = "snowman without", .then_listing = Listing::Chosen, .character = 0x26C4 });
+    row("a control by its alias",
+        { .query = "line feed", .then_listing = Listing::Chosen, .character = 0x0A });
+}
+
+void TestEntitySearch::unicode_names()
+{
+    QFETCH(NamedRow, row);
+    SearchOutcome outcome = search_lists(parse_query(row.query), SearchEntries(chosen),
+        SearchEntries(every), Listing::Chosen, false);
+    QCOMPARE(int(outcome.kind), int(SearchOutcome::Kind::Named));
+    QCOMPARE(int(outcome.listing), int(row.then_listing));
+    QVERIFY(!outcome.named.empty());
+    QCOMPARE(outcome.named[0].characters.first, row.character);
+    QCOMPARE(outcome.named[0].row, row.row);
 }
 
 void TestEntitySearch::forms_data()

@@ -58,6 +58,11 @@ QString accessible_name(QWidget *widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
+QString accessible_description(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
 }
 
 Q_DECLARE_METATYPE(SearchRow)
@@ -105,6 +110,14 @@ void TestGlyphoryStrip::search_data()
     row("a character without a name",
         { .query = "U+4E00", .code = "&#19968;", .result = "No name; its numbers" });
     row("nothing by that name", { .query = "nosuchname", .code = "&lt;", .result = "No match" });
+    row("a Unicode name: the list's name for it",
+        { .query = "black HEART suit",
+            .all_names = true,
+            .row = "&hearts;  ♥",
+            .code = "&hearts;",
+            .result = "1 of 1" });
+    row("a Unicode name without an HTML name: its numbers",
+        { .query = "Snowman", .code = "&#9731;", .result = "1 of 3, no name; its numbers" });
     // &#150; is an en dash in a page, so no reference gives U+0096 itself.
     row("a number no reference gives",
         { .query = "150", .code = "&lt;", .result = "No reference gives U+0096" });
@@ -262,12 +275,21 @@ void TestGlyphoryStrip::all_names()
     QTest::mouseClick(strip.all_names, Qt::LeftButton);
     QCOMPARE(tool.rows(), 2231);
     // In the table's order: by the bytes of the name, the old form before the one with ";".
-    QCOMPARE(tool.row_text(0), QString("&AElig  Æ"));
+    QCOMPARE(tool.row_text(0), QString("&AElig  Æ  (old form, no ;)"));
     QCOMPARE(tool.row_text(1), QString("&AElig;  Æ"));
     QCOMPARE(tool.row_text(2230), QString("&zwnj;"));
+    // The old form is copied as it stands, with a note on why the full one is safer.
+    tool.click_row(0);
+    QCOMPARE(tool.code_box()->text(), QString("&AElig"));
+    QVERIFY(
+        strip.unicode_name->text().endsWith("Old form without \u201C;\u201D: &AElig; is safer"));
+    QVERIFY(strip.unicode_name->toolTip().contains("&AElig="));
+    QVERIFY(accessible_description(strip.unicode_name).contains("parse error"));
     tool.click_row(1);
     QCOMPARE(tool.code_box()->text(), QString("&AElig;"));
     QCOMPARE(tool.shown(), QString("Æ"));
+    QCOMPARE(strip.unicode_name->text(), QString("LATIN CAPITAL LETTER AE"));
+    QVERIFY(strip.unicode_name->toolTip().isEmpty());
     type_into(strip.search, "NotEqualTilde;");
     QCOMPARE(tool.code_box()->text(), QString("&NotEqualTilde;"));
     QTest::mouseClick(strip.decimal, Qt::LeftButton);
@@ -326,20 +348,25 @@ void TestGlyphoryStrip::keyboard_and_names()
     QCOMPARE(accessible_name(tool.copy()), QString("Copy"));
     QCOMPARE(accessible_name(strip.copy_character), QString("Copy character"));
     QCOMPARE(accessible_name(strip.all_names), QString("All HTML names"));
-    // What the search says is read as it stands.
+    // What the search says is heard by what it is and as it stands, the entry found with it
+    // (the bus test hears each change).
     strip.search->setText("nosuchname");
-    QCOMPARE(accessible_name(strip.result), QString("No match"));
+    QCOMPARE(accessible_name(strip.result), QString("Search result: No match"));
+    strip.search->setText("acute");
+    QCOMPARE(accessible_name(strip.result), QString("Search result: 1 of 2, e acute"));
     strip.search->clear();
 
-    // Tab: the chart's controls in their order, then the strip's.
+    // Tab: the chart's controls in their order, then the strip's (Copy character is on: the
+    // search above found a character).
     tool.list()->setFocus();
     QStringList order;
-    for (int step = 0; step < 8; ++step) {
+    for (int step = 0; step < 13; ++step) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(
-        order.join(' '), QString("List1 Text1 Command1 ie txtSearch optName chkAllNames List1"));
+    QCOMPARE(order.join(' '),
+        QString("List1 Text1 Command1 ie txtSearch lblSearchResult optName chkAllNames "
+                "cmdCopyCharacter cmdStar lstFavourites lstRecent List1"));
 }
 
 QTEST_MAIN(TestGlyphoryStrip)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The least work a folder run must do, to measure slimtag's against: every file of a tree
-// read whole and written unchanged to a new file in the same place under OUT, by a plain loop
-// on THREADS threads, and OUT's file system synced once at the end, as slimtag syncs it.
+// read whole, its runs of spaces collapsed by the one branch-free loop of the other floors,
+// and written to a new file in the same place under OUT, by a plain loop on THREADS threads.
+// Each file is synced by the thread that wrote it, and every folder of OUT at the end: the
+// sync rule of slimtag, which syncs its own files only.
 //   site_floor THREADS TREE OUT
 #include "read_whole.h"
 
@@ -23,14 +25,15 @@ int main(int argc, char **argv)
         return 2;
     const unsigned threads = static_cast<unsigned>(std::atoi(argv[1]));
     const std::string tree = argv[2], out = argv[3];
-    std::vector<std::string> files, targets;
+    std::vector<std::string> files, targets, folders { out };
     fs::create_directories(out);
     for (const auto &entry : fs::recursive_directory_iterator(tree)) {
         // The place below the tree, by the text of the path: no system call.
         const std::string target = out + entry.path().string().substr(tree.size());
-        if (entry.is_directory())
+        if (entry.is_directory()) {
             fs::create_directory(target);
-        else if (entry.is_regular_file()) {
+            folders.push_back(target);
+        } else if (entry.is_regular_file()) {
             files.push_back(entry.path());
             targets.push_back(target);
         }
@@ -46,15 +49,26 @@ int main(int argc, char **argv)
                     const int fd = read_whole(files[k].c_str(), file)
                         ? open(targets[k].c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)
                         : -1;
-                    if (fd < 0 || write(fd, file.text.get(), file.size) != ssize_t(file.size)
+                    char *const text = file.text.get();
+                    std::size_t j = 0;
+                    char previous = 0;
+                    for (std::size_t i = 0; i < file.size; ++i) {
+                        const char c = text[i];
+                        text[j] = c;
+                        j += !(c == ' ' && previous == ' ');
+                        previous = c;
+                    }
+                    if (fd < 0 || write(fd, text, j) != ssize_t(j) || fdatasync(fd) != 0
                         || close(fd) != 0)
                         failed = true;
                 }
             });
     }
-    const int folder = open(out.c_str(), O_RDONLY | O_DIRECTORY);
-    if (folder < 0 || syncfs(folder) != 0)
-        return 1;
-    close(folder);
+    for (const std::string &path : folders) {
+        const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY);
+        if (folder < 0 || fsync(folder) != 0)
+            return 1;
+        close(folder);
+    }
     return failed ? 1 : 0;
 }

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target: the compaction against the plain repeat-until-unchanged steps. The first
 // byte picks the four flags; the rest is the text, each byte mapped onto the characters the
-// passes look at (and "x"), so that blocks, CR LF pairs and "> <" come up all the time.
+// passes look at (and "x"), so that blocks, CR LF pairs and "> <" come up all the time. The
+// same text streamed in parts (of 1 to 16 bytes, by the text's length) must give what the
+// whole text gives.
 //   built and run by scripts/fuzz
-#include "../pipeline.h"
-#include "../safe_pass.h"
-#include "../tests/pipeline_oracle.h"
-#include "../tests/safe_oracle.h"
+#include "slimtag/page_stream.h"
+#include "slimtag/pipeline.h"
+#include "slimtag/safe_pass.h"
+#include "slimtag/tests/pipeline_oracle.h"
+#include "slimtag/tests/safe_oracle.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -63,6 +67,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (slimtag::optimize_text(text, options) != *expected) {
         std::fprintf(stderr, "compaction differs from the plain steps (flags %d)\n", data[0] & 15);
         std::abort();
+    }
+    if (!wide) {
+        const std::size_t part = 1 + text.size() % 16;
+        std::size_t at = 0;
+        slimtag::PageStream stream(
+            [&](char *into, std::size_t room, std::size_t &got) {
+                got = std::min({ room, part, text.size() - at });
+                std::memcpy(into, text.data() + at, got);
+                at += got;
+                return 0;
+            },
+            part);
+        std::string streamed;
+        if (stream.open() != 0
+            || stream
+                    .compact(options,
+                        [&](std::string_view bytes) {
+                            streamed += bytes;
+                            return 0;
+                        })
+                    .read_error
+                != 0
+            || streamed != *expected + "\r\n") {
+            std::fprintf(stderr, "the pass in parts of %zu differs from the whole text\n", part);
+            std::abort();
+        }
     }
     return 0;
 }

@@ -8,13 +8,12 @@
 # unprivileged user, since root could make the temporary file in a read-only folder.
 #   in_place_full_disk.sh SLIMTAG
 set -uo pipefail
-slimtag=${1:?}
+built=${1:?}
 skip() { echo "skipped: $1"; exit 77; }
 [ "$(id -u)" = 0 ] || skip "mounting a small file system needs root"
 user=nobody group=$(id -gn nobody 2>/dev/null) || skip "no user nobody"
 command -v setpriv >/dev/null || skip "no setpriv"
 as_user() { setpriv --reuid="$user" --regid="$group" --clear-groups -- "$@"; }
-as_user test -x "$slimtag" || skip "$slimtag cannot be run by $user"
 
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -24,6 +23,12 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A copy the user can reach: the build tree may lie in a folder that only its owner enters. The
+# batch run needs nothing beside it.
+slimtag="$work/slimtag"
+cp "$built" "$slimtag"
+chmod 755 "$slimtag"
+as_user test -x "$slimtag" || skip "$slimtag cannot be run by $user"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 

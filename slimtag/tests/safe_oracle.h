@@ -10,6 +10,7 @@
 #include "slimtag/pipeline.h"
 #include "slimtag/safe_pass.h"
 #include "slimtag/safe_pass_styles.h"
+#include "slimtag/segment_breaks.h"
 
 #include <algorithm>
 #include <random>
@@ -57,6 +58,9 @@ struct Piece {
     bool compact; // white space in it is compacted
     bool white; // white space only, between items
     Look look;
+    bool in_text = false; // text between tags, not a tag's inside
+    std::size_t at = 0; // of text: where it starts in the page
+    safe::Side left = safe::Side::plain; // of text: the side of what comes before it
 };
 
 // A tag's text cut into pieces: quoted attribute values apart from the rest.
@@ -114,6 +118,10 @@ inline std::vector<Piece> pieces_of(const std::string &t, const safe::PageStyles
     const std::string low = lowered(t);
     std::vector<Piece> pieces;
     std::vector<std::pair<std::string, int>> hiders;
+    // The side of the last character shown, for a line break at the start of text: tags,
+    // comments and white space are looked through, but for a block's, where the page decides
+    // them, <wbr>'s and an element's kept whole that may be inline.
+    safe::Side left = safe::Side::plain;
     std::size_t i = 0;
     auto rest_from = [&](std::size_t from, const std::string &needle, std::size_t extra) {
         const std::size_t at = t.find(needle, from);
@@ -174,6 +182,9 @@ inline std::vector<Piece> pieces_of(const std::string &t, const safe::PageStyles
                         preserves = true;
                     if (!closing && attribute_read == "id" && styles.protects_id(value))
                         preserves = true;
+                    if (!closing && attribute_read == "xml:space"
+                        && safe::xml_space_preserves(value))
+                        preserves = true;
                     attribute.clear();
                     j = value_end - 1;
                 } else if (white(t[j])) {
@@ -208,6 +219,12 @@ inline std::vector<Piece> pieces_of(const std::string &t, const safe::PageStyles
                         hiders.pop_back();
                 }
             }
+            if (!closing && name == "wbr")
+                left = safe::Side::zero_width;
+            else if (look == Look::block && styles.self_contained)
+                left = safe::Side::plain;
+            else if (!closing && kept && look != Look::through)
+                left = safe::Side::unknown;
             if (!closing && kept) {
                 std::size_t block_end = t.size();
                 if (name != "plaintext") {
@@ -241,7 +258,12 @@ inline std::vector<Piece> pieces_of(const std::string &t, const safe::PageStyles
         end = end == std::string::npos ? t.size() : end;
         const std::string text = t.substr(i, end - i);
         const bool all_white = std::all_of(text.begin(), text.end(), white);
-        pieces.push_back({ text, true, all_white, all_white ? Look::through : Look::content });
+        pieces.push_back(
+            { text, true, all_white, all_white ? Look::through : Look::content, true, i, left });
+        // Text ends in its last character; where that is white space, it is not known for
+        // sure once compacted.
+        if (!all_white)
+            left = safe::side_before(text, 0, text.size(), safe::Side::unknown);
         i = end;
     }
     return pieces;
@@ -256,17 +278,48 @@ inline std::string one_of(const std::string &white_space)
     return lf > 0 && white_space[lf - 1] == '\r' ? "\r\n" : "\n";
 }
 
+// Text with each run of spaces and line breaks (CR LF or LF) compacted into one space, or into
+// its first line break where the characters beside it make a line break show otherwise.
+inline std::string compacted_text(
+    const Piece &piece, const std::string &t, const safe::PageStyles &styles)
+{
+    const std::string &s = piece.text;
+    const auto in_run = [&](std::size_t k) {
+        return s[k] == ' ' || s[k] == '\n' || s.compare(k, 2, "\r\n") == 0;
+    };
+    std::string out;
+    for (std::size_t k = 0; k < s.size();) {
+        if (!in_run(k)) {
+            out += s[k++];
+            continue;
+        }
+        const std::size_t start = k;
+        while (k < s.size() && in_run(k))
+            k += s[k] == '\r' ? 2 : 1;
+        const std::string run = s.substr(start, k - start);
+        const bool keep = styles.zero_width_spaces && run.find('\n') != std::string::npos
+            && safe::break_differs(safe::side_before(s, 0, start, piece.left),
+                safe::side_after(t, piece.at + k, styles.self_contained));
+        out += keep ? one_of(run) : " ";
+    }
+    return out;
+}
+
 inline std::string compact_html(const std::string &t, const safe::PageStyles &styles)
 {
     std::vector<Piece> pieces = pieces_of(t, styles);
     std::string out;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const Piece &piece = pieces[k];
-        if (!piece.compact) {
+        // Rules it cannot know: only the inside of tags is compacted.
+        if (!piece.compact || (piece.in_text && !styles.readable)) {
             out += piece.text;
             continue;
         }
         std::string text = compacted(piece.text);
+        // White space between tags that is spaces and line breaks alone has rules of its own.
+        if (piece.in_text && !(piece.white && text == " "))
+            text = compacted_text(piece, t, styles);
         if (piece.white && text == " ") {
             auto block_beside = [&](int step) {
                 for (long m = long(k) + step; m >= 0 && m < long(pieces.size()); m += step)
@@ -348,10 +401,9 @@ inline std::string compact_safely(const std::string &t, SafeKind kind)
         return t;
     if (kind == SafeKind::html && guessed_encoding(t))
         return t;
-    // The styles are read from the whole page.
-    const safe::PageStyles styles = safe::page_styles_of(t);
-    if (kind == SafeKind::html && !styles.readable)
-        return t;
+    // The styles are read from the whole page; a text without a place finds no linked sheet.
+    safe::SheetCache no_sheets;
+    const safe::PageStyles styles = safe_styles_of(t, {}, no_sheets);
     const std::string whole = kind == SafeKind::css ? compact_css(t) : compact_html(t, styles);
     const std::string head = kind == SafeKind::css ? compact_css(body) : compact_html(body, styles);
     return whole.ends_with(tail) && whole.substr(0, whole.size() - tail.size()) == head
@@ -377,7 +429,10 @@ inline std::string generate_page(std::mt19937 &random, int pieces)
         "<style>#q, td { white-space: break-spaces }</style>", "<style>p{color:red}</style>",
         "<style>*{white-space:pre}</style>", "<span class=\"a k\">", "<span id=q>", "</span>",
         "<script>x</script>", "<link rel=stylesheet href=x>",
-        "<a-very-long-custom-name style=white-space:pre>", "</a-very-long-custom-name>" };
+        "<a-very-long-custom-name style=white-space:pre>", "</a-very-long-custom-name>", "<svg>",
+        "</svg>", "<text xml:space=\"preserve\">", "</text>", "<text xml:space=default>", "<wbr>",
+        "&#8203;", "&#x200b", "\xE2\x80\x8B", "&ZeroWidthSpace;", "&amp;", "\xE4\xB8\xAD",
+        "<span hidden>", "<meta charset=utf-8>" };
     std::string text;
     for (int k = 0; k < pieces; ++k)
         text += parts[random() % std::size(parts)];

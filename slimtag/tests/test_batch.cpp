@@ -203,7 +203,11 @@ private slots:
     void output_tree_is_synced_before_the_run_ends();
     void a_folder_that_cannot_be_read_is_named();
     void folder_in_place();
+    void one_file_under_two_names_is_compacted_once();
     void check_lists_what_would_change();
+    void check_and_folder_runs_name_their_trouble();
+
+    void linked_sheets_count_in_folder_runs();
     void verbose_lines_follow_the_files_order();
     void several_files_into_a_folder();
 
@@ -623,18 +627,26 @@ void TestBatch::output_tree_holds_no_half_file_after_a_failed_write()
 void TestBatch::output_tree_is_synced_before_the_run_ends()
 {
     InFolder here;
-    make_tree("site", { { "a.html", "<p>\n  a</p>" }, { "b.png", "b" } });
+    make_tree(
+        "site", { { "a.html", "<p>\n  a</p>" }, { "b.png", "b" }, { "sub/c.html", "<p>c</p>" } });
     {
         common::testing::RecordedSyncs syncs;
         const Run run = batch({ "--safe", "-r", "-o", "dist", "site" }, all_off());
         QCOMPARE(run.status, 0);
-        // Each file by itself, or the whole file system of the output folder.
+        // Each file by itself, and then each folder that holds a new name, once its files are.
         const QStringList calls = syncs.calls(QDir::currentPath());
-        for (const QString name : { "dist/a.html", "dist/b.png" }) {
-            QVERIFY2(calls.contains("fdatasync " + name) || calls.contains("fsync " + name)
-                    || calls.contains("syncfs dist"),
-                qPrintable(name + " not synced: " + calls.join(", ")));
-        }
+        const auto at = [&](const QString &call) {
+            const qsizetype k = calls.indexOf(call);
+            if (k < 0)
+                qWarning("%s not made: %s", qPrintable(call), qPrintable(calls.join(", ")));
+            return k;
+        };
+        const qsizetype dist = at("fsync dist");
+        const qsizetype sub = at("fsync dist/sub");
+        QVERIFY(dist >= 0 && sub >= 0);
+        for (const QString name : { "dist/a.html", "dist/b.png" })
+            QVERIFY(at("fdatasync " + name) >= 0 && at("fdatasync " + name) < dist);
+        QVERIFY(at("fdatasync dist/sub/c.html") >= 0 && at("fdatasync dist/sub/c.html") < sub);
     }
     // A disk that reports a lost write only at the sync: the run fails and says why.
     common::testing::RecordedSyncs failing(EIO);
@@ -681,6 +693,42 @@ void TestBatch::folder_in_place()
     struct stat st { };
     QVERIFY(::stat(left.c_str(), &st) == 0);
     QCOMPARE(st.st_mtim.tv_sec, old_times[1].tv_sec);
+}
+
+void TestBatch::one_file_under_two_names_is_compacted_once()
+{
+    InFolder here;
+    // Numbered lines, so that a page read while another worker writes into it shows as lines
+    // lost or repeated; large enough that one worker is still reading when another writes.
+    std::string page;
+    for (int line = 0; line < 200000; ++line)
+        page += "<p>line " + std::to_string(line) + "   of    many</p>\n";
+    make_tree("site", { { "a.html", page }, { "alone.html", page } });
+    for (const char *name : { "site/b.html", "site/c.html", "site/d.html" })
+        QVERIFY(::link("site/a.html", name) == 0);
+    const Run run = batch({ "-j", "4", "-r", "site" }, all_on());
+    QCOMPARE(QString::fromStdString(run.err),
+        "slimtag: site/b.html: is the same file as site/a.html, which is compacted under that "
+        "name\n"
+        "slimtag: site/c.html: is the same file as site/a.html, which is compacted under that "
+        "name\n"
+        "slimtag: site/d.html: is the same file as site/a.html, which is compacted under that "
+        "name\n");
+    QCOMPARE(run.status, 1);
+    // Compacted once, as the same page under a name of its own.
+    const std::string compacted = read_file("site/alone.html");
+    QVERIFY(compacted.size() < page.size());
+    QVERIFY(read_file("site/d.html") == compacted);
+    QCOMPARE(QString::fromStdString(run.out).section(',', 0, 0), "2 files");
+
+    // A FILE named twice, or through a symbolic link, likewise.
+    write_file("e.html", "<p>e  f</p>");
+    fs::create_symlink("e.html", "link.html");
+    const Run named = batch({ "-j", "2", "--", "e.html", "link.html", "e.html" }, all_on());
+    QCOMPARE(QString::fromStdString(named.err),
+        "slimtag: link.html: is the same file as e.html, which is compacted under that name\n"
+        "slimtag: e.html: is the same file as e.html, which is compacted under that name\n");
+    QCOMPARE(read_file("e.html"), std::string("<p>e f</p>\r\n"));
 }
 
 void TestBatch::check_lists_what_would_change()
@@ -730,7 +778,7 @@ void TestBatch::check_lists_what_would_change()
             .out = "",
             .input = "\xEF\xBB\xBF<p>a</p>" },
         { .arguments = { "--safe", "--check", "-v", "-" },
-            .status = 1,
+            .status = 2,
             .out = "",
             .input = std::string("\xFF\xFE<\0p\0>\0", 8),
             .err = "slimtag: -: UTF-16 text, not 8-bit text; left as it is\n"
@@ -749,6 +797,97 @@ void TestBatch::check_lists_what_would_change()
     QCOMPARE(run.status, 0);
     QCOMPARE(
         QString::fromStdString(run.out), "5 files, 98 B -> 98 B, saved 0.0%, 1 left as it was\n");
+}
+
+void TestBatch::check_and_folder_runs_name_their_trouble()
+{
+    InFolder here;
+    make_tree("site", { { "a.html", "<p>a</p>" }, { "b/c.html", "<p>c  d</p>" } });
+    QCOMPARE(::mkfifo("site/b/pipe.html", 0600), 0);
+    QCOMPARE(::mkfifo("site/other", 0600), 0);
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+        std::string err = {};
+    };
+    const Case cases[] = {
+        // As diff and cmp answer: 1 for a change, 2 for trouble, whatever else changes.
+        { .arguments = { "--safe", "--check", "site/a.html" }, .status = 0, .out = "" },
+        { .arguments = { "--safe", "--check", "site/b/c.html" },
+            .status = 1,
+            .out = "site/b/c.html\n" },
+        { .arguments = { "--safe", "--check", "site/b/c.html", "site/none.html" },
+            .status = 2,
+            .out = "site/b/c.html\n1 file, 11 B -> 10 B, saved 9.1%, 1 would change, 1 failed\n",
+            .err = "slimtag: site/none.html: No such file or directory\n" },
+        { .arguments = { "--safe", "--check", "site/b/pipe.html" },
+            .status = 2,
+            .out = "",
+            .err = "slimtag: site/b/pipe.html: is a FIFO, not a regular file\n" },
+        // A FIFO among the pages of a tree is named and counted; only a page's name counts in
+        // place, every name with -o, which copies everything else.
+        { .arguments = { "--safe", "--check", "-r", "-q", "site" }, .status = 2, .out = "" },
+        { .arguments = { "--safe", "-r", "-o", "dist", "site" },
+            .status = 0,
+            .out = "site/b/pipe.html: not copied: not a regular file\n"
+                   "site/other: not copied: not a regular file\n"
+                   "2 files, 19 B -> 18 B, saved 5.3%, 2 skipped (not a regular file)\n" },
+        { .arguments = { "--safe", "-r", "-v", "site" },
+            .status = 0,
+            .out = "site/a.html: 8 -> 8 bytes, saved 0.0%\n"
+                   "site/b/c.html: 11 -> 10 bytes, saved 9.1%\n"
+                   "site/b/pipe.html: skipped: not a regular file\n"
+                   "2 files, 19 B -> 18 B, saved 5.3%, 1 skipped (not a regular file)\n" },
+    };
+    for (const Case &c : cases) {
+        const Run run = batch(c.arguments, all_off());
+        QCOMPARE(QString::fromStdString(run.out), QString::fromStdString(c.out));
+        QCOMPARE(QString::fromStdString(run.err), QString::fromStdString(c.err));
+        QCOMPARE(run.status, c.status);
+    }
+    QVERIFY(!fs::exists(fs::symlink_status("dist/b/pipe.html")));
+    QVERIFY(fs::exists("dist/b/c.html"));
+
+    if (::geteuid() == 0)
+        QSKIP("permissions do not bind the superuser");
+    // A folder that cannot be read counts as a failure in the total.
+    QVERIFY(QDir().mkdir("site/locked"));
+    QVERIFY(::chmod("site/locked", 0) == 0);
+    const Run run = batch({ "--safe", "--check", "-r", "-q", "site" }, all_off());
+    ::chmod("site/locked", 0755);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(QString::fromStdString(run.err), "slimtag: site/locked: Permission denied\n");
+    const Run total = batch({ "-r", "site" }, all_off());
+    QVERIFY(QString::fromStdString(total.out).endsWith(", 1 skipped (not a regular file)\n"));
+}
+
+// A page's linked sheet is read from beside the page in the source tree, and -v says where
+// one could not be read, so that its text was left as it was.
+void TestBatch::linked_sheets_count_in_folder_runs()
+{
+    InFolder here;
+    make_tree("site",
+        { { "css/code.css", ".line { white-space: pre-wrap }\n" },
+            { "a/listing.html",
+                "<link rel=stylesheet href=../css/code.css><div class=line>  1  x</div>  y  z" },
+            { "b.html", "<link rel=stylesheet href=gone.css><p>a  b</p>" } });
+    Run run = batch({ "--safe", "-r", "-v", "-o", "dist", "site" }, all_off());
+    QCOMPARE(QString::fromStdString(run.err), QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(read_file("dist/a/listing.html"),
+        std::string("<link rel=stylesheet href=../css/code.css><div class=line>  1  x</div> y z"));
+    QCOMPARE(
+        read_file("dist/b.html"), std::string("<link rel=stylesheet href=gone.css><p>a  b</p>"));
+    QVERIFY2(run.out.find("site/b.html: 46 -> 46 bytes, saved 0.0%; a style sheet could not be "
+                          "read (site/gone.css: No such file or directory); white space in text "
+                          "kept\n")
+            != std::string::npos,
+        run.out.c_str());
+    // The same page named alone, and in place.
+    run = batch({ "--safe", "-v", "site/a/listing.html" }, all_off());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(read_file("site/a/listing.html"), read_file("dist/a/listing.html"));
 }
 
 void TestBatch::verbose_lines_follow_the_files_order()

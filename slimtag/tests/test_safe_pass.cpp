@@ -149,10 +149,9 @@ const HtmlCase html_cases[] = {
     { .name = "list items keep their spaces: menus make them inline",
         .text = "<ul><li>a</li> <li>b</li>\n</ul>",
         .expected = "<ul><li>a</li> <li>b</li>\n</ul>" },
-    { .name = "a page with a linked style sheet keeps a line break between blocks",
-        .text = "<link rel=stylesheet href=t.css><p class=admonition-title>Note</p>\n  <p>x</p>",
-        .expected
-        = "<link rel=stylesheet href=t.css><p class=admonition-title>Note</p>\n<p>x</p>" },
+    { .name = "a linked sheet not found (a text has no folder): text kept, tags compacted",
+        .text = "<link  rel=stylesheet href=t.css><p  class=x>Note  a\n</p>\n  <p>x</p>",
+        .expected = "<link rel=stylesheet href=t.css><p class=x>Note  a\n</p>\n  <p>x</p>" },
     { .name = "a CR LF is kept as written, spaces alone as one space",
         .text = "<script></script><div>a</div>  \r\n  \n <div>b</div>   <div>",
         .expected = "<script></script><div>a</div>\r\n<div>b</div> <div>" },
@@ -186,9 +185,57 @@ const HtmlCase html_cases[] = {
                 "<span class=\"a K\">a  b</span>  <p id=q>c  d</p>  <td>e  f</td>  <p>g  h</p>",
         .expected = "<style>.k { white-space: pre-wrap } #q, td{white-space:pre}</style>"
                     "<span class=\"a K\">a  b</span> <p id=q>c  d</p><td>e  f</td><p>g h</p>" },
-    { .name = "a rule for elements it cannot name leaves the page as it is",
-        .text = "<style>*{white-space:pre}</style><p>a  b</p>  <p>",
-        .expected = "<style>*{white-space:pre}</style><p>a  b</p>  <p>" },
+    { .name = "a rule for elements it cannot name: text kept, tags compacted",
+        .text = "<style>*{white-space:pre}</style><p  id=a>a  b</p>  <p\n>",
+        .expected = "<style>*{white-space:pre}</style><p id=a>a  b</p>  <p >" },
+    { .name = "xml:space=preserve keeps an SVG or MathML element whole, as pre",
+        .text = "<svg><text x=0 XML:SPACE=' Preserve '>a  \n  b</text>  <text>c  d</text></svg>"
+                "<math><mtext xml:space=\"preserve\">e  f</mtext></math>",
+        .expected = "<svg><text x=0 XML:SPACE=' Preserve '>a  \n  b</text> <text>c d</text></svg>"
+                    "<math><mtext xml:space=\"preserve\">e  f</mtext></math>" },
+    { .name = "xml:space=default collapses as usual; a reference may spell preserve",
+        .text = "<text xml:space=default>a  b</text><text xml:space=\"&#112;reserve\">c  d</text>",
+        .expected
+        = "<text xml:space=default>a b</text><text xml:space=\"&#112;reserve\">c  d</text>" },
+    { .name = "contenteditable=plaintext-only keeps its element whole, as pre-wrap; true does not",
+        .text
+        = "<div contenteditable=PlainText-Only>a  \n  <b>b  c</b></div>  <p contenteditable>d  e"
+          "</p><p style='-webkit-user-modify: Read-Write-Plaintext-Only'>f  g</p>",
+        .expected
+        = "<div contenteditable=PlainText-Only>a  \n  <b>b  c</b></div><p contenteditable>d e"
+          "</p><p style='-webkit-user-modify: Read-Write-Plaintext-Only'>f  g</p>" },
+    { .name = "a rule that makes an element plain-text editable keeps it whole",
+        .text
+        = "<style>.e{-webkit-user-modify:read-write-plaintext-only}</style><p class=e>a  b</p>",
+        .expected
+        = "<style>.e{-webkit-user-modify:read-write-plaintext-only}</style><p class=e>a  b</p>" },
+    // Chromium drops a line break beside U+200B, where a space shows.
+    { .name = "a line break after <wbr> stays one",
+        .text = "<meta charset=utf-8>L,<wbr>\nM,<wbr>  \r\n  R",
+        .expected = "<meta charset=utf-8>L,<wbr>\nM,<wbr>\r\nR" },
+    { .name = "beside U+200B, raw or as any of its references",
+        .text = "<meta charset=utf-8>a\xE2\x80\x8B\nb  \n\xE2\x80\x8B c&#8203;\nd&#x200b\ne\n"
+                "&#x0200B;f&ZeroWidthSpace;\ng&NegativeThinSpace;\nh",
+        .expected = "<meta charset=utf-8>a\xE2\x80\x8B\nb\n\xE2\x80\x8B c&#8203;\nd&#x200b\ne\n"
+                    "&#x0200B;f&ZeroWidthSpace;\ng&NegativeThinSpace;\nh" },
+    { .name = "and across the tags of inline elements and comments",
+        .text = "a<wbr></i><!-- c -->\n  b<i>c</i>\n<b>&#8203;d</b>",
+        .expected = "a<wbr></i><!-- c -->\nb<i>c</i>\n<b>&#8203;d</b>" },
+    { .name = "other characters and references are spaces",
+        .text = "a&amp;\nb&zerowidthspace;\nc&#8204;\nd&#x200c;\ne&#8203x\nf&\ng&#;\nh<br>\ni",
+        .expected = "a&amp; b&zerowidthspace; c&#8204; d&#x200c; e&#8203x f& g&#; h<br> i" },
+    { .name = "a block's tag ends the text before it, on a page that decides its blocks",
+        .text = "a&#8203;<div>\n  b</div>",
+        .expected = "a&#8203;<div> b</div>" },
+    { .name = "between East Asian wide characters Chromium shows a space",
+        .text = "<meta charset=utf-8>\xE4\xB8\xAD\n\xE6\x96\x87&#8203;",
+        .expected = "<meta charset=utf-8>\xE4\xB8\xAD \xE6\x96\x87&#8203;" },
+    { .name = "after what it cannot see into, a line break stays",
+        .text = "<textarea>x</textarea>\n  a&#8203;",
+        .expected = "<textarea>x</textarea>\na&#8203;" },
+    { .name = "but on a page without a zero-width space every line break is a space",
+        .text = "<meta charset=utf-8><textarea>x</textarea>\n  b\xE2\x80\x8A\nc&#8202;\nd",
+        .expected = "<meta charset=utf-8><textarea>x</textarea> b\xE2\x80\x8A c&#8202; d" },
     { .name = "an undeclared encoding, guessed from the bytes: left as it is",
         .text = "<p>caf\xe9  \n</p> <p>",
         .expected = "<p>caf\xe9  \n</p> <p>" },
@@ -373,6 +420,15 @@ void TestSafePass::reads_the_page_styles()
             styles((pad + "<STYLE>.k{white-space:pre}</style><style>#i{white-space:pre}").c_str())
                 .classes,
             Names { "k" });
+    }
+    // So is a zero-width space, beside which line breaks are kept.
+    for (int before = 0; before < 40; ++before) {
+        const std::string pad(before, 'x');
+        for (const char *zero :
+            { "&#x0200B;", "&#8203", "<WBR>", "\xE2\x80\x8B", "&NegativeThinSpace;" })
+            QVERIFY2(styles((pad + zero).c_str()).zero_width_spaces, zero);
+        for (const char *other : { "&#8202;", "<wbr-x>", "\xE2\x80\x8C", "&Zeta;", "&#x200B0;" })
+            QVERIFY2(!styles((pad + other + pad).c_str()).zero_width_spaces, other);
     }
     for (const char *page :
         { "<style>*{white-space:pre}</style>", "<style>[lang] { white-space: pre }</style>",

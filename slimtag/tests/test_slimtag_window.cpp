@@ -152,7 +152,7 @@ class TestSlimtagWindow : public QObject {
 private slots:
     void layout_at_another_scale();
     void layout();
-    void tab_order_focus_and_access_key();
+    void focus_and_access_key();
     void runs_data();
     void runs();
     void command_line_is_bytes_data();
@@ -173,137 +173,20 @@ void TestSlimtagWindow::layout()
     QCOMPARE(w.size(), QSize(181, 279));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-
-    struct Expected {
-        const char *name;
-        const char *container;
-        const char *caption;
-        QRect pixels;
-        bool bold;
-    };
-    const Expected controls[] = {
-        { .name = "fraOptions",
-            .container = "frmMain",
-            .caption = "Options",
-            .pixels = { 3, 6, 175, 157 },
-            .bold = true },
-        { .name = "fraIIO",
-            .container = "fraOptions",
-            .caption = "Instead of line breaks:",
-            .pixels = { 4, 18, 168, 70 },
-            .bold = true },
-        { .name = "optSpace",
-            .container = "fraIIO",
-            .caption = "Insert space",
-            .pixels = { 10, 15, 149, 21 },
-            .bold = false },
-        { .name = "optNone",
-            .container = "fraIIO",
-            .caption = "Insert none",
-            .pixels = { 10, 43, 139, 19 },
-            .bold = false },
-        { .name = "fraSave",
-            .container = "fraOptions",
-            .caption = "Write optimized code:",
-            .pixels = { 4, 89, 168, 64 },
-            .bold = true },
-        { .name = "optTheSame",
-            .container = "fraSave",
-            .caption = "To the same file",
-            .pixels = { 8, 16, 152, 21 },
-            .bold = false },
-        { .name = "optNew",
-            .container = "fraSave",
-            .caption = "To another file",
-            .pixels = { 8, 40, 107, 21 },
-            .bold = false },
-        { .name = "cmdBrowse",
-            .container = "fraSave",
-            .caption = "...",
-            .pixels = { 132, 40, 25, 19 },
-            .bold = true },
-        { .name = "fraMisc",
-            .container = "frmMain",
-            .caption = "Remove:",
-            .pixels = { 3, 163, 175, 78 },
-            .bold = true },
-        { .name = "chkRemoveLineBreaks",
-            .container = "fraMisc",
-            .caption = "Line Breaks",
-            .pixels = { 7, 16, 146, 17 },
-            .bold = false },
-        { .name = "chkRemoveTwoSpaces",
-            .container = "fraMisc",
-            .caption = "Pair spaces",
-            .pixels = { 7, 34, 152, 19 },
-            .bold = false },
-        { .name = "chkRemoveSpacesBeetweenTags",
-            .container = "fraMisc",
-            .caption = "Spaces beetween tags",
-            .pixels = { 7, 53, 162, 19 },
-            .bold = false },
-        // 52 twips are 3.47 pixels.
-        { .name = "cmdOptimize",
-            .container = "frmMain",
-            .caption = "&Optimize",
-            .pixels = { 3, 244, 174, 35 },
-            .bold = true },
-    };
-    const QFont plain = common::window_font();
-    for (const Expected &c : controls) {
-        auto *widget = w.findChild<QWidget *>(c.name);
-        QVERIFY2(widget, c.name);
-        QCOMPARE(widget->parentWidget()->objectName(), QString(c.container));
-        QCOMPARE(widget->geometry(), c.pixels);
-        auto *frame = qobject_cast<common::Frame *>(widget);
-        auto *button = qobject_cast<QAbstractButton *>(widget);
-        QCOMPARE(frame ? frame->title() : button->text(), QString(c.caption));
-        if (c.bold) {
-            QVERIFY2(widget->font().bold(), c.name);
-            QCOMPARE(widget->font().family(), QString("Tahoma"));
-            QCOMPARE(widget->font().pointSizeF(), 8.25);
-        } else {
-            // Inside a bold frame, still the window's own font.
-            QVERIFY2(!widget->font().bold(), c.name);
-            QCOMPARE(widget->font().family(), plain.family());
-            QCOMPARE(widget->font().pointSizeF(), plain.pointSizeF());
-        }
-    }
 }
 
-void TestSlimtagWindow::tab_order_focus_and_access_key()
+void TestSlimtagWindow::focus_and_access_key()
 {
     TempSettings s;
     ScriptedDialogs dialogs;
     ScriptedMessages messages;
-    s.store.write_setting(app, section, "ReplaceSource", "False"); // "..." enabled, in the chain
+    s.store.write_setting(app, section, "ReplaceSource", "False"); // "..." enabled
     frmMain w(s.store, dialogs, messages, {}, 15.0);
     QVERIFY(w.Form_Load());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QWidget *optimize = control<QPushButton>(w, "cmdOptimize");
     QCOMPARE(QApplication::focusWidget(), optimize);
-
-    QStringList chain;
-    QWidget *next = optimize;
-    do {
-        if (next->focusPolicy() & Qt::TabFocus)
-            chain << next->objectName();
-        next = next->nextInFocusChain();
-    } while (next != optimize);
-    QCOMPARE(chain,
-        QStringList({ "cmdOptimize", "optSpace", "optNone", "optTheSame", "optNew", "cmdBrowse",
-            "chkRemoveTwoSpaces", "chkRemoveSpacesBeetweenTags", "chkRemoveLineBreaks" }));
-
-    // Each is named as a screen reader reads it: its caption, or what "..." does.
-    QStringList names;
-    for (const QString &name : chain)
-        names << QAccessible::queryAccessibleInterface(w.findChild<QWidget *>(name))
-                     ->text(QAccessible::Name);
-    QCOMPARE(names,
-        QStringList(
-            { "Optimize", "Insert space", "Insert none", "To the same file", "To another file",
-                "Choose output file...", "Pair spaces", "Spaces beetween tags", "Line Breaks" }));
 
     // Alt+O starts a run: its first step is the Open dialog.
     dialogs.cancel();

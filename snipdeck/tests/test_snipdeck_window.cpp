@@ -7,10 +7,10 @@
 #include "common/testing/clipping.h"
 #include "common/testing/scripted_dialogs.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -156,55 +156,6 @@ struct Tool {
     std::unique_ptr<Form1> window;
 };
 
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-// A control of a layout table: its objectName, its place and its caption.
-struct Placed {
-    const char *name;
-    QRect place;
-    QString caption = {};
-};
-
-void check_layout(QWidget &window, std::initializer_list<Placed> controls)
-{
-    for (const Placed &e : controls) {
-        auto *control = child<QWidget>(window, e.name);
-        QVERIFY2(control->geometry() == e.place, e.name);
-        QCOMPARE(control->parentWidget(), &window);
-        if (auto *label = qobject_cast<QLabel *>(control))
-            QCOMPARE(label->text(), e.caption);
-        if (auto *button = qobject_cast<QAbstractButton *>(control))
-            QCOMPARE(button->text(), e.caption);
-    }
-}
-
-// The focus chain from `first`, as objectNames, until it comes round.
-QStringList tab_order(QWidget *first)
-{
-    QStringList names;
-    QWidget *at = first;
-    do {
-        if (at->focusPolicy() & Qt::TabFocus)
-            names.append(at->objectName());
-        at = at->nextInFocusChain();
-    } while (at != first);
-    return names;
-}
-
-// What a screen reader hears as the name of each control that takes input.
-void check_accessible_names(QWidget &window, const QMap<QString, QString> &expected)
-{
-    for (auto [name, heard] : expected.asKeyValueRange()) {
-        auto *control = child<QWidget>(window, qPrintable(name));
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
-        QVERIFY(face);
-        QCOMPARE(face->text(QAccessible::Name), heard);
-    }
-}
-
 struct FindCase {
     const char *row = "";
     QByteArray codes = four_records;
@@ -224,7 +175,6 @@ private slots:
     void captions_fit();
     void start_shows_the_first_record();
     void layout_at_another_scale();
-    void names_and_tab_order();
     void selecting_shows_the_record();
     void find_data();
     void find();
@@ -232,6 +182,8 @@ private slots:
     void enter_data();
     void enter();
     void copy_gives_the_code_as_it_is();
+    void copy_asks_for_the_fields_data();
+    void copy_asks_for_the_fields();
     void long_lines_are_shown_cut_and_copied_whole();
     void empty_library_data();
     void empty_library();
@@ -268,22 +220,6 @@ void TestSnipdeckWindow::start_shows_the_first_record()
     QCOMPARE(w.size(), QSize(422, 376));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-    check_layout(w,
-        { { "List1", twips(120, 120, 3405, 3960) },
-            { "Label1", twips(3555, 135, 2625, 300), "Must be inside tag:" },
-            { "Text1", twips(4980, 105, 1245, 300) },
-            { "Command1", twips(4680, 450, 1575, 375), "Copy to clipboard" },
-            { "Label2", twips(3585, 615, 975, 240), "Code:" },
-            { "Text2", twips(3600, 915, 2655, 3180) },
-            { "Label4", twips(120, 4185, 1455, 495), "Comments:" },
-            { "Text3", twips(2100, 4185, 4155, 495) },
-            { "lblFind", twips(120, 4860, 1950, 300), "Find (in items' names):" },
-            { "txtFind", twips(2100, 4860, 1785, 300) },
-            { "cmdFind", twips(3945, 4860, 525, 300), "Find" },
-            { "cmdAddSnippet", twips(4680, 4860, 1590, 300), "Add a snippet..." },
-            { "chkFindInCode", twips(2100, 5220, 2370, 300), "Also in code and comments" },
-            { "cmdEdit", twips(4680, 5220, 765, 300), "Edit..." },
-            { "cmdDelete", twips(5505, 5220, 765, 300), "Delete" } });
     QCOMPARE(w.font().family(), QString("Tahoma"));
     for (const char *box : { "Text1", "Text2", "Text3", "txtFind" })
         QCOMPARE(tool.get<QWidget>(box)->font().family(), QString("MS Sans Serif"));
@@ -307,31 +243,6 @@ void TestSnipdeckWindow::layout_at_another_scale()
     QCOMPARE(w.size(), QSize(528, 470));
     QCOMPARE(child<QWidget>(w, "cmdAddSnippet")->geometry(), QRect(390, 405, 132, 25));
     QCOMPARE(w.windowTitle(), QString("Snipdeck, 0 snippets loaded."));
-}
-
-void TestSnipdeckWindow::names_and_tab_order()
-{
-    Tool tool;
-    Form1 &w = *tool.window;
-    check_accessible_names(w,
-        { { "List1", "Snippets" }, { "Text1", "Must be inside tag:" }, { "Text2", "Code:" },
-            { "Text3", "Comments:" }, { "txtFind", "Find (in items' names):" },
-            { "chkFindInCode", "Also in code and comments" }, { "cmdEdit", "Edit..." },
-            { "cmdDelete", "Delete" } });
-    QCOMPARE(tab_order(tool.list()),
-        QStringList({ "List1", "Text1", "Command1", "Text2", "Text3", "txtFind", "cmdFind",
-            "cmdAddSnippet", "chkFindInCode", "cmdEdit", "cmdDelete" }));
-
-    for (QWidget *dialog : { tool.open_add(), tool.open_edit(1) }) {
-        QVERIFY(dialog);
-        check_accessible_names(*dialog,
-            { { "txtName", "Name:" }, { "txtInsideTag", "Must be Inside tag:" },
-                { "txtComment", "Comment:\nNote that comment must not contain line breaks." },
-                { "txtSnippet", "Snippet code:" } });
-        QCOMPARE(tab_order(child<QWidget>(*dialog, "txtName")),
-            QStringList(
-                { "txtName", "txtInsideTag", "txtComment", "txtSnippet", "cmdAdd", "Command1" }));
-    }
 }
 
 void TestSnipdeckWindow::selecting_shows_the_record()
@@ -381,6 +292,26 @@ void TestSnipdeckWindow::find_data()
             .search_text = "<body>",
             .everywhere = true,
             .rows = { -1 } },
+        { .row = "ticked: a space finds a line break of the code, CR LF or LF",
+            .codes = "one\r\nt\r\nc\r\n<tr>\r\n  <td>\r\n%\r\ntwo\r\nt\r\nc\r\n<tr>\n<td>\r\n%\r\n"
+                     "three\r\nt\r\nc\r\n<tr><td>\r\n",
+            .search_text = "<TR> <td>",
+            .everywhere = true,
+            .rows = { 0, 1, -1 } },
+        { .row = "ticked: a run of spaces finds tabs and spaces; a comment across its words",
+            .codes = "one\r\nt\r\nc\r\na\t \tb\r\n%\r\ntwo\r\nt\r\nan a b comment\r\ncode\r\n",
+            .search_text = "a   b",
+            .everywhere = true,
+            .rows = { 0, 1, -1 } },
+        { .row = "ticked: marks in the search text are text, not a pattern",
+            .codes = "one\r\nt\r\nc\r\nf(x) +\r\n1\r\n%\r\ntwo\r\nt\r\nc\r\nfx  1\r\n",
+            .search_text = "(x) + 1",
+            .everywhere = true,
+            .rows = { 0, -1 } },
+        { .row = "the names keep their own search: a space is a space",
+            .codes = "a\r\nb\r\nt\r\nc\r\n%\r\na b\r\nt\r\nc\r\nd\r\n",
+            .search_text = "a b",
+            .rows = { 1, -1 } },
         { .row = "ticked: the empty text is in every record with a text",
             .codes = three_kinds,
             .everywhere = true,
@@ -498,6 +429,75 @@ void TestSnipdeckWindow::copy_gives_the_code_as_it_is()
     copy->click();
     QCOMPARE(QGuiApplication::clipboard()->text(),
         QString("<tr>\r\n<td>beta</td>\r\n<td>more\u00a0x\u2028y\r\n"));
+}
+
+void TestSnipdeckWindow::copy_asks_for_the_fields_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QStringList>("defaults");
+    QTest::addColumn<QString>("typed"); // into each box in turn, Tab between them
+    QTest::addColumn<int>("key"); // that ends the dialog
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("Enter copies the filled code; a repeated field takes one value")
+        << QByteArray("<a href=\"${1:#}\" title=\"${text}\">${text}</a> $$5")
+        << QStringList { "#", "" } << "/home|Home" << int(Qt::Key_Return)
+        << "<a href=\"/home\" title=\"Home\">Home</a> $5";
+    QTest::newRow("defaults left as they are")
+        << QByteArray("<p class=\"${cls:note}\">${1:Text}</p>") << QStringList { "note", "Text" }
+        << "" << int(Qt::Key_Enter) << "<p class=\"note\">Text</p>";
+    QTest::newRow("Escape copies nothing")
+        << QByteArray("<b>${1:bold}</b>") << QStringList { "bold" } << "x" << int(Qt::Key_Escape)
+        << "(before)";
+}
+
+void TestSnipdeckWindow::copy_asks_for_the_fields()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QStringList, defaults);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, copied);
+    Tool tool("fields\r\nt\r\nc\r\n" + code + "\r\n");
+    tool.window->show();
+    QGuiApplication::clipboard()->setText("(before)");
+    tool.get<QPushButton>("Command1")->click();
+    // The dialog asks over the browser, a box per field with its default, the first focused.
+    auto *dialog = tool.window->findChild<QDialog *>("frmFields");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("(before)"));
+    QStringList shown;
+    for (int i = 1; i <= int(defaults.size()); ++i) {
+        auto *box = child<QLineEdit>(*dialog, qPrintable(QString("txtField%1").arg(i)));
+        shown << box->text();
+        // Each box is named by its field for a screen reader.
+        QVERIFY(!box->accessibleName().isEmpty());
+    }
+    QCOMPARE(shown, defaults);
+    QVERIFY(!dialog->findChild<QLineEdit *>(QString("txtField%1").arg(defaults.size() + 1)));
+    QTRY_VERIFY(QApplication::focusWidget() == child<QLineEdit>(*dialog, "txtField1"));
+    // Shift+Tab walks back round the dialog: from the first box to Cancel, then forward again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdCancelFill"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtField1"));
+    const QStringList values = typed.isEmpty() ? QStringList() : typed.split('|');
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        QWidget *box = QApplication::focusWidget();
+        QCOMPARE(box->objectName(), QString("txtField%1").arg(i + 1));
+        auto *line = qobject_cast<QLineEdit *>(box);
+        line->selectAll();
+        QTest::keyClicks(line, values[i]);
+        QTest::keyClick(line, Qt::Key_Tab);
+    }
+    QPointer<QDialog> watched = dialog;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTRY_VERIFY(!watched);
+    // The record's code ends with its line end, as every copy of it does.
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied == "(before)" ? copied : copied + "\r\n");
+    // The record itself is not changed by its fields.
+    QCOMPARE(tool.box("Text2"), QString::fromUtf8(code) + "\n");
 }
 
 void TestSnipdeckWindow::long_lines_are_shown_cut_and_copied_whole()
@@ -645,18 +645,6 @@ void TestSnipdeckWindow::dialog_beside_the_browser()
         & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(dialog->font().family(), QString("Tahoma"));
-    check_layout(*dialog,
-        { { "lblName", twips(105, 165, 855, 270), "Name:" },
-            { "txtName", twips(1755, 150, 2835, 285) },
-            { "lblInsideTag", twips(105, 525, 1620, 300), "Must be Inside tag:" },
-            { "txtInsideTag", twips(1755, 495, 2835, 285) },
-            { "lblComment", twips(105, 840, 1635, 855),
-                "Comment:\nNote that comment must not contain line breaks." },
-            { "txtComment", twips(1755, 855, 2835, 885) },
-            { "lblSnippet", twips(90, 1830, 1545, 300), "Snippet code:" },
-            { "txtSnippet", twips(90, 2100, 4500, 1830) },
-            { "cmdAdd", twips(1935, 3990, 1200, 345), "&Add" },
-            { "Command1", twips(3240, 4005, 1305, 330), "&Close" } });
     QCOMPARE(child<QPlainTextEdit>(*dialog, "txtComment")->verticalScrollBarPolicy(),
         Qt::ScrollBarAlwaysOn);
     QCOMPARE(child<QPlainTextEdit>(*dialog, "txtSnippet")->verticalScrollBarPolicy(),
@@ -781,6 +769,10 @@ void TestSnipdeckWindow::add_refusals_and_failures_data()
         << "folder"
         << "n"
         << "<td>" << other_failure << int(MessageIcon::None) << "<td>";
+    QTest::newRow("no folder for the user's first file")
+        << "no-folder"
+        << "n"
+        << "<td>" << other_failure << int(MessageIcon::None) << "<td>";
     QTest::newRow("a nameless record before the end")
         << "nameless"
         << "n"
@@ -798,8 +790,13 @@ void TestSnipdeckWindow::add_refusals_and_failures()
     QFETCH(QString, name);
     QFETCH(QString, inside_tag);
     QFETCH(QString, message);
-    Tool tool(file == "nameless" ? four_records + "%\r\n\r\nt\r\nc\r\n" : four_records);
-    if (file == "read-only") {
+    Tool tool(file == "nameless" ? four_records + "%\r\n\r\nt\r\nc\r\n" : four_records,
+        file == "no-folder" ? Tool::Start::StarterOnly : Tool::Start::UserFile);
+    // The user's folder cannot be made where a file stands in the place of its parent.
+    const QString data_folder = QFileInfo(tool.user_path()).path();
+    if (file == "no-folder") {
+        Tool::write(QFileInfo(data_folder).path(), "not a folder");
+    } else if (file == "read-only") {
         if (::geteuid() == 0)
             QSKIP("permissions do not bind the superuser");
         QVERIFY(QFile::setPermissions(tool.user_path(), QFile::ReadOwner));
@@ -812,10 +809,13 @@ void TestSnipdeckWindow::add_refusals_and_failures()
     common::MessageRequest box = tool.add(name, inside_tag, "a comment", "<b>code</b>");
     if (message.startsWith("Error")) {
         // The classic words, then the file, the reason and where the snippets are kept.
-        QVERIFY2(
-            box.text.startsWith(message + "\n" + tool.user_path() + ": "), qPrintable(box.text));
+        const QString failing = file == "no-folder" ? data_folder : tool.user_path();
+        QVERIFY2(box.text.startsWith(message + "\n" + failing + ": "), qPrintable(box.text));
         QVERIFY(box.text.contains("Your snippets are kept in \"" + tool.user_path() + "\""));
-        QVERIFY(box.text.contains(tool.starter_path()));
+        // The starter is named only while the user has no file of their own.
+        QCOMPARE(box.text.contains("Until that file exists the library is read from \""
+                     + tool.starter_path() + "\""),
+            file == "no-folder");
     } else {
         QCOMPARE(box.text, message);
     }

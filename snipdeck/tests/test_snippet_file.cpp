@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "snipdeck/snippet_file.h"
 
+#include "common/core/posix_io.h"
 #include "common/core/text_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <random>
+#include <thread>
 #include <unistd.h>
 
 using namespace snipdeck;
@@ -109,11 +115,40 @@ struct ChangeCase {
     QByteArray after = {};
 };
 
+// A first change of a library, as a window makes it: the record at position 0 of the starter
+// ("a" then "b") edited or deleted, or a record added.
+enum class FirstChange { add_x, add_y, edit_first, delete_first };
+
+common::Status make_first_change(FirstChange change, const LibraryFiles &files)
+{
+    const Snippet first { "a", "t", "c", "x\r\n" };
+    const Snippet edited { "e", "t", "c", "x\r\n" };
+    switch (change) {
+    case FirstChange::add_x:
+        return add_snippet(files, { "X", "t", "c", "<x>" });
+    case FirstChange::add_y:
+        return add_snippet(files, { "Y", "t", "c", "<y>" });
+    case FirstChange::edit_first:
+        return change_snippet(files, 0, first, &edited);
+    case FirstChange::delete_first:
+        return change_snippet(files, 0, first, nullptr);
+    }
+    return common::Status::success();
+}
+
+struct FirstChangesCase {
+    const char *row = "";
+    FirstChange held = FirstChange::add_x; // stopped just before its file gets its name
+    FirstChange other = FirstChange::add_y; // made meanwhile, from start to end
+    QStringList names = {};
+};
+
 }
 
 Q_DECLARE_METATYPE(ReaderCase)
 Q_DECLARE_METATYPE(AppendCase)
 Q_DECLARE_METATYPE(ChangeCase)
+Q_DECLARE_METATYPE(FirstChangesCase)
 
 class TestSnippetFile : public QObject {
     Q_OBJECT
@@ -135,6 +170,8 @@ private slots:
     void change();
     void change_reads_back_for_every_record();
     void user_library_over_the_starter();
+    void two_first_changes_at_once_data();
+    void two_first_changes_at_once();
     void a_changed_file_is_not_rewritten();
 };
 
@@ -658,6 +695,70 @@ void TestSnippetFile::user_library_over_the_starter()
     QVERIFY(QFile::remove(other.dir.filePath("share/codes.txt")));
     QVERIFY(add_snippet(fresh, { "n", "t", "c", "z" }).ok());
     QCOMPARE(other.contents("data/handtools/codes.txt"), QByteArray("n\r\nt\r\nc\r\nz\r\n\r\n"));
+}
+
+void TestSnippetFile::two_first_changes_at_once_data()
+{
+    QTest::addColumn<FirstChangesCase>("test");
+    using enum FirstChange;
+    const FirstChangesCase cases[] = {
+        { "Add while an Add makes the file", add_x, add_y, { "a", "b", "Y", "X" } },
+        { "Add while an Edit makes the file", edit_first, add_y, { "e", "b", "Y" } },
+        { "Edit while an Add makes the file", add_x, edit_first, { "e", "b", "X" } },
+        { "Add while a Delete makes the file", delete_first, add_y, { "b", "Y" } },
+    };
+    for (const FirstChangesCase &row : cases)
+        QTest::newRow(row.row) << row;
+}
+
+void TestSnippetFile::two_first_changes_at_once()
+{
+    // Two windows with no library of the user's yet make their first change at once: the one
+    // held before its new file gets its name must not replace the file the other made, and
+    // both changes must be in the file that stays.
+    QFETCH(FirstChangesCase, test);
+    Folder folder;
+    const QByteArray starter("a\r\nt\r\nc\r\nx\r\n%\r\nb\r\nt\r\nc\r\ny\r\n");
+    folder.write(starter, "share/codes.txt");
+    const LibraryFiles files { folder.path("data/handtools/codes.txt"),
+        folder.path("share/codes.txt") };
+
+    std::mutex mutex;
+    std::condition_variable moved;
+    bool held = false, released = false;
+    std::atomic<bool> first_name { true };
+    const auto deadline = std::chrono::seconds(20);
+    common::posix::faults::before_new_name([&] {
+        if (!first_name.exchange(false))
+            return;
+        std::unique_lock lock(mutex);
+        held = true;
+        moved.notify_all();
+        moved.wait_for(lock, deadline, [&] { return released; });
+    });
+    common::Status held_change, other_change;
+    std::thread holder([&] { held_change = make_first_change(test.held, files); });
+    bool was_held;
+    {
+        std::unique_lock lock(mutex);
+        was_held = moved.wait_for(lock, deadline, [&] { return held; });
+    }
+    other_change = make_first_change(test.other, files);
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+    }
+    moved.notify_all();
+    holder.join();
+    common::posix::faults::clear();
+
+    QVERIFY2(was_held, "the first change never came to name a new file");
+    QVERIFY2(held_change.ok(), held_change.reason.c_str());
+    QVERIFY2(other_change.ok(), other_change.reason.c_str());
+    QCOMPARE(texts(load_snippets(files.user).names), test.names);
+    QCOMPARE(folder.contents("share/codes.txt"), starter);
+    QCOMPARE(QDir(folder.dir.filePath("data/handtools")).entryList(QDir::Files | QDir::Hidden),
+        QStringList { "codes.txt" });
 }
 
 void TestSnippetFile::a_changed_file_is_not_rewritten()

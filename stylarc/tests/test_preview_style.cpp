@@ -33,15 +33,14 @@ struct ColorRow {
 struct RuleRow {
     const char *name;
     std::string rule;
+    double element_pixels = page_font_pixels;
     PreviewStyle expected;
 };
 
 CssColor code(int red, int green, int blue, int alpha = 255)
 {
-    return { Rgba { red, green, blue, alpha }, {} };
+    return { false, red, green, blue, alpha / 255.0 };
 }
-
-CssColor keyword(const char *name) { return { std::nullopt, name }; }
 
 PreviewStyle style(const std::function<void(PreviewStyle &)> &change)
 {
@@ -64,10 +63,11 @@ QByteArray shown(const std::optional<CssColor> &color)
 {
     if (!color)
         return "(dropped)";
-    if (!color->code)
-        return "keyword " + QByteArray::fromStdString(color->keyword);
-    return QByteArray::number(color->code->red) + "," + QByteArray::number(color->code->green) + ","
-        + QByteArray::number(color->code->blue) + "," + QByteArray::number(color->code->alpha);
+    if (color->current_color)
+        return "currentcolor";
+    return QByteArray::number(color->red) + "," + QByteArray::number(color->green) + ","
+        + QByteArray::number(color->blue) + ","
+        + QByteArray::number(std::lround(color->alpha * 255));
 }
 
 }
@@ -187,9 +187,12 @@ void TestPreviewStyle::color_data()
             .value = "#11223380",
             .expected = code(0x11, 0x22, 0x33, 0x80) },
         { .name = "four digits", .value = "#fff0", .expected = code(255, 255, 255, 0) },
-        { .name = "a keyword, for the toolkit's names",
+        { .name = "a keyword in any letter case",
             .value = "White",
-            .expected = keyword("white") },
+            .expected = code(255, 255, 255) },
+        { .name = "what tintwell copies",
+            .value = "hsl(347, 49%, 76.9%)",
+            .expected = code(225, 167, 180) },
         { .name = "five digits", .value = "#FFCCC", .expected = std::nullopt },
         { .name = "a digit that is no hexadecimal one",
             .value = "#GGCCCC",
@@ -219,8 +222,11 @@ void TestPreviewStyle::rule_data()
                 s.families = { "Helvetica", "Arial", "sans-serif" };
                 s.pixel_size = 40.0 / 3;
                 s.color = code(255, 204, 204);
-                s.background_color = keyword("white");
+                s.size_given = true;
+                s.background_color = code(255, 255, 255);
+                s.decoration_given = true;
                 s.align = TextAlign::Justify;
+                s.align_given = true;
             }) },
         { .name = "no declarations: the page's own text",
             .rule = "span\r\n{\r\n}\r\n\r\n",
@@ -229,43 +235,111 @@ void TestPreviewStyle::rule_data()
             .rule = "p { TEXT-DECORATION: Underline  line-through overline; Text-Align: END }",
             .expected = style([](PreviewStyle &s) {
                 s.underline = s.line_through = s.overline = true;
+                s.decoration_given = true;
                 s.align = TextAlign::Right;
+                s.align_given = true;
             }) },
-        { .name = "a later declaration over an earlier one; a dropped one changes nothing",
+        { .name = "a later declaration over an earlier one; an unread colour is told",
             .rule = "p { color: red; color: #00F; color: #00FFF; text-align: center; "
                     "text-align: middle }",
             .expected = style([](PreviewStyle &s) {
                 s.color = code(0, 0, 255);
+                s.unknown_color = "#00FFF";
                 s.align = TextAlign::Center;
+                s.align_given = true;
             }) },
+        { .name = "a colour read after an unread one clears it",
+            .rule = "p { background-color: calc(1); background-color: rgb(0 128 0 / 50%) }",
+            .expected = style([](PreviewStyle &s) { s.background_color = code(0, 128, 0, 128); }) },
         { .name = "none goes with no line, and a dropped value leaves the earlier one",
             .rule = "p { text-decoration: underline; text-decoration: none overline }",
-            .expected = style([](PreviewStyle &s) { s.underline = true; }) },
+            .expected = style([](PreviewStyle &s) {
+                s.underline = true;
+                s.decoration_given = true;
+            }) },
         { .name = "a value typed with its own declarations in it",
             .rule = "p { color: red; font-size: 20px; text-decoration: underline underline }",
             .expected = style([](PreviewStyle &s) {
-                s.color = keyword("red");
+                s.color = code(255, 0, 0);
                 s.pixel_size = 20;
+                s.size_given = true;
             }) },
         { .name = "important, and a semicolon inside quotes",
             .rule = "p { color: blue ! IMPORTANT; font-family: 'a;b', serif }",
             .expected = style([](PreviewStyle &s) {
-                s.color = keyword("blue");
+                s.color = code(0, 0, 255);
                 s.families = { "a;b", "serif" };
             }) },
         { .name = "the block ends at its brace",
             .rule = "p { text-align: right } q { text-align: center }",
-            .expected = style([](PreviewStyle &s) { s.align = TextAlign::Right; }) },
+            .expected = style([](PreviewStyle &s) {
+                s.align = TextAlign::Right;
+                s.align_given = true;
+            }) },
         { .name = "a brace inside the selector's quotes",
             .rule = "a[title=\"{\"] { text-align: right }",
-            .expected = style([](PreviewStyle &s) { s.align = TextAlign::Right; }) },
+            .expected = style([](PreviewStyle &s) {
+                s.align = TextAlign::Right;
+                s.align_given = true;
+            }) },
         { .name = "no block at all", .rule = "color: red", .expected = {} },
         { .name = "a block never closed",
             .rule = "p { color: red",
-            .expected = style([](PreviewStyle &s) { s.color = keyword("red"); }) },
+            .expected = style([](PreviewStyle &s) { s.color = code(255, 0, 0); }) },
+        { .name = "the weight and the box",
+            .rule = "p { font-size: 20px; font-weight: bold; border-width: 0.5em; "
+                    "border-style: Dashed; border-color: #00F; border-radius: 6pt; "
+                    "padding: 2px 1em; margin: 9px; line-height: 3; box-shadow: 1px 1px red }",
+            .expected = style([](PreviewStyle &s) {
+                s.pixel_size = 20;
+                s.size_given = true;
+                s.weight = 700;
+                s.weight_given = true;
+                s.border_width = 10;
+                s.border_style = "dashed";
+                s.border_color = code(0, 0, 255);
+                s.border_radius = 8;
+                s.padding = { 2, 20, 2, 20 };
+            }) },
+        { .name = "em of a font-size that comes later",
+            .rule = "p { padding: 1em; border-radius: 0.5em; border-width: 0.1em; "
+                    "border-color: currentColor; font-size: 30px }",
+            .expected = style([](PreviewStyle &s) {
+                s.pixel_size = 30;
+                s.size_given = true;
+                s.border_width = 3;
+                s.border_color = CssColor { .current_color = true };
+                s.border_radius = 15;
+                s.padding = { 30, 30, 30, 30 };
+            }) },
+        { .name = "em of the element's own size where the rule gives none",
+            .rule = "h1 { padding: 0.5em 1px; border-width: 1em; font-size: 2 }",
+            .element_pixels = 32,
+            .expected = style([](PreviewStyle &s) {
+                s.border_width = 32;
+                s.padding = { 16, 1, 16, 1 };
+            }) },
+        { .name = "values a page drops leave the box as it was",
+            .rule = "p { font-weight: 1001; font-weight: heavy; border-width: -1px; "
+                    "border-width: 10%; border-style: wavy; border-radius: 5; "
+                    "padding: 1px 2px 3px 4px 5px; padding: -1px }",
+            .expected = {} },
+        { .name = "a style alone draws a medium line; keywords and four sides",
+            .rule = "p { border-style: solid; font-weight: 250; padding: 1px 2px 3px 4px; "
+                    "border-width: thick }",
+            .expected = style([](PreviewStyle &s) {
+                s.border_style = "solid";
+                s.border_width = 5;
+                s.weight = 250;
+                s.weight_given = true;
+                s.padding = { 1, 2, 3, 4 };
+            }) },
         { .name = "declarations without a name or a colon",
             .rule = "p { : red; color red; 1color: red; text-align: right }",
-            .expected = style([](PreviewStyle &s) { s.align = TextAlign::Right; }) },
+            .expected = style([](PreviewStyle &s) {
+                s.align = TextAlign::Right;
+                s.align_given = true;
+            }) },
     };
     for (const RuleRow &row : rows)
         QTest::newRow(row.name) << row;
@@ -274,16 +348,29 @@ void TestPreviewStyle::rule_data()
 void TestPreviewStyle::rule()
 {
     QFETCH(RuleRow, row);
-    const PreviewStyle got = preview_style(row.rule);
+    const PreviewStyle got = preview_style(row.rule, row.element_pixels);
     QCOMPARE(shown(std::optional<Families>(got.families)),
         shown(std::optional<Families>(row.expected.families)));
     QCOMPARE(got.pixel_size, row.expected.pixel_size);
+    QCOMPARE(got.size_given, row.expected.size_given);
     QCOMPARE(shown(got.color), shown(row.expected.color));
     QCOMPARE(shown(got.background_color), shown(row.expected.background_color));
+    QCOMPARE(got.unknown_color, row.expected.unknown_color);
+    QCOMPARE(got.unknown_background, row.expected.unknown_background);
     QCOMPARE(got.underline, row.expected.underline);
     QCOMPARE(got.overline, row.expected.overline);
     QCOMPARE(got.line_through, row.expected.line_through);
+    QCOMPARE(got.decoration_given, row.expected.decoration_given);
+    QCOMPARE(got.align_given, row.expected.align_given);
     QCOMPARE(static_cast<int>(got.align), static_cast<int>(row.expected.align));
+    QCOMPARE(got.weight, row.expected.weight);
+    QCOMPARE(got.weight_given, row.expected.weight_given);
+    QCOMPARE(got.border_width, row.expected.border_width);
+    QCOMPARE(QString::fromStdString(got.border_style),
+        QString::fromStdString(row.expected.border_style));
+    QCOMPARE(shown(got.border_color), shown(row.expected.border_color));
+    QCOMPARE(got.border_radius, row.expected.border_radius);
+    QCOMPARE(got.padding, row.expected.padding);
 }
 
 QTEST_APPLESS_MAIN(TestPreviewStyle)

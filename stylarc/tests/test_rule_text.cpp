@@ -9,15 +9,33 @@ using namespace stylarc;
 
 namespace {
 
-// The form as the window starts, with the given boxes ticked ("123456" ticks all six).
+// The form as the window starts, with the given boxes ticked ("123456" ticks the first six,
+// "a" to "i" the box model's nine below them).
 RuleForm starting_form(const QString &ticked)
 {
-    RuleForm form { "span", { false, "Helvetica,Arial,sans-serif" }, { false, "10pt" },
-        { false, "#FFCCCC" }, { false, "white" }, { false, "none" }, { false, "justify" } };
+    RuleForm form;
+    form.selector = "span";
+    form.font_family.value = "Helvetica,Arial,sans-serif";
+    form.font_size.value = "10pt";
+    form.color.value = "#FFCCCC";
+    form.background_color.value = "white";
+    form.text_decoration.value = "none";
+    form.text_align.value = "justify";
+    form.font_weight.value = "bold";
+    form.line_height.value = "1.5";
+    form.margin.value = "0 auto";
+    form.padding.value = "4px";
+    form.border_width.value = "1px";
+    form.border_style.value = "solid";
+    form.border_color.value = "#333333";
+    form.border_radius.value = "6px";
+    form.box_shadow.value = "2px 2px 4px rgba(0, 0, 0, 0.5)";
     Declaration *boxes[] = { &form.font_family, &form.font_size, &form.color,
-        &form.background_color, &form.text_decoration, &form.text_align };
+        &form.background_color, &form.text_decoration, &form.text_align, &form.font_weight,
+        &form.line_height, &form.margin, &form.padding, &form.border_width, &form.border_style,
+        &form.border_color, &form.border_radius, &form.box_shadow };
     for (QChar box : ticked)
-        boxes[box.digitValue() - 1]->ticked = true;
+        boxes[box.isDigit() ? box.digitValue() - 1 : 6 + box.unicode() - 'a']->ticked = true;
     return form;
 }
 
@@ -70,6 +88,13 @@ void TestRuleText::rule_data()
                         "font-size: 10pt;\r\ncolor: #FFCCCC;\r\nbackground-color: white;\r\n"
                         "text-decoration: none;\r\ntext-align: justify;\r\n}\r\n\r\n" },
         { .name = "none ticked", .form = starting_form(""), .appended = "span\r\n{\r\n}\r\n\r\n" },
+        { .name = "the box model below the six, in the order shown, ticked in any order",
+            .form = starting_form("ihgfedcba1"),
+            .appended = "span\r\n{\r\nfont-family: Helvetica,Arial,sans-serif;\r\n"
+                        "font-weight: bold;\r\nline-height: 1.5;\r\nmargin: 0 auto;\r\n"
+                        "padding: 4px;\r\nborder-width: 1px;\r\nborder-style: solid;\r\n"
+                        "border-color: #333333;\r\nborder-radius: 6px;\r\n"
+                        "box-shadow: 2px 2px 4px rgba(0, 0, 0, 0.5);\r\n}\r\n\r\n" },
         { .name = "a few ticked keep the fixed order",
             .form = starting_form("63"),
             .appended = "span\r\n{\r\ncolor: #FFCCCC;\r\ntext-align: justify;\r\n}\r\n\r\n" },

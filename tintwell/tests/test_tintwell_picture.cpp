@@ -197,8 +197,8 @@ void TestTintwellPicture::window_and_menus()
     QCOMPARE(request.owner, static_cast<QWidget *>(&w));
     QCOMPARE(request.flags, 4100);
     QCOMPARE(request.filter,
-        QString("Pictures (*.bmp, *.gif, *.jpg, *.jpeg, *.png, *.webp, *.svg)"
-                "|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg|All files (*.*)|*.*"));
+        QString("Bitmaps, JPEGs and GIFs |*.bmp;*.gif;*.jpg;*.jpeg|PNG pictures (*.png)|*.png"
+                "|WebP pictures (*.webp)|*.webp|SVG pictures (*.svg)|*.svg|All files (*.*)|*.*"));
 }
 
 void TestTintwellPicture::hover_data()

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "tintwell/contrast_window.h"
 #include "tintwell/main_window.h"
 #include "tintwell/picture_window.h"
 #include "tintwell/screen_picker.h"
+#include "tintwell/settings_keys.h"
 #include "tintwell/wizard_window.h"
 
 #include "common/frame.h"
@@ -16,7 +18,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -62,6 +66,11 @@ private slots:
     void sessions_without_a_grab();
     void accessible_names();
     void tab_order();
+    void history_keeps_what_was_copied_and_picked();
+    void history_click_or_enter_makes_a_colour_current();
+    void history_cleared_and_exported_data();
+    void history_cleared_and_exported();
+    void contrast_window_from_the_current_colour();
 };
 
 void TestTintwellWindow::first_start_on_an_empty_store()
@@ -69,8 +78,8 @@ void TestTintwellWindow::first_start_on_an_empty_store()
     Tool tool;
     Form1 &w = *tool.window;
     QCOMPARE(w.windowTitle(), QString("Tintwell"));
-    // The design's 4590 x 4650 twips and the strip of 480 below it.
-    QCOMPARE(w.size(), QSize(306, 342));
+    // The design's 4590 x 4650 twips, the strip of 480 below it and the history's 2955.
+    QCOMPARE(w.size(), QSize(306, 539));
     QVERIFY(w.minimumSize() == w.maximumSize());
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(child<QCheckBox>(w, "Check1")->isChecked());
@@ -421,8 +430,8 @@ void TestTintwellWindow::layout_at_another_scale()
 {
     Tool tool({}, program_folder(), 12.0);
     Form1 &w = *tool.window;
-    // 4590 x 5130 twips at 12 per pixel: 382.5 and 427.5 round half to even.
-    QCOMPARE(w.size(), QSize(382, 428));
+    // 4590 x 8085 twips at 12 per pixel: 382.5 and 673.75 round to 382 and 674.
+    QCOMPARE(w.size(), QSize(382, 674));
     QCOMPARE(child<QLineEdit>(w, "Text1")->geometry(), QRect(220, 10, 151, 41));
     QCOMPARE(child<QPushButton>(w, "Command3")->geometry(), QRect(25, 19, 151, 31));
     QCOMPARE(
@@ -447,15 +456,30 @@ namespace {
 struct FormRow {
     const char *name;
     int form; // its place in the Format list
-    const char *copied;
+    const char *copied, *fuchsia; // for the field's #66CC33, and for fuchsia without its name
 };
 
 // The field shows #66CC33, which no table names.
 constexpr FormRow form_rows[] = {
-    { .name = "#RRGGBB, the default", .form = 0, .copied = "#66CC33" },
-    { .name = "#RGB where exact", .form = 1, .copied = "#6C3" },
-    { .name = "rgb()", .form = 2, .copied = "rgb(102, 204, 51)" },
-    { .name = "hsl()", .form = 3, .copied = "hsl(100, 60%, 50%)" },
+    { .name = "#RRGGBB, the default", .form = 0, .copied = "#66CC33", .fuchsia = "#FF00FF" },
+    { .name = "#RGB where exact", .form = 1, .copied = "#6C3", .fuchsia = "#F0F" },
+    { .name = "rgb()", .form = 2, .copied = "rgb(102, 204, 51)", .fuchsia = "rgb(255, 0, 255)" },
+    { .name = "hsl()",
+        .form = 3,
+        .copied = "hsl(100, 60%, 50%)",
+        .fuchsia = "hsl(300, 100%, 50%)" },
+    { .name = "rgb() with spaces",
+        .form = 4,
+        .copied = "rgb(102 204 51)",
+        .fuchsia = "rgb(255 0 255)" },
+    { .name = "hsl() with spaces",
+        .form = 5,
+        .copied = "hsl(100deg 60% 50%)",
+        .fuchsia = "hsl(300deg 100% 50%)" },
+    { .name = "oklch()",
+        .form = 6,
+        .copied = "oklch(0.755 0.208 137.5)",
+        .fuchsia = "oklch(0.7017 0.3225 328.4)" },
 };
 
 // Each pixel tells where it is: red is x, green is y.
@@ -490,19 +514,21 @@ void TestTintwellWindow::copy_in_the_chosen_form_data()
 {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("fuchsia");
     for (const FormRow &row : form_rows)
-        QTest::newRow(row.name) << row.form << QString(row.copied);
+        QTest::newRow(row.name) << row.form << QString(row.copied) << QString(row.fuchsia);
 }
 
 void TestTintwellWindow::copy_in_the_chosen_form()
 {
     QFETCH(int, form);
     QFETCH(QString, copied);
+    QFETCH(QString, fuchsia);
     Tool tool;
     Form1 &w = *tool.window;
     auto *format = child<QComboBox>(w, "cboFormat");
     QCOMPARE(format->currentIndex(), 0);
-    QCOMPARE(format->count(), 4);
+    QCOMPARE(format->count(), int(std::size(form_rows)));
     format->setCurrentIndex(form);
     child<QSlider>(w, "Slider3")->setValue(2);
     child<QSlider>(w, "Slider1")->setValue(4);
@@ -513,22 +539,24 @@ void TestTintwellWindow::copy_in_the_chosen_form()
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     QCOMPARE(tool.text(), QString("#66CC33"));
 
-    // A name still wins.
+    QVERIFY(format->toolTip().contains("a color that has a name is copied as its name"));
+    QVERIFY(!format->accessibleDescription().contains("Now:"));
+    // A name still wins, and the list says so.
     child<QSlider>(w, "Slider1")->setValue(0);
     child<QSlider>(w, "Slider2")->setValue(5);
     child<QSlider>(w, "Slider3")->setValue(5);
     QCOMPARE(tool.text(), QString("fuchsia"));
+    QVERIFY(format->accessibleDescription().endsWith("Now: \u201C"
+                                                     "fuchsia\u201D."));
+    QCOMPARE(format->itemData(form, Qt::ToolTipRole).toString(), format->accessibleDescription());
     child<QPushButton>(w, "Command1")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("fuchsia"));
 
-    // Copy && Exit copies in the same form.
+    // Copy && Exit copies in the same form; without the replacement no name wins.
     child<QCheckBox>(w, "Check1")->click();
+    QVERIFY(!format->accessibleDescription().contains("Now:"));
     child<QPushButton>(w, "Command2")->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-        QString(form == 0   ? "#FF00FF"
-                : form == 1 ? "#F0F"
-                : form == 2 ? "rgb(255, 0, 255)"
-                            : "hsl(300, 100%, 50%)"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), fuchsia);
 }
 
 void TestTintwellWindow::the_format_is_remembered()
@@ -565,6 +593,12 @@ void TestTintwellWindow::pick_from_a_painted_screen()
         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(overlay, &move);
     QCOMPARE(overlay->accessibleName(), QString("Pick from screen: #1E2807"));
+    // Also on the line with the focus, where a screen reader hears a change.
+    auto *code_line = overlay->findChild<QLabel *>("lblPickedCode");
+    QVERIFY(code_line);
+    QCOMPARE(code_line->text(), QString("#1E2807"));
+    QCOMPARE(code_line->accessibleName(), QString("Color under the cross-hair: #1E2807"));
+    QCOMPARE(overlay->focusProxy(), code_line);
     QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(30, 40));
     QTRY_VERIFY(!top_level<PickOverlay>() || !top_level<PickOverlay>()->isVisible());
     // As a palette pick: the code, then the swatch.
@@ -732,10 +766,11 @@ void TestTintwellWindow::tab_order()
     Form1 &w = *tool.window;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    // The design's order, then the strip; the options are one stop, as a group is.
-    const QStringList expected
-        = { "Slider3", "Slider1", "Slider2", "Text1", "Command3", "Command4", "cmdFromFile",
-              "Command1", "Command2", "Check1", "optSimple", "cmdPickScreen", "cboFormat" };
+    // The design's order, then the strips; the options are one stop, as a group is. Clear
+    // and Export... wait, disabled, for a history.
+    const QStringList expected = { "Slider3", "Slider1", "Slider2", "Text1", "Command3", "Command4",
+        "cmdFromFile", "Command1", "Command2", "Check1", "optSimple", "cmdPickScreen", "cboFormat",
+        "cmdContrast", "lstHistory" };
     QStringList order;
     QWidget *first = child<QSlider>(w, "Slider3");
     first->setFocus();
@@ -745,6 +780,156 @@ void TestTintwellWindow::tab_order()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     } while (QApplication::focusWidget() != first && order.size() < 20);
     QCOMPARE(order, expected);
+}
+
+namespace {
+
+QStringList history_rows(const Form1 &w)
+{
+    QStringList rows;
+    auto *list = child<QListWidget>(w, "lstHistory");
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+}
+
+void TestTintwellWindow::history_keeps_what_was_copied_and_picked()
+{
+    Tool tool;
+    Form1 &w = *tool.window;
+    QCOMPARE(history_rows(w), QStringList());
+    // The dialog, a copy of the sliders' colour, a picture's pixel: newest first, a colour
+    // picked again moves up instead of standing twice.
+    tool.dialogs.accept_color(0xCC6633);
+    child<QPushButton>(w, "Command3")->click();
+    child<QSlider>(w, "Slider2")->setValue(1);
+    QCOMPARE(history_rows(w), QStringList { "#3366CC" });
+    child<QPushButton>(w, "Command1")->click();
+    w.take_picked_color("#123456", 0x563412);
+    QCOMPARE(history_rows(w), (QStringList { "#123456", "#000033", "#3366CC" }));
+    tool.dialogs.accept_color(0xCC6633);
+    child<QPushButton>(w, "Command3")->click();
+    QCOMPARE(history_rows(w), (QStringList { "#3366CC", "#123456", "#000033" }));
+    // Kept at once, so "Copy && Exit" loses nothing, and read back by the next run.
+    QCOMPARE(tool.stored("Colors", "History"), QString("3366CC 123456 000033"));
+    child<QPushButton>(w, "Command2")->click();
+    Form1 again(
+        tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
+    QCOMPARE(history_rows(again), (QStringList { "#3366CC", "#123456", "#000033" }));
+
+    // No more than 24: the oldest goes.
+    for (int i = 1; i <= 24; ++i)
+        again.take_picked_color("#", i);
+    QCOMPARE(history_rows(again).size(), 24);
+    QCOMPARE(history_rows(again).first(), QString("#180000"));
+    QCOMPARE(history_rows(again).last(), QString("#010000"));
+}
+
+void TestTintwellWindow::history_click_or_enter_makes_a_colour_current()
+{
+    Tool tool({}, program_folder());
+    tool.settings.store.write_setting(tintwell::keys::History, "3366CC FF0000");
+    Form1 w(tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *list = child<QListWidget>(w, "lstHistory");
+    QCOMPARE(list->item(1)->icon().pixmap(16, 12).toImage().pixelColor(8, 6), QColor(255, 0, 0));
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    // A named colour shows its name, as from the palette.
+    QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("red"));
+    QCOMPARE(value_of(child<QLabel>(w, "Label5")->palette().color(QPalette::Window)), 0x0000FF);
+    // The list stays in its order until a copy.
+    QCOMPARE(history_rows(w), (QStringList { "#3366CC", "#FF0000" }));
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("#3366CC"));
+    child<QPushButton>(w, "Command1")->click();
+    QCOMPARE(history_rows(w), (QStringList { "#3366CC", "#FF0000" }));
+}
+
+void TestTintwellWindow::history_cleared_and_exported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray palette = "GIMP Palette\r\nName: Tintwell history\r\n#\r\n"
+                               "255   0   0\t#FF0000\r\n 51 102 204\t#3366CC\r\n";
+    const QByteArray properties
+        = ":root {\r\n  --color-1: #FF0000;\r\n  --color-2: #3366CC;\r\n}\r\n";
+    QTest::newRow("a palette") << "colours.gpl" << 1 << "colours.gpl" << palette;
+    QTest::newRow("properties, the extension given by the filter")
+        << "colours" << 2 << "colours.css" << properties;
+    QTest::newRow("the name's own extension wins")
+        << "colours.css" << 1 << "colours.css" << properties;
+}
+
+void TestTintwellWindow::history_cleared_and_exported()
+{
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, text);
+    Tool tool;
+    tool.settings.store.write_setting(tintwell::keys::History, "FF0000 3366CC");
+    Form1 w(tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
+    QTemporaryDir folder;
+    tool.dialogs.accept(folder.filePath(name), filter);
+    child<QPushButton>(w, "cmdExportHistory")->click();
+    QCOMPARE(tool.dialogs.shown.size(), 1);
+    QCOMPARE(tool.dialogs.shown[0].kind, common::testing::ScriptedDialogs::Kind::Save);
+    QCOMPARE(tool.dialogs.shown[0].request.filter,
+        QString("GIMP palette (*.gpl)|*.gpl|CSS custom properties (*.css)|*.css"));
+    QFile file(folder.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text);
+    QCOMPARE(tool.messages.shown.size(), 0);
+
+    // A folder that is not there: the message names the file and the reason.
+    tool.dialogs.accept(folder.filePath("gone/colours.gpl"));
+    child<QPushButton>(w, "cmdExportHistory")->click();
+    QCOMPARE(tool.messages.shown.size(), 1);
+    QVERIFY(tool.messages.shown[0].text.contains(folder.filePath("gone/colours.gpl")));
+    QVERIFY(tool.messages.shown[0].text.contains("No such file or directory"));
+
+    child<QPushButton>(w, "cmdClearHistory")->click();
+    QCOMPARE(history_rows(w), QStringList());
+    QCOMPARE(tool.stored("Colors", "History"), QString());
+    QVERIFY(!child<QPushButton>(w, "cmdExportHistory")->isEnabled());
+    QVERIFY(!child<QPushButton>(w, "cmdClearHistory")->isEnabled());
+}
+
+void TestTintwellWindow::contrast_window_from_the_current_colour()
+{
+    Tool tool;
+    Form1 &w = *tool.window;
+    w.show();
+    tool.dialogs.accept_color(0x777777);
+    child<QPushButton>(w, "Command3")->click();
+    child<QPushButton>(w, "cmdContrast")->click();
+    auto *checker = top_level<frmContrast>();
+    QVERIFY(checker && checker->isVisible());
+    QCOMPARE(child<QLineEdit>(*checker, "txtContrastText")->text(), QString("#777777"));
+    QCOMPARE(child<QLineEdit>(*checker, "txtContrastBack")->text(), QString("#FFFFFF"));
+    // A suggestion used becomes the colour here too, and enters the history.
+    child<QPushButton>(*checker, "cmdUseAAA")->click();
+    QCOMPARE(tool.text(), QString("#595959"));
+    QCOMPARE(tool.swatch(), 0x595959);
+    QCOMPARE(history_rows(w).first(), QString("#595959"));
+    // Asked again, the same window takes the colour of the moment; closing the main window
+    // closes it.
+    tool.dialogs.accept_color(0x00FFFF);
+    child<QPushButton>(w, "Command3")->click();
+    child<QPushButton>(w, "cmdContrast")->click();
+    QCOMPARE(top_level<frmContrast>(), checker);
+    QCOMPARE(child<QLineEdit>(*checker, "txtContrastText")->text(), QString("#FFFF00"));
+    QPointer<frmContrast> watched = checker;
+    w.close();
+    QTRY_VERIFY(!watched);
 }
 
 QTEST_MAIN(TestTintwellWindow)

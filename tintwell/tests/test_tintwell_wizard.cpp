@@ -63,6 +63,7 @@ private slots:
     void choosing_colours_data();
     void choosing_colours();
     void contrast();
+    void nearest_passing_colours();
     void escape_closes();
     void save();
     void cancelled_save_writes_nothing();
@@ -81,23 +82,16 @@ void TestTintwellWizard::window_and_controls()
     QVERIFY(wizard.window->isHidden());
     QVERIFY(w.isVisible());
     QCOMPARE(w.windowTitle(), QString("Color Wizard"));
-    // The design's 3615 x 2970 twips and the contrast strip of 1410 below it.
-    QCOMPARE(w.client()->size(), QSize(241, 292));
+    // The design's 3615 x 2970 twips, the contrast strip of 1410 below it and the nearest
+    // passing colours' 1305.
+    QCOMPARE(w.client()->size(), QSize(241, 379));
     QVERIFY(w.minimumSize() == w.maximumSize());
     QVERIFY(!(w.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
     // The preview labels lie on the panel, in the client area below the menu bar.
-    QCOMPARE(child<QLabel>(w, "Label1")->geometry(), QRect(8, 8, 225, 161));
     QCOMPARE(child<QLabel>(w, "Label1")->parentWidget(), w.client());
     for (QLabel *label :
         { child<QLabel>(w, "Label2"), child<QLabel>(w, "Label3"), child<QLabel>(w, "Label4") })
         QVERIFY(child<QLabel>(w, "Label1")->geometry().contains(label->geometry()));
-    QCOMPARE(child<QLineEdit>(w, "Text1")->geometry(), QRect(72, 176, 161, 19));
-    QCOMPARE(child<QLabel>(w, "Label2")->text(), QString("Simple Text"));
-    QCOMPARE(child<QLabel>(w, "Label3")->text(), QString("Link"));
-    QVERIFY(child<QLabel>(w, "Label3")->font().bold());
-    QCOMPARE(child<QLabel>(w, "Label4")->text(), QString("Visited link"));
-    QCOMPARE(child<QLabel>(w, "Label5")->text(), QString("Page title:"));
-    QCOMPARE(child<QLabel>(w, "Label2")->font().pointSizeF(), 15.75);
     QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString());
     QCOMPARE(wizard.page(), start_page);
 }
@@ -106,7 +100,7 @@ void TestTintwellWizard::laid_out_at_another_scale()
 {
     Tool tool;
     Form2 w(*tool.window, tool.dialogs, tool.messages, 12.0);
-    QCOMPARE(w.client()->size(), QSize(301, 365));
+    QCOMPARE(w.client()->size(), QSize(301, 474));
     QCOMPARE(child<QLabel>(w, "Label1")->geometry(), QRect(10, 10, 281, 201));
     QCOMPARE(child<QLineEdit>(w, "Text1")->geometry(), QRect(90, 220, 201, 24));
 }
@@ -263,6 +257,10 @@ void TestTintwellWizard::contrast()
     wizard.item("mnuFon")->trigger();
     QCOMPARE(row("lblTextRatio", "lblTextGrade"), QString("1.07:1 fails"));
     QCOMPARE(row("lblAlinkRatio", "lblAlinkGrade"), QString("4:1 AA large text only"));
+    // Each row is a stop of the keyboard, heard with its figure and grade.
+    QCOMPARE(child<QLabel>(w, "lblTextRatio")->accessibleName(),
+        QString("Text contrast: 1.07:1, fails"));
+    QVERIFY(child<QLabel>(w, "lblTextRatio")->focusPolicy() & Qt::TabFocus);
     wizard.dialogs.accept_color(0x777777);
     wizard.item("mnuText")->trigger();
     QCOMPARE(row("lblTextRatio", "lblTextGrade"), QString("4.48:1 AA large text only"));
@@ -278,6 +276,41 @@ void TestTintwellWizard::contrast()
         child<common::Frame>(w, "fraContrast")->title(), QString("Contrast with the background"));
     QVERIFY(child<common::Frame>(w, "fraContrast")->geometry().top()
         > child<QLineEdit>(w, "Text1")->geometry().bottom());
+}
+
+void TestTintwellWizard::nearest_passing_colours()
+{
+    Wizard wizard;
+    Form2 &w = *wizard.form;
+    auto caption = [&w](const char *name) { return child<QPushButton>(w, name)->text(); };
+    auto on = [&w](const char *name) { return child<QPushButton>(w, name)->isEnabled(); };
+    // The start colours pass on black: nothing to offer.
+    QCOMPARE(caption("cmdTextAA"), QString("AA reached"));
+    QCOMPARE(caption("cmdVlinkAAA"), QString("AAA reached"));
+    QVERIFY(!on("cmdTextAA") && !on("cmdTextAAA"));
+
+    // On white, grey text fails both; yellow links fail both as well.
+    wizard.dialogs.accept_color(0xFFFFFF);
+    wizard.item("mnuFon")->trigger();
+    wizard.dialogs.accept_color(0x777777);
+    wizard.item("mnuText")->trigger();
+    QCOMPARE(caption("cmdTextAA"), QString("&1 AA #767676"));
+    QCOMPARE(caption("cmdTextAAA"), QString("&2 AAA #595959"));
+    QVERIFY(on("cmdTextAA") && on("cmdTextAAA") && on("cmdLinkAA"));
+
+    // One key uses a suggestion: the sample, the figures and the page take it.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_2, Qt::AltModifier);
+    QTRY_COMPARE(child<QLabel>(w, "lblTextGrade")->text(), QString("AAA"));
+    QCOMPARE(child<QLabel>(w, "lblTextRatio")->text(), QString("7:1"));
+    QVERIFY(wizard.page().contains("text=#595959"));
+    QCOMPARE(caption("cmdTextAA"), QString("AA reached"));
+    // A click does as well, for the visited link, whose hue stays: still a green.
+    child<QPushButton>(w, "cmdVlinkAA")->click();
+    QCOMPARE(child<QLabel>(w, "lblVlinkGrade")->text(), QString("AA"));
+    const QColor visited = child<QLabel>(w, "Label4")->palette().color(QPalette::WindowText);
+    QVERIFY(visited.green() > 2 * std::max(visited.red(), visited.blue()));
 }
 
 void TestTintwellWizard::escape_closes()

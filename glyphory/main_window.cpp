@@ -199,14 +199,7 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     , application_folder(std::move(application_folder_))
     , fallback_folder(std::move(fallback_folder_))
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Glyphory"));
-    setFont(common::window_font());
-    common::setup_window(*this);
-    common::make_controls(*this, control_table(), twips_per_pixel);
-    common::set_client_size(*this, design_width + strip_width, window_height, twips_per_pixel);
-    // The design's place, not where the system would put a new window.
-    common::move_client_to(*this, window_left, window_top, twips_per_pixel);
+    set_up_window(twips_per_pixel);
 
     set_up_controls();
 
@@ -237,6 +230,19 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     });
 
     Form_Load();
+}
+
+// The window itself: its name, title, font, controls, size and place.
+void Form1::set_up_window(double twips_per_pixel)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("Glyphory"));
+    setFont(common::window_font());
+    common::setup_window(*this);
+    common::make_controls(*this, control_table(), twips_per_pixel);
+    common::set_client_size(*this, design_width + strip_width, window_height, twips_per_pixel);
+    // The design's place, not where the system would put a new window.
+    common::move_client_to(*this, window_left, window_top, twips_per_pixel);
 }
 
 void Form1::set_up_controls()

@@ -324,14 +324,7 @@ Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &mess
     , color_dialog(dialog_backend, this)
     , messages(message_backend, tr("Stylarc"), this)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Stylarc"));
-    setFont(common::window_font());
-    common::setup_window(*this);
-    common::make_controls(*this, control_table(), twips_per_pixel);
-    // The window may be resized, but the controls keep their places: smaller, it would hide some.
-    common::set_client_size(*this, window_width, window_height, twips_per_pixel, false);
-    setMinimumSize(size());
+    set_up_window(twips_per_pixel);
     set_up_controls();
 
     connect(add_style_button, &QPushButton::clicked, this, &Form1::add_style_clicked);
@@ -359,6 +352,19 @@ Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &mess
              padding_box, border_width_box, border_color_box, border_radius_box, shadow_box })
         connect(box, &QLineEdit::textChanged, this, &Form1::form_changed);
     form_changed();
+}
+
+// The window itself: its name, title, font, controls and size.
+void Form1::set_up_window(double twips_per_pixel)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("Stylarc"));
+    setFont(common::window_font());
+    common::setup_window(*this);
+    common::make_controls(*this, control_table(), twips_per_pixel);
+    // The window may be resized, but the controls keep their places: smaller, it would hide some.
+    common::set_client_size(*this, window_width, window_height, twips_per_pixel, false);
+    setMinimumSize(size());
 }
 
 void Form1::set_up_controls()

@@ -210,20 +210,10 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
     , folder(std::move(application_folder))
     , scale(twips_per_pixel)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Tintwell"));
-    setFont(common::window_font());
-    common::setup_window(*this);
-    common::make_controls(*this, control_table(), scale);
-    common::set_client_size(*this, window_width, window_height, scale);
-
+    set_up_window(scale);
     set_up_controls();
 
-    connect(red_slider, &QSlider::valueChanged, this, &Form1::red_moved);
-    connect(green_slider, &QSlider::valueChanged, this, &Form1::green_moved);
-    connect(blue_slider, &QSlider::valueChanged, this, &Form1::blue_moved);
-    connect(code_field, &QLineEdit::textChanged, this, &Form1::code_changed);
-    connect(code_field, &QLineEdit::textChanged, this, &Form1::show_format_note);
+    connect_mixing();
     connect(palette_button, &QPushButton::clicked, this, &Form1::palette_clicked);
     connect(wizard_button, &QPushButton::clicked, this, &Form1::wizard_clicked);
     connect(picture_button, &QPushButton::clicked, this, &Form1::picture_clicked);
@@ -238,18 +228,46 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
                 option_clicked();
         });
     connect(pick_button, &QPushButton::clicked, this, &Form1::pick_clicked);
+    connect(contrast_button, &QPushButton::clicked, this, &Form1::contrast_clicked);
+    connect_history();
+
+    Form_Load();
+    connect(format_box, &QComboBox::currentIndexChanged, this, &Form1::format_chosen);
+}
+
+// The sliders and the code box, each following the other.
+void Form1::connect_mixing()
+{
+    connect(red_slider, &QSlider::valueChanged, this, &Form1::red_moved);
+    connect(green_slider, &QSlider::valueChanged, this, &Form1::green_moved);
+    connect(blue_slider, &QSlider::valueChanged, this, &Form1::blue_moved);
+    connect(code_field, &QLineEdit::textChanged, this, &Form1::code_changed);
+    connect(code_field, &QLineEdit::textChanged, this, &Form1::show_format_note);
+}
+
+// The history strip: a colour taken from it, the strip cleared or exported, and what counts as
+// a colour to remember.
+void Form1::connect_history()
+{
     connect(history_list, &QListWidget::itemClicked, this, &Form1::history_chosen);
     connect(history_list, &QListWidget::itemActivated, this, &Form1::history_chosen);
-    connect(contrast_button, &QPushButton::clicked, this, &Form1::contrast_clicked);
     connect(clear_history_button, &QPushButton::clicked, this, &Form1::clear_history_clicked);
     connect(export_history_button, &QPushButton::clicked, this, &Form1::export_history_clicked);
     // A colour mixed on the sliders counts once the slider is let go, not at each step a drag
     // passes; one set from the keyboard counts when it is copied.
     for (QSlider *slider : { red_slider, green_slider, blue_slider })
         connect(slider, &QSlider::sliderReleased, this, [this] { remember(swatch); });
+}
 
-    Form_Load();
-    connect(format_box, &QComboBox::currentIndexChanged, this, &Form1::format_chosen);
+// The window itself: its name, title, font, controls and size.
+void Form1::set_up_window(double twips_per_pixel)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("Tintwell"));
+    setFont(common::window_font());
+    common::setup_window(*this);
+    common::make_controls(*this, control_table(), twips_per_pixel);
+    common::set_client_size(*this, window_width, window_height, twips_per_pixel);
 }
 
 void Form1::set_up_controls()

@@ -4,6 +4,7 @@
 
 #include "glyphory/settings_keys.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -34,6 +35,7 @@ class TestGlyphoryPicks : public QObject {
     Q_OBJECT
 private slots:
     void star_by_button_and_key();
+    void star_through_the_accessibility_bus();
     void recent_holds_what_was_copied();
     void an_entry_of_either_list_is_shown();
 };
@@ -69,6 +71,23 @@ void TestGlyphoryPicks::star_by_button_and_key()
     // The next run reads them back.
     tool.open();
     QCOMPARE(rows_of(tool, "lstFavourites"), QStringList { "&check;  \u2713" });
+}
+
+// A screen reader works the star by its toggle action, which sends no click.
+void TestGlyphoryPicks::star_through_the_accessibility_bus()
+{
+    Tool tool;
+    tool.show();
+    auto *star = tool.find<QPushButton>("cmdStar");
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(star);
+    QVERIFY(access && access->actionInterface());
+    access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(star->isChecked());
+    QCOMPARE(rows_of(tool, "lstFavourites"), QStringList { "&lt;  <" });
+    QCOMPARE(tool.settings.store.read_setting(keys::Favourites), QString("&lt;"));
+    access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!star->isChecked());
+    QCOMPARE(rows_of(tool, "lstFavourites"), QStringList {});
 }
 
 void TestGlyphoryPicks::recent_holds_what_was_copied()

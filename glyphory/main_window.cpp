@@ -219,6 +219,11 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     for (QListWidget *list : { favourites_list, recent_list }) {
         connect(list, &QListWidget::currentItemChanged, this, &Form1::pick_chosen);
         connect(list, &QListWidget::itemClicked, this, &Form1::pick_chosen);
+        // A screen reader selects a row without making it current.
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+            if (const QList<QListWidgetItem *> rows = list->selectedItems(); !rows.isEmpty())
+                pick_chosen(rows.front());
+        });
     }
     auto *find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {

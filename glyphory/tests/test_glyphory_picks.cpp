@@ -35,7 +35,7 @@ class TestGlyphoryPicks : public QObject {
     Q_OBJECT
 private slots:
     void star_by_button_and_key();
-    void star_through_the_accessibility_bus();
+    void star_and_rows_through_the_accessibility_bus();
     void recent_holds_what_was_copied();
     void an_entry_of_either_list_is_shown();
 };
@@ -73,8 +73,8 @@ void TestGlyphoryPicks::star_by_button_and_key()
     QCOMPARE(rows_of(tool, "lstFavourites"), QStringList { "&check;  \u2713" });
 }
 
-// A screen reader works the star by its toggle action, which sends no click.
-void TestGlyphoryPicks::star_through_the_accessibility_bus()
+// A screen reader works the star and a row by their toggle actions, which send no click.
+void TestGlyphoryPicks::star_and_rows_through_the_accessibility_bus()
 {
     Tool tool;
     tool.show();
@@ -88,6 +88,18 @@ void TestGlyphoryPicks::star_through_the_accessibility_bus()
     access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(!star->isChecked());
     QCOMPARE(rows_of(tool, "lstFavourites"), QStringList {});
+
+    // A row of the favourites, selected by its own toggle action, is shown as a click shows it.
+    tool.settings.store.write_setting(keys::Favourites, QString("&amp; &#x2603;"));
+    tool.open();
+    tool.window->show();
+    QAccessibleInterface *list
+        = QAccessible::queryAccessibleInterface(tool.find<QListWidget>("lstFavourites"));
+    QVERIFY(list && list->tableInterface());
+    QAccessibleInterface *row = list->tableInterface()->cellAt(1, 0);
+    QVERIFY(row && row->actionInterface());
+    row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(tool.code_box()->text(), QString("&#9731;"));
 }
 
 void TestGlyphoryPicks::recent_holds_what_was_copied()

@@ -36,6 +36,7 @@ set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME handtools)
 # The folders the install lays files in, for the uninstall manifest: those that the install makes
 # are removed again when they are left empty.
 set(handtools_install_dirs ${CMAKE_INSTALL_BINDIR} ${HANDTOOLS_PROGRAM_DIR} ${HANDTOOLS_STARTER_DIR}
+    ${HANDTOOLS_DATA_DIR}/translations
     ${CMAKE_INSTALL_DATADIR}/applications ${CMAKE_INSTALL_DATADIR}/metainfo
     ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR}
     ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -2,6 +2,7 @@
 #include "common_dialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -94,9 +95,9 @@ namespace {
             // A save dialog that may only pick an existing file refuses a new name and asks again.
             if (save && must_exist && !QFileInfo::exists(path)) {
                 QMessageBox::warning(&dialog, dialog.windowTitle(),
-                    path
-                        + QStringLiteral("\nFile not found.\n"
-                                         "Check the file name and try again."));
+                    QCoreApplication::translate("common::CommonDialog",
+                        "%1\nFile not found.\nCheck the file name and try again.")
+                        .arg(path));
                 continue;
             }
             int index = filters.indexOf(dialog.selectedNameFilter()) + 1;

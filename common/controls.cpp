@@ -6,6 +6,7 @@
 #include "twips.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -100,9 +101,9 @@ namespace common {
 
 QString control_text(const char *context, const char *text)
 {
-    // The source text as it stands; a translation looks it up in the window's context here.
-    (void)context;
-    return QString::fromUtf8(text);
+    // The row's text is the source text of the window's context (its class name), as tr() in the
+    // window's own code looks it up; without a translation it comes back as it stands.
+    return QCoreApplication::translate(context, text);
 }
 
 void move_to(QWidget &window, double left, double top, double twips_per_pixel)

@@ -4,6 +4,8 @@
 #include "message_box.h"
 #include "settings_store.h"
 
+#include <QCoreApplication>
+
 namespace common {
 
 void report_settings_failures(
@@ -12,8 +14,9 @@ void report_settings_failures(
     settings.set_failure_handler([&messages, title = std::move(tool_title), what = std::move(what)](
                                      const QString &file, const QString &reason) {
         MessageBoxes(messages, title, nullptr)
-            .show(what
-                    + QStringLiteral("\n%1: the file could not be written (%2).").arg(file, reason),
+            .show(QCoreApplication::translate(
+                      "common::SettingsStore", "%1\n%2: the file could not be written (%3).")
+                      .arg(what, file, reason),
                 MessageButtons::Ok, MessageIcon::Warning);
     });
 }

@@ -18,16 +18,19 @@ int main(int argc, char *argv[])
         argc, argv, "glyphory", "start it from a desktop session: it is a window program");
     common::SettingsStore settings;
     common::QtMessageBackend messages;
-    common::report_settings_failures(settings, messages, QStringLiteral("Glyphory"),
-        QStringLiteral("The chosen code form was not saved."));
+    common::report_settings_failures(settings, messages,
+        QCoreApplication::translate("glyphory::Form1", "Glyphory"),
+        QCoreApplication::translate("glyphory::Form1", "The chosen code form was not saved."));
     glyphory::Form1 window(common::data_folder(QStringLiteral("chars.txt")),
         glyphory::preview_fallback_folder(), common::screen_twips_per_pixel(), settings);
     window.show();
     if (const common::Status &read = window.entity_list_status();
         read.failed() && read.error != ENOENT)
-        common::MessageBoxes(messages, QStringLiteral("Glyphory"), &window)
-            .show(QStringLiteral("The entity list was not read.\n%1")
-                      .arg(QString::fromLocal8Bit(read.message())),
+        common::MessageBoxes(
+            messages, QCoreApplication::translate("glyphory::Form1", "Glyphory"), &window)
+            .show(
+                QCoreApplication::translate("glyphory::Form1", "The entity list was not read.\n%1")
+                    .arg(QString::fromLocal8Bit(read.message())),
                 common::MessageButtons::Ok, common::MessageIcon::Warning);
     return common::exec_application(*app);
 }

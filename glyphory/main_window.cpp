@@ -17,11 +17,13 @@
 #include "common/frame.h"
 #include "common/row_list.h"
 #include "common/settings_store.h"
+#include "common/status_line.h"
 #include "common/twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -101,7 +103,8 @@ namespace {
         if (!glyph.isEmpty())
             row += QLatin1String("  ") + glyph;
         if (!reference.name.ends_with(';'))
-            row += QStringLiteral("  (old form, no ;)");
+            row += QLatin1String("  ")
+                + QCoreApplication::translate("glyphory::Form1", "(old form, no ;)");
         return row;
     }
 
@@ -126,55 +129,59 @@ std::span<const common::Control<Form1>> Form1::control_table()
     // In tab order: the design's controls first, then the strip's.
     static constexpr common::Control<Form1> controls[] = {
         { common::member<&Form1::entity_list>, "List1", 120, 120, 3255, 4155,
-            { .font = control_font, .accessible_name = "Entities" } },
+            { .font = control_font, .accessible_name = QT_TR_NOOP("Entities") } },
         { common::member<&Form1::title_picture>, "Image1", 3495, 120, 1170, 2310,
-            { .accessible_name = "Glyphory" } },
+            { .accessible_name = QT_TR_NOOP("Glyphory") } },
         { common::member<&Form1::code_box>, "Text1", 3480, 2640, 1200, 375,
-            { .font = control_font, .accessible_name = "Entity code" } },
+            { .font = control_font, .accessible_name = QT_TR_NOOP("Entity code") } },
         { common::member<&Form1::copy_button>, "Command1", 3480, 3050, 1185, 375,
-            { .caption = "Copy", .font = control_font } },
+            { .caption = QT_TR_NOOP("Copy"), .font = control_font } },
         { common::member<&Form1::preview>, "ie", 3495, 3450, 1170, 840,
-            { .accessible_name = "Preview" } },
+            { .accessible_name = QT_TR_NOOP("Preview") } },
         // Plain text: the "&" are shown as they stand.
         { common::member<&Form1::note_label>, "Label1", 120, 4290, 4560, 420,
-            { .caption = "Note: some symbols may be displayed here and in M$IE as squares (e.g. "
-                         "&isin;, &notin;).",
+            { .caption = QT_TR_NOOP(
+                  "Note: some symbols may be displayed here and in M$IE as squares (e.g. "
+                  "&isin;, &notin;)."),
                 .font = control_font } },
         { common::member<&Form1::search_caption>, "lblSearch", 4800, 105, 2865, 240,
-            { .caption = "&Search:" } },
+            { .caption = QT_TR_NOOP("&Search:") } },
         { common::member<&Form1::search_box>, "txtSearch", 4800, 360, 2865, 375,
-            { .tooltip = "A name (ntilde), the character (\u00f1) or its code point (U+00F1, "
-                         "&#241;, &#xF1;, 241); Enter: the next match",
-                .accessible_name = "Search",
+            { .tooltip = QT_TR_NOOP("A name (ntilde), the character (ñ) or its code point (U+00F1, "
+                                    "&#241;, &#xF1;, 241); Enter: the next match"),
+                .accessible_name = QT_TR_NOOP("Search"),
                 .label = "lblSearch" } },
         { common::member<&Form1::search_result>, "lblSearchResult", 4800, 780, 2865, 240 },
         { common::member<&Form1::form_frame>, "fraForm", 4800, 1080, 2865, 660,
-            { .caption = "Code form", .accessible_name = "Code form" } },
+            { .caption = QT_TR_NOOP("Code form"), .accessible_name = QT_TR_NOOP("Code form") } },
         { common::member<&Form1::name_option>, "optName", 120, 270, 810, 300,
-            { .container = "fraForm", .caption = "&Name" } },
+            { .container = "fraForm", .caption = QT_TR_NOOP("&Name") } },
         { common::member<&Form1::decimal_option>, "optDecimal", 960, 270, 1020, 300,
-            { .container = "fraForm", .caption = "&Decimal" } },
+            { .container = "fraForm", .caption = QT_TR_NOOP("&Decimal") } },
         { common::member<&Form1::hex_option>, "optHex", 2010, 270, 780, 300,
-            { .container = "fraForm", .caption = "He&x" } },
+            { .container = "fraForm", .caption = QT_TR_NOOP("He&x") } },
         { common::member<&Form1::all_names_box>, "chkAllNames", 4800, 1860, 2865, 300,
-            { .caption = "&All HTML names" } },
+            { .caption = QT_TR_NOOP("&All HTML names") } },
         { common::member<&Form1::glyph_label>, "lblGlyph", 4800, 2640, 1260, 1650 },
         { common::member<&Form1::code_point_label>, "lblCodePoint", 6180, 2640, 1485, 255 },
         { common::member<&Form1::unicode_name_label>, "lblCharName", 6180, 2925, 1485, 1365 },
         { common::member<&Form1::copy_character_button>, "cmdCopyCharacter", 4800, 4335, 1800, 375,
-            { .caption = "Copy c&haracter" } },
+            { .caption = QT_TR_NOOP("Copy c&haracter") } },
         { common::member<&Form1::favourites_caption>, "lblFavourites", 120, 4845, 1800, 240,
-            { .caption = "Favour&ites:" } },
+            { .caption = QT_TR_NOOP("Favour&ites:") } },
         { common::member<&Form1::star_button>, "cmdStar", 2415, 4785, 1365, 330,
-            { .caption = "S&tar", .tooltip = "Star the entry shown, or unstar it (Ctrl+D)" } },
+            { .caption = QT_TR_NOOP("S&tar"),
+                .tooltip = QT_TR_NOOP("Star the entry shown, or unstar it (Ctrl+D)") } },
         { common::member<&Form1::favourites_list>, "lstFavourites", 120, 5145, 3660, 1095,
-            { .font = control_font, .accessible_name = "Favourites", .label = "lblFavourites" } },
+            { .font = control_font,
+                .accessible_name = QT_TR_NOOP("Favourites"),
+                .label = "lblFavourites" } },
         { common::member<&Form1::recent_caption>, "lblRecent", 3900, 4845, 3765, 240,
-            { .caption = "&Recent:" } },
+            { .caption = QT_TR_NOOP("&Recent:") } },
         { common::member<&Form1::recent_list>, "lstRecent", 3900, 5145, 3765, 1095,
-            { .tooltip = "The last 20 entries copied, newest first",
+            { .tooltip = QT_TR_NOOP("The last 20 entries copied, newest first"),
                 .font = control_font,
-                .accessible_name = "Recent",
+                .accessible_name = QT_TR_NOOP("Recent"),
                 .label = "lblRecent" } },
     };
     return controls;
@@ -193,7 +200,7 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     , fallback_folder(std::move(fallback_folder_))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Glyphory"));
+    setWindowTitle(tr("Glyphory"));
     setFont(common::window_font());
     common::setup_window(*this);
     common::make_controls(*this, control_table(), twips_per_pixel);
@@ -209,10 +216,13 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     connect(copy_character_button, &QPushButton::clicked, this, &Form1::copy_character_clicked);
     connect(search_box, &QLineEdit::textChanged, this, &Form1::search_edited);
     connect(search_box, &QLineEdit::returnPressed, this, &Form1::search_entered);
-    connect(
-        form_group, &QButtonGroup::idClicked, this, [this](int id) { form_chosen(CodeForm(id)); });
-    connect(all_names_box, &QCheckBox::clicked, this, &Form1::all_names_toggled);
-    // Toggled, not clicked: a screen reader's toggle action sends no click.
+    // The state, however it changed (a click, a key, an accessibility action, code), never the
+    // click alone; what the window sets itself it sets with these signals blocked.
+    connect(form_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            form_chosen(CodeForm(id));
+    });
+    connect(all_names_box, &QCheckBox::toggled, this, &Form1::all_names_toggled);
     connect(star_button, &QPushButton::toggled, this, &Form1::star_toggled);
     auto *star_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
     connect(star_key, &QShortcut::activated, star_button, &QPushButton::click);
@@ -249,9 +259,8 @@ void Form1::set_up_controls()
     note_label->setWordWrap(true);
     note_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // Labels are read as what they show; the description says what that is.
-    search_result->setTextFormat(Qt::PlainText);
-    search_result->setAccessibleDescription(QStringLiteral("Search result"));
+    // Reached by Tab and heard as it changes, named by what it tells.
+    search_result->set_subject(tr("Search result"));
 
     form_group = new QButtonGroup(this);
     form_group->addButton(name_option, int(CodeForm::Name));
@@ -261,14 +270,14 @@ void Form1::set_up_controls()
     glyph_label->setFrameStyle(QFrame::Box | QFrame::Plain);
     glyph_label->setAlignment(Qt::AlignCenter);
     glyph_label->setTextFormat(Qt::PlainText);
-    glyph_label->setAccessibleDescription(QStringLiteral("Character"));
+    glyph_label->setAccessibleDescription(tr("Character"));
     QFont glyph_font = page_font();
     glyph_font.setPixelSize(glyph_pixels);
     glyph_label->setFont(glyph_font);
     code_point_label->setTextFormat(Qt::PlainText);
-    code_point_label->setAccessibleDescription(QStringLiteral("Code point"));
+    code_point_label->setAccessibleDescription(tr("Code point"));
     unicode_name_label->setTextFormat(Qt::PlainText);
-    unicode_name_label->setAccessibleDescription(QStringLiteral("Unicode name"));
+    unicode_name_label->setAccessibleDescription(tr("Unicode name"));
     unicode_name_label->setWordWrap(true);
     unicode_name_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     copy_character_button->setEnabled(false);
@@ -287,9 +296,10 @@ QString Form1::fallback_preview_path() const
 void Form1::Form_Load()
 {
     preview->navigate(QStringLiteral("about:blank"));
-    entities = load_entity_list(
-        QFile::encodeName(application_folder + QStringLiteral("/chars.txt")).toStdString(),
-        &list_status);
+    common::Result<EntityTable> read = load_entity_list(
+        QFile::encodeName(application_folder + QStringLiteral("/chars.txt")).toStdString());
+    list_status = read.status();
+    entities = std::move(read).value_or({});
     fill_list(false);
 
     chosen_form = stored_form = form_of_setting(settings.read_small_integer(keys::CodeForm));
@@ -342,11 +352,7 @@ void Form1::show_entity(Shown entity)
     shown = std::move(entity);
     show_code();
     previewed = true;
-    if (!save_and_open_temp_file(preview_path()) && !fallback_folder.isEmpty()) {
-        QDir().mkpath(fallback_folder);
-        // A failure at the second place too is silent: the view keeps what it showed.
-        (void)save_and_open_temp_file(fallback_preview_path());
-    }
+    save_and_open_preview();
     show_character_facts();
 }
 
@@ -371,6 +377,8 @@ void Form1::show_code()
     bool numbers = code_in_form(CodeForm::Decimal, shown.named_code, shown.characters).has_value();
     decimal_option->setEnabled(numbers);
     hex_option->setEnabled(numbers);
+    // The form shown, which is not the form chosen where the entry lacks it.
+    const QSignalBlocker quiet(form_group);
     form_group->button(int(form))->setChecked(true);
     update_star();
 }
@@ -380,7 +388,7 @@ void Form1::show_character_facts()
     if (!shown.characters) {
         glyph_label->clear();
         code_point_label->clear();
-        unicode_name_label->setText(QStringLiteral("No character: not a reference HTML knows"));
+        unicode_name_label->setText(tr("No character: not a reference HTML knows"));
         copy_character_button->setEnabled(false);
         return;
     }
@@ -389,7 +397,7 @@ void Form1::show_character_facts()
     glyph_label->setText(glyph);
     QString code_point = text_of(code_point_text(characters));
     if (glyph.isEmpty())
-        code_point += QStringLiteral(", invisible");
+        code_point = tr("%1, invisible").arg(code_point);
     code_point_label->setText(code_point);
     QString name = text_of(unicode_name(characters.first));
     if (characters.second)
@@ -401,17 +409,17 @@ void Form1::show_character_facts()
     QString note;
     if (std::optional<std::string> full = full_form_of_legacy(shown.named_code)) {
         QString legacy = text_of(shown.named_code), whole = text_of(*full);
-        name += QStringLiteral("\n\nOld form without \u201C;\u201D: %1 is safer").arg(whole);
-        note = QStringLiteral("HTML reads %1 without its \u201C;\u201D only for old pages, and "
-                              "calls it a parse error. Inside an attribute value, %1 followed by "
-                              "\u201C=\u201D, a letter or a digit (%1=, %1x) is not read as a "
-                              "character at all. %2 is read the same everywhere.")
-                   .arg(legacy, whole);
+        name += QStringLiteral("\n\n") + tr("Old form without “;”: %1 is safer").arg(whole);
+        note
+            = tr("HTML reads %1 without its “;” only for old pages, and calls it a parse error. "
+                 "Inside an attribute value, %1 followed by “=”, a letter or a digit (%1=, %1x) is "
+                 "not read as a character at all. %2 is read the same everywhere.")
+                  .arg(legacy, whole);
     }
     unicode_name_label->setText(name);
     unicode_name_label->setToolTip(note);
     unicode_name_label->setAccessibleDescription(
-        note.isEmpty() ? QStringLiteral("Unicode name") : QStringLiteral("Unicode name. ") + note);
+        note.isEmpty() ? tr("Unicode name") : tr("Unicode name. %1").arg(note));
     copy_character_button->setEnabled(true);
 }
 
@@ -421,6 +429,14 @@ bool Form1::save_and_open_temp_file(const QString &file_name)
     // The preview file is the tool's own: made fresh, never written through what stands there.
     return common::files::write_private_file(QFile::encodeName(file_name).toStdString(), bytes).ok()
         && preview->navigate(file_name);
+}
+
+void Form1::save_and_open_preview()
+{
+    if (save_and_open_temp_file(preview_path()) || fallback_folder.isEmpty())
+        return;
+    QDir().mkpath(fallback_folder);
+    (void)save_and_open_temp_file(fallback_preview_path());
 }
 
 void Form1::copy_clicked()
@@ -514,8 +530,8 @@ void Form1::form_chosen(CodeForm form)
     chosen_form = form;
     show_code();
     // The preview file holds what the text box holds.
-    if (previewed && !save_and_open_temp_file(preview_path()) && !fallback_folder.isEmpty())
-        (void)save_and_open_temp_file(fallback_preview_path());
+    if (previewed)
+        save_and_open_preview();
 }
 
 void Form1::all_names_toggled(bool all)
@@ -526,6 +542,8 @@ void Form1::all_names_toggled(bool all)
 
 void Form1::list_all_names(bool all)
 {
+    // A search lists every name without the user's choice.
+    const QSignalBlocker quiet(all_names_box);
     all_names_box->setChecked(all);
     if (all != all_listed)
         fill_list(all);
@@ -542,7 +560,7 @@ void Form1::search_edited()
     QString code_point = text_of(code_point_text(outcome.characters));
     switch (outcome.kind) {
     case SearchOutcome::Kind::Nothing:
-        search_result->clear();
+        search_result->show_status({});
         break;
     case SearchOutcome::Kind::Found:
         for (std::size_t row : outcome.matches)
@@ -557,16 +575,16 @@ void Form1::search_edited()
         // Shown by its numbers, with no row of the list selected.
         entity_list->clearSelection();
         show_entity({ {}, outcome.characters });
-        search_result->setText(QStringLiteral("No name; its numbers"));
+        search_result->show_status(tr("No name; its numbers"));
         break;
     case SearchOutcome::Kind::NoReference:
-        search_result->setText(QStringLiteral("No reference gives %1").arg(code_point));
+        search_result->show_status(tr("No reference gives %1").arg(code_point));
         break;
     case SearchOutcome::Kind::NotCharacter:
-        search_result->setText(QStringLiteral("No match: not a character"));
+        search_result->show_status(tr("No match: not a character"));
         break;
     case SearchOutcome::Kind::NoMatch:
-        search_result->setText(QStringLiteral("No match"));
+        search_result->show_status(tr("No match"));
         break;
     }
 }
@@ -586,15 +604,17 @@ void Form1::select_match(std::size_t match)
     const SearchOutcome::NamedMatch &found = matches[match];
     if (found.row) {
         entity_list->setCurrentRow(int(*found.row));
-        search_result->setText(QStringLiteral("%1 of %2").arg(match + 1).arg(matches.size()));
+        // The entry found is heard with the count: the list that shows it has no focus.
+        search_result->show_status(
+            tr("%1 of %2").arg(match + 1).arg(matches.size()), entity_list->text(int(*found.row)));
         return;
     }
     // No name of the list stands for it: its numbers, with no row selected.
     entity_list->clearSelection();
     entity_list->setCurrentRow(-1);
     show_entity({ {}, found.characters });
-    search_result->setText(
-        QStringLiteral("%1 of %2, no name; its numbers").arg(match + 1).arg(matches.size()));
+    search_result->show_status(
+        tr("%1 of %2, no name; its numbers").arg(match + 1).arg(matches.size()));
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -31,6 +31,7 @@ namespace common {
 class Frame;
 class RowList;
 class SettingsStore;
+class StatusLine;
 template <typename Window> struct Control;
 }
 
@@ -97,6 +98,9 @@ private:
     // Writes the text box's text and CR LF to `file_name` and loads the file into the view;
     // true when every step succeeded.
     [[nodiscard]] bool save_and_open_temp_file(const QString &file_name);
+    // The preview beside the program, else in the fallback folder (made when it is missing). A
+    // failure at the second place too is silent: the view keeps what it showed.
+    void save_and_open_preview();
     void show_entity(Shown shown);
     void show_character_facts();
     void show_code();
@@ -115,7 +119,7 @@ private:
     // The strip.
     QLabel *search_caption = nullptr;
     QLineEdit *search_box = nullptr;
-    QLabel *search_result = nullptr;
+    common::StatusLine *search_result = nullptr;
     common::Frame *form_frame = nullptr;
     QRadioButton *name_option = nullptr;
     QRadioButton *decimal_option = nullptr;

@@ -17,8 +17,9 @@ int main(int argc, char *argv[])
         "start it from a desktop session: it is an icon bar", common::FontLibrary::WhenUsed);
     common::SettingsStore settings;
     common::QtMessageBackend messages;
-    common::report_settings_failures(settings, messages, QStringLiteral("Launcher"),
-        QStringLiteral("The place of the bar was not saved."));
+    common::report_settings_failures(settings, messages,
+        QCoreApplication::translate("launcher::Form1", "Launcher"),
+        QCoreApplication::translate("launcher::Form1", "The place of the bar was not saved."));
     launcher::Form1 bar(settings, common::application_folder(), common::screen_twips_per_pixel());
     // A tool window does not end the program when it closes; the bar's unload does.
     QObject::connect(

@@ -47,7 +47,8 @@ namespace {
     }
 
     // What a screen reader and a tooltip say of an icon whose program is missing.
-    const char *const not_installed = "Not installed beside the launcher.";
+    const char *const not_installed
+        = QT_TRANSLATE_NOOP("launcher::Form1", "Not installed beside the launcher.");
 
     // The press point as the 16-bit field holds it: rounded to the nearest twip, halves to even.
     int16_t to_field(double twips)
@@ -73,27 +74,31 @@ struct Form1::IconRow {
 std::span<const Form1::IconRow> Form1::icon_rows()
 {
     static constexpr IconRow rows[] = {
-        { icon_at<&Form1::pagequill_button>("imgPagequill", 225, "Pagequill",
-              "Creates and edits your text and HTML files, converts them to another charset, and "
-              "so on."),
+        { icon_at<&Form1::pagequill_button>("imgPagequill", 225, QT_TR_NOOP("Pagequill"),
+              QT_TR_NOOP("Creates and edits your text and HTML files, converts them to another "
+                         "charset, and "
+                         "so on.")),
             "pagequill" },
-        { icon_at<&Form1::tintwell_button>("imgTintwell", 782, "Tintwell",
-              "Converts a color selected by you into the format needed for webpages."),
+        { icon_at<&Form1::tintwell_button>("imgTintwell", 782, QT_TR_NOOP("Tintwell"),
+              QT_TR_NOOP("Converts a color selected by you into the format needed for webpages.")),
             "tintwell" },
-        { icon_at<&Form1::stylarc_button>(
-              "imgStylarc", 1339, "Stylarc", "Creates cascaded style sheets."),
+        { icon_at<&Form1::stylarc_button>("imgStylarc", 1339, QT_TR_NOOP("Stylarc"),
+              QT_TR_NOOP("Creates cascaded style sheets.")),
             "stylarc" },
-        { icon_at<&Form1::snipdeck_button>("imgSnipdeck", 1896, "Snipdeck",
-              "Contains a lot of various snippets to use on your webpage."),
+        { icon_at<&Form1::snipdeck_button>("imgSnipdeck", 1896, QT_TR_NOOP("Snipdeck"),
+              QT_TR_NOOP("Contains a lot of various snippets to use on your webpage.")),
             "snipdeck" },
-        { icon_at<&Form1::slimtag_button>(
-              "imgSlimtag", 2453, "Slimtag", "Decreases the size of your .html and .css files."),
+        { icon_at<&Form1::slimtag_button>("imgSlimtag", 2453, QT_TR_NOOP("Slimtag"),
+              QT_TR_NOOP("Decreases the size of your .html and .css files.")),
             "slimtag" },
-        { icon_at<&Form1::glyphory_button>("imgGlyphory", 3010, "Glyphory",
-              "Contains the escape sequences used for displaying various special symbols on your "
-              "webpage."),
+        { icon_at<&Form1::glyphory_button>("imgGlyphory", 3010, QT_TR_NOOP("Glyphory"),
+              QT_TR_NOOP("Contains the escape sequences used for displaying various special "
+                         "symbols on your "
+                         "webpage.")),
             "glyphory" },
-        { icon_at<&Form1::exit_button>("imgExit", 3570, "Exit", "Exit the Launcher."), nullptr },
+        { icon_at<&Form1::exit_button>(
+              "imgExit", 3570, QT_TR_NOOP("Exit"), QT_TR_NOOP("Exit the Launcher.")),
+            nullptr },
     };
     return rows;
 }
@@ -117,7 +122,7 @@ Form1::Form1(
     , twips_per_pixel(pixel_twips)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Launcher"));
+    setWindowTitle(tr("Launcher"));
     setAttribute(Qt::WA_QuitOnClose, false);
     // The bar is almost never the active window; its tooltips show all the same.
     common::setup_window(*this);

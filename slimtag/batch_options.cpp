@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "batch_options.h"
 
+#include "command_texts.h"
+
 #include <charconv>
 #include <ostream>
 
@@ -21,8 +23,12 @@ namespace {
         while (!text.empty()) {
             const std::size_t space = text.find(' ');
             const std::string_view word = text.substr(0, space);
+            // Columns, not bytes: a letter beyond ASCII takes several bytes of UTF-8.
+            std::size_t width = 0;
+            for (const char c : word)
+                width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
             text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
-            if (!line_empty && at + 1 + word.size() > help_width) {
+            if (!line_empty && at + 1 + width > help_width) {
                 out << '\n' << std::string(column, ' ');
                 at = column;
                 line_empty = true;
@@ -32,7 +38,7 @@ namespace {
                 ++at;
             }
             out << word;
-            at += word.size();
+            at += width;
             line_empty = false;
         }
         out << '\n';
@@ -47,7 +53,7 @@ namespace {
             at = 0;
         }
         out << std::string(column - at, ' ');
-        print_wrapped(out, entry.text, column, column);
+        print_wrapped(out, command_text(entry.text), column, column);
     }
 
     bool parse_yes_no(std::string_view value, bool &flag)
@@ -105,9 +111,9 @@ namespace {
         std::optional<std::string> set_output(const std::optional<std::string> &value)
         {
             if (!value)
-                return "option -o needs a file name";
+                return std::string(command_text("option -o needs a file name"));
             if (request.output)
-                return "option -o given twice";
+                return std::string(command_text("option -o given twice"));
             request.output = *value;
             return std::nullopt;
         }
@@ -116,9 +122,9 @@ namespace {
             std::string_view name, const std::optional<std::string> &value)
         {
             if (!value)
-                return "option " + std::string(name) + " needs a number";
+                return command_text("option %1 needs a number", { name });
             if (!parse_jobs(*value, request.jobs))
-                return "invalid value '" + *value + "' for " + std::string(name);
+                return command_text("invalid value '%1' for %2", { *value, name });
             return std::nullopt;
         }
 
@@ -143,8 +149,10 @@ namespace {
                     return set_output(value_of(letters.substr(at + 1)));
                 case 'j':
                     return set_jobs("-j", value_of(letters.substr(at + 1)));
-                default:
-                    return "unknown option '-" + std::string(1, letters[at]) + "'";
+                default: {
+                    const char option[] = { '-', letters[at], '\0' };
+                    return command_text("unknown option '%1'", { option });
+                }
                 }
             }
             return std::nullopt;
@@ -184,7 +192,7 @@ namespace {
                 return set_jobs(
                     name, equals == std::string_view::npos ? value_of({}) : std::string(rest));
             if (name != "--line-breaks" && name != "--pair-spaces" && name != "--tag-spaces")
-                return "unknown option '" + argument + "'";
+                return command_text("unknown option '%1'", { argument });
             if (request.option_given.empty())
                 request.option_given = name;
             std::string value;
@@ -193,7 +201,7 @@ namespace {
             else if (k + 1 < arguments.size())
                 value = arguments[++k];
             else
-                return "option " + std::string(name) + " needs a value";
+                return command_text("option %1 needs a value", { name });
             Options &options = request.options;
             const bool understood = name == "--line-breaks"
                 ? parse_line_breaks(value, options)
@@ -201,7 +209,7 @@ namespace {
                     name == "--pair-spaces" ? options.Remove2Spaces
                                             : options.RemoveSpacesBeetweenTags);
             if (!understood)
-                return "invalid value '" + value + "' for " + std::string(name);
+                return command_text("invalid value '%1' for %2", { value, name });
             return std::nullopt;
         }
 
@@ -239,48 +247,52 @@ std::optional<std::string> parse_command_line(
     if (request.help || request.version)
         return std::nullopt;
     if (request.safe && !request.option_given.empty())
-        return "option --safe cannot be combined with " + request.option_given;
+        return command_text("option --safe cannot be combined with %1", { request.option_given });
     if (request.css && !request.safe)
-        return "option --css needs --safe";
+        return std::string(command_text("option --css needs --safe"));
     if (request.hidden && !request.recursive)
-        return "option -a needs -r";
+        return std::string(command_text("option -a needs -r"));
     if (request.check && request.output)
-        return "option --check cannot be combined with -o";
+        return std::string(command_text("option --check cannot be combined with -o"));
     // Options alone filter standard input to standard output, as filters do.
     if (request.files.empty())
         request.files.push_back("-");
     if (request.output == "-" && (request.files.size() != 1 || request.recursive))
-        return "option -o - takes exactly one FILE and no -r";
+        return std::string(command_text("option -o - takes exactly one FILE and no -r"));
     return std::nullopt;
 }
 
 void print_help(std::ostream &out)
 {
-    out << "Usage: slimtag [options] [--] [FILE...]\n"
-           "Compacts the whitespace of HTML and CSS files and leaves every <pre> block as it "
-           "is.\n"
-           "Each FILE is rewritten in place; - reads standard input and writes standard "
-           "output,\n"
-           "and so does a command line of options without a FILE. With no arguments at all,\n"
-           "the slimtag window opens.\n"
-           "\n"
-           "Options:\n";
+    // Each block as one text, so a translation wraps its own lines.
+    out << command_text(
+        "Usage: slimtag [options] [--] [FILE...]\n"
+        "Compacts the whitespace of HTML and CSS files and leaves every <pre> block as it "
+        "is.\n"
+        "Each FILE is rewritten in place; - reads standard input and writes standard "
+        "output,\n"
+        "and so does a command line of options without a FILE. With no arguments at all,\n"
+        "the slimtag window opens.\n"
+        "\n"
+        "Options:\n");
     for (const HelpEntry &entry : option_help)
         print_entry(out, entry, help_text_column);
-    out << "\n"
-           "Options not given take the values the slimtag window has stored. Every written\n"
-           "file ends with one CR LF (not with --safe).\n"
-           "\n"
-           "Exit status:\n";
+    out << command_text(
+        "\n"
+        "Options not given take the values the slimtag window has stored. Every written\n"
+        "file ends with one CR LF (not with --safe).\n"
+        "\n"
+        "Exit status:\n");
     for (const HelpEntry &entry : exit_status_help)
         print_entry(out, entry, 5);
-    out << "\n"
-           "Examples:\n"
-           "  slimtag --safe -r -o dist/ site/    compact a site into dist/, site/ unchanged\n"
-           "  slimtag --safe -r -v site/          compact a site in place, a line per file\n"
-           "  slimtag --safe --check -r site/     in a pre-commit hook: fail when a page\n"
-           "                                      is not compacted\n"
-           "  printf '<p>a  b</p>' | slimtag --safe\n";
+    out << command_text(
+        "\n"
+        "Examples:\n"
+        "  slimtag --safe -r -o dist/ site/    compact a site into dist/, site/ unchanged\n"
+        "  slimtag --safe -r -v site/          compact a site in place, a line per file\n"
+        "  slimtag --safe --check -r site/     in a pre-commit hook: fail when a page\n"
+        "                                      is not compacted\n"
+        "  printf '<p>a  b</p>' | slimtag --safe\n");
 }
 
 }

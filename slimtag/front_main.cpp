@@ -4,6 +4,7 @@
 // command line is the window's, and this program replaces itself with the window program
 // beside it, with the same arguments.
 #include "batch.h"
+#include "command_texts.h"
 #include "stored_settings.h"
 
 #include <cerrno>
@@ -44,7 +45,10 @@ int main(int argc, char *argv[])
     // argv[0] stays as the user ran it: the window takes its class name from it.
     const std::string path = window_program_path();
     ::execv(path.c_str(), argv);
-    std::cerr << "slimtag: cannot start the window program " << slimtag::shown_name(path) << ": "
-              << std::strerror(errno) << '\n';
+    const int error = errno;
+    std::cerr << "slimtag: "
+              << slimtag::command_text("cannot start the window program %1: %2",
+                     { slimtag::shown_name(path), std::strerror(error) })
+              << '\n';
     return 1;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
 
+#include "command_texts.h"
 #include "file_io.h"
 #include "settings_keys.h"
 #include "stored_settings.h"
@@ -33,36 +34,43 @@ std::span<const common::Control<frmMain>> frmMain::control_table()
 {
     static constexpr common::Control<frmMain> controls[] = {
         { common::member<&frmMain::optimize_button>, "cmdOptimize", 52, 3660, 2610, 525,
-            { .caption = "&Optimize", .font = bold } },
+            { .caption = QT_TR_NOOP("&Optimize"), .font = bold } },
         { common::member<&frmMain::options_frame>, "fraOptions", 45, 90, 2625, 2355,
-            { .caption = "Options", .font = bold } },
+            { .caption = QT_TR_NOOP("Options"), .font = bold } },
         { common::member<&frmMain::line_break_frame>, "fraIIO", 60, 270, 2520, 1050,
-            { .container = "fraOptions", .caption = "Instead of line breaks:", .font = bold } },
+            { .container = "fraOptions",
+                .caption = QT_TR_NOOP("Instead of line breaks:"),
+                .font = bold } },
         { common::member<&frmMain::space_option>, "optSpace", 150, 225, 2235, 315,
-            { .container = "fraIIO", .caption = "Insert space", .font = plain } },
+            { .container = "fraIIO", .caption = QT_TR_NOOP("Insert space"), .font = plain } },
         { common::member<&frmMain::none_option>, "optNone", 150, 645, 2085, 285,
-            { .container = "fraIIO", .caption = "Insert none", .font = plain } },
+            { .container = "fraIIO", .caption = QT_TR_NOOP("Insert none"), .font = plain } },
         { common::member<&frmMain::output_frame>, "fraSave", 60, 1335, 2520, 960,
-            { .container = "fraOptions", .caption = "Write optimized code:", .font = bold } },
+            { .container = "fraOptions",
+                .caption = QT_TR_NOOP("Write optimized code:"),
+                .font = bold } },
         { common::member<&frmMain::same_file_option>, "optTheSame", 120, 240, 2280, 315,
-            { .container = "fraSave", .caption = "To the same file", .font = plain } },
+            { .container = "fraSave", .caption = QT_TR_NOOP("To the same file"), .font = plain } },
         { common::member<&frmMain::other_file_option>, "optNew", 120, 600, 1605, 315,
-            { .container = "fraSave", .caption = "To another file", .font = plain } },
+            { .container = "fraSave", .caption = QT_TR_NOOP("To another file"), .font = plain } },
         // "..." says nothing to a screen reader.
         { common::member<&frmMain::browse_button>, "cmdBrowse", 1980, 600, 375, 285,
             { .container = "fraSave",
-                .caption = "...",
+                .caption = QT_TR_NOOP("..."),
                 .font = bold,
-                .accessible_name = "Choose output file..." } },
+                .accessible_name = QT_TR_NOOP("Choose output file...") } },
         { common::member<&frmMain::remove_frame>, "fraMisc", 45, 2445, 2625, 1170,
-            { .caption = "Remove:", .font = bold } },
+            { .caption = QT_TR_NOOP("Remove:"), .font = bold } },
         // Tab reaches the top box of the frame last.
         { common::member<&frmMain::pair_spaces_box>, "chkRemoveTwoSpaces", 105, 510, 2280, 285,
-            { .container = "fraMisc", .caption = "Pair spaces", .font = plain } },
+            { .container = "fraMisc", .caption = QT_TR_NOOP("Pair spaces"), .font = plain } },
         { common::member<&frmMain::tag_spaces_box>, "chkRemoveSpacesBeetweenTags", 105, 795, 2430,
-            285, { .container = "fraMisc", .caption = "Spaces beetween tags", .font = plain } },
+            285,
+            { .container = "fraMisc",
+                .caption = QT_TR_NOOP("Spaces beetween tags"),
+                .font = plain } },
         { common::member<&frmMain::line_breaks_box>, "chkRemoveLineBreaks", 105, 240, 2190, 255,
-            { .container = "fraMisc", .caption = "Line Breaks", .font = plain } },
+            { .container = "fraMisc", .caption = QT_TR_NOOP("Line Breaks"), .font = plain } },
     };
     return controls;
 }
@@ -75,8 +83,16 @@ namespace {
     // Only an existing file may be chosen, also as the output target, and no read-only box.
     constexpr int dialog_flags
         = common::CommonDialog::cdlOFNFileMustExist + common::CommonDialog::cdlOFNHideReadOnly;
-    const QString dialog_filter = QStringLiteral(
+    constexpr char dialog_filter[] = QT_TRANSLATE_NOOP("slimtag::frmMain",
         "HTML files (*.htm, *.html)|*.htm;*.html|CSS files (*.css)|*.css|All files (*.*)|*.*");
+
+    // A reason of the compactor's own in the user's language (the command line's table); a
+    // system's message as it came.
+    QString reason_text(const std::string &reason)
+    {
+        const std::string_view shown = command_text(reason);
+        return QString::fromLocal8Bit(shown.data(), qsizetype(shown.size()));
+    }
 
     void write_setting(common::SettingsStore &settings, Setting setting, const QString &value)
     {
@@ -106,11 +122,11 @@ frmMain::frmMain(common::SettingsStore &settings_store, common::DialogBackend &d
     , input_dialog(dialog_backend, this)
     , output_dialog(dialog_backend, this)
     , settings(settings_store)
-    , messages(message_backend, QStringLiteral("Slimtag"), this)
+    , messages(message_backend, tr("Slimtag"), this)
     , command_line(std::move(command_line_text))
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Slimtag"));
+    setWindowTitle(tr("Slimtag"));
 
     setFont(common::window_font());
     common::setup_window(*this);
@@ -123,8 +139,15 @@ frmMain::frmMain(common::SettingsStore &settings_store, common::DialogBackend &d
         button->setAutoDefault(false);
     optimize_button->setFocus();
 
-    connect(same_file_option, &QRadioButton::clicked, this, &frmMain::same_file_clicked);
-    connect(other_file_option, &QRadioButton::clicked, this, &frmMain::other_file_clicked);
+    // On the state, however it changed (a click, a key, an accessibility action, the load).
+    connect(same_file_option, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
+            same_file_clicked();
+    });
+    connect(other_file_option, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
+            other_file_clicked();
+    });
     connect(browse_button, &QPushButton::clicked, this, &frmMain::browse_clicked);
     connect(optimize_button, &QPushButton::clicked, this, &frmMain::optimize_clicked);
 }
@@ -139,7 +162,7 @@ bool frmMain::Form_Load()
     else
         none_option->setChecked(true);
 
-    // Selecting from code emits no click, so the click behaviour runs here.
+    // The click behaviour runs here too: an option already selected emits no change.
     if (stored.ReplaceSource) {
         same_file_option->setChecked(true);
         same_file_clicked();
@@ -153,7 +176,7 @@ bool frmMain::Form_Load()
     line_breaks_box->setChecked(stored.RemoveLineBreaks);
 
     input_dialog.Flags = dialog_flags;
-    input_dialog.Filter = dialog_filter;
+    input_dialog.Filter = tr(dialog_filter);
     output_dialog.Flags = input_dialog.Flags;
     output_dialog.Filter = input_dialog.Filter;
 
@@ -223,10 +246,10 @@ bool frmMain::run(RunKind kind)
         return true;
 
     if (!command_line_run && other_file_option->isChecked() && output_dialog.FileName.isEmpty()) {
-        last_answer = messages.show(
-            QStringLiteral("You didn't define output file. Do you want to do it it now?"),
-            common::MessageButtons::YesNo, common::MessageIcon::Information,
-            common::MessageAnswer::Yes, QStringLiteral("Output file not set"));
+        last_answer
+            = messages.show(tr("You didn't define output file. Do you want to do it it now?"),
+                common::MessageButtons::YesNo, common::MessageIcon::Information,
+                common::MessageAnswer::Yes, tr("Output file not set"));
         if (last_answer == common::MessageAnswer::No)
             return true;
     }
@@ -242,9 +265,9 @@ bool frmMain::run(RunKind kind)
         : optimize_file(QFile::encodeName(input_dialog.FileName).toStdString(),
             QFile::encodeName(output_dialog.FileName).toStdString(), options_from_controls());
     if (failure.failed()) {
-        messages.show(QStringLiteral("Optimization failed.\n%1: %2")
+        messages.show(tr("Optimization failed.\n%1: %2")
                           .arg(QFile::decodeName(QByteArray::fromStdString(failure.file)),
-                              QString::fromLocal8Bit(failure.reason)),
+                              reason_text(failure.reason)),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
         return true;
     }
@@ -252,7 +275,7 @@ bool frmMain::run(RunKind kind)
     if (command_line_run)
         close();
 
-    last_answer = messages.show(QStringLiteral("Optimization succesful. Optimize another file?"),
+    last_answer = messages.show(tr("Optimization succesful. Optimize another file?"),
         common::MessageButtons::YesNo, common::MessageIcon::Question, common::MessageAnswer::No);
     if (last_answer == common::MessageAnswer::No) {
         // The command-line run has closed the window already.

@@ -53,6 +53,21 @@ namespace {
         return out;
     }
 
+    // Whether `test` holds for one of the words of `text`, split at CSS white space.
+    template <typename Test> bool any_word(std::string_view text, Test test)
+    {
+        std::string_view rest = text;
+        while (!(rest = css_trimmed(rest)).empty()) {
+            std::size_t end = 0;
+            while (end < rest.size() && !is_css_space(rest[end]))
+                ++end;
+            if (test(rest.substr(0, end)))
+                return true;
+            rest.remove_prefix(end);
+        }
+        return false;
+    }
+
     // Values that collapse white space as the browser does by default.
     constexpr std::string_view collapsing[] = { "normal", "nowrap", "collapse", "discard", "wrap",
         "initial", "inherit", "unset", "revert", "revert-layer" };
@@ -68,17 +83,10 @@ namespace {
         }
         if (low.find_first_of("\\(&") != std::string::npos)
             return true;
-        std::string_view rest = low;
-        while (!(rest = css_trimmed(rest)).empty()) {
-            std::size_t end = 0;
-            while (end < rest.size() && !is_css_space(rest[end]))
-                ++end;
-            if (std::find(std::begin(collapsing), std::end(collapsing), rest.substr(0, end))
-                == std::end(collapsing))
-                return true;
-            rest.remove_prefix(end);
-        }
-        return false;
+        return any_word(low, [](std::string_view word) {
+            return std::find(std::begin(collapsing), std::end(collapsing), word)
+                == std::end(collapsing);
+        });
     }
 
     // One declaration, "name: value": an escaped name may spell white-space.
@@ -90,6 +98,11 @@ namespace {
         const std::string name = lowered(css_trimmed(declaration.substr(0, colon)));
         if (name.find('\\') != std::string::npos)
             return true;
+        // Chromium keeps the white space of a plain-text editable element as pre-wrap does,
+        // whatever its white-space says.
+        if (name == "-webkit-user-modify")
+            return contains_ignoring_case(declaration.substr(colon + 1), "plaintext")
+                || declaration.find_first_of("\\&", colon) != std::string_view::npos;
         return (name == "white-space" || name == "white-space-collapse")
             && value_preserves(declaration.substr(colon + 1));
     }
@@ -257,6 +270,11 @@ bool xml_space_preserves(std::string_view value)
     return has_reference(value) || equals_ignoring_ascii_case(css_trimmed(value), "preserve");
 }
 
+bool contenteditable_preserves(std::string_view value)
+{
+    return has_reference(value) || equals_ignoring_ascii_case(css_trimmed(value), "plaintext-only");
+}
+
 bool PageStyles::protects_name(std::string_view name) const
 {
     return listed_ignoring_case(names, name);
@@ -268,16 +286,8 @@ bool PageStyles::protects_class(std::string_view class_value) const
         return false;
     if (has_reference(class_value))
         return true;
-    std::string_view rest = class_value;
-    while (!(rest = css_trimmed(rest)).empty()) {
-        std::size_t end = 0;
-        while (end < rest.size() && !is_css_space(rest[end]))
-            ++end;
-        if (listed_ignoring_case(classes, rest.substr(0, end)))
-            return true;
-        rest.remove_prefix(end);
-    }
-    return false;
+    return any_word(
+        class_value, [this](std::string_view word) { return listed_ignoring_case(classes, word); });
 }
 
 bool PageStyles::protects_id(std::string_view id_value) const
@@ -312,6 +322,11 @@ PageStyles page_styles_of(std::string_view page)
                 styles.self_contained = false;
                 styles.links.emplace_back(page.substr(i, length));
             }
+        } else if (tag_named(i, "base")) {
+            const std::size_t close = page.find('>', i);
+            const std::size_t length = close == std::string_view::npos ? close : close - i;
+            styles.bases.push_back({ std::string(page.substr(i, length)), styles.links.size(),
+                styles.import_blocks.size() });
         } else if (tag_named(i, "style")) {
             const std::size_t open_end = page.find('>', i);
             if (open_end == std::string_view::npos) {
@@ -331,8 +346,8 @@ PageStyles page_styles_of(std::string_view page)
             read_on = close;
         }
     };
-    // A stretch of bytes at a time, the few tags that may be "<scr", "<sty", "<tem" or "<lin"
-    // (any letter case) found without a branch per tag: pages are mostly tags, and a look at
+    // A stretch of bytes at a time, the few tags that may be "<scr", "<sty", "<tem", "<lin" or
+    // "<bas" (any letter case) found without a branch per tag: pages are mostly tags, and a look at
     // each would cost as much as the pass itself.
     const std::size_t n = page.size();
     const char *p = page.data();
@@ -350,7 +365,8 @@ PageStyles page_styles_of(std::string_view page)
         hits &= (s1 & second.equal_letter('c') & third.equal_letter('r'))
             | (s1 & second.equal_letter('t') & third.equal_letter('y'))
             | (first.equal_letter('t') & second.equal_letter('e') & third.equal_letter('m'))
-            | (first.equal_letter('l') & second.equal_letter('i') & third.equal_letter('n'));
+            | (first.equal_letter('l') & second.equal_letter('i') & third.equal_letter('n'))
+            | (first.equal_letter('b') & second.equal_letter('a') & third.equal_letter('s'));
         for (; hits; hits &= hits - 1)
             read_tag_at(k + first_of(hits));
     }

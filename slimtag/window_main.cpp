@@ -36,8 +36,9 @@ int main(int argc, char *argv[])
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
-    common::report_settings_failures(settings, messages, QStringLiteral("Slimtag"),
-        QStringLiteral("The settings were not saved."));
+    common::report_settings_failures(settings, messages,
+        QCoreApplication::translate("slimtag::frmMain", "Slimtag"),
+        QCoreApplication::translate("slimtag::frmMain", "The settings were not saved."));
     slimtag::frmMain window(
         settings, dialogs, messages, command_line, common::screen_twips_per_pixel());
     // The command-line run happens here, before the event loop runs: its window closes before

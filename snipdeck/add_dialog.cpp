@@ -8,6 +8,7 @@
 #include "common/twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -37,14 +38,17 @@ QString where_snippets_are(const LibraryFiles &files)
 {
     // Says only what holds now: the starter is named while it is what is read.
     const QString kept
-        = QStringLiteral("Your snippets are kept in \"%1\".").arg(path_text(files.user));
+        = QCoreApplication::translate("snipdeck::frmAdd", "Your snippets are kept in \"%1\".")
+              .arg(path_text(files.user));
     if (QFileInfo::exists(path_text(files.user)))
         return kept;
     if (!QFileInfo(path_text(files.starter)).isFile())
-        return kept + QStringLiteral(" Your first change makes that file.");
-    return kept
-        + QStringLiteral(" Until that file exists the library is read from \"%1\", and the "
-                         "first change makes your file from it.")
+        return kept + QLatin1Char(' ')
+            + QCoreApplication::translate("snipdeck::frmAdd", "Your first change makes that file.");
+    return kept + QLatin1Char(' ')
+        + QCoreApplication::translate("snipdeck::frmAdd",
+            "Until that file exists the library is read from \"%1\", and the first change makes "
+            "your file from it.")
               .arg(path_text(files.starter));
 }
 
@@ -60,26 +64,27 @@ std::span<const common::Control<frmAdd>> frmAdd::control_table()
 {
     static constexpr common::Control<frmAdd> controls[] = {
         { common::member<&frmAdd::name_caption>, "lblName", 105, 165, 855, 270,
-            { .caption = "Name:" } },
+            { .caption = QT_TR_NOOP("Name:") } },
         { common::member<&frmAdd::name_box>, "txtName", 1755, 150, 2835, 285,
             { .label = "lblName" } },
         { common::member<&frmAdd::inside_tag_caption>, "lblInsideTag", 105, 525, 1620, 300,
-            { .caption = "Must be Inside tag:" } },
+            { .caption = QT_TR_NOOP("Must be Inside tag:") } },
         { common::member<&frmAdd::inside_tag_box>, "txtInsideTag", 1755, 495, 2835, 285,
             { .label = "lblInsideTag" } },
         { common::member<&frmAdd::comment_caption>, "lblComment", 105, 840, 1635, 855,
-            { .caption = "Comment:\nNote that comment must not contain line breaks." } },
+            { .caption
+                = QT_TR_NOOP("Comment:\nNote that comment must not contain line breaks.") } },
         { common::member<&frmAdd::comment_box>, "txtComment", 1755, 855, 2835, 885,
             { .label = "lblComment" } },
         { common::member<&frmAdd::code_caption>, "lblSnippet", 90, 1830, 1545, 300,
-            { .caption = "Snippet code:" } },
+            { .caption = QT_TR_NOOP("Snippet code:") } },
         { common::member<&frmAdd::code_box>, "txtSnippet", 90, 2100, 4500, 1830,
             { .label = "lblSnippet" } },
         // Its caption is "&Save" where the dialog edits a snippet.
         { common::member<&frmAdd::add_button>, "cmdAdd", 1935, 3990, 1200, 345,
-            { .caption = "&Add" } },
+            { .caption = QT_TR_NOOP("&Add") } },
         { common::member<&frmAdd::close_button>, "Command1", 3240, 4005, 1305, 330,
-            { .caption = "&Close" } },
+            { .caption = QT_TR_NOOP("&Close") } },
     };
     return controls;
 }
@@ -89,13 +94,12 @@ frmAdd::frmAdd(Form1 &browser_, common::MessageBackend &message_backend, Library
     // No system menu and no close box: only its Close button closes it.
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , browser(browser_)
-    , messages(message_backend, QStringLiteral("Snipdeck"), this)
+    , messages(message_backend, tr("Snipdeck"), this)
     , files(std::move(files_))
     , edited(std::move(edited_))
 {
     setObjectName(QStringLiteral("frmAdd"));
-    setWindowTitle(
-        edited ? QStringLiteral("Edit a snippet...") : QStringLiteral("Add a snippet..."));
+    setWindowTitle(edited ? tr("Edit a snippet...") : tr("Add a snippet..."));
     // Closing unloads it: the next opening starts with empty boxes.
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25));
@@ -121,7 +125,7 @@ void frmAdd::set_up_controls()
     make_multiline(*comment_box, true);
     make_multiline(*code_box, true, BoxText::Code);
     if (edited)
-        add_button->setText(common::control_text(metaObject()->className(), "&Save"));
+        add_button->setText(tr("&Save"));
     // Enter in a box never presses a button.
     for (QPushButton *button : { add_button, close_button })
         button->setAutoDefault(false);
@@ -160,8 +164,8 @@ Snippet frmAdd::typed_snippet()
 void frmAdd::add_clicked()
 {
     if (name_box->text().isEmpty()) {
-        messages.show(QStringLiteral("You must enter a name for the snippet"),
-            common::MessageButtons::Ok, common::MessageIcon::Information);
+        messages.show(tr("You must enter a name for the snippet"), common::MessageButtons::Ok,
+            common::MessageIcon::Information);
         name_box->setFocus();
         return;
     }
@@ -173,7 +177,7 @@ void frmAdd::add_clicked()
         const common::Status saved
             = change_snippet(files, edited->position, edited->snippet, &snippet);
         if (saved.failed()) {
-            messages.show(QStringLiteral("The snippet \"%1\" was not saved.\n%2\n\n%3")
+            messages.show(tr("The snippet \"%1\" was not saved.\n%2\n\n%3")
                               .arg(name_box->text(), QString::fromLocal8Bit(saved.message()),
                                   where_snippets_are(files)));
             return;
@@ -184,8 +188,7 @@ void frmAdd::add_clicked()
     }
     const common::Status added = add_snippet(files, snippet);
     if (added.ok()) {
-        messages.show(QStringLiteral("Snippet \"") + name_box->text()
-                + QStringLiteral("\" added succesfully."),
+        messages.show(tr("Snippet \"%1\" added succesfully.").arg(name_box->text()),
             common::MessageButtons::Ok, common::MessageIcon::Information);
         name_box->clear();
         inside_tag_box->clear();
@@ -195,9 +198,9 @@ void frmAdd::add_clicked()
         // The classic words where the file takes no writes; any other failure (a full disk, a
         // folder in the file's place) is named as it is. Then where the snippets are kept.
         QString text = added.read_only
-            ? QStringLiteral("Error while adding the snippet. Make sure the file \"codes.txt\" "
-                             "is not read-only.")
-            : QStringLiteral("Error while adding the snippet.");
+            ? tr("Error while adding the snippet. Make sure the file \"codes.txt\" is not "
+                 "read-only.")
+            : tr("Error while adding the snippet.");
         messages.show(text
             + QStringLiteral("\n%1\n\n%2")
                   .arg(QString::fromLocal8Bit(added.message()), where_snippets_are(files)));

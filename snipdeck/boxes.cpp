@@ -4,6 +4,7 @@
 #include "common/box_text.h"
 #include "common/core/text_file.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +37,8 @@ namespace {
 
     QString cut_note(qsizetype left_out)
     {
-        return QStringLiteral(" \u2026 [%1 more characters]").arg(left_out);
+        return QCoreApplication::translate("snipdeck::Form1", " … [%1 more characters]")
+            .arg(left_out);
     }
 
 }

@@ -94,35 +94,35 @@ std::span<const common::Control<Form1>> Form1::control_table()
         // Positions are the only link between a name and its record: the rows keep the file's
         // order.
         { common::member<&Form1::name_list>, "List1", 120, 120, 3405, 3960,
-            { .accessible_name = "Snippets" } },
+            { .accessible_name = QT_TR_NOOP("Snippets") } },
         { common::member<&Form1::inside_tag_caption>, "Label1", 3555, 135, 2625, 300,
-            { .caption = "Must be inside tag:" } },
+            { .caption = QT_TR_NOOP("Must be inside tag:") } },
         { common::member<&Form1::inside_tag_box>, "Text1", 4980, 105, 1245, 300,
             { .font = box_font, .label = "Label1" } },
         { common::member<&Form1::copy_button>, "Command1", 4680, 450, 1575, 375,
-            { .caption = "Copy to clipboard" } },
+            { .caption = QT_TR_NOOP("Copy to clipboard") } },
         { common::member<&Form1::code_caption>, "Label2", 3585, 615, 975, 240,
-            { .caption = "Code:" } },
+            { .caption = QT_TR_NOOP("Code:") } },
         { common::member<&Form1::code_box>, "Text2", 3600, 915, 2655, 3180,
             { .font = box_font, .label = "Label2" } },
         { common::member<&Form1::comment_caption>, "Label4", 120, 4185, 1455, 495,
-            { .caption = "Comments:" } },
+            { .caption = QT_TR_NOOP("Comments:") } },
         { common::member<&Form1::comment_box>, "Text3", 2100, 4185, 4155, 495,
             { .font = box_font, .label = "Label4" } },
         { common::member<&Form1::find_caption>, "lblFind", 120, 4860, 1950, 300,
-            { .caption = "Find (in items' names):" } },
+            { .caption = QT_TR_NOOP("Find (in items' names):") } },
         { common::member<&Form1::find_box>, "txtFind", 2100, 4860, 1785, 300,
             { .font = box_font, .label = "lblFind" } },
         { common::member<&Form1::find_button>, "cmdFind", 3945, 4860, 525, 300,
-            { .caption = "Find", .font = bold } },
+            { .caption = QT_TR_NOOP("Find"), .font = bold } },
         { common::member<&Form1::add_button>, "cmdAddSnippet", 4680, 4860, 1590, 300,
-            { .caption = "Add a snippet...", .font = bold } },
+            { .caption = QT_TR_NOOP("Add a snippet..."), .font = bold } },
         { common::member<&Form1::find_everywhere_check>, "chkFindInCode", 2100, 5220, 2370, 300,
-            { .caption = "Also in code and comments" } },
+            { .caption = QT_TR_NOOP("Also in code and comments") } },
         { common::member<&Form1::edit_button>, "cmdEdit", 4680, 5220, 765, 300,
-            { .caption = "Edit..." } },
+            { .caption = QT_TR_NOOP("Edit...") } },
         { common::member<&Form1::delete_button>, "cmdDelete", 5505, 5220, 765, 300,
-            { .caption = "Delete" } },
+            { .caption = QT_TR_NOOP("Delete") } },
     };
     return controls;
 }
@@ -132,13 +132,13 @@ Form1::Form1(common::MessageBackend &message_backend_, LibraryFiles files_, doub
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , messages(message_backend_, QStringLiteral("Snipdeck"), this)
+    , messages(message_backend_, tr("Snipdeck"), this)
     , message_backend(message_backend_)
     , files(std::move(files_))
     , twips_per_pixel(twips_per_pixel_)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Snipdeck"));
+    setWindowTitle(tr("Snipdeck"));
     setFont(window_font());
     common::setup_window(*this);
     // Made in the table's order, which is also the order of the focus chain.
@@ -181,12 +181,13 @@ Form1::~Form1()
 
 void Form1::load_sequence()
 {
-    common::Status read;
-    snippets = load_snippets(files.current(), &read);
+    common::Result<Library> read = load_snippets(files.current());
+    const common::Status status = read.status();
+    snippets = std::move(read).value_or({});
     // A missing library is an empty one; one that is there but unusable is told.
-    if (read.failed() && read.error != ENOENT)
-        messages.show(QStringLiteral("The snippets were not read.\n%1")
-                          .arg(QString::fromLocal8Bit(read.message())),
+    if (status.failed() && status.error != ENOENT)
+        messages.show(
+            tr("The snippets were not read.\n%1").arg(QString::fromLocal8Bit(status.message())),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
     // A row's text is made when the list shows it, from the name the library holds.
     name_list->set_rows(int(snippets.names.size()), [this](int row) {
@@ -197,7 +198,7 @@ void Form1::load_sequence()
 
     // An empty library counts no snippet and shows none.
     int count = snippets.names.empty() ? 0 : snippets.snippet_no;
-    setWindowTitle(QStringLiteral("Snipdeck, %1 snippets loaded.").arg(count));
+    setWindowTitle(tr("Snipdeck, %1 snippets loaded.").arg(count));
     bool any = name_list->count() > 0;
     edit_button->setEnabled(any);
     delete_button->setEnabled(any);
@@ -298,9 +299,8 @@ void Form1::find_clicked()
             return;
         }
     }
-    messages.show(QStringLiteral("Search string was not found."), common::MessageButtons::Ok,
-        common::MessageIcon::Information, common::MessageAnswer::Ok,
-        QStringLiteral("Search results"));
+    messages.show(tr("Search string was not found."), common::MessageButtons::Ok,
+        common::MessageIcon::Information, common::MessageAnswer::Ok, tr("Search results"));
 }
 
 void Form1::search_changed() { search_stopped_at.reset(); }
@@ -352,7 +352,7 @@ void Form1::delete_clicked()
     const std::size_t position = *shown;
     const Snippet snippet = snippet_at(snippets, position);
     const QString question
-        = QStringLiteral("Delete the snippet \"%1\"?").arg(QString::fromStdString(snippet.name));
+        = tr("Delete the snippet \"%1\"?").arg(QString::fromStdString(snippet.name));
     if (messages.show(question, common::MessageButtons::YesNo, common::MessageIcon::Question,
             common::MessageAnswer::No)
         != common::MessageAnswer::Yes)
@@ -360,7 +360,7 @@ void Form1::delete_clicked()
     const common::Status deleted = change_snippet(files, position, snippet, nullptr);
     if (deleted.failed()) {
         messages.show(
-            QStringLiteral("The snippet \"%1\" was not deleted.\n%2\n\n%3")
+            tr("The snippet \"%1\" was not deleted.\n%2\n\n%3")
                 .arg(QString::fromStdString(snippet.name),
                     QString::fromLocal8Bit(deleted.message()), where_snippets_are(files)));
         return;

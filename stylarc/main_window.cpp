@@ -15,6 +15,7 @@
 #include "common/controls.h"
 #include "common/core/files.h"
 #include "common/core/text_file.h"
+#include "common/editable_list.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -41,10 +42,11 @@ namespace stylarc {
 namespace {
 
     constexpr common::Font bold_caption { "MS Sans Serif", 8.25, true };
-    constexpr const char *use_tintwell = "Color. Use Tintwell program.";
+    constexpr const char *use_tintwell
+        = QT_TRANSLATE_NOOP("stylarc::Form1", "Color. Use Tintwell program.");
 
     // Its line box made with it, so that Tab and Shift+Tab pass it where the list stands.
-    void make_editable(QComboBox *list) { list->setEditable(true); }
+    void make_editable(QComboBox *list) { common::make_editable_list(list); }
 
 }
 
@@ -54,129 +56,138 @@ std::span<const common::Control<Form1>> Form1::control_table()
 {
     static constexpr common::Control<Form1> controls[] = {
         { common::member<&Form1::selector_caption>, "Label1", 120, 180, 1215, 255,
-            { .caption = "Selector:", .font = bold_caption } },
+            { .caption = QT_TR_NOOP("Selector:"), .font = bold_caption } },
         { common::member<&Form1::selector_list, make_editable>, "Combo1", 1440, 120, 2055, 315,
-            { .accessible_name = "Selector:", .label = "Label1" } },
+            { .accessible_name = QT_TR_NOOP("Selector:"), .label = "Label1" } },
         { common::member<&Form1::family_check>, "Check1", 120, 480, 1095, 375,
-            { .caption = "font-family", .tooltip = "Выбор шрифта для текста" } },
+            { .caption = QT_TR_NOOP("font-family"),
+                .tooltip = QT_TR_NOOP("Выбор шрифта для текста") } },
         { common::member<&Form1::family_list, make_editable>, "Combo2", 1440, 480, 2055, 315,
-            { .tooltip = "List of available fonts", .accessible_name = "font-family" } },
+            { .tooltip = QT_TR_NOOP("List of available fonts"),
+                .accessible_name = QT_TR_NOOP("font-family") } },
         { common::member<&Form1::size_check>, "Check2", 120, 1000, 1215, 255,
-            { .caption = "font-size", .tooltip = "Размер шрифта" } },
+            { .caption = QT_TR_NOOP("font-size"), .tooltip = QT_TR_NOOP("Размер шрифта") } },
         { common::member<&Form1::size_box>, "Text1", 1440, 960, 1215, 315,
-            { .tooltip = "Font size", .accessible_name = "font-size" } },
+            { .tooltip = QT_TR_NOOP("Font size"), .accessible_name = QT_TR_NOOP("font-size") } },
         { common::member<&Form1::unit_list, make_editable>, "Combo3", 2760, 960, 735, 315,
-            { .tooltip = "Unit", .accessible_name = "font-size unit" } },
+            { .tooltip = QT_TR_NOOP("Unit"), .accessible_name = QT_TR_NOOP("font-size unit") } },
         { common::member<&Form1::color_check>, "Check3", 120, 1440, 1335, 255,
-            { .caption = "color", .tooltip = "Цвет элемента" } },
+            { .caption = QT_TR_NOOP("color"), .tooltip = QT_TR_NOOP("Цвет элемента") } },
         { common::member<&Form1::color_box>, "Text2", 1800, 1440, 1695, 285,
-            { .tooltip = use_tintwell, .accessible_name = "color" } },
+            { .tooltip = use_tintwell, .accessible_name = QT_TR_NOOP("color") } },
         { common::member<&Form1::background_check>, "Check4", 120, 1800, 1575, 255,
-            { .caption = "background-color" } },
+            { .caption = QT_TR_NOOP("background-color") } },
         { common::member<&Form1::background_box>, "Text3", 1800, 1800, 1695, 285,
-            { .tooltip = use_tintwell, .accessible_name = "background-color" } },
+            { .tooltip = use_tintwell, .accessible_name = QT_TR_NOOP("background-color") } },
         { common::member<&Form1::decoration_check>, "Check5", 120, 2180, 1455, 255,
-            { .caption = "text-decoration" } },
+            { .caption = QT_TR_NOOP("text-decoration") } },
         { common::member<&Form1::decoration_list, make_editable>, "Combo4", 1800, 2160, 1695, 315,
-            { .accessible_name = "text-decoration" } },
-        { common::member<&Form1::align_check>, "Check6", 120, 2580, 1575, 195,
-            { .caption = "text-align" } },
+            { .accessible_name = QT_TR_NOOP("text-decoration") } },
+        // As tall as the other boxes: at 195 twips the font's line was cut off at its foot.
+        { common::member<&Form1::align_check>, "Check6", 120, 2580, 1575, 255,
+            { .caption = QT_TR_NOOP("text-align") } },
         { common::member<&Form1::align_list, make_editable>, "Combo5", 1800, 2520, 1695, 315,
-            { .accessible_name = "text-align" } },
+            { .accessible_name = QT_TR_NOOP("text-align") } },
         { common::member<&Form1::rules_box>, "txtMain", 3600, 120, 3015, 2775,
-            { .accessible_name = "Rules" } },
+            { .accessible_name = QT_TR_NOOP("Rules") } },
         { common::member<&Form1::dark_line>, "Line1", 0, 3000, 6600, 0 },
         { common::member<&Form1::light_line>, "Line2", 0, 3020, 6600, 0 },
         { common::member<&Form1::add_style_button>, "Command5", 0, 3120, 1455, 375,
-            { .caption = "Add style" } },
+            { .caption = QT_TR_NOOP("Add style") } },
         { common::member<&Form1::tip_button>, "Command4", 1560, 3120, 1215, 375,
-            { .caption = "Tip" } },
+            { .caption = QT_TR_NOOP("Tip") } },
         { common::member<&Form1::save_button>, "Command1", 2880, 3120, 1215, 375,
-            { .caption = "Save" } },
+            { .caption = QT_TR_NOOP("Save") } },
         { common::member<&Form1::copy_button>, "Command3", 4200, 3120, 1215, 375,
-            { .caption = "Copy" } },
+            { .caption = QT_TR_NOOP("Copy") } },
         { common::member<&Form1::exit_button>, "Command2", 5520, 3120, 1095, 375,
-            { .caption = "Exit" } },
+            { .caption = QT_TR_NOOP("Exit") } },
         // The strip by which the window grows: the colour choosers and the browser's preview in
         // the column of the colour boxes, the preview under the rules text.
         { common::member<&Form1::strip_dark_line>, "Line3", 0, 3600, 6600, 0 },
         { common::member<&Form1::strip_light_line>, "Line4", 0, 3620, 6600, 0 },
         { common::member<&Form1::text_color_caption>, "lblTextColor", 120, 3735, 1575, 255,
-            { .caption = "Text color:" } },
+            { .caption = QT_TR_NOOP("Text color:") } },
         { common::member<&Form1::text_color_button>, "cmdTextColor", 1800, 3690, 1695, 345,
-            { .caption = "Choose color...",
-                .tooltip = "Pick the text color in the color dialog",
-                .accessible_name = "Choose text color...",
+            { .caption = QT_TR_NOOP("Choose color..."),
+                .tooltip = QT_TR_NOOP("Pick the text color in the color dialog"),
+                .accessible_name = QT_TR_NOOP("Choose text color..."),
                 .label = "lblTextColor" } },
         { common::member<&Form1::background_color_caption>, "lblBackColor", 120, 4155, 1575, 255,
-            { .caption = "Background color:" } },
+            { .caption = QT_TR_NOOP("Background color:") } },
         { common::member<&Form1::background_color_button>, "cmdBackColor", 1800, 4110, 1695, 345,
-            { .caption = "Choose color...",
-                .tooltip = "Pick the background color in the color dialog",
-                .accessible_name = "Choose background color...",
+            { .caption = QT_TR_NOOP("Choose color..."),
+                .tooltip = QT_TR_NOOP("Pick the background color in the color dialog"),
+                .accessible_name = QT_TR_NOOP("Choose background color..."),
                 .label = "lblBackColor" } },
         { common::member<&Form1::browser_button>, "cmdBrowserPreview", 1800, 4530, 1695, 345,
-            { .caption = "Preview in &browser",
-                .tooltip
-                = "Open the rules and this rule on a small sample page in your web browser",
-                .accessible_name = "Preview in browser" } },
+            { .caption = QT_TR_NOOP("Preview in &browser"),
+                .tooltip = QT_TR_NOOP(
+                    "Open the rules and this rule on a small sample page in your web browser"),
+                .accessible_name = QT_TR_NOOP("Preview in browser") } },
         { common::member<&Form1::preview>, "lblPreview", 3600, 3690, 3015, 1185,
-            { .tooltip = "Sample text styled by the rule as the form stands",
-                .accessible_name = "Preview" } },
+            { .tooltip = QT_TR_NOOP("Sample text styled by the rule as the form stands"),
+                .accessible_name = QT_TR_NOOP("Preview") } },
         // The box model strip, below: two columns in the order the rule writes them, the first
         // column's value boxes where the form's are.
         { common::member<&Form1::box_dark_line>, "Line5", 0, 4980, 6600, 0 },
         { common::member<&Form1::box_light_line>, "Line6", 0, 5000, 6600, 0 },
         { common::member<&Form1::weight_check>, "chkFontWeight", 120, 5130, 1335, 255,
-            { .caption = "font-weight" } },
+            { .caption = QT_TR_NOOP("font-weight") } },
         { common::member<&Form1::weight_list, make_editable>, "cboFontWeight", 1800, 5100, 1695,
-            315, { .accessible_name = "font-weight" } },
+            315, { .accessible_name = QT_TR_NOOP("font-weight") } },
         { common::member<&Form1::line_height_check>, "chkLineHeight", 120, 5490, 1335, 255,
-            { .caption = "line-height" } },
+            { .caption = QT_TR_NOOP("line-height") } },
         { common::member<&Form1::line_height_box>, "txtLineHeight", 1440, 5460, 1215, 315,
-            { .accessible_name = "line-height" } },
+            { .accessible_name = QT_TR_NOOP("line-height") } },
         { common::member<&Form1::line_height_unit_list, make_editable>, "cboLineHeightUnit", 2760,
-            5460, 735, 315, { .tooltip = "Unit", .accessible_name = "line-height unit" } },
+            5460, 735, 315,
+            { .tooltip = QT_TR_NOOP("Unit"), .accessible_name = QT_TR_NOOP("line-height unit") } },
         { common::member<&Form1::margin_check>, "chkMargin", 120, 5850, 1335, 255,
-            { .caption = "margin" } },
+            { .caption = QT_TR_NOOP("margin") } },
         { common::member<&Form1::margin_box>, "txtMargin", 1440, 5820, 1215, 315,
-            { .accessible_name = "margin" } },
+            { .accessible_name = QT_TR_NOOP("margin") } },
         { common::member<&Form1::margin_unit_list, make_editable>, "cboMarginUnit", 2760, 5820, 735,
-            315, { .tooltip = "Unit", .accessible_name = "margin unit" } },
+            315, { .tooltip = QT_TR_NOOP("Unit"), .accessible_name = QT_TR_NOOP("margin unit") } },
         { common::member<&Form1::padding_check>, "chkPadding", 120, 6210, 1335, 255,
-            { .caption = "padding" } },
+            { .caption = QT_TR_NOOP("padding") } },
         { common::member<&Form1::padding_box>, "txtPadding", 1440, 6180, 1215, 315,
-            { .accessible_name = "padding" } },
+            { .accessible_name = QT_TR_NOOP("padding") } },
         { common::member<&Form1::padding_unit_list, make_editable>, "cboPaddingUnit", 2760, 6180,
-            735, 315, { .tooltip = "Unit", .accessible_name = "padding unit" } },
+            735, 315,
+            { .tooltip = QT_TR_NOOP("Unit"), .accessible_name = QT_TR_NOOP("padding unit") } },
         { common::member<&Form1::border_width_check>, "chkBorderWidth", 120, 6570, 1335, 255,
-            { .caption = "border-width" } },
+            { .caption = QT_TR_NOOP("border-width") } },
         { common::member<&Form1::border_width_box>, "txtBorderWidth", 1440, 6540, 1215, 315,
-            { .accessible_name = "border-width" } },
+            { .accessible_name = QT_TR_NOOP("border-width") } },
         { common::member<&Form1::border_width_unit_list, make_editable>, "cboBorderWidthUnit", 2760,
-            6540, 735, 315, { .tooltip = "Unit", .accessible_name = "border-width unit" } },
+            6540, 735, 315,
+            { .tooltip = QT_TR_NOOP("Unit"), .accessible_name = QT_TR_NOOP("border-width unit") } },
         { common::member<&Form1::border_style_check>, "chkBorderStyle", 3600, 5130, 1335, 255,
-            { .caption = "border-style" } },
+            { .caption = QT_TR_NOOP("border-style") } },
         { common::member<&Form1::border_style_list, make_editable>, "cboBorderStyle", 5040, 5100,
-            1575, 315, { .accessible_name = "border-style" } },
+            1575, 315, { .accessible_name = QT_TR_NOOP("border-style") } },
         { common::member<&Form1::border_color_check>, "chkBorderColor", 3600, 5490, 1335, 255,
-            { .caption = "border-color" } },
+            { .caption = QT_TR_NOOP("border-color") } },
         { common::member<&Form1::border_color_box>, "txtBorderColor", 5040, 5460, 1575, 315,
-            { .tooltip = use_tintwell, .accessible_name = "border-color" } },
+            { .tooltip = use_tintwell, .accessible_name = QT_TR_NOOP("border-color") } },
         { common::member<&Form1::border_radius_check>, "chkBorderRadius", 3600, 5850, 1335, 255,
-            { .caption = "border-radius" } },
+            { .caption = QT_TR_NOOP("border-radius") } },
         { common::member<&Form1::border_radius_box>, "txtBorderRadius", 5040, 5820, 810, 315,
-            { .accessible_name = "border-radius" } },
+            { .accessible_name = QT_TR_NOOP("border-radius") } },
         { common::member<&Form1::border_radius_unit_list, make_editable>, "cboBorderRadiusUnit",
-            5880, 5820, 735, 315, { .tooltip = "Unit", .accessible_name = "border-radius unit" } },
+            5880, 5820, 735, 315,
+            { .tooltip = QT_TR_NOOP("Unit"),
+                .accessible_name = QT_TR_NOOP("border-radius unit") } },
         { common::member<&Form1::shadow_check>, "chkBoxShadow", 3600, 6210, 1335, 255,
-            { .caption = "box-shadow" } },
+            { .caption = QT_TR_NOOP("box-shadow") } },
         { common::member<&Form1::shadow_box>, "txtBoxShadow", 5040, 6180, 1575, 315,
-            { .tooltip = "Offsets, blur and colour: 2px 2px 4px #888888",
-                .accessible_name = "box-shadow" } },
+            { .tooltip = QT_TR_NOOP("Offsets, blur and colour: 2px 2px 4px #888888"),
+                .accessible_name = QT_TR_NOOP("box-shadow") } },
         { common::member<&Form1::open_rule_button>, "cmdOpenRule", 5040, 6525, 1575, 345,
-            { .caption = "&Open rule",
-                .tooltip = "Load the rule around the caret in the rules text into the form" } },
+            { .caption = QT_TR_NOOP("&Open rule"),
+                .tooltip
+                = QT_TR_NOOP("Load the rule around the caret in the rules text into the form") } },
     };
     return controls;
 }
@@ -192,7 +203,7 @@ namespace {
 
     const char *const link_line = R"(<link rel="stylesheet" type="text/css" href="FILE_NAME.css">)";
 
-    const char *const sample_text = "The quick brown fox";
+    const char *const sample_text = QT_TRANSLATE_NOOP("stylarc::Form1", "The quick brown fox");
     // The preview lays out no larger text than this: what is larger is clipped all the same.
     constexpr int largest_preview_pixels = 256;
 
@@ -311,10 +322,10 @@ Form1::Form1(common::DialogBackend &dialog_backend, common::MessageBackend &mess
     : QWidget(parent, Qt::Window)
     , file_dialog(dialog_backend, this)
     , color_dialog(dialog_backend, this)
-    , messages(message_backend, QStringLiteral("Stylarc"), this)
+    , messages(message_backend, tr("Stylarc"), this)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Stylarc"));
+    setWindowTitle(tr("Stylarc"));
     setFont(common::window_font());
     common::setup_window(*this);
     common::make_controls(*this, control_table(), twips_per_pixel);
@@ -410,7 +421,7 @@ void Form1::Form_Load()
 {
     set_list(family_list, font_entries(installed_families()), "Helvetica,Arial,sans-serif");
     widen_to_entries(family_list);
-    file_dialog.Filter = QStringLiteral("CSS files|*.css|All files|*.*");
+    file_dialog.Filter = tr("CSS files|*.css|All files|*.*");
 }
 
 std::string Form1::rules_text() const
@@ -467,7 +478,7 @@ void Form1::save_clicked()
     const common::Status written = common::files::replace_file(
         QFile::encodeName(name).toStdString(), style_sheet(rules_text()));
     if (written.failed())
-        messages.show(QStringLiteral("The style sheet was not saved.\n%1: %2")
+        messages.show(tr("The style sheet was not saved.\n%1: %2")
                           .arg(name, QString::fromLocal8Bit(written.reason)),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
 }
@@ -478,11 +489,13 @@ void Form1::tip_clicked()
 {
     const QString link = QString::fromUtf8(link_line);
     common::MessageAnswer answer = messages.show(
-        QStringLiteral("To apply CSS to a document, enter beetween <head> and </head> the "
-                       "following code:\r\n")
-            + link + QStringLiteral("\r\n\r\nDo you want to copy this code to clipboard now?"),
+        // Written with LF for the translators; the box shows the classic CR LF.
+        tr("To apply CSS to a document, enter beetween <head> and </head> the following "
+           "code:\n%1\n\nDo you want to copy this code to clipboard now?")
+            .arg(link)
+            .replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
         common::MessageButtons::YesNo, common::MessageIcon::None, common::MessageAnswer::Yes,
-        QStringLiteral("Stylarc: Tip"));
+        tr("Stylarc: Tip"));
     if (answer == common::MessageAnswer::Yes)
         common::copy_text(link);
 }
@@ -567,7 +580,7 @@ void Form1::form_changed()
                                 : look.centered         ? "center"
                                                         : "left")
                                    : "left";
-    QString sample = QString::fromLatin1(sample_text).toHtmlEscaped();
+    QString sample = tr(sample_text).toHtmlEscaped();
     QString markup = look.block
         ? QStringLiteral("<div align=\"%1\" style=\"%2\">%3</div>").arg(align, css, sample)
         : QStringLiteral("<div><span style=\"%1\">%2</span></div>").arg(css, sample);
@@ -576,20 +589,21 @@ void Form1::form_changed()
     // mark above the sample, where a large sample cannot push it out of sight.
     QStringList unknown;
     if (!style.unknown_color.empty())
-        unknown << QStringLiteral("text color \u201C%1\u201D")
-                       .arg(QString::fromStdString(style.unknown_color));
+        unknown << tr("text color “%1”").arg(QString::fromStdString(style.unknown_color));
     if (!style.unknown_background.empty())
-        unknown << QStringLiteral("background color \u201C%1\u201D")
-                       .arg(QString::fromStdString(style.unknown_background));
+        unknown
+            << tr("background color “%1”").arg(QString::fromStdString(style.unknown_background));
     QString description;
     if (!unknown.isEmpty()) {
-        description = QStringLiteral("Unknown %1: a browser drops it or shows a color of its own; "
-                                     "Preview in browser shows which.")
-                          .arg(unknown.join(QStringLiteral(" and ")));
+        const QString listed
+            = unknown.size() == 2 ? tr("%1 and %2").arg(unknown[0], unknown[1]) : unknown[0];
+        description = tr("Unknown %1: a browser drops it or shows a color of its own; Preview in "
+                         "browser shows which.")
+                          .arg(listed);
         markup.prepend(
             QStringLiteral("<p style=\"font-family:sans-serif; font-size:11px; color:#B00000; "
-                           "background-color:#FFF4CC;\">\u26A0 Unknown %1</p>")
-                .arg(unknown.join(QStringLiteral(", ")).toHtmlEscaped()));
+                           "background-color:#FFF4CC;\">\u26A0 %1</p>")
+                .arg(tr("Unknown %1").arg(unknown.join(QStringLiteral(", "))).toHtmlEscaped()));
     }
     preview->setText(markup);
     preview->setAccessibleDescription(description);
@@ -641,8 +655,8 @@ void Form1::open_rule_clicked()
         = std::size_t(text.left(rules_box->textCursor().position()).toUtf8().size());
     const std::optional<OpenedRule> opened = rule_at(text.toStdString(), caret);
     if (!opened) {
-        messages.show(QStringLiteral("The rules text holds no rule to open."),
-            common::MessageButtons::Ok, common::MessageIcon::Information);
+        messages.show(tr("The rules text holds no rule to open."), common::MessageButtons::Ok,
+            common::MessageIcon::Information);
         return;
     }
     const RuleForm &rule = opened->form;
@@ -703,14 +717,14 @@ void Form1::browser_preview_clicked()
     common::Status written
         = common::files::write_private_file(QFile::encodeName(path).toStdString(), page);
     if (!written.ok()) {
-        messages.show(QStringLiteral("The preview page was not written.\n%1")
+        messages.show(tr("The preview page was not written.\n%1")
                           .arg(QString::fromLocal8Bit(written.message())),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        messages.show(QStringLiteral("No web browser opened %1.").arg(path),
-            common::MessageButtons::Ok, common::MessageIcon::Warning);
+        messages.show(tr("No web browser opened %1.").arg(path), common::MessageButtons::Ok,
+            common::MessageIcon::Warning);
 }
 
 }

@@ -77,6 +77,11 @@ for p in "${programs[@]}"; do
     for key in Name GenericName Comment Keywords Categories Icon; do
         grep -q "^$key=." "$entry" || fail "$entry has no $key"
     done
+    for language in de fr es ru; do
+        for key in Name GenericName Comment; do
+            grep -q "^$key\[$language\]=." "$entry" || fail "$entry has no $key[$language]"
+        done
+    done
     if grep -qE '^MimeType=|%[fFuU]' "$entry"; then fail "$entry takes files"; fi
     metainfo="$root/share/metainfo/$app_id.metainfo.xml"
     appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 \
@@ -84,6 +89,10 @@ for p in "${programs[@]}"; do
     grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
         || fail "$metainfo does not launch $app_id.desktop"
     grep -qF "<binary>$c</binary>" "$metainfo" || fail "$metainfo does not provide $c"
+    for language in de fr es ru; do
+        grep -qF "<summary xml:lang=\"$language\">" "$metainfo" \
+            || fail "$metainfo has no $language summary"
+    done
     [ -f "$root/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no SVG icon for $p"
     [ -f "$root/share/icons/hicolor/48x48/apps/$app_id.png" ] || fail "no 48 px icon for $p"
     page="$root/share/man/man1/$c.1.gz"
@@ -146,19 +155,28 @@ prefix="$work/prefix"
 config="$work/config"
 mkdir -p "$config" "$work/data"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-report() { # prefix, command
+report() { # prefix, command[, language]
     (cd / && env -u DISPLAY XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$work/data" \
+        LANGUAGE="${3:-en}" LC_ALL=C.UTF-8 \
         QT_QPA_PLATFORM=offscreen HANDTOOLS_REPORT_AND_QUIT=1 "$1/bin/$2" 2>/dev/null)
 }
-expect() { # prefix, program, line the report must hold
+expect() { # prefix, program, line the report must hold[, language]
     local out
-    out=$(report "$1" "${command[$2]}")
-    grep -qxF -- "$3" <<<"$out" || fail "$2 in $1 reports \"$out\", not \"$3\""
+    out=$(report "$1" "${command[$2]}" "${4:-}")
+    grep -qxF -- "$3" <<<"$out" || fail "$2 in $1 (${4:-en}) reports \"$out\", not \"$3\""
 }
 check_programs() { # prefix
     for p in "${programs[@]}"; do
         case $p in
-            launcher) expect "$1" launcher "window Form1: Launcher" ;;
+            # The installed translations, found from the program's folder.
+            launcher)
+                expect "$1" launcher "window Form1: Launcher"
+                expect "$1" launcher "window Form1: Startleiste" de
+                expect "$1" launcher "window Form1: Панель запуска" ru
+                for language in de fr es ru; do
+                    [ -f "$1/share/handtools/translations/handtools_$language.qm" ] \
+                        || fail "no $language translation in $1"
+                done ;;
             # "black" is the colour table's name for #000000.
             tintwell) expect "$1" tintwell "  text Text1: black" ;;
             stylarc) expect "$1" stylarc "window Form1: Stylarc" ;;
@@ -169,7 +187,8 @@ check_programs() { # prefix
             snipdeck)
                 # Every record but the first starts at a line that is exactly "%".
                 records=$(($(grep -c $'^%\r$' "$1/share/handtools/starter/codes.txt") + 1))
-                expect "$1" snipdeck "window Form1: Snipdeck, $records snippets loaded." ;;
+                expect "$1" snipdeck "window Form1: Snipdeck, $records snippets loaded."
+                expect "$1" snipdeck "window Form1: Snipdeck, $records extraits chargés." fr ;;
         esac
     done
 }

@@ -11,6 +11,7 @@
 #include "common/controls.h"
 #include "common/settings_store.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,34 +47,37 @@ std::span<const common::Control<frmContrast>> frmContrast::control_table()
     // In the order of the Tab key.
     static constexpr common::Control<frmContrast> controls[] = {
         { common::member<&frmContrast::text_caption>, "lblContrastText", 120, 165, 1335, 255,
-            { .caption = "&Text colour:" } },
+            { .caption = QT_TR_NOOP("&Text colour:") } },
         { common::member<&frmContrast::text_box>, "txtContrastText", 1500, 120, 1335, 315,
-            { .accessible_name = "Text colour", .label = "lblContrastText" } },
+            { .accessible_name = QT_TR_NOOP("Text colour"), .label = "lblContrastText" } },
         { common::member<&frmContrast::text_dialog_button>, "cmdContrastText", 2880, 120, 375, 315,
-            { .caption = "...",
-                .tooltip = "Choose the text colour in the colour dialog",
-                .accessible_name = "Choose the text colour" } },
+            { .caption = QT_TR_NOOP("..."),
+                .tooltip = QT_TR_NOOP("Choose the text colour in the colour dialog"),
+                .accessible_name = QT_TR_NOOP("Choose the text colour") } },
         { common::member<&frmContrast::background_caption>, "lblContrastBack", 120, 525, 1335, 255,
-            { .caption = "&Background:" } },
+            { .caption = QT_TR_NOOP("&Background:") } },
         { common::member<&frmContrast::background_box>, "txtContrastBack", 1500, 480, 1335, 315,
-            { .accessible_name = "Background colour", .label = "lblContrastBack" } },
+            { .accessible_name = QT_TR_NOOP("Background colour"), .label = "lblContrastBack" } },
         { common::member<&frmContrast::background_dialog_button>, "cmdContrastBack", 2880, 480, 375,
             315,
-            { .caption = "...",
-                .tooltip = "Choose the background colour in the colour dialog",
-                .accessible_name = "Choose the background colour" } },
+            { .caption = QT_TR_NOOP("..."),
+                .tooltip = QT_TR_NOOP("Choose the background colour in the colour dialog"),
+                .accessible_name = QT_TR_NOOP("Choose the background colour") } },
         { common::member<&frmContrast::sample_label>, "lblContrastSample", 3360, 120, 1320, 675,
-            { .caption = "The quick brown fox", .accessible_name = "Sample" } },
+            { .caption = QT_TR_NOOP("The quick brown fox"),
+                .accessible_name = QT_TR_NOOP("Sample") } },
         // No names of their own: a screen reader reads the ratio and the grade they show.
         { common::member<&frmContrast::ratio_label>, "lblContrastRatio", 120, 915, 1335, 255, {} },
         { common::member<&frmContrast::grade_label>, "lblContrastGrade", 1500, 915, 3180, 255, {} },
         // Their captions name the colour each would use.
         { common::member<&frmContrast::use_aa_button>, "cmdUseAA", 120, 1260, 2220, 375,
-            { .tooltip = "Use the nearest text colour of the same hue that reaches AA (4.5:1)" } },
+            { .tooltip = QT_TR_NOOP(
+                  "Use the nearest text colour of the same hue that reaches AA (4.5:1)") } },
         { common::member<&frmContrast::use_aaa_button>, "cmdUseAAA", 2460, 1260, 2220, 375,
-            { .tooltip = "Use the nearest text colour of the same hue that reaches AAA (7:1)" } },
+            { .tooltip = QT_TR_NOOP(
+                  "Use the nearest text colour of the same hue that reaches AAA (7:1)") } },
         { common::member<&frmContrast::close_button>, "cmdContrastClose", 3465, 1740, 1215, 375,
-            { .caption = "Close" } },
+            { .caption = QT_TR_NOOP("Close") } },
     };
     return controls;
 }
@@ -146,7 +150,9 @@ void frmContrast::colors_edited()
     settings.write_setting(keys::ContrastBackground, QString::number(*background));
     const double ratio = contrast_ratio(*text, *background);
     ratio_label->setText(QString::fromStdString(ratio_text(ratio)));
-    grade_label->setText(QString::fromLatin1(grade_text(contrast_grade(ratio))));
+    // The grade in the words the wizard's translations give it.
+    grade_label->setText(QCoreApplication::translate(
+        "tintwell::Form2", std::string(grade_text(contrast_grade(ratio))).c_str()));
     QPalette sample = sample_label->palette();
     sample.setColor(QPalette::WindowText, qcolor(*text));
     sample.setColor(QPalette::Window, qcolor(*background));
@@ -165,8 +171,8 @@ void frmContrast::colors_edited()
         button->setText(kept ? tr(use).arg(code_text(*kept))
                              : tr("No colour reaches %1").arg(QString::fromLatin1(name)));
     };
-    offer(use_aa_button, aa_color, 4.5, "AA", "&Use %1 for AA");
-    offer(use_aaa_button, aaa_color, 7.0, "AAA", "U&se %1 for AAA");
+    offer(use_aa_button, aa_color, 4.5, "AA", QT_TR_NOOP("&Use %1 for AA"));
+    offer(use_aaa_button, aaa_color, 7.0, "AAA", QT_TR_NOOP("U&se %1 for AAA"));
 }
 
 void frmContrast::use_suggestion(const std::optional<int> &color)

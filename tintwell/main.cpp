@@ -20,8 +20,9 @@ int main(int argc, char *argv[])
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
     tintwell::QtScreenSource screen;
-    common::report_settings_failures(settings, messages, QStringLiteral("Tintwell"),
-        QStringLiteral("The replacement settings were not saved."));
+    common::report_settings_failures(settings, messages,
+        QCoreApplication::translate("tintwell::Form1", "Tintwell"),
+        QCoreApplication::translate("tintwell::Form1", "The replacement settings were not saved."));
     tintwell::Form1 window(settings, dialogs, messages, screen,
         common::data_folder(QStringLiteral("colors.txt")), common::screen_twips_per_pixel());
     // Leaves the event loop without the window's closing steps; the copied text is kept alive

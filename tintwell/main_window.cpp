@@ -82,10 +82,10 @@ namespace {
 namespace {
 
     // The replacement makes a name win over every form: the list says so.
-    constexpr const char *format_tip
-        = "The form in which Copy Color gives a color code; a color name is copied as it stands, "
-          "and with \u201CReplace colors with symbolic analogues\u201D ticked, a color that has a "
-          "name is copied as its name in every form.";
+    constexpr const char *format_tip = QT_TRANSLATE_NOOP("tintwell::Form1",
+        "The form in which Copy Color gives a color code; a color name is copied as it stands, "
+        "and with “Replace colors with symbolic analogues” ticked, a color that has a name is "
+        "copied as its name in every form.");
 
 }
 
@@ -93,96 +93,102 @@ std::span<const common::Control<Form1>> Form1::control_table()
 {
     static constexpr common::Control<Form1> rows[] = {
         { common::member<&Form1::red_caption>, "Label4", 120, 120, 735, 375,
-            { .caption = "Red", .font = control_font } },
+            { .caption = QT_TR_NOOP("Red"), .font = control_font } },
         { common::member<&Form1::red_slider>, "Slider3", 840, 120, 1575, 375,
-            { .accessible_name = "Red" } },
+            { .accessible_name = QT_TR_NOOP("Red") } },
         { common::member<&Form1::green_caption>, "Label2", 120, 600, 735, 375,
-            { .caption = "Green", .font = control_font } },
+            { .caption = QT_TR_NOOP("Green"), .font = control_font } },
         { common::member<&Form1::green_slider>, "Slider1", 840, 600, 1575, 375,
-            { .accessible_name = "Green" } },
+            { .accessible_name = QT_TR_NOOP("Green") } },
         { common::member<&Form1::blue_caption>, "Label3", 120, 1080, 735, 375,
-            { .caption = "Blue", .font = control_font } },
+            { .caption = QT_TR_NOOP("Blue"), .font = control_font } },
         { common::member<&Form1::blue_slider>, "Slider2", 840, 1080, 1575, 375,
-            { .accessible_name = "Blue" } },
+            { .accessible_name = QT_TR_NOOP("Blue") } },
         { common::member<&Form1::code_field>, "Text1", 2640, 120, 1815, 495,
-            { .tooltip = "Here's your color code.",
+            { .tooltip = QT_TR_NOOP("Here's your color code."),
                 .font = { "Fixedsys", 9.75 },
-                .accessible_name = "Colour code" } },
+                .accessible_name = QT_TR_NOOP("Colour code") } },
         { common::member<&Form1::swatch_label>, "Label5", 2640, 720, 1815, 495,
-            { .tooltip = "Here's your color." } },
+            { .tooltip = QT_TR_NOOP("Here's your color."),
+                .accessible_name = QT_TR_NOOP("Colour swatch") } },
         { common::member<&Form1::buttons_frame>, "fraButtons", 120, 1545, 4368, 1740 },
         { common::member<&Form1::palette_button>, "Command3", 300, 225, 1815, 375,
             { .container = "fraButtons",
-                .caption = "Palette...",
-                .tooltip = "Choose a color from palette.",
+                .caption = QT_TR_NOOP("Palette..."),
+                .tooltip = QT_TR_NOOP("Choose a color from palette."),
                 .font = control_font } },
         { common::member<&Form1::wizard_button>, "Command4", 2115, 225, 1815, 375,
             { .container = "fraButtons",
-                .caption = "Wizard...",
-                .tooltip = "Choose background color, text and links color and save the result "
-                           "to a file or copy to clipboard.",
+                .caption = QT_TR_NOOP("Wizard..."),
+                .tooltip
+                = QT_TR_NOOP("Choose background color, text and links color and save the result "
+                             "to a file or copy to clipboard."),
                 .font = window_face } },
         { common::member<&Form1::picture_button>, "cmdFromFile", 300, 690, 3630, 390,
             { .container = "fraButtons",
-                .caption = "Get color from file or clipboard...",
+                .caption = QT_TR_NOOP("Get color from file or clipboard..."),
                 .font = control_font } },
         { common::member<&Form1::copy_button>, "Command1", 300, 1185, 1815, 375,
             { .container = "fraButtons",
-                .caption = "Copy Color",
-                .tooltip = "Copy the selected color to clipboard.",
+                .caption = QT_TR_NOOP("Copy Color"),
+                .tooltip = QT_TR_NOOP("Copy the selected color to clipboard."),
                 .font = control_font } },
         { common::member<&Form1::copy_exit_button>, "Command2", 2115, 1185, 1815, 375,
             { .container = "fraButtons",
-                .caption = "Copy && Exit",
-                .tooltip = "Copy the selected color to clipboard and exit the program.",
+                .caption = QT_TR_NOOP("Copy && Exit"),
+                .tooltip = QT_TR_NOOP("Copy the selected color to clipboard and exit the program."),
                 .font = control_font } },
         { common::member<&Form1::replacement_frame>, "Frame1", 120, 3360, 4368, 1200 },
         { common::member<&Form1::replace_box>, "Check1", 128, 0, 3856, 272,
             { .container = "Frame1",
-                .caption = "Replace colors with symbolic analogues",
+                .caption = QT_TR_NOOP("Replace colors with symbolic analogues"),
                 .font = control_font } },
         { common::member<&Form1::simple_option>, "optSimple", 120, 384, 4112, 272,
             { .container = "Frame1",
-                .caption = "Simple replacement (#FF0000 = red)",
+                .caption = QT_TR_NOOP("Simple replacement (#FF0000 = red)"),
                 .font = control_font } },
         { common::member<&Form1::advanced_option>, "optAdvanced", 120, 768, 4112, 272,
             { .container = "Frame1",
-                .caption = "Advanced replacement (#E6E6FA = lavender)",
+                .caption = QT_TR_NOOP("Advanced replacement (#E6E6FA = lavender)"),
                 .font = control_font } },
         // The strip below the design.
         { common::member<&Form1::pick_button>, "cmdPickScreen", 120, 4680, 1815, 375,
-            { .caption = "Pick from &screen",
-                .tooltip = "Take a color from anywhere on the screen: click a pixel, or press "
-                           "Escape to cancel.",
+            { .caption = QT_TR_NOOP("Pick from &screen"),
+                .tooltip
+                = QT_TR_NOOP("Take a color from anywhere on the screen: click a pixel, or press "
+                             "Escape to cancel."),
                 .font = control_font } },
         { common::member<&Form1::format_caption>, "lblFormat", 1920, 4740, 720, 255,
-            { .caption = "&Format:", .font = control_font } },
+            { .caption = QT_TR_NOOP("&Format:"), .font = control_font } },
         { common::member<&Form1::format_box>, "cboFormat", 2640, 4680, 1815, 375,
             { .tooltip = format_tip,
                 .font = control_font,
-                .accessible_name = "Format",
+                .accessible_name = QT_TR_NOOP("Format"),
                 .label = "lblFormat" } },
         // The history strip: the colours copied or picked last, newest first.
         { common::member<&Form1::history_caption>, "lblHistory", 120, 5220, 1110, 255,
-            { .caption = "&History:", .font = control_font } },
+            { .caption = QT_TR_NOOP("&History:"), .font = control_font } },
         { common::member<&Form1::contrast_button>, "cmdContrast", 1260, 5160, 1110, 375,
-            { .caption = "Co&ntrast...",
-                .tooltip = "Check the contrast of this colour with another, with the nearest "
-                           "colours that pass.",
+            { .caption = QT_TR_NOOP("Co&ntrast..."),
+                .tooltip
+                = QT_TR_NOOP("Check the contrast of this colour with another, with the nearest "
+                             "colours that pass."),
                 .font = control_font } },
         { common::member<&Form1::clear_history_button>, "cmdClearHistory", 2400, 5160, 960, 375,
-            { .caption = "C&lear",
-                .tooltip = "Forget the colours of the history.",
+            { .caption = QT_TR_NOOP("C&lear"),
+                .tooltip = QT_TR_NOOP("Forget the colours of the history."),
                 .font = control_font } },
         { common::member<&Form1::export_history_button>, "cmdExportHistory", 3390, 5160, 1065, 375,
-            { .caption = "&Export...",
-                .tooltip = "Save the history as a GIMP palette or as CSS custom properties.",
+            { .caption = QT_TR_NOOP("&Export..."),
+                .tooltip
+                = QT_TR_NOOP("Save the history as a GIMP palette or as CSS custom properties."),
                 .font = control_font } },
         { common::member<&Form1::history_list>, "lstHistory", 120, 5610, 4335, 2355,
-            { .tooltip = "The colours copied or picked last, newest first: a click or Enter "
-                         "makes one the colour.",
+            { .tooltip
+                = QT_TR_NOOP("The colours copied or picked last, newest first: a click or Enter "
+                             "makes one the colour."),
                 .font = control_font,
-                .accessible_name = "History",
+                .accessible_name = QT_TR_NOOP("History"),
                 .label = "lblHistory" } },
     };
     return rows;
@@ -205,7 +211,7 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
     , scale(twips_per_pixel)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tintwell"));
+    setWindowTitle(tr("Tintwell"));
     setFont(common::window_font());
     common::setup_window(*this);
     common::make_controls(*this, control_table(), scale);
@@ -223,9 +229,14 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
     connect(picture_button, &QPushButton::clicked, this, &Form1::picture_clicked);
     connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
     connect(copy_exit_button, &QPushButton::clicked, this, &Form1::copy_exit_clicked);
-    connect(replace_box, &QCheckBox::clicked, this, &Form1::replace_clicked);
-    connect(simple_option, &QRadioButton::clicked, this, &Form1::option_clicked);
-    connect(advanced_option, &QRadioButton::clicked, this, &Form1::option_clicked);
+    // On the state, however it changed: a click, a key, an accessibility action or the load. An
+    // option that becomes selected runs the behaviour; the one cleared by it runs nothing.
+    connect(replace_box, &QCheckBox::toggled, this, &Form1::replace_clicked);
+    for (QRadioButton *option : { simple_option, advanced_option })
+        connect(option, &QRadioButton::toggled, this, [this](bool selected) {
+            if (selected)
+                option_clicked();
+        });
     connect(pick_button, &QPushButton::clicked, this, &Form1::pick_clicked);
     connect(history_list, &QListWidget::itemClicked, this, &Form1::history_chosen);
     connect(history_list, &QListWidget::itemActivated, this, &Form1::history_chosen);
@@ -301,14 +312,15 @@ Form1::~Form1()
 
 void Form1::Form_Load()
 {
-    common::Status read;
-    table = load_color_table(
-        QFile::encodeName(folder + QStringLiteral("/colors.txt")).toStdString(), &read);
+    common::Result<ColorTable> read
+        = load_color_table(QFile::encodeName(folder + QStringLiteral("/colors.txt")).toStdString());
+    const common::Status status = read.status();
+    table = std::move(read).value_or({});
     // A missing list is no fault (the names stay empty); one that is there but unusable is told.
-    if (read.failed() && read.error != ENOENT)
-        common::MessageBoxes(messages, QStringLiteral("Tintwell"), this)
-            .show(QStringLiteral("The colour names were not read.\n%1")
-                      .arg(QString::fromLocal8Bit(read.message())),
+    if (status.failed() && status.error != ENOENT)
+        common::MessageBoxes(messages, tr("Tintwell"), this)
+            .show(tr("The colour names were not read.\n%1")
+                      .arg(QString::fromLocal8Bit(status.message())),
                 common::MessageButtons::Ok, common::MessageIcon::Warning);
     color_dialog->Flags = flags_custom_colors_open;
     wizard = new Form2(*this, dialogs, messages, scale);
@@ -318,11 +330,10 @@ void Form1::Form_Load()
     set_option(simple_option, settings.read_boolean(keys::optSimple));
     set_option(advanced_option, settings.read_boolean(keys::optAdvanced));
     int check = settings.read_small_integer(keys::Check1);
-    // Only clear and ticked are states a user can give the box.
-    if ((check == 0 || check == 1) && (check == 1) != replace_box->isChecked()) {
+    // Only clear and ticked are states a user can give the box; a change of state runs its
+    // click behaviour (through toggled).
+    if (check == 0 || check == 1)
         replace_box->setChecked(check == 1);
-        replace_clicked();
-    }
     int form = settings.read_small_integer(keys::Format);
     format_box->setCurrentIndex(form >= 0 && form < format_box->count() ? form : 0);
 
@@ -333,15 +344,14 @@ void Form1::Form_Load()
     show_history();
 }
 
-// Selecting an option runs its click behaviour, as a user's click would; clearing one runs
-// nothing.
+// Selecting an option runs its click behaviour (through toggled), as a user's click would;
+// clearing one runs nothing.
 void Form1::set_option(QRadioButton *option, bool selected)
 {
     if (selected == option->isChecked())
         return;
     if (selected) {
         option->setChecked(true);
-        option_clicked();
     } else {
         // An exclusive button cannot be cleared directly.
         option->setAutoExclusive(false);
@@ -480,10 +490,10 @@ void Form1::replace_clicked()
 // its entries' tips and in what a screen reader hears of it; its own tip says when that is.
 void Form1::show_format_note()
 {
-    QString note = QString::fromUtf8(format_tip);
+    QString note = tr(format_tip);
     std::string field = code_field->text().toStdString();
     if (replace_box->isChecked() && !field.empty() && !is_code(field))
-        note += QStringLiteral(" Now: \u201C%1\u201D.").arg(QString::fromStdString(field));
+        note += QLatin1Char(' ') + tr("Now: “%1”.").arg(QString::fromStdString(field));
     format_box->setAccessibleDescription(note);
     for (int k = 0; k < format_box->count(); ++k)
         format_box->setItemData(k, note, Qt::ToolTipRole);
@@ -498,7 +508,7 @@ void Form1::option_clicked()
 
 void Form1::pick_clicked()
 {
-    common::MessageBoxes boxes(messages, QStringLiteral("Tintwell"), this);
+    common::MessageBoxes boxes(messages, tr("Tintwell"), this);
     switch (screen.way()) {
     case ScreenSource::Way::grab: {
         // One pick at a time; a closed one may wait for its deletion still.
@@ -506,7 +516,7 @@ void Form1::pick_clicked()
             return;
         QImage shot = screen.grab();
         if (shot.isNull()) {
-            boxes.show(QStringLiteral("The screen could not be read."), common::MessageButtons::Ok,
+            boxes.show(tr("The screen could not be read."), common::MessageButtons::Ok,
                 common::MessageIcon::Warning);
             return;
         }
@@ -524,8 +534,7 @@ void Form1::pick_clicked()
     case ScreenSource::Way::none:
         break;
     }
-    boxes.show(QStringLiteral("This desktop session does not allow picking a color from the "
-                              "screen."),
+    boxes.show(tr("This desktop session does not allow picking a color from the screen."),
         common::MessageButtons::Ok, common::MessageIcon::Information);
 }
 
@@ -590,8 +599,8 @@ void Form1::export_history_clicked()
     const common::Status written
         = export_history(path, history, history_file_form(path, export_dialog->FilterIndex));
     if (written.failed())
-        common::MessageBoxes(messages, QStringLiteral("Tintwell"), this)
-            .show(QStringLiteral("The history was not saved.\n%1: %2")
+        common::MessageBoxes(messages, tr("Tintwell"), this)
+            .show(tr("The history was not saved.\n%1: %2")
                       .arg(name, QString::fromLocal8Bit(written.reason)),
                 common::MessageButtons::Ok, common::MessageIcon::Warning);
 }

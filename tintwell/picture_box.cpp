@@ -19,9 +19,9 @@ PictureBox::PictureBox(QWidget *parent)
     // The colour under the cursor follows every move, not only a drag.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Picture"));
-    setAccessibleDescription(QStringLiteral("Move the pick point with the arrow keys (Shift: "
-                                            "ten pixels) and press Enter to take its color."));
+    setAccessibleName(tr("Picture"));
+    setAccessibleDescription(tr("Move the pick point with the arrow keys (Shift: ten pixels) and "
+                                "press Enter to take its color."));
 }
 
 void PictureBox::set_picture(const QImage &picture)

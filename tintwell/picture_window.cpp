@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -35,15 +36,18 @@ namespace {
     constexpr double window_width = 8910;
     constexpr double window_height = 5145;
 
-    constexpr char start_caption[] = "Get color from a picture";
-    constexpr char incomplete_note[] = " (incomplete picture)";
+    constexpr char start_caption[]
+        = QT_TRANSLATE_NOOP("tintwell::frmGetFromFile", "Get color from a picture");
+    constexpr char incomplete_note[]
+        = QT_TRANSLATE_NOOP("tintwell::frmGetFromFile", " (incomplete picture)");
     // Only an existing file, and no read-only box.
     constexpr int flags_existing_file_no_read_only = 4100;
     // The original entry as it stands, its trailing space included; the types the toolkit reads
     // besides come in entries of their own after it.
-    constexpr char picture_filter[] = "Bitmaps, JPEGs and GIFs |*.bmp;*.gif;*.jpg;*.jpeg"
-                                      "|PNG pictures (*.png)|*.png|WebP pictures (*.webp)|*.webp"
-                                      "|SVG pictures (*.svg)|*.svg|All files (*.*)|*.*";
+    constexpr char picture_filter[] = QT_TRANSLATE_NOOP("tintwell::frmGetFromFile",
+        "Bitmaps, JPEGs and GIFs |*.bmp;*.gif;*.jpg;*.jpeg"
+        "|PNG pictures (*.png)|*.png|WebP pictures (*.webp)|*.webp"
+        "|SVG pictures (*.svg)|*.svg|All files (*.*)|*.*");
 
     // Qt refuses to allocate more than 128 MB for a picture by default, which stops at 32
     // million pixels; the header's pixel count is checked against our own limit instead.
@@ -65,7 +69,8 @@ PictureFile read_picture_file(const QString &path)
         return result;
     }
     if (contents.empty()) {
-        result.problem = QStringLiteral("the file is empty");
+        result.problem
+            = QCoreApplication::translate("tintwell::frmGetFromFile", "the file is empty");
         return result;
     }
     // The decoder reads the bytes where they are: a large file is not held twice.
@@ -76,14 +81,14 @@ PictureFile read_picture_file(const QString &path)
     // A picture is known by its bytes, not by its name.
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead()) {
-        result.problem = QStringLiteral(
+        result.problem = QCoreApplication::translate("tintwell::frmGetFromFile",
             "it is not a picture in a format this program reads (BMP, GIF, JPEG, PNG, WebP, SVG)");
         return result;
     }
     QSize size = reader.size();
     if (size.isValid() && too_many_pixels(size.width(), size.height())) {
-        result.problem = QStringLiteral("the picture is too large: %1 x %2 pixels, more than "
-                                        "%3 million")
+        result.problem = QCoreApplication::translate("tintwell::frmGetFromFile",
+            "the picture is too large: %1 x %2 pixels, more than %3 million")
                              .arg(size.width())
                              .arg(size.height())
                              .arg(picture_pixel_limit / 1'000'000);
@@ -94,8 +99,9 @@ PictureFile read_picture_file(const QString &path)
     const bool truncated = looks_truncated(std::string_view(bytes.constData(), bytes.size()));
     if (result.image.isNull()) {
         result.problem = truncated
-            ? QStringLiteral("the picture is cut short")
-            : QStringLiteral("the picture is damaged (%1)").arg(reader.errorString());
+            ? QCoreApplication::translate("tintwell::frmGetFromFile", "the picture is cut short")
+            : QCoreApplication::translate("tintwell::frmGetFromFile", "the picture is damaged (%1)")
+                  .arg(reader.errorString());
         return result;
     }
     result.incomplete = truncated;
@@ -113,9 +119,11 @@ std::span<const common::Control<frmGetFromFile>> frmGetFromFile::control_table()
         { common::member<&frmGetFromFile::size_image>, "imgSize", 2745, 210, 15, 30,
             { .container = "picBG" } },
         { common::member<&frmGetFromFile::vertical_bar>, "v", 8640, 0, 285, 4815,
-            { .container = "client", .accessible_name = "Scroll the picture up and down" } },
+            { .container = "client",
+                .accessible_name = QT_TR_NOOP("Scroll the picture up and down") } },
         { common::member<&frmGetFromFile::horizontal_bar>, "h", 15, 4860, 8625, 300,
-            { .container = "client", .accessible_name = "Scroll the picture left and right" } },
+            { .container = "client",
+                .accessible_name = QT_TR_NOOP("Scroll the picture left and right") } },
         { common::member<&frmGetFromFile::color_label>, "lblColor", 8640, 4875, 285, 285,
             { .container = "client" } },
     };
@@ -127,11 +135,11 @@ frmGetFromFile::frmGetFromFile(Form1 &main_window, common::DialogBackend &dialog
     : MenuWindow(Qt::Window)
     , open_dialog(std::make_unique<common::CommonDialog>(dialogs, this))
     , main(main_window)
-    , boxes(std::make_unique<common::MessageBoxes>(messages, QStringLiteral("Tintwell"), this))
+    , boxes(std::make_unique<common::MessageBoxes>(messages, tr("Tintwell"), this))
     , scale(twips_per_pixel)
 {
     setObjectName(QStringLiteral("frmGetFromFile"));
-    setWindowTitle(QString::fromLatin1(start_caption));
+    setWindowTitle(tr(start_caption));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(common::window_font());
     common::setup_window(*this);
@@ -162,24 +170,27 @@ frmGetFromFile::~frmGetFromFile() = default;
 void frmGetFromFile::make_menus()
 {
     auto item = [this](const char *name, const char *caption, QKeySequence key = {}) {
-        auto *action = new QAction(QString::fromLatin1(caption), this);
+        auto *action = new QAction(tr(caption), this);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(key);
         menu_bar()->addAction(action);
         return action;
     };
-    open_item = item("mnuOpenFile", "&Open a file...", QKeySequence(Qt::CTRL | Qt::Key_O));
-    paste_item = item("mnuPaste", "&Paste from clipboard", QKeySequence(Qt::CTRL | Qt::Key_V));
-    tip_item = item(
-        "mnuTip", "Press PrintScreen to take a screenshot, then press \"Paste from clipboard\".");
+    open_item
+        = item("mnuOpenFile", QT_TR_NOOP("&Open a file..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    paste_item
+        = item("mnuPaste", QT_TR_NOOP("&Paste from clipboard"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    tip_item = item("mnuTip",
+        QT_TR_NOOP("Press PrintScreen to take a screenshot, then press \"Paste from clipboard\"."));
     tip2_item = item("mnuTip2",
-        "When you move your mouse over the picture, the color under cursor "
-        "is displayed in the title bar.");
-    tip3_item = item("mnuTip3", "Click your mouse to select this color and close this window.");
+        QT_TR_NOOP("When you move your mouse over the picture, the color under cursor "
+                   "is displayed in the title bar."));
+    tip3_item = item(
+        "mnuTip3", QT_TR_NOOP("Click your mouse to select this color and close this window."));
     for (QAction *tip : { tip_item, tip2_item, tip3_item })
         tip->setEnabled(false);
     // Last, so the design's items keep their places.
-    close_item = item("mnuClose", "&Close", QKeySequence(Qt::Key_Escape));
+    close_item = item("mnuClose", QT_TR_NOOP("&Close"), QKeySequence(Qt::Key_Escape));
 
     connect(open_item, &QAction::triggered, this, &frmGetFromFile::open_chosen);
     connect(paste_item, &QAction::triggered, this, &frmGetFromFile::paste_chosen);
@@ -189,7 +200,7 @@ void frmGetFromFile::make_menus()
 void frmGetFromFile::Form_Load()
 {
     open_dialog->Flags = flags_existing_file_no_read_only;
-    open_dialog->Filter = QString::fromLatin1(picture_filter);
+    open_dialog->Filter = tr(picture_filter);
 }
 
 int frmGetFromFile::pixels(double twips) const
@@ -206,7 +217,7 @@ void frmGetFromFile::open_chosen()
     // A picture that cannot be read is reported, and the earlier one stays as it was: showing
     // it again as if the new one had opened would tell the user the wrong thing.
     if (file.image.isNull()) {
-        boxes->show(QStringLiteral("The picture could not be opened.\n%1: %2")
+        boxes->show(tr("The picture could not be opened.\n%1: %2")
                         .arg(QDir::toNativeSeparators(open_dialog->FileName), file.problem),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
         return;
@@ -245,12 +256,12 @@ void frmGetFromFile::take_picture(QImage image, bool incomplete)
     held_incomplete = incomplete;
     size_image->resize(held_picture.size());
     picked_color = -1;
-    setWindowTitle(caption_of(QString::fromLatin1(start_caption)));
+    setWindowTitle(caption_of(tr(start_caption)));
 }
 
 QString frmGetFromFile::caption_of(const QString &text) const
 {
-    return held_incomplete ? text + QLatin1String(incomplete_note) : text;
+    return held_incomplete ? text + tr(incomplete_note) : text;
 }
 
 void frmGetFromFile::change_it()
@@ -348,7 +359,7 @@ void frmGetFromFile::pointer_moved(QPoint point)
     picked_color = color.value_or(-1);
     if (!color) {
         // Over the empty view there is no colour to show.
-        setWindowTitle(caption_of(QString::fromLatin1(start_caption)));
+        setWindowTitle(caption_of(tr(start_caption)));
         color_label->setPalette(QPalette());
         return;
     }

@@ -13,9 +13,11 @@
 #include "common/controls.h"
 #include "common/core/files.h"
 #include "common/frame.h"
+#include "common/status_line.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,8 +36,9 @@ namespace {
     constexpr double window_width = 3615;
     constexpr double window_height = 2970 + 1410 + 1305;
 
-    constexpr const char *passing_tip = "The nearest colour of the same hue (lightness moved in "
-                                        "OKLCH) that reaches the grade; Alt and its number use it.";
+    constexpr const char *passing_tip = QT_TRANSLATE_NOOP("tintwell::Form2",
+        "The nearest colour of the same hue (lightness moved in OKLCH) that reaches the grade; Alt "
+        "and its number use it.");
 
     // The start colours of the page, colour values.
     constexpr int start_background = 0;
@@ -79,19 +82,28 @@ namespace {
         set_label_color(label, QPalette::WindowText, color);
     }
 
-    void show_contrast_of(QLabel *ratio, QLabel *grade, int color, int background)
+    // The ratio is the row's stop for the keyboard and a screen reader; its name tells the grade
+    // too.
+    void show_contrast_of(common::StatusLine *ratio, QLabel *grade, int color, int background)
     {
         double exact = contrast_ratio(color, background);
-        ratio->setText(QString::fromStdString(ratio_text(exact)));
-        grade->setText(QString::fromLatin1(grade_text(contrast_grade(exact))));
+        const std::string_view grade_name = grade_text(contrast_grade(exact));
+        grade->setText(
+            QCoreApplication::translate("tintwell::Form2", std::string(grade_name).c_str()));
+        ratio->show_status(QString::fromStdString(ratio_text(exact)), grade->text());
     }
 
 }
 
 namespace {
 
-    constexpr const char *active_note
-        = "The page sets no active-link color, so browsers show their own, #FF0000.";
+    // The grades that grade_text() names in words, for the translations.
+    [[maybe_unused]] constexpr const char *grade_words[]
+        = { QT_TRANSLATE_NOOP("tintwell::Form2", "AA large text only"),
+              QT_TRANSLATE_NOOP("tintwell::Form2", "fails") };
+
+    constexpr const char *active_note = QT_TRANSLATE_NOOP("tintwell::Form2",
+        "The page sets no active-link color, so browsers show their own, #FF0000.");
 
 }
 
@@ -100,42 +112,52 @@ std::span<const common::Control<Form2>> Form2::control_table()
 {
     static constexpr common::Control<Form2> rows[] = {
         { common::member<&Form2::preview_panel>, "Label1", 120, 120, 3375, 2415,
-            { .container = "client" } },
+            { .container = "client", .accessible_name = QT_TR_NOOP("Page preview") } },
         { common::member<&Form2::text_sample>, "Label2", 840, 360, 1935, 375,
-            { .container = "client", .caption = "Simple Text", .font = { "Tahoma", 15.75 } } },
+            { .container = "client",
+                .caption = QT_TR_NOOP("Simple Text"),
+                .font = { "Tahoma", 15.75 } } },
         { common::member<&Form2::link_sample>, "Label3", 1440, 1080, 735, 375,
-            { .container = "client", .caption = "Link", .font = { "Tahoma", 12, true } } },
+            { .container = "client",
+                .caption = QT_TR_NOOP("Link"),
+                .font = { "Tahoma", 12, true } } },
         { common::member<&Form2::visited_sample>, "Label4", 1200, 1800, 1335, 375,
-            { .container = "client", .caption = "Visited link", .font = { "Tahoma", 12 } } },
+            { .container = "client",
+                .caption = QT_TR_NOOP("Visited link"),
+                .font = { "Tahoma", 12 } } },
         { common::member<&Form2::title_caption>, "Label5", 120, 2640, 975, 255,
-            { .container = "client", .caption = "Page title:" } },
+            { .container = "client", .caption = QT_TR_NOOP("Page title:") } },
         { common::member<&Form2::title_box>, "Text1", 1080, 2640, 2415, 285,
-            { .container = "client", .accessible_name = "Page title", .label = "Label5" } },
+            { .container = "client",
+                .accessible_name = QT_TR_NOOP("Page title"),
+                .label = "Label5" } },
         // The strip below the design.
         { common::member<&Form2::contrast_frame>, "fraContrast", 120, 3000, 3375, 1290,
             { .container = "client",
-                .caption = "Contrast with the background",
-                .accessible_name = "Contrast with the background" } },
+                .caption = QT_TR_NOOP("Contrast with the background"),
+                .accessible_name = QT_TR_NOOP("Contrast with the background") } },
         { common::member<&Form2::text_caption>, "lblTextContrast", 120, 255, 1080, 240,
-            { .container = "fraContrast", .caption = "Text:" } },
+            { .container = "fraContrast", .caption = QT_TR_NOOP("Text:") } },
         { common::member<&Form2::text_ratio>, "lblTextRatio", 1200, 255, 690, 240,
             { .container = "fraContrast" } },
         { common::member<&Form2::text_grade>, "lblTextGrade", 1890, 255, 1425, 240,
             { .container = "fraContrast" } },
         { common::member<&Form2::link_caption>, "lblLinkContrast", 120, 495, 1080, 240,
-            { .container = "fraContrast", .caption = "Link:" } },
+            { .container = "fraContrast", .caption = QT_TR_NOOP("Link:") } },
         { common::member<&Form2::link_ratio>, "lblLinkRatio", 1200, 495, 690, 240,
             { .container = "fraContrast" } },
         { common::member<&Form2::link_grade>, "lblLinkGrade", 1890, 495, 1425, 240,
             { .container = "fraContrast" } },
         { common::member<&Form2::visited_caption>, "lblVlinkContrast", 120, 735, 1080, 240,
-            { .container = "fraContrast", .caption = "Visited link:" } },
+            { .container = "fraContrast", .caption = QT_TR_NOOP("Visited link:") } },
         { common::member<&Form2::visited_ratio>, "lblVlinkRatio", 1200, 735, 690, 240,
             { .container = "fraContrast" } },
         { common::member<&Form2::visited_grade>, "lblVlinkGrade", 1890, 735, 1425, 240,
             { .container = "fraContrast" } },
         { common::member<&Form2::active_caption>, "lblAlinkContrast", 120, 975, 1080, 240,
-            { .container = "fraContrast", .caption = "Active link:", .tooltip = active_note } },
+            { .container = "fraContrast",
+                .caption = QT_TR_NOOP("Active link:"),
+                .tooltip = active_note } },
         { common::member<&Form2::active_ratio>, "lblAlinkRatio", 1200, 975, 690, 240,
             { .container = "fraContrast", .tooltip = active_note } },
         { common::member<&Form2::active_grade>, "lblAlinkGrade", 1890, 975, 1425, 240,
@@ -143,22 +165,22 @@ std::span<const common::Control<Form2>> Form2::control_table()
         // Captions name the colour each would use, "&1 AA #767676", or the grade reached.
         { common::member<&Form2::passing_frame>, "fraPassing", 120, 4380, 3375, 1200,
             { .container = "client",
-                .caption = "Nearest colors that pass",
-                .accessible_name = "Nearest colors that pass" } },
+                .caption = QT_TR_NOOP("Nearest colors that pass"),
+                .accessible_name = QT_TR_NOOP("Nearest colors that pass") } },
         { common::member<&Form2::text_passing_caption>, "lblTextPassing", 120, 285, 915, 240,
-            { .container = "fraPassing", .caption = "Text:" } },
+            { .container = "fraPassing", .caption = QT_TR_NOOP("Text:") } },
         { common::member<&Form2::text_aa_button>, "cmdTextAA", 1050, 240, 1095, 300,
             { .container = "fraPassing", .tooltip = passing_tip } },
         { common::member<&Form2::text_aaa_button>, "cmdTextAAA", 2160, 240, 1155, 300,
             { .container = "fraPassing", .tooltip = passing_tip } },
         { common::member<&Form2::link_passing_caption>, "lblLinkPassing", 120, 585, 915, 240,
-            { .container = "fraPassing", .caption = "Link:" } },
+            { .container = "fraPassing", .caption = QT_TR_NOOP("Link:") } },
         { common::member<&Form2::link_aa_button>, "cmdLinkAA", 1050, 540, 1095, 300,
             { .container = "fraPassing", .tooltip = passing_tip } },
         { common::member<&Form2::link_aaa_button>, "cmdLinkAAA", 2160, 540, 1155, 300,
             { .container = "fraPassing", .tooltip = passing_tip } },
         { common::member<&Form2::visited_passing_caption>, "lblVlinkPassing", 120, 885, 915, 240,
-            { .container = "fraPassing", .caption = "Visited link:" } },
+            { .container = "fraPassing", .caption = QT_TR_NOOP("Visited link:") } },
         { common::member<&Form2::visited_aa_button>, "cmdVlinkAA", 1050, 840, 1095, 300,
             { .container = "fraPassing", .tooltip = passing_tip } },
         { common::member<&Form2::visited_aaa_button>, "cmdVlinkAAA", 2160, 840, 1155, 300,
@@ -173,10 +195,10 @@ Form2::Form2(Form1 &main_window, common::DialogBackend &dialogs,
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , dialog(std::make_unique<common::CommonDialog>(dialogs, this))
     , main(main_window)
-    , boxes(message_backend, QStringLiteral("Tintwell"), this)
+    , boxes(message_backend, tr("Tintwell"), this)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Color Wizard"));
+    setWindowTitle(tr("Color Wizard"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25));
     common::setup_window(*this);
@@ -202,6 +224,11 @@ Form2::Form2(Form1 &main_window, common::DialogBackend &dialogs,
 
 void Form2::set_up_controls()
 {
+    for (auto [line, subject] : { std::pair { text_ratio, QT_TR_NOOP("Text contrast") },
+             std::pair { link_ratio, QT_TR_NOOP("Link contrast") },
+             std::pair { visited_ratio, QT_TR_NOOP("Visited link contrast") },
+             std::pair { active_ratio, QT_TR_NOOP("Active link contrast") } })
+        line->set_subject(common::control_text(metaObject()->className(), subject));
     preview_panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     preview_panel->setLineWidth(1);
     preview_panel->setAutoFillBackground(true);
@@ -211,17 +238,26 @@ void Form2::set_up_controls()
     set_preview_label(visited_sample, start_visited_link);
     title_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QLabel *caption_labels[] = { text_caption, link_caption, visited_caption, active_caption };
     QLabel *ratio_labels[] = { text_ratio, link_ratio, visited_ratio, active_ratio };
     QLabel *grade_labels[] = { text_grade, link_grade, visited_grade, active_grade };
+    // Whole sentences, not one with the row's name put in: a translation inflects the name.
+    const QString ratio_descriptions[] = {
+        tr("Contrast ratio of the text color with the background"),
+        tr("Contrast ratio of the link color with the background"),
+        tr("Contrast ratio of the visited link color with the background"),
+        tr("Contrast ratio of the active link color with the background"),
+    };
+    const QString grade_descriptions[] = {
+        tr("WCAG grade of the text color"),
+        tr("WCAG grade of the link color"),
+        tr("WCAG grade of the visited link color"),
+        tr("WCAG grade of the active link color"),
+    };
     for (int row = 0; row < 4; ++row) {
-        const QString kind = caption_labels[row]->text().chopped(1).toLower();
         ratio_labels[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ratio_labels[row]->setAccessibleDescription(
-            QStringLiteral("Contrast ratio of the %1 color with the background").arg(kind));
+        ratio_labels[row]->setAccessibleDescription(ratio_descriptions[row]);
         grade_labels[row]->setIndent(8);
-        grade_labels[row]->setAccessibleDescription(
-            QStringLiteral("WCAG grade of the %1 color").arg(kind));
+        grade_labels[row]->setAccessibleDescription(grade_descriptions[row]);
     }
 }
 
@@ -231,32 +267,34 @@ void Form2::make_menus()
 {
     auto item = [this](QMenu *menu, const char *name, const char *caption, QKeySequence key,
                     void (Form2::*command)()) {
-        auto *action = new QAction(QString::fromLatin1(caption), this);
+        auto *action = new QAction(tr(caption), this);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(key);
         menu->addAction(action);
         connect(action, &QAction::triggered, this, command);
         return action;
     };
-    file_menu = menu_bar()->addMenu(QStringLiteral("&File"));
+    file_menu = menu_bar()->addMenu(tr("&File"));
     file_menu->setObjectName(QStringLiteral("mnuFile"));
-    save_item = item(
-        file_menu, "mnuSave", "&Save...", QKeySequence(Qt::CTRL | Qt::Key_S), &Form2::save_chosen);
-    copy_item = item(file_menu, "mnuBuffer", "&Copy to clipboard",
+    save_item = item(file_menu, "mnuSave", QT_TR_NOOP("&Save..."),
+        QKeySequence(Qt::CTRL | Qt::Key_S), &Form2::save_chosen);
+    copy_item = item(file_menu, "mnuBuffer", QT_TR_NOOP("&Copy to clipboard"),
         QKeySequence(Qt::CTRL | Qt::Key_C), &Form2::copy_chosen);
     separator = file_menu->addSeparator();
     separator->setObjectName(QStringLiteral("Sep"));
-    exit_item = item(
-        file_menu, "mnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_F4), &Form2::exit_chosen);
+    exit_item = item(file_menu, "mnuExit", QT_TR_NOOP("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_F4),
+        &Form2::exit_chosen);
 
-    color_menu = menu_bar()->addMenu(QStringLiteral("&Color"));
+    color_menu = menu_bar()->addMenu(tr("&Color"));
     color_menu->setObjectName(QStringLiteral("mnuColor"));
-    background_item = item(
-        color_menu, "mnuFon", "&Background", QKeySequence(Qt::Key_F1), &Form2::background_chosen);
-    text_item = item(color_menu, "mnuText", "&Text", QKeySequence(Qt::Key_F2), &Form2::text_chosen);
-    link_item = item(color_menu, "mnuLink", "&Link", QKeySequence(Qt::Key_F3), &Form2::link_chosen);
-    visited_item = item(
-        color_menu, "mnuVlink", "&Visited link", QKeySequence(Qt::Key_F4), &Form2::visited_chosen);
+    background_item = item(color_menu, "mnuFon", QT_TR_NOOP("&Background"),
+        QKeySequence(Qt::Key_F1), &Form2::background_chosen);
+    text_item = item(
+        color_menu, "mnuText", QT_TR_NOOP("&Text"), QKeySequence(Qt::Key_F2), &Form2::text_chosen);
+    link_item = item(
+        color_menu, "mnuLink", QT_TR_NOOP("&Link"), QKeySequence(Qt::Key_F3), &Form2::link_chosen);
+    visited_item = item(color_menu, "mnuVlink", QT_TR_NOOP("&Visited link"),
+        QKeySequence(Qt::Key_F4), &Form2::visited_chosen);
     // The menus drop down as windows of their own, which take no font from this one.
     for (QMenu *menu : { file_menu, color_menu })
         menu->setFont(font());
@@ -312,14 +350,14 @@ void Form2::show_passing_colors()
         passing_colors[i].reset();
         QPushButton *button = buttons[i];
         if (contrast_ratio(color, background) >= grade) {
-            button->setText(QStringLiteral("%1 reached").arg(name));
+            button->setText(tr("%1 reached").arg(name));
         } else if (std::optional<int> found = nearest_passing_color(color, background, grade)) {
             passing_colors[i] = *found;
             button->setText(QStringLiteral("&%1 %2 %3")
                                 .arg(i + 1)
                                 .arg(name, QString::fromStdString(color_code(*found))));
         } else {
-            button->setText(QStringLiteral("No %1 color").arg(name));
+            button->setText(tr("No %1 color").arg(name));
         }
         button->setEnabled(passing_colors[i].has_value());
     }
@@ -349,7 +387,7 @@ void Form2::save_chosen()
     const common::Status written = common::files::replace_file(
         QFile::encodeName(dialog->FileName).toStdString(), skeleton + "\r\n");
     if (written.failed())
-        boxes.show(QStringLiteral("The page was not saved.\n%1: %2")
+        boxes.show(tr("The page was not saved.\n%1: %2")
                        .arg(dialog->FileName, QString::fromLocal8Bit(written.reason)),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
 }

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 namespace common::testing {
 
 namespace {
@@ -30,6 +32,13 @@ QStringList clipped_captions(const QWidget &window)
     auto check = [&clipped](const QWidget *control, int needed, int has) {
         if (needed > has)
             clipped << QStringLiteral("%1: needs %2 px, has %3 px")
+                           .arg(control->objectName())
+                           .arg(needed)
+                           .arg(has);
+    };
+    auto check_height = [&clipped](const QWidget *control, int needed, int has) {
+        if (needed > has)
+            clipped << QStringLiteral("%1: needs %2 px of height, has %3 px")
                            .arg(control->objectName())
                            .arg(needed)
                            .arg(has);
@@ -56,9 +65,34 @@ QStringList clipped_captions(const QWidget &window)
                 is_check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option,
                 box);
             check(box, box->fontMetrics().horizontalAdvance(shown(box->text())), text_room.width());
+            // Its line of text and its indicator, whole, from top to foot.
+            const int indicator = box->style()->pixelMetric(
+                is_check ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight,
+                &option, box);
+            if (box->height() < std::max(box->fontMetrics().height(), indicator))
+                clipped << QStringLiteral("%1: needs %2 px high, has %3 px")
+                               .arg(box->objectName())
+                               .arg(std::max(box->fontMetrics().height(), indicator))
+                               .arg(box->height());
         } else if (auto *label = qobject_cast<const QLabel *>(control)) {
-            if (!label->wordWrap() && !label->text().isEmpty() && label->pixmap().isNull())
-                check(label, label->fontMetrics().horizontalAdvance(label->text()), label->width());
+            if (label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            const QFontMetrics metrics = label->fontMetrics();
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                // Wrapped at the label's width, the lines must fit its height.
+                const QRect wrapped = metrics.boundingRect(
+                    room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+                check_height(label, wrapped.height(), room.height());
+                continue;
+            }
+            int widest = 0;
+            const QStringList lines = label->text().split(QLatin1Char('\n'));
+            for (const QString &line : lines)
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            check(label, widest, label->width());
+            if (lines.size() > 1)
+                check_height(label, int(lines.size()) * metrics.lineSpacing(), room.height());
         } else if (auto *frame = qobject_cast<const Frame *>(control)) {
             if (!frame->title().isEmpty())
                 check(frame, frame->caption_gap().right() + 1, frame->width());

@@ -10,7 +10,7 @@ class QWidget;
 namespace common::testing {
 
 // "objectName: needs N px, has M px" for each clipped caption of a button, check box, option
-// button, one-line label or frame.
+// button, label or frame; a label of several lines, or one that wraps, also by its height.
 QStringList clipped_captions(const QWidget &window);
 
 }

@@ -1,36 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "tintwell/contrast_window.h"
-#include "tintwell/main_window.h"
-#include "tintwell/picture_window.h"
-#include "tintwell/screen_picker.h"
-#include "tintwell/settings_keys.h"
-#include "tintwell/wizard_window.h"
+#include "tintwell_window_tool.h"
 
-#include "common/frame.h"
-#include "common/testing/clipping.h"
-#include "tintwell_tool.h"
-
-#include <QAccessible>
-#include <QCheckBox>
-#include <QClipboard>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMouseEvent>
-#include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSignalSpy>
-#include <QSlider>
-#include <QTemporaryDir>
-#include <QTest>
-#include <memory>
-
-using namespace tintwell;
 using namespace tintwell::testing;
+
 class TestTintwellWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -42,19 +14,8 @@ private slots:
     void palette_then_slider();
     void check_box_with_a_name_shown();
     void switching_the_option_with_a_name_shown();
-    void loading_the_settings_data();
-    void loading_the_settings();
-    void closing_writes_the_three_settings();
-    void copy_and_exit_writes_nothing();
-    void copy_puts_the_field_text_on_the_clipboard();
-    void other_windows_data();
-    void other_windows();
-    void without_a_colour_table();
     void layout_at_another_scale();
     void captions_fit();
-    void copy_in_the_chosen_form_data();
-    void copy_in_the_chosen_form();
-    void the_format_is_remembered();
     void pick_from_a_painted_screen();
     void pick_by_keyboard();
     void pick_cancelled();
@@ -62,11 +23,6 @@ private slots:
     void sessions_without_a_grab();
     void accessible_names();
     void tab_order();
-    void history_keeps_what_was_copied_and_picked();
-    void history_click_or_enter_makes_a_colour_current();
-    void history_cleared_and_exported_data();
-    void history_cleared_and_exported();
-    void contrast_window_from_the_current_colour();
 };
 
 void TestTintwellWindow::first_start_on_an_empty_store()
@@ -262,166 +218,6 @@ void TestTintwellWindow::switching_the_option_with_a_name_shown()
     QCOMPARE(tool.swatch(), 0xFF0000);
 }
 
-void TestTintwellWindow::loading_the_settings_data()
-{
-    QTest::addColumn<Settings>("stored");
-    QTest::addColumn<bool>("ticked");
-    QTest::addColumn<bool>("simple");
-    QTest::addColumn<bool>("advanced");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("a clear check box disables both options")
-        << Settings { { "Check1", "0" } } << false << true << false << "#000000";
-    QTest::newRow("advanced") << Settings { { "optSimple", "False" }, { "optAdvanced", "True" } }
-                              << true << false << true << "black";
-    QTest::newRow("advanced as numbers")
-        << Settings { { "optSimple", "0" }, { "optAdvanced", "1" } } << true << false << true
-        << "black";
-    QTest::newRow("neither option")
-        << Settings { { "optSimple", "False" }, { "optAdvanced", "False" } } << true << false
-        << false << "#000000";
-    QTest::newRow("both: the later one stays")
-        << Settings { { "optSimple", "True" }, { "optAdvanced", "True" } } << true << false << true
-        << "black";
-    QTest::newRow("advanced, check box clear")
-        << Settings { { "Check1", "0" }, { "optSimple", "False" }, { "optAdvanced", "True" } }
-        << false << false << true << "#000000";
-    QTest::newRow("damaged values leave the start states")
-        << Settings { { "Check1", "x" }, { "optSimple", "maybe" }, { "optAdvanced", "?" } } << true
-        << true << false << "black";
-    QTest::newRow("a check state no click gives")
-        << Settings { { "Check1", "2" } } << true << true << false << "black";
-}
-
-void TestTintwellWindow::loading_the_settings()
-{
-    QFETCH(Settings, stored);
-    QFETCH(bool, ticked);
-    QFETCH(bool, simple);
-    QFETCH(bool, advanced);
-    QFETCH(QString, text);
-    Tool tool(stored);
-    Form1 &w = *tool.window;
-    QCOMPARE(child<QCheckBox>(w, "Check1")->isChecked(), ticked);
-    QCOMPARE(child<QRadioButton>(w, "optSimple")->isChecked(), simple);
-    QCOMPARE(child<QRadioButton>(w, "optAdvanced")->isChecked(), advanced);
-    QCOMPARE(child<QRadioButton>(w, "optSimple")->isEnabled(), ticked);
-    QCOMPARE(child<QRadioButton>(w, "optAdvanced")->isEnabled(), ticked);
-    QCOMPARE(tool.text(), text);
-    QCOMPARE(tool.swatch(), 0);
-}
-
-void TestTintwellWindow::closing_writes_the_three_settings()
-{
-    Tool tool;
-    // The wizard is loaded hidden at start, and unloaded with the main window.
-    QVERIFY(top_level<Form2>() && top_level<Form2>()->isHidden());
-    tool.window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!top_level<Form2>());
-    QCOMPARE(tool.stored("Check1"), QString("1"));
-    QCOMPARE(tool.stored("optSimple"), QString("True"));
-    QCOMPARE(tool.stored("optAdvanced"), QString("False"));
-
-    Form1 &w = *tool.window;
-    child<QRadioButton>(w, "optAdvanced")->click();
-    child<QCheckBox>(w, "Check1")->click();
-    w.close();
-    QCOMPARE(tool.stored("Check1"), QString("0"));
-    QCOMPARE(tool.stored("optSimple"), QString("False"));
-    QCOMPARE(tool.stored("optAdvanced"), QString("True"));
-
-    Form1 again(
-        tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
-    QVERIFY(!child<QCheckBox>(again, "Check1")->isChecked());
-    QVERIFY(child<QRadioButton>(again, "optAdvanced")->isChecked()
-        && !child<QRadioButton>(again, "optSimple")->isChecked());
-    QVERIFY(!child<QRadioButton>(again, "optAdvanced")->isEnabled());
-}
-
-void TestTintwellWindow::copy_and_exit_writes_nothing()
-{
-    Tool tool;
-    Form1 &w = *tool.window;
-    QSignalSpy ended(&w, &Form1::ended);
-    child<QRadioButton>(w, "optAdvanced")->click();
-    child<QSlider>(w, "Slider3")->setValue(5);
-    child<QPushButton>(w, "Command2")->click();
-    QCOMPARE(ended.count(), 1);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("red"));
-    // Even a close that follows, as the window goes away, writes nothing.
-    w.close();
-    for (const char *key : { "Check1", "optSimple", "optAdvanced" })
-        QCOMPARE(tool.stored(key), QString("-99"));
-}
-
-void TestTintwellWindow::copy_puts_the_field_text_on_the_clipboard()
-{
-    Tool tool;
-    Form1 &w = *tool.window;
-    child<QPushButton>(w, "Command1")->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("black"));
-
-    child<QLineEdit>(w, "Text1")->setText(" my colour ");
-    child<QPushButton>(w, "Command1")->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString(" my colour "));
-
-    child<QCheckBox>(w, "Check1")->click();
-    child<QPushButton>(w, "Command1")->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("#000000"));
-}
-
-void TestTintwellWindow::other_windows_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("Wizard...") << "Command4"
-                               << "Color Wizard";
-    QTest::newRow("Get color from file or clipboard...") << "cmdFromFile"
-                                                         << "Get color from a picture";
-}
-
-void TestTintwellWindow::other_windows()
-{
-    QFETCH(QString, button);
-    QFETCH(QString, title);
-    Tool tool;
-    Form1 &w = *tool.window;
-    child<QSlider>(w, "Slider3")->setValue(5);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-
-    for (int round = 0; round < 2; ++round) {
-        w.findChild<QPushButton *>(button)->click();
-        QVERIFY(w.isHidden());
-        QWidget *other = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top != &w && top->isVisible())
-                other = top;
-        }
-        QVERIFY(other);
-        QCOMPARE(other->windowTitle(), title);
-        other->close();
-        QVERIFY(w.isVisible());
-        QCOMPARE(tool.text(), QString("red"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Each closed window was unloaded with its close.
-    QVERIFY(button == "Command4" ? !top_level<Form2>() : !top_level<frmGetFromFile>());
-}
-
-void TestTintwellWindow::without_a_colour_table()
-{
-    QTemporaryDir empty;
-    Tool tool({}, empty.path());
-    Form1 &w = *tool.window;
-    QCOMPARE(tool.text(), QString("#000000"));
-    child<QSlider>(w, "Slider3")->setValue(5);
-    QCOMPARE(tool.text(), QString("#FF0000"));
-    child<QLineEdit>(w, "Text1")->setText("lavender");
-    QCOMPARE(tool.swatch(), 0x0000FF);
-}
-
 void TestTintwellWindow::layout_at_another_scale()
 {
     Tool tool({}, program_folder(), 12.0);
@@ -447,132 +243,6 @@ void TestTintwellWindow::captions_fit()
     QCOMPARE(common::testing::clipped_captions(*top_level<frmGetFromFile>()).join("; "), QString());
 }
 
-namespace {
-
-struct FormRow {
-    const char *name;
-    int form; // its place in the Format list
-    const char *copied, *fuchsia; // for the field's #66CC33, and for fuchsia without its name
-};
-
-// The field shows #66CC33, which no table names.
-constexpr FormRow form_rows[] = {
-    { .name = "#RRGGBB, the default", .form = 0, .copied = "#66CC33", .fuchsia = "#FF00FF" },
-    { .name = "#RGB where exact", .form = 1, .copied = "#6C3", .fuchsia = "#F0F" },
-    { .name = "rgb()", .form = 2, .copied = "rgb(102, 204, 51)", .fuchsia = "rgb(255, 0, 255)" },
-    { .name = "hsl()",
-        .form = 3,
-        .copied = "hsl(100, 60%, 50%)",
-        .fuchsia = "hsl(300, 100%, 50%)" },
-    { .name = "rgb() with spaces",
-        .form = 4,
-        .copied = "rgb(102 204 51)",
-        .fuchsia = "rgb(255 0 255)" },
-    { .name = "hsl() with spaces",
-        .form = 5,
-        .copied = "hsl(100deg 60% 50%)",
-        .fuchsia = "hsl(300deg 100% 50%)" },
-    { .name = "oklch()",
-        .form = 6,
-        .copied = "oklch(0.755 0.208 137.5)",
-        .fuchsia = "oklch(0.7017 0.3225 328.4)" },
-};
-
-// Each pixel tells where it is: red is x, green is y.
-QImage painted_screen()
-{
-    QImage screen(200, 120, QImage::Format_RGB32);
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x)
-            screen.setPixel(x, y, qRgb(x, y, 7));
-    screen.setPixel(150, 60, qRgb(0, 0, 255));
-    return screen;
-}
-
-PickOverlay *open_overlay(Tool &tool)
-{
-    child<QPushButton>(*tool.window, "cmdPickScreen")->click();
-    PickOverlay *overlay = top_level<PickOverlay>();
-    if (overlay && !QTest::qWaitForWindowExposed(overlay))
-        return nullptr;
-    return overlay;
-}
-
-QString accessible_name(QWidget *widget)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(QAccessible::Name) : QString("(none)");
-}
-
-}
-
-void TestTintwellWindow::copy_in_the_chosen_form_data()
-{
-    QTest::addColumn<int>("form");
-    QTest::addColumn<QString>("copied");
-    QTest::addColumn<QString>("fuchsia");
-    for (const FormRow &row : form_rows)
-        QTest::newRow(row.name) << row.form << QString(row.copied) << QString(row.fuchsia);
-}
-
-void TestTintwellWindow::copy_in_the_chosen_form()
-{
-    QFETCH(int, form);
-    QFETCH(QString, copied);
-    QFETCH(QString, fuchsia);
-    Tool tool;
-    Form1 &w = *tool.window;
-    auto *format = child<QComboBox>(w, "cboFormat");
-    QCOMPARE(format->currentIndex(), 0);
-    QCOMPARE(format->count(), int(std::size(form_rows)));
-    format->setCurrentIndex(form);
-    child<QSlider>(w, "Slider3")->setValue(2);
-    child<QSlider>(w, "Slider1")->setValue(4);
-    child<QSlider>(w, "Slider2")->setValue(1);
-    QCOMPARE(tool.text(), QString("#66CC33"));
-    // The field keeps its code; only what is copied takes the form.
-    child<QPushButton>(w, "Command1")->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
-    QCOMPARE(tool.text(), QString("#66CC33"));
-
-    QVERIFY(format->toolTip().contains("a color that has a name is copied as its name"));
-    QVERIFY(!format->accessibleDescription().contains("Now:"));
-    // A name still wins, and the list says so.
-    child<QSlider>(w, "Slider1")->setValue(0);
-    child<QSlider>(w, "Slider2")->setValue(5);
-    child<QSlider>(w, "Slider3")->setValue(5);
-    QCOMPARE(tool.text(), QString("fuchsia"));
-    QVERIFY(format->accessibleDescription().endsWith("Now: \u201C"
-                                                     "fuchsia\u201D."));
-    QCOMPARE(format->itemData(form, Qt::ToolTipRole).toString(), format->accessibleDescription());
-    child<QPushButton>(w, "Command1")->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("fuchsia"));
-
-    // Copy && Exit copies in the same form; without the replacement no name wins.
-    child<QCheckBox>(w, "Check1")->click();
-    QVERIFY(!format->accessibleDescription().contains("Now:"));
-    child<QPushButton>(w, "Command2")->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(), fuchsia);
-}
-
-void TestTintwellWindow::the_format_is_remembered()
-{
-    Tool tool;
-    child<QComboBox>(*tool.window, "cboFormat")->setCurrentIndex(3);
-    // Kept at the choice: Copy && Exit, which writes no settings, does not lose it.
-    QCOMPARE(tool.stored("Format", "Copy"), QString("3"));
-    child<QPushButton>(*tool.window, "Command2")->click();
-    Form1 again(
-        tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
-    QCOMPARE(child<QComboBox>(again, "cboFormat")->currentIndex(), 3);
-
-    // A value no choice has gives the default.
-    tool.settings.store.write_setting("Tintwell", "Copy", "Format", "9");
-    Form1 damaged(
-        tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
-    QCOMPARE(child<QComboBox>(damaged, "cboFormat")->currentIndex(), 0);
-}
-
 void TestTintwellWindow::pick_from_a_painted_screen()
 {
     Tool tool;
@@ -589,6 +259,12 @@ void TestTintwellWindow::pick_from_a_painted_screen()
         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(overlay, &move);
     QCOMPARE(overlay->accessibleName(), QString("Pick from screen: #1E2807"));
+    // Also on the line with the focus, where a screen reader hears a change.
+    auto *code_line = overlay->findChild<QLabel *>("lblPickedCode");
+    QVERIFY(code_line);
+    QCOMPARE(code_line->text(), QString("#1E2807"));
+    QCOMPARE(code_line->accessibleName(), QString("Color under the cross-hair: #1E2807"));
+    QCOMPARE(overlay->focusProxy(), code_line);
     QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(30, 40));
     QTRY_VERIFY(!top_level<PickOverlay>() || !top_level<PickOverlay>()->isVisible());
     // As a palette pick: the code, then the swatch.
@@ -718,163 +394,6 @@ void TestTintwellWindow::tab_order()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     } while (QApplication::focusWidget() != first && order.size() < 20);
     QCOMPARE(order, expected);
-}
-
-namespace {
-
-QStringList history_rows(const Form1 &w)
-{
-    QStringList rows;
-    auto *list = child<QListWidget>(w, "lstHistory");
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
-    return rows;
-}
-
-}
-
-void TestTintwellWindow::history_keeps_what_was_copied_and_picked()
-{
-    Tool tool;
-    Form1 &w = *tool.window;
-    QCOMPARE(history_rows(w), QStringList());
-    // The dialog, a copy of the sliders' colour, a picture's pixel: newest first, a colour
-    // picked again moves up instead of standing twice.
-    tool.dialogs.accept_color(0xCC6633);
-    child<QPushButton>(w, "Command3")->click();
-    child<QSlider>(w, "Slider2")->setValue(1);
-    QCOMPARE(history_rows(w), QStringList { "#3366CC" });
-    child<QPushButton>(w, "Command1")->click();
-    w.take_picked_color("#123456", 0x563412);
-    QCOMPARE(history_rows(w), (QStringList { "#123456", "#000033", "#3366CC" }));
-    tool.dialogs.accept_color(0xCC6633);
-    child<QPushButton>(w, "Command3")->click();
-    QCOMPARE(history_rows(w), (QStringList { "#3366CC", "#123456", "#000033" }));
-    // Kept at once, so "Copy && Exit" loses nothing, and read back by the next run.
-    QCOMPARE(tool.stored("Colors", "History"), QString("3366CC 123456 000033"));
-    child<QPushButton>(w, "Command2")->click();
-    Form1 again(
-        tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
-    QCOMPARE(history_rows(again), (QStringList { "#3366CC", "#123456", "#000033" }));
-
-    // No more than 24: the oldest goes.
-    for (int i = 1; i <= 24; ++i)
-        again.take_picked_color("#", i);
-    QCOMPARE(history_rows(again).size(), 24);
-    QCOMPARE(history_rows(again).first(), QString("#180000"));
-    QCOMPARE(history_rows(again).last(), QString("#010000"));
-}
-
-void TestTintwellWindow::history_click_or_enter_makes_a_colour_current()
-{
-    Tool tool({}, program_folder());
-    tool.settings.store.write_setting(tintwell::keys::History, "3366CC FF0000");
-    Form1 w(tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    auto *list = child<QListWidget>(w, "lstHistory");
-    QCOMPARE(list->item(1)->icon().pixmap(16, 12).toImage().pixelColor(8, 6), QColor(255, 0, 0));
-    QTest::mouseClick(
-        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    // A named colour shows its name, as from the palette.
-    QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("red"));
-    QCOMPARE(value_of(child<QLabel>(w, "Label5")->palette().color(QPalette::Window)), 0x0000FF);
-    // The list stays in its order until a copy.
-    QCOMPARE(history_rows(w), (QStringList { "#3366CC", "#FF0000" }));
-    list->setFocus();
-    list->setCurrentRow(0);
-    QTest::keyClick(list, Qt::Key_Return);
-    QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("#3366CC"));
-    child<QPushButton>(w, "Command1")->click();
-    QCOMPARE(history_rows(w), (QStringList { "#3366CC", "#FF0000" }));
-    // A screen reader's way to click a row is its toggle action, which selects it.
-    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(list);
-    QVERIFY(access && access->tableInterface());
-    QAccessibleInterface *row = access->tableInterface()->cellAt(1, 0);
-    QVERIFY(row && row->actionInterface());
-    row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("red"));
-}
-
-void TestTintwellWindow::history_cleared_and_exported_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("filter");
-    QTest::addColumn<QString>("written");
-    QTest::addColumn<QByteArray>("text");
-    const QByteArray palette = "GIMP Palette\r\nName: Tintwell history\r\n#\r\n"
-                               "255   0   0\t#FF0000\r\n 51 102 204\t#3366CC\r\n";
-    const QByteArray properties
-        = ":root {\r\n  --color-1: #FF0000;\r\n  --color-2: #3366CC;\r\n}\r\n";
-    QTest::newRow("a palette") << "colours.gpl" << 1 << "colours.gpl" << palette;
-    QTest::newRow("properties, the extension given by the filter")
-        << "colours" << 2 << "colours.css" << properties;
-    QTest::newRow("the name's own extension wins")
-        << "colours.css" << 1 << "colours.css" << properties;
-}
-
-void TestTintwellWindow::history_cleared_and_exported()
-{
-    QFETCH(QString, name);
-    QFETCH(int, filter);
-    QFETCH(QString, written);
-    QFETCH(QByteArray, text);
-    Tool tool;
-    tool.settings.store.write_setting(tintwell::keys::History, "FF0000 3366CC");
-    Form1 w(tool.settings.store, tool.dialogs, tool.messages, tool.screen, program_folder(), 15.0);
-    QTemporaryDir folder;
-    tool.dialogs.accept(folder.filePath(name), filter);
-    child<QPushButton>(w, "cmdExportHistory")->click();
-    QCOMPARE(tool.dialogs.shown.size(), 1);
-    QCOMPARE(tool.dialogs.shown[0].kind, common::testing::ScriptedDialogs::Kind::Save);
-    QCOMPARE(tool.dialogs.shown[0].request.filter,
-        QString("GIMP palette (*.gpl)|*.gpl|CSS custom properties (*.css)|*.css"));
-    QFile file(folder.filePath(written));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), text);
-    QCOMPARE(tool.messages.shown.size(), 0);
-
-    // A folder that is not there: the message names the file and the reason.
-    tool.dialogs.accept(folder.filePath("gone/colours.gpl"));
-    child<QPushButton>(w, "cmdExportHistory")->click();
-    QCOMPARE(tool.messages.shown.size(), 1);
-    QVERIFY(tool.messages.shown[0].text.contains(folder.filePath("gone/colours.gpl")));
-    QVERIFY(tool.messages.shown[0].text.contains("No such file or directory"));
-
-    child<QPushButton>(w, "cmdClearHistory")->click();
-    QCOMPARE(history_rows(w), QStringList());
-    QCOMPARE(tool.stored("Colors", "History"), QString());
-    QVERIFY(!child<QPushButton>(w, "cmdExportHistory")->isEnabled());
-    QVERIFY(!child<QPushButton>(w, "cmdClearHistory")->isEnabled());
-}
-
-void TestTintwellWindow::contrast_window_from_the_current_colour()
-{
-    Tool tool;
-    Form1 &w = *tool.window;
-    w.show();
-    tool.dialogs.accept_color(0x777777);
-    child<QPushButton>(w, "Command3")->click();
-    child<QPushButton>(w, "cmdContrast")->click();
-    auto *checker = top_level<frmContrast>();
-    QVERIFY(checker && checker->isVisible());
-    QCOMPARE(child<QLineEdit>(*checker, "txtContrastText")->text(), QString("#777777"));
-    QCOMPARE(child<QLineEdit>(*checker, "txtContrastBack")->text(), QString("#FFFFFF"));
-    // A suggestion used becomes the colour here too, and enters the history.
-    child<QPushButton>(*checker, "cmdUseAAA")->click();
-    QCOMPARE(tool.text(), QString("#595959"));
-    QCOMPARE(tool.swatch(), 0x595959);
-    QCOMPARE(history_rows(w).first(), QString("#595959"));
-    // Asked again, the same window takes the colour of the moment; closing the main window
-    // closes it.
-    tool.dialogs.accept_color(0x00FFFF);
-    child<QPushButton>(w, "Command3")->click();
-    child<QPushButton>(w, "cmdContrast")->click();
-    QCOMPARE(top_level<frmContrast>(), checker);
-    QCOMPARE(child<QLineEdit>(*checker, "txtContrastText")->text(), QString("#FFFF00"));
-    QPointer<frmContrast> watched = checker;
-    w.close();
-    QTRY_VERIFY(!watched);
 }
 
 QTEST_MAIN(TestTintwellWindow)

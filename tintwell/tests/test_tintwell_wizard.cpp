@@ -1,56 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "tintwell/wizard_window.h"
+#include "wizard_tool.h"
 
-#include "tintwell_tool.h"
-
-#include "common/frame.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QDir>
-#include <QFile>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
-#include <QSlider>
-#include <QTemporaryDir>
-#include <QTest>
-#include <algorithm>
-
-using namespace tintwell;
 using namespace tintwell::testing;
-
-namespace {
-
-const QString start_page = QStringLiteral(
-    "<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n"
-    "<body bgcolor=#000000 text=#FFFF00 link=#80FF80 vlink=#00C000>\r\n</body>\r\n</html>");
-
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(missing)";
-    return file.readAll();
-}
-
-// The main window with its wizard opened by "Wizard...".
-struct Wizard : Tool {
-    Wizard()
-    {
-        window->show();
-        child<QPushButton>(*window, "Command4")->click();
-        form = top_level<Form2>();
-    }
-    QAction *item(const char *name) const { return form->findChild<QAction *>(name); }
-    QString page() const { return QString::fromStdString(form->page()); }
-    Form2 *form;
-};
-
-}
 
 class TestTintwellWizard : public QObject {
     Q_OBJECT
@@ -65,12 +16,6 @@ private slots:
     void contrast();
     void nearest_passing_colours();
     void escape_closes();
-    void save();
-    void cancelled_save_writes_nothing();
-    void failed_save_data();
-    void failed_save();
-    void exit_and_close_start_afresh_data();
-    void exit_and_close_start_afresh();
     void keys_from_the_title_box_data();
     void keys_from_the_title_box();
 };
@@ -257,6 +202,10 @@ void TestTintwellWizard::contrast()
     wizard.item("mnuFon")->trigger();
     QCOMPARE(row("lblTextRatio", "lblTextGrade"), QString("1.07:1 fails"));
     QCOMPARE(row("lblAlinkRatio", "lblAlinkGrade"), QString("4:1 AA large text only"));
+    // Each row is a stop of the keyboard, heard with its figure and grade.
+    QCOMPARE(child<QLabel>(w, "lblTextRatio")->accessibleName(),
+        QString("Text contrast: 1.07:1, fails"));
+    QVERIFY(child<QLabel>(w, "lblTextRatio")->focusPolicy() & Qt::TabFocus);
     wizard.dialogs.accept_color(0x777777);
     wizard.item("mnuText")->trigger();
     QCOMPARE(row("lblTextRatio", "lblTextGrade"), QString("4.48:1 AA large text only"));
@@ -319,153 +268,6 @@ void TestTintwellWizard::escape_closes()
     QTest::keyClick(child<QLineEdit>(w, "Text1"), Qt::Key_Escape);
     QVERIFY(!w.isVisible());
     QVERIFY(wizard.window->isVisible());
-}
-
-void TestTintwellWizard::save()
-{
-    QTemporaryDir folder;
-    Wizard wizard;
-    Form2 &w = *wizard.form;
-    child<QLineEdit>(w, "Text1")->setText("<b>Tom & Jerry</b>");
-    const QString name = folder.filePath("page");
-    wizard.dialogs.accept(name, 1);
-    wizard.item("mnuSave")->trigger();
-
-    QVERIFY(!QFile::exists(name));
-    QByteArray saved = file_bytes(name + ".html");
-    // The page and one CR LF, which the clipboard text does not have.
-    QCOMPARE(saved, (wizard.page() + "\r\n").toUtf8());
-    QVERIFY(saved.contains("<title><b>Tom & Jerry</b></title>"));
-
-    const auto &request = wizard.dialogs.shown[0].request;
-    QCOMPARE(request.owner, static_cast<QWidget *>(&w));
-    QCOMPARE(request.flags, 2);
-    QCOMPARE(
-        request.filter, QString("HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*"));
-    QCOMPARE(request.file_name, QString());
-
-    // The next save offers the extended name, and "All files" saves under the name as given.
-    wizard.dialogs.accept(folder.filePath("notes.txt"), 2);
-    wizard.item("mnuSave")->trigger();
-    QCOMPARE(wizard.dialogs.shown[1].request.file_name, name + ".html");
-    QCOMPARE(file_bytes(folder.filePath("notes.txt")), saved);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
-    QCOMPARE(wizard.messages.shown.size(), 0);
-}
-
-void TestTintwellWizard::cancelled_save_writes_nothing()
-{
-    QTemporaryDir folder;
-    Wizard wizard;
-    wizard.dialogs.cancel();
-    wizard.item("mnuSave")->trigger();
-    QVERIFY(QDir(folder.path()).isEmpty());
-
-    const QString name = folder.filePath("page.htm");
-    wizard.dialogs.accept(name, 1);
-    wizard.item("mnuSave")->trigger();
-    QFile edited(name);
-    QVERIFY(edited.open(QIODevice::WriteOnly));
-    edited.write("edited since");
-    edited.close();
-
-    // The dialog object still holds the earlier name: a cancel must not write there again.
-    wizard.dialogs.cancel();
-    wizard.item("mnuSave")->trigger();
-    QCOMPARE(file_bytes(name), QByteArray("edited since"));
-    QCOMPARE(wizard.messages.shown.size(), 0);
-    QCOMPARE(wizard.dialogs.unexpected, 0);
-}
-
-void TestTintwellWizard::failed_save_data()
-{
-    QTest::addColumn<QString>("place"); // under the temporary folder
-    QTest::addColumn<bool>("read_only_folder");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("a folder that does not exist")
-        << "missing/page.html" << false << "No such file or directory";
-    QTest::newRow("a file in the place of a folder")
-        << "file/page.html" << false << "Not a directory";
-    QTest::newRow("a folder without write permission")
-        << "locked/page.html" << true << "Permission denied";
-}
-
-void TestTintwellWizard::failed_save()
-{
-    QFETCH(QString, place);
-    QFETCH(bool, read_only_folder);
-    QFETCH(QString, reason);
-    QTemporaryDir folder;
-    QFile blocker(folder.filePath("file"));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QDir(folder.path()).mkdir("locked");
-    QFile::setPermissions(folder.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
-    if (read_only_folder && QFileInfo(folder.filePath("locked")).isWritable())
-        QSKIP("the folder's permissions do not bind this user (root)");
-
-    Wizard wizard;
-    const QString path = folder.filePath(place);
-    wizard.dialogs.accept(path, 1);
-    wizard.messages.answer(common::MessageAnswer::Ok);
-    wizard.item("mnuSave")->trigger();
-
-    QVERIFY(!QFile::exists(path));
-    QCOMPARE(wizard.messages.shown.size(), 1);
-    const auto &box = wizard.messages.shown[0];
-    QCOMPARE(box.text, "The page was not saved.\n" + path + ": " + reason);
-    QCOMPARE(box.title, QString("Tintwell"));
-    QCOMPARE(box.icon, common::MessageIcon::Warning);
-    QCOMPARE(box.buttons, common::MessageButtons::Ok);
-    QCOMPARE(box.owner, static_cast<QWidget *>(wizard.form));
-    QFile::setPermissions(
-        folder.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-void TestTintwellWizard::exit_and_close_start_afresh_data()
-{
-    QTest::addColumn<bool>("exit");
-    QTest::newRow("Exit") << true;
-    QTest::newRow("the close box") << false;
-}
-
-void TestTintwellWizard::exit_and_close_start_afresh()
-{
-    QFETCH(bool, exit);
-    QTemporaryDir folder;
-    Wizard wizard;
-    child<QSlider>(*wizard.window, "Slider3")->setValue(5);
-    wizard.dialogs.accept_color(0xFFFFFF);
-    wizard.item("mnuFon")->trigger();
-    child<QLineEdit>(*wizard.form, "Text1")->setText("My page");
-    wizard.dialogs.accept(folder.filePath("page"), 1);
-    wizard.item("mnuSave")->trigger();
-    QVERIFY(wizard.page() != start_page);
-
-    if (exit)
-        wizard.item("mnuExit")->trigger();
-    else
-        wizard.form->close();
-    QVERIFY(wizard.window->isVisible());
-    QVERIFY(!wizard.form->isVisible());
-    // The main window kept its own state.
-    QCOMPARE(wizard.text(), QString("red"));
-
-    child<QPushButton>(*wizard.window, "Command4")->click();
-    Form2 *again = top_level<Form2>();
-    QVERIFY(again != wizard.form);
-    QVERIFY(again->isVisible());
-    QVERIFY(wizard.window->isHidden());
-    QCOMPARE(QString::fromStdString(again->page()), start_page);
-    // A dialog object that has not been used yet: no name carried over.
-    wizard.dialogs.cancel();
-    child<QAction>(*again, "mnuSave")->trigger();
-    QCOMPARE(wizard.dialogs.shown.last().request.file_name, QString());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const auto tops = QApplication::topLevelWidgets();
-    QCOMPARE(std::count_if(tops.begin(), tops.end(),
-                 [](QWidget *top) { return qobject_cast<Form2 *>(top) != nullptr; }),
-        1);
 }
 
 void TestTintwellWizard::keys_from_the_title_box_data()

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// slimtag's command line in its user's language, without Qt: a table of its own
+// (command_texts.inc) with the languages of the windows' translations, chosen by the same rule
+// from the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). The English source text is the
+// key; what the command line writes into files never goes through here.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace slimtag {
+
+struct CommandText {
+    std::string_view source, de, fr, es, ru;
+};
+
+// Every row, for the checks of the table.
+std::span<const CommandText> command_text_rows();
+
+// The language the command line speaks now ("de"); empty for the source texts.
+std::string_view command_language();
+
+// `source` in that language; the source itself where the table has no row for it (a system
+// error message, a file name).
+std::string_view command_text(std::string_view source);
+
+// command_text(pattern) with "%1", "%2"... replaced by `values` in their order.
+std::string command_text(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+}

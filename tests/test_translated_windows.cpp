@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: MIT
+// Every window of the suite in every language it ships: each caption fits its control with the
+// control's own font (the layouts are fixed; a translation that does not fit is worded shorter),
+// and in the pseudo-language, whose every letter is accented, no text a person reads is left in
+// the source language.
+#include "glyphory/main_window.h"
+#include "launcher/main_window.h"
+#include "slimtag/main_window.h"
+#include "snipdeck/add_dialog.h"
+#include "snipdeck/fields_dialog.h"
+#include "snipdeck/main_window.h"
+#include "stylarc/main_window.h"
+#include "tintwell/contrast_window.h"
+#include "tintwell/main_window.h"
+#include "tintwell/picture_window.h"
+#include "tintwell/screen_picker.h"
+#include "tintwell/wizard_window.h"
+
+#include "common/frame.h"
+#include "common/testing/clipping.h"
+#include "common/testing/scripted_dialogs.h"
+#include "common/testing/temp_settings.h"
+#include "common/translations.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocumentFragment>
+
+#include <functional>
+#include <memory>
+
+using namespace common::testing;
+
+namespace {
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// What every window needs, once for all of them.
+struct Fixtures {
+    TempSettings settings;
+    ScriptedDialogs dialogs;
+    ScriptedMessages messages;
+    QTemporaryDir tools, data, fallback;
+    tintwell::QtScreenSource screen;
+    snipdeck::LibraryFiles library;
+
+    Fixtures()
+    {
+        for (const char *program :
+            { "pagequill", "tintwell", "stylarc", "snipdeck", "slimtag", "glyphory" }) {
+            QFile file(tools.filePath(program));
+            if (file.open(QIODevice::WriteOnly))
+                file.setPermissions(file.permissions() | QFile::ExeOwner);
+        }
+        write(data.filePath("colors.txt"), "black=#000000\r\nwhite=#FFFFFF\r\n");
+        write(data.filePath("chars.txt"), "less than=lt\r\nampersand=amp\r\n");
+        write(data.filePath("codes.txt"), "bold\r\n<p>\r\nStrong text.\r\n<b></b>\r\n");
+        library = { QFile::encodeName(data.filePath("mine.txt")).toStdString(),
+            QFile::encodeName(data.filePath("codes.txt")).toStdString() };
+    }
+};
+
+// Each window as it first shows; a window that another one owns is made with its owner, and the
+// caller deletes every top-level window afterwards.
+QList<QWidget *> open_every_window(Fixtures &with)
+{
+    QList<QWidget *> windows;
+    windows << new launcher::Form1(with.settings.store, with.tools.path(), 15);
+    auto *tintwell_main = new tintwell::Form1(
+        with.settings.store, with.dialogs, with.messages, with.screen, with.data.path(), 15);
+    windows << tintwell_main << new tintwell::Form2(*tintwell_main, with.dialogs, with.messages, 15)
+            << new tintwell::frmGetFromFile(*tintwell_main, with.dialogs, with.messages, 15);
+    windows << new tintwell::frmContrast(0x777777, with.settings.store, with.dialogs, 15);
+    QImage shot(8, 8, QImage::Format_RGB32);
+    shot.fill(Qt::red);
+    windows << new tintwell::PickOverlay(shot, QRect(0, 0, 8, 8));
+    windows << new glyphory::Form1(with.data.path(), with.fallback.path(), 15, with.settings.store);
+    auto *snipdeck_main = new snipdeck::Form1(with.messages, with.library, 15);
+    windows << snipdeck_main
+            << new snipdeck::frmAdd(*snipdeck_main, with.messages, with.library, 15)
+            << new snipdeck::frmAdd(*snipdeck_main, with.messages, with.library, 15,
+                   snipdeck::Edited { 0, { "bold", "<p>", "Strong text.", "<b></b>" } });
+    // Fields by a number and by a name.
+    windows << new snipdeck::frmFields("<a href=\"${1:url}\">${title}</a>", 15, snipdeck_main);
+    windows << new slimtag::frmMain(
+        with.settings.store, with.dialogs, with.messages, std::string(), 15);
+    windows << new stylarc::Form1(with.dialogs, with.messages, 15);
+    return windows;
+}
+
+void close_every_window()
+{
+    QList<QPointer<QWidget>> left;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        left << window;
+    for (const QPointer<QWidget> &window : left)
+        delete window.data();
+}
+
+QString caption_of(const QWidget *control)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(control)) {
+        // A label that shows markup is read by its words, not its tags.
+        const bool markup = label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        return markup ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                      : label->text();
+    }
+    if (auto *frame = qobject_cast<const common::Frame *>(control))
+        return frame->title();
+    if (auto *box = qobject_cast<const QGroupBox *>(control))
+        return box->title();
+    return QString();
+}
+
+// Controls whose text is the user's data or a code, not a text of the program: a colour code, a
+// character and its code point, a contrast figure, what a snippet holds.
+bool shows_data(const QWidget *control)
+{
+    static const QStringList data_controls { "Label5", "lblGlyph", "lblCodePoint", "lblCharName",
+        "lblTextRatio", "lblLinkRatio", "lblVlinkRatio", "lblAlinkRatio", "lblTextGrade",
+        "lblLinkGrade", "lblVlinkGrade", "lblAlinkGrade", "lblColor",
+        // The fields dialog's second field, named by the snippet.
+        "lblField2", "txtField2" };
+    return data_controls.contains(control->objectName());
+}
+
+// "where: text" for each text a person reads in the window that still holds a letter of the
+// source language: the pseudo-language accents every letter of every translated text.
+QStringList untranslated_texts(const QWidget &window)
+{
+    static const QRegularExpression source_letter(QStringLiteral("[A-Za-z]"));
+    // The grades' names are the standard's, in every language.
+    static const QRegularExpression grade(QStringLiteral("\\bAAA?\\b"));
+    QStringList left;
+    auto check = [&left](const QString &where, const QString &text) {
+        if (QString(text).remove(grade).contains(source_letter))
+            left << where + QStringLiteral(": ") + text;
+    };
+    const QString name = window.objectName();
+    check(name + QStringLiteral(" title"), window.windowTitle());
+    QList<const QWidget *> controls { &window };
+    for (const QWidget *control : window.findChildren<QWidget *>())
+        controls << control;
+    for (const QWidget *control : controls) {
+        const QString where = name + QLatin1Char('/') + control->objectName();
+        if (!shows_data(control))
+            check(where, caption_of(control));
+        check(where + QStringLiteral(" tooltip"), control->toolTip());
+        if (!shows_data(control))
+            check(where + QStringLiteral(" name"), control->accessibleName());
+        check(where + QStringLiteral(" description"), control->accessibleDescription());
+        if (auto *menu = qobject_cast<const QMenu *>(control))
+            check(where + QStringLiteral(" menu"), menu->title());
+    }
+    for (const QAction *action : window.findChildren<QAction *>())
+        if (!action->isSeparator())
+            check(name + QLatin1Char('/') + action->objectName(), action->text());
+    return left;
+}
+
+QString language_list() { return QStringLiteral(HANDTOOLS_LANGUAGES); }
+
+}
+
+class TestTranslatedWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        close_every_window();
+        QVERIFY(common::install_language(*qApp, QString(), QString()));
+    }
+
+    void every_caption_fits_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : language_list().split(QLatin1Char(',')))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void every_caption_fits()
+    {
+        QFETCH(QString, language);
+        QVERIFY2(common::install_language(*qApp, language, QStringLiteral(HANDTOOLS_QM_FOLDER)),
+            qPrintable(language));
+        Fixtures fixtures;
+        QStringList clipped;
+        for (QWidget *window : open_every_window(fixtures)) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            for (const QString &control : clipped_captions(*window))
+                clipped << window->objectName() + QLatin1Char('/') + control;
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
+    }
+
+    // Also tells a text that is translated in the code but missing from the .ts files: the
+    // pseudo-language is made from them.
+    void every_text_translated()
+    {
+        QVERIFY(common::install_language(
+            *qApp, QStringLiteral("pseudo"), QStringLiteral(HANDTOOLS_PSEUDO_FOLDER)));
+        Fixtures fixtures;
+        QStringList left;
+        for (QWidget *window : open_every_window(fixtures))
+            left << untranslated_texts(*window);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral("\n"))));
+    }
+};
+
+QTEST_MAIN(TestTranslatedWindows)
+#include "test_translated_windows.moc"

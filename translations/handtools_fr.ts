@@ -87,7 +87,7 @@ Vérifiez le nom du fichier et réessayez.</translation>
     </message>
     <message>
         <source>&amp;All HTML names</source>
-        <translation>&amp;Tous les noms HTML</translation>
+        <translation>Tous les no&amp;ms HTML</translation>
     </message>
     <message>
         <source>Copy c&amp;haracter</source>
@@ -1234,7 +1234,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>U&amp;se for AAA</source>
-        <translation>U&amp;tiliser pour AAA</translation>
+        <translation>Ut&amp;iliser pour AAA</translation>
     </message>
     <message>
         <source>%1 reached</source>
@@ -1250,7 +1250,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>U&amp;se %1 for AAA</source>
-        <translation>U&amp;tiliser %1 pour AAA</translation>
+        <translation>Ut&amp;iliser %1 pour AAA</translation>
     </message>
 </context>
 <context>

@@ -896,7 +896,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>Pick from &amp;screen</source>
-        <translation>С &amp;экрана</translation>
+        <translation>С э&amp;крана</translation>
     </message>
     <message>
         <source>Take a color from anywhere on the screen: click a pixel, or press Escape to cancel.</source>

@@ -707,7 +707,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>Preview in browser</source>
-        <translation>Aperçu dans le navigateur</translation>
+        <translation>Aperçu web</translation>
     </message>
     <message>
         <source>text color “%1”</source>
@@ -723,7 +723,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>Unknown %1: a browser drops it or shows a color of its own; Preview in browser shows which.</source>
-        <translation>Inconnu&#xa0;: %1. Un navigateur l&apos;ignore ou affiche une couleur à lui&#xa0;; «&#xa0;Aperçu dans le navigateur&#xa0;» montre laquelle.</translation>
+        <translation>Inconnu&#xa0;: %1. Un navigateur l&apos;ignore ou affiche une couleur à lui&#xa0;; «&#xa0;Aperçu web&#xa0;» montre laquelle.</translation>
     </message>
     <message>
         <source>Unknown %1</source>

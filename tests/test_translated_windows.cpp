@@ -219,6 +219,30 @@ QStringList shared_access_keys(const QWidget &window)
     return shared;
 }
 
+// "where: name / caption" for each button whose accessible name leaves out a word it shows: a
+// user who reads the caption and says it to voice control, or types it, misses the button.
+QStringList names_without_captions(const QWidget &window)
+{
+    static const QRegularExpression access_key(QStringLiteral("&(?!&)"));
+    static const QRegularExpression between_words(
+        QStringLiteral("\\W+"), QRegularExpression::UseUnicodePropertiesOption);
+    QStringList wrong;
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        const QString name = button->accessibleName();
+        const QString shown = QString(button->text()).remove(access_key);
+        if (name.isEmpty())
+            continue;
+        // A word within a compound counts: "Farbe" in "Textfarbe".
+        for (const QString &word : shown.split(between_words, Qt::SkipEmptyParts))
+            if (!name.contains(word, Qt::CaseInsensitive)) {
+                wrong << QStringLiteral("%1/%2: %3 / %4")
+                             .arg(window.objectName(), button->objectName(), name, shown);
+                break;
+            }
+    }
+    return wrong;
+}
+
 QString language_list() { return QStringLiteral(HANDTOOLS_LANGUAGES); }
 
 }
@@ -274,6 +298,20 @@ private slots:
         for (QWidget *window : open_every_window(fixtures))
             shared << shared_access_keys(*window);
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("\n"))));
+    }
+
+    void button_names_hold_captions_data() { access_keys_unique_data(); }
+
+    void button_names_hold_captions()
+    {
+        QFETCH(QString, language);
+        QVERIFY2(common::install_language(*qApp, language, QStringLiteral(HANDTOOLS_QM_FOLDER)),
+            qPrintable(language));
+        Fixtures fixtures;
+        QStringList wrong;
+        for (QWidget *window : open_every_window(fixtures))
+            wrong << names_without_captions(*window);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
     }
 
     // Also tells a text that is translated in the code but missing from the .ts files: the

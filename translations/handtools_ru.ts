@@ -908,7 +908,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Формат</translation>
+        <translation>Вид кода</translation>
     </message>
     <message>
         <source>The colour names were not read.

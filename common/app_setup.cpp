@@ -3,6 +3,7 @@
 
 #include "clipboard.h"
 #include "focus_style.h"
+#include "list_accessible.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -353,6 +354,7 @@ Application open_application(
     start_messages.hint = no_display_hint;
     start_messages.previous = qInstallMessageHandler(hold_start_message);
     Application app(new QApplication(argc, argv));
+    install_list_accessible();
     release_start_messages();
     if (fonts == FontLibrary::AtStart)
         font_library.start();

@@ -63,11 +63,19 @@ def glyphory(app):
 
 
 def stylarc(app):
-    # From Selector past the font-family box into its list: the last word of the focus is the
-    # list's line box, named by what the list is for, never by its value.
+    # From Selector past the font-family box into its list, heard by what it is for with its
+    # text as its value, never named by the value.
     keys("Tab", "Tab")
     wait_for("the font-family list by its name", lambda: focus_moves()
-             and focus_moves()[-1][2:4] == ("text", "font-family"))
+             and focus_moves()[-1][2:4] == ("combo box", "font-family"))
+    window = eventually(lambda: app.getChildAtIndex(0) if app.childCount else None)
+    focused = [node for node in descendants(window) if node.getRole() == pyatspi.ROLE_COMBO_BOX
+               and node.getState().contains(pyatspi.STATE_FOCUSED)]
+    told = [child.queryText().getText(0, -1) for child in
+            (focused[0].getChildAtIndex(i) for i in range(focused[0].childCount))
+            if child.getRole() == pyatspi.ROLE_TEXT] if focused else []
+    if told != ["Helvetica,Arial,sans-serif"]:
+        raise AssertionError(f"the focused list tells {told!r} as its text")
 
 
 def slimtag(app):

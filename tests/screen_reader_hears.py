@@ -109,7 +109,25 @@ def tintwell(app):
         e for e in name_changes() if e[2] == "label"
         and e[3].startswith("Color under the cross-hair: #")])
     keys("Escape")
+    contrast(window)
     wizard(window)
+
+
+def contrast(window):
+    start = [node for node in descendants(window)
+             if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name.startswith("Contrast")]
+    if not start:
+        raise AssertionError("no button named 'Contrast...'")
+    start[0].queryAction().doAction(0)
+    focus_window("Contrast")
+    # The text colour's box has the focus; the figure is told as it changes.
+    keys("ctrl+a")
+    subprocess.run(["xdotool", "type", "#777777"], check=True)
+    wait_for("the contrast ratio", lambda: [
+        e for e in name_changes() if e[2] == "label" and e[4]
+        and e[3] == "Contrast ratio: 4.48:1, AA large text only"])
+    keys("Escape")
+    focus_window("Tintwell")
 
 
 def focus_window(title):

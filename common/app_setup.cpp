@@ -6,6 +6,7 @@
 #include "app_messages.h"
 #include "app_startup.h"
 #include "clipboard.h"
+#include "list_accessible.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ Application open_application(
     start_messages.hint = no_display_hint;
     start_messages.previous = qInstallMessageHandler(hold_start_message);
     Application app(new QApplication(argc, argv));
+    install_list_accessible();
     release_start_messages();
     if (fonts == FontLibrary::AtStart)
         font_library.start();

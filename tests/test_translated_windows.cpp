@@ -52,7 +52,10 @@ void write(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// What every window needs, once for all of them.
+void close_every_window();
+
+// What every window needs, once for all of them. The windows hold references to these
+// back-ends, so they close before the fixtures go.
 struct Fixtures {
     TempSettings settings;
     ScriptedDialogs dialogs;
@@ -75,6 +78,9 @@ struct Fixtures {
         library = { QFile::encodeName(data.filePath("mine.txt")).toStdString(),
             QFile::encodeName(data.filePath("codes.txt")).toStdString() };
     }
+    ~Fixtures() { close_every_window(); }
+    Fixtures(const Fixtures &) = delete;
+    Fixtures &operator=(const Fixtures &) = delete;
 };
 
 // Each window as it first shows; a window that another one owns is made with its owner, and the
@@ -108,8 +114,11 @@ QList<QWidget *> open_every_window(Fixtures &with)
 void close_every_window()
 {
     QList<QPointer<QWidget>> left;
+    // Popups (a list's drop-down, a completer's list) are top-level too, but their owner
+    // deletes them: deleting one first leaves its owner a dangling pointer.
     for (QWidget *window : QApplication::topLevelWidgets())
-        left << window;
+        if (!window->parent())
+            left << window;
     for (const QPointer<QWidget> &window : left)
         delete window.data();
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QIconEngine>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QStyleOption>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
@@ -242,16 +244,33 @@ namespace {
     struct StartMessages {
         const char *program = "";
         const char *hint = "";
+        QString program_folder; // where the translations are found before Qt can say
         std::vector<std::pair<QtMsgType, QString>> held;
         QtMessageHandler previous = nullptr;
     };
     StartMessages start_messages;
+    constexpr char start_context[] = "common::open_application";
+
+    // The line in the user's language (Qt's translators need the application that failed),
+    // after the program's name as every message of the suite starts.
+    QString no_display_line()
+    {
+        const auto translator
+            = environment_translator(translations_folder(start_messages.program_folder));
+        const auto translated = [&translator](const char *source) {
+            QString text = translator ? translator->translate(start_context, source) : QString();
+            return text.isEmpty() ? QString::fromUtf8(source) : text;
+        };
+        return QString::fromUtf8(start_messages.program) + QStringLiteral(": ")
+            + translated(QT_TRANSLATE_NOOP("common::open_application",
+                             "cannot open a display (set DISPLAY, or %1)"))
+                  .arg(translated(start_messages.hint));
+    }
 
     void hold_start_message(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
         if (type == QtFatalMsg) {
-            std::fprintf(stderr, "%s: cannot open a display (set DISPLAY, or %s)\n",
-                start_messages.program, start_messages.hint);
+            std::fprintf(stderr, "%s\n", no_display_line().toUtf8().constData());
             // An unreachable server is said in that one line; any other cause (a missing
             // library, a plugin that does not load) follows in Qt's own words, or nobody could
             // mend it.
@@ -349,6 +368,10 @@ Application open_application(
         font_library.start();
     start_messages.program = program;
     start_messages.hint = no_display_hint;
+    // As Qt finds the program's own folder once the application is made.
+    start_messages.program_folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    if (start_messages.program_folder.isEmpty() && argc > 0)
+        start_messages.program_folder = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
     start_messages.previous = qInstallMessageHandler(hold_start_message);
     Application app(new QApplication(argc, argv));
     release_start_messages();

@@ -22,6 +22,25 @@ Datei nicht gefunden.
     </message>
 </context>
 <context>
+    <name>common::open_application</name>
+    <message>
+        <source>cannot open a display (set DISPLAY, or %1)</source>
+        <translation>kann keine Anzeige öffnen (DISPLAY setzen oder %1)</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is a window program</source>
+        <translation>aus einer Desktop-Sitzung starten: es ist ein Fensterprogramm</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is an icon bar</source>
+        <translation>aus einer Desktop-Sitzung starten: es ist eine Symbolleiste</translation>
+    </message>
+    <message>
+        <source>use the batch command line: slimtag --help</source>
+        <translation>die Befehlszeile verwenden: slimtag --help</translation>
+    </message>
+</context>
+<context>
     <name>glyphory::Form1</name>
     <message>
         <source>Glyphory</source>

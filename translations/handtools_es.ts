@@ -22,6 +22,25 @@ Compruebe el nombre del archivo e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>common::open_application</name>
+    <message>
+        <source>cannot open a display (set DISPLAY, or %1)</source>
+        <translation>no se puede abrir una pantalla (defina DISPLAY o %1)</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is a window program</source>
+        <translation>inícielo desde una sesión de escritorio: es un programa de ventana</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is an icon bar</source>
+        <translation>inícielo desde una sesión de escritorio: es una barra de iconos</translation>
+    </message>
+    <message>
+        <source>use the batch command line: slimtag --help</source>
+        <translation>use la línea de órdenes: slimtag --help</translation>
+    </message>
+</context>
+<context>
     <name>glyphory::Form1</name>
     <message>
         <source>Glyphory</source>

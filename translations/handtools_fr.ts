@@ -22,6 +22,25 @@ Vérifiez le nom du fichier et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>common::open_application</name>
+    <message>
+        <source>cannot open a display (set DISPLAY, or %1)</source>
+        <translation>impossible d&apos;ouvrir un affichage (définissez DISPLAY ou %1)</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is a window program</source>
+        <translation>lancez-le depuis une session de bureau : c&apos;est un programme à fenêtres</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is an icon bar</source>
+        <translation>lancez-le depuis une session de bureau : c&apos;est une barre d&apos;icônes</translation>
+    </message>
+    <message>
+        <source>use the batch command line: slimtag --help</source>
+        <translation>utilisez la ligne de commande : slimtag --help</translation>
+    </message>
+</context>
+<context>
     <name>glyphory::Form1</name>
     <message>
         <source>Glyphory</source>

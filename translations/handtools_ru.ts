@@ -22,6 +22,25 @@ Check the file name and try again.</source>
     </message>
 </context>
 <context>
+    <name>common::open_application</name>
+    <message>
+        <source>cannot open a display (set DISPLAY, or %1)</source>
+        <translation>не удаётся открыть дисплей (задайте DISPLAY или %1)</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is a window program</source>
+        <translation>запустите из сеанса рабочего стола: это оконная программа</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is an icon bar</source>
+        <translation>запустите из сеанса рабочего стола: это панель значков</translation>
+    </message>
+    <message>
+        <source>use the batch command line: slimtag --help</source>
+        <translation>используйте командную строку: slimtag --help</translation>
+    </message>
+</context>
+<context>
     <name>glyphory::Form1</name>
     <message>
         <source>Glyphory</source>

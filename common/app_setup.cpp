@@ -2,6 +2,7 @@
 #include "app_setup.h"
 
 #include "clipboard.h"
+#include "focus_style.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -120,8 +121,9 @@ namespace {
         std::optional<QIcon> icon;
     };
 
-    // The platform's own style, with the tool bar and menu bar overflow arrows made when drawn.
-    class StartupStyle : public QProxyStyle {
+    // The platform's own style, with the tool bar and menu bar overflow arrows made when drawn
+    // and the focus shown on every control.
+    class StartupStyle : public FocusStyle {
     public:
         QIcon standardIcon(QStyle::StandardPixmap which, const QStyleOption *option,
             const QWidget *widget) const override

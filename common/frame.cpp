@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "frame.h"
 
+#include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyle>
 
@@ -24,17 +26,51 @@ namespace {
         return text;
     }
 
+    // The frame is painted, so nothing of the toolkit knows its caption: a screen reader is
+    // told of a group named by it, and reads the question before the options that answer it.
+    class FrameAccessible : public QAccessibleWidget {
+    public:
+        explicit FrameAccessible(Frame *frame)
+            : QAccessibleWidget(frame, QAccessible::Grouping)
+        {
+        }
+
+        QString text(QAccessible::Text which) const override
+        {
+            if (which != QAccessible::Name || !widget()->accessibleName().isEmpty())
+                return QAccessibleWidget::text(which);
+            const auto *frame = static_cast<const Frame *>(widget());
+            if (!frame->title().isEmpty())
+                return shown_text(frame->title());
+            // A check box standing in the caption's place names the group.
+            if (auto *button = qobject_cast<const QAbstractButton *>(frame->caption_widget()))
+                return shown_text(button->text());
+            return {};
+        }
+    };
+
+    QAccessibleInterface *frame_accessible(const QString &class_name, QObject *object)
+    {
+        if (class_name == QLatin1String(Frame::staticMetaObject.className()))
+            return new FrameAccessible(static_cast<Frame *>(object));
+        return nullptr;
+    }
+
 }
 
 Frame::Frame(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessible_installed = (QAccessible::installFactory(&frame_accessible), true);
+    (void)accessible_installed;
 }
 
 void Frame::setTitle(const QString &text)
 {
     caption = text;
     update();
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 void Frame::set_caption_control(QWidget *control)

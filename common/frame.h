@@ -21,6 +21,7 @@ public:
     // A control that stands on the top edge in the place of a caption (a check box): the line
     // is left out only where its box and text are.
     void set_caption_control(QWidget *control);
+    QWidget *caption_widget() const { return caption_control; }
 
     // Where the top line runs, from the frame's top, in pixels.
     int line_y() const;

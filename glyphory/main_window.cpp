@@ -17,6 +17,7 @@
 #include "common/frame.h"
 #include "common/row_list.h"
 #include "common/settings_store.h"
+#include "common/status_line.h"
 #include "common/twips.h"
 
 #include <QButtonGroup>
@@ -215,9 +216,13 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     connect(copy_character_button, &QPushButton::clicked, this, &Form1::copy_character_clicked);
     connect(search_box, &QLineEdit::textChanged, this, &Form1::search_edited);
     connect(search_box, &QLineEdit::returnPressed, this, &Form1::search_entered);
-    connect(
-        form_group, &QButtonGroup::idClicked, this, [this](int id) { form_chosen(CodeForm(id)); });
-    connect(all_names_box, &QCheckBox::clicked, this, &Form1::all_names_toggled);
+    // The state, however it changed (a click, a key, an accessibility action, code), never the
+    // click alone; what the window sets itself it sets with these signals blocked.
+    connect(form_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            form_chosen(CodeForm(id));
+    });
+    connect(all_names_box, &QCheckBox::toggled, this, &Form1::all_names_toggled);
     connect(star_button, &QPushButton::clicked, this, &Form1::star_clicked);
     auto *star_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
     connect(star_key, &QShortcut::activated, star_button, &QPushButton::click);
@@ -249,9 +254,8 @@ void Form1::set_up_controls()
     note_label->setWordWrap(true);
     note_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // Labels are read as what they show; the description says what that is.
-    search_result->setTextFormat(Qt::PlainText);
-    search_result->setAccessibleDescription(tr("Search result"));
+    // Reached by Tab and heard as it changes, named by what it tells.
+    search_result->set_subject(tr("Search result"));
 
     form_group = new QButtonGroup(this);
     form_group->addButton(name_option, int(CodeForm::Name));
@@ -371,6 +375,8 @@ void Form1::show_code()
     bool numbers = code_in_form(CodeForm::Decimal, shown.named_code, shown.characters).has_value();
     decimal_option->setEnabled(numbers);
     hex_option->setEnabled(numbers);
+    // The form shown, which is not the form chosen where the entry lacks it.
+    const QSignalBlocker quiet(form_group);
     form_group->button(int(form))->setChecked(true);
     update_star();
 }
@@ -522,6 +528,8 @@ void Form1::all_names_toggled(bool all)
 
 void Form1::list_all_names(bool all)
 {
+    // A search lists every name without the user's choice.
+    const QSignalBlocker quiet(all_names_box);
     all_names_box->setChecked(all);
     if (all != all_listed)
         fill_list(all);
@@ -538,7 +546,7 @@ void Form1::search_edited()
     QString code_point = text_of(code_point_text(outcome.characters));
     switch (outcome.kind) {
     case SearchOutcome::Kind::Nothing:
-        search_result->clear();
+        search_result->show_status({});
         break;
     case SearchOutcome::Kind::Found:
         for (std::size_t row : outcome.matches)
@@ -553,16 +561,16 @@ void Form1::search_edited()
         // Shown by its numbers, with no row of the list selected.
         entity_list->clearSelection();
         show_entity({ {}, outcome.characters });
-        search_result->setText(tr("No name; its numbers"));
+        search_result->show_status(tr("No name; its numbers"));
         break;
     case SearchOutcome::Kind::NoReference:
-        search_result->setText(tr("No reference gives %1").arg(code_point));
+        search_result->show_status(tr("No reference gives %1").arg(code_point));
         break;
     case SearchOutcome::Kind::NotCharacter:
-        search_result->setText(tr("No match: not a character"));
+        search_result->show_status(tr("No match: not a character"));
         break;
     case SearchOutcome::Kind::NoMatch:
-        search_result->setText(tr("No match"));
+        search_result->show_status(tr("No match"));
         break;
     }
 }
@@ -582,14 +590,17 @@ void Form1::select_match(std::size_t match)
     const SearchOutcome::NamedMatch &found = matches[match];
     if (found.row) {
         entity_list->setCurrentRow(int(*found.row));
-        search_result->setText(tr("%1 of %2").arg(match + 1).arg(matches.size()));
+        // The entry found is heard with the count: the list that shows it has no focus.
+        search_result->show_status(
+            tr("%1 of %2").arg(match + 1).arg(matches.size()), entity_list->text(int(*found.row)));
         return;
     }
     // No name of the list stands for it: its numbers, with no row selected.
     entity_list->clearSelection();
     entity_list->setCurrentRow(-1);
     show_entity({ {}, found.characters });
-    search_result->setText(tr("%1 of %2, no name; its numbers").arg(match + 1).arg(matches.size()));
+    search_result->show_status(
+        tr("%1 of %2, no name; its numbers").arg(match + 1).arg(matches.size()));
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -31,6 +31,7 @@ namespace common {
 class Frame;
 class RowList;
 class SettingsStore;
+class StatusLine;
 template <typename Window> struct Control;
 }
 
@@ -115,7 +116,7 @@ private:
     // The strip.
     QLabel *search_caption = nullptr;
     QLineEdit *search_box = nullptr;
-    QLabel *search_result = nullptr;
+    common::StatusLine *search_result = nullptr;
     common::Frame *form_frame = nullptr;
     QRadioButton *name_option = nullptr;
     QRadioButton *decimal_option = nullptr;

@@ -115,20 +115,33 @@ std::vector<char32_t> characters_named(std::string_view text, std::size_t limit)
     std::stable_sort(words.begin(), words.end(),
         [](const std::string &a, const std::string &b) { return a.size() > b.size(); });
     const NameTable &table = name_table();
-    std::array<std::vector<char32_t>, 3> by_fit;
+    // Each match with the number of words of its name: within a fit, the name with the fewest
+    // words beyond those typed comes first ("greek small alpha" is GREEK SMALL LETTER ALPHA,
+    // not one WITH TONOS), then code point order.
+    std::array<std::vector<std::pair<std::size_t, char32_t>>, 3> by_fit;
     std::string_view all = table.names;
     for (std::size_t k = 0; k < table.starts.size(); ++k) {
         std::size_t start = table.starts[k];
         std::size_t end = all.find('\0', start);
-        int f = fit(all.substr(start, end - start), words);
+        const std::string_view name = all.substr(start, end - start);
+        int f = fit(name, words);
         if (f >= 0)
-            by_fit[std::size_t(f)].push_back(table.characters[k]);
+            by_fit[std::size_t(f)].emplace_back(
+                1 + std::size_t(std::count_if(name.begin(), name.end(), separator)),
+                table.characters[k]);
     }
     std::vector<char32_t> found;
-    for (std::vector<char32_t> &group : by_fit) {
-        std::sort(group.begin(), group.end());
-        group.erase(std::unique(group.begin(), group.end()), group.end());
-        for (char32_t c : group) {
+    for (auto &group : by_fit) {
+        // A character named twice (an alias) counts once, by its shorter name.
+        std::sort(group.begin(), group.end(), [](const auto &a, const auto &b) {
+            return std::pair(a.second, a.first) < std::pair(b.second, b.first);
+        });
+        group.erase(std::unique(group.begin(), group.end(),
+                        [](const auto &a, const auto &b) { return a.second == b.second; }),
+            group.end());
+        std::stable_sort(group.begin(), group.end(),
+            [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (const auto &[word_count, c] : group) {
             if (found.size() == limit)
                 return found;
             if (std::find(found.begin(), found.end(), c) == found.end())

@@ -12,7 +12,8 @@
 namespace glyphory {
 
 // The characters whose names hold every word, best first: a name that is the words exactly,
-// then names whose words are all whole words typed, then the rest, each in code point order.
+// then names whose words are all whole words typed, then the rest; within each, the names with
+// the fewest words first, then code point order.
 // At most `limit`; nothing for a text without a letter or digit.
 std::vector<char32_t> characters_named(std::string_view words, std::size_t limit = 2000);
 

@@ -163,6 +163,82 @@ namespace {
         return address.find_first_of("\\\n") == std::string::npos;
     }
 
+    // An address as the URL parser reads it for a file: trimmed, without tabs and line breaks,
+    // backslashes as slashes, and without its query and fragment.
+    std::string cleaned(std::string_view address)
+    {
+        std::string text;
+        for (const char c : trimmed(address))
+            if (c != '\t' && c != '\n' && c != '\r')
+                text += c == '\\' ? '/' : c;
+        if (const std::size_t cut = text.find_first_of("?#"); cut != std::string::npos)
+            text.resize(cut);
+        return text;
+    }
+
+    // The length of the scheme that starts the text (letters, digits, "+", "-", "." after a
+    // letter, then ":"), or 0 where it has none.
+    std::size_t scheme_length(std::string_view text)
+    {
+        std::size_t k = 0;
+        if (!text.empty() && is_alpha(text[0]))
+            while (k < text.size()
+                && (is_alnum(text[k]) || text[k] == '+' || text[k] == '-' || text[k] == '.'))
+                ++k;
+        return k > 0 && k < text.size() && text[k] == ':' ? k : 0;
+    }
+
+    // Whether a base moves where the address starts from: neither a scheme nor a root.
+    bool is_relative(std::string_view address)
+    {
+        const std::string text = cleaned(address);
+        return !text.empty() && scheme_length(text) == 0 && text[0] != '/';
+    }
+
+    bool href_value(const Attribute &attribute, std::string &address)
+    {
+        return !attribute.quoted_to_end && decoded_value(attribute.value, address);
+    }
+
+    // Where the relative addresses after the page's first <base> with an href start from: a
+    // file in the folder it names (the page itself for one that names the page). Empty, with
+    // `why` set, where that is no folder of this machine, so no such address can be found.
+    std::string base_path(std::string_view tag, std::string_view page_path, std::string &why)
+    {
+        std::string href;
+        for (const Attribute &attribute : attributes_of(tag))
+            if (attribute.name == "href") {
+                if (!href_value(attribute, href)) {
+                    why = "a <base> whose address cannot be read for sure";
+                    return {};
+                }
+                break;
+            }
+        std::string text = cleaned(href);
+        if (text.empty())
+            return std::string(page_path);
+        // A folder's address ("sub/", "..") names no file: a name inside it stands for one.
+        const std::string_view last = std::string_view(text).substr(text.rfind('/') + 1);
+        if (last.empty())
+            text += "index.html";
+        else if (last == "." || last == "..")
+            text += "/index.html";
+        std::string path = sheet_path(text, page_path, why);
+        if (path.empty()) // said of the base's own address, not of the name put after it
+            why = "the page's <base> " + href + why.substr(std::min(why.size(), text.size()));
+        return path;
+    }
+
+    // The first <base> tag that has an href, which alone sets the page's base.
+    const PageStyles::Base *first_base(const PageStyles &styles)
+    {
+        for (const PageStyles::Base &base : styles.bases)
+            for (const Attribute &attribute : attributes_of(base.tag))
+                if (attribute.name == "href")
+                    return &base;
+        return nullptr;
+    }
+
     std::shared_ptr<const SheetRules> read_sheet(const std::string &path)
     {
         auto sheet = std::make_shared<SheetRules>();
@@ -267,23 +343,13 @@ std::shared_ptr<const SheetRules> SheetCache::rules_of(const std::string &path)
 std::string sheet_path(std::string_view address, std::string_view base, std::string &why)
 {
     why.clear();
-    std::string text;
-    for (const char c : trimmed(address))
-        if (c != '\t' && c != '\n' && c != '\r') // the URL parser drops them
-            text += c == '\\' ? '/' : c; // and reads a backslash as a slash in file: addresses
-    if (const std::size_t cut = text.find_first_of("?#"); cut != std::string::npos)
-        text.resize(cut);
+    const std::string text = cleaned(address);
     const std::string shown(address);
     if (text.empty())
         return {}; // the page itself, or a fragment of it: no sheet
-    // A scheme: letters, digits, "+", "-", "." after a letter, then ":".
-    std::size_t k = 0;
-    if (is_alpha(text[0]))
-        while (k < text.size()
-            && (is_alnum(text[k]) || text[k] == '+' || text[k] == '-' || text[k] == '.'))
-            ++k;
+    const std::size_t k = scheme_length(text);
     std::string path;
-    if (k > 0 && k < text.size() && text[k] == ':') {
+    if (k > 0) {
         if (!equals_ignoring_ascii_case(std::string_view(text).substr(0, k), "file")) {
             why = command_text("%1: not a file of this machine", { shown });
             return {};
@@ -374,7 +440,7 @@ bool link_sheet_address(std::string_view tag, std::string &address, bool &unders
         } else if (attribute.name == "href" && !has_href) {
             // The first of two hrefs counts, as the parser keeps it.
             has_href = true;
-            if (attribute.quoted_to_end || !decoded_value(attribute.value, address))
+            if (!href_value(attribute, address))
                 understood = false;
         }
     }
@@ -386,9 +452,18 @@ bool link_sheet_address(std::string_view tag, std::string &address, bool &unders
 void read_linked_sheets(PageStyles &styles, std::string_view page_path, SheetCache &cache)
 {
     PageSheets sheets(styles, cache);
-    const auto follow = [&](const std::string &address) {
+    // A browser resolves an address against the base in force when it reads it: the page's
+    // own path before its first <base href>, the base's folder after it.
+    const PageStyles::Base *base = first_base(styles);
+    std::string base_why;
+    const std::string based = base ? base_path(base->tag, page_path, base_why) : std::string();
+    const auto follow = [&](const std::string &address, bool after_base) {
+        if (after_base && !base_why.empty() && is_relative(address)) {
+            sheets.fail(base_why);
+            return;
+        }
         std::string why;
-        const std::string path = sheet_path(address, page_path, why);
+        const std::string path = sheet_path(address, after_base ? based : page_path, why);
         if (!path.empty() && page_path.empty())
             why = command_text(
                 "%1: a page without a path has no folder to find it in", { address });
@@ -397,7 +472,8 @@ void read_linked_sheets(PageStyles &styles, std::string_view page_path, SheetCac
         else if (!path.empty())
             sheets.read(path, 1);
     };
-    for (const std::string &link : styles.links) {
+    for (std::size_t i = 0; i < styles.links.size(); ++i) {
+        const std::string &link = styles.links[i];
         std::string address;
         bool understood = true;
         if (!link_sheet_address(link, address, understood))
@@ -405,12 +481,12 @@ void read_linked_sheets(PageStyles &styles, std::string_view page_path, SheetCac
         if (!understood)
             sheets.fail("a <link> whose address cannot be read for sure");
         else
-            follow(address);
+            follow(address, base && i >= base->links_before);
     }
-    for (const std::string &block : styles.import_blocks) {
+    for (std::size_t i = 0; i < styles.import_blocks.size(); ++i) {
         bool understood = true;
-        for (const std::string &address : imports_of(block, understood))
-            follow(address);
+        for (const std::string &address : imports_of(styles.import_blocks[i], understood))
+            follow(address, base && i >= base->import_blocks_before);
         if (!understood)
             sheets.fail("an @import that cannot be read for sure");
     }

@@ -139,8 +139,15 @@ frmMain::frmMain(common::SettingsStore &settings_store, common::DialogBackend &d
         button->setAutoDefault(false);
     optimize_button->setFocus();
 
-    connect(same_file_option, &QRadioButton::clicked, this, &frmMain::same_file_clicked);
-    connect(other_file_option, &QRadioButton::clicked, this, &frmMain::other_file_clicked);
+    // On the state, however it changed (a click, a key, an accessibility action, the load).
+    connect(same_file_option, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
+            same_file_clicked();
+    });
+    connect(other_file_option, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
+            other_file_clicked();
+    });
     connect(browse_button, &QPushButton::clicked, this, &frmMain::browse_clicked);
     connect(optimize_button, &QPushButton::clicked, this, &frmMain::optimize_clicked);
 }
@@ -155,7 +162,7 @@ bool frmMain::Form_Load()
     else
         none_option->setChecked(true);
 
-    // Selecting from code emits no click, so the click behaviour runs here.
+    // The click behaviour runs here too: an option already selected emits no change.
     if (stored.ReplaceSource) {
         same_file_option->setChecked(true);
         same_file_clicked();

@@ -276,7 +276,7 @@ namespace {
             return n;
         }
 
-        enum class Attribute { other, style, class_names, id, xml_space };
+        enum class Attribute { other, style, class_names, id, xml_space, contenteditable };
 
         static Attribute attribute_of(std::string_view name, bool classes_or_ids)
         {
@@ -289,6 +289,8 @@ namespace {
             // SVG and MathML keep the white space of an element that says so, as <pre> does.
             if (name.size() == 9 && equals_ignoring_ascii_case(name, "xml:space"))
                 return Attribute::xml_space;
+            if (name.size() == 15 && equals_ignoring_ascii_case(name, "contenteditable"))
+                return Attribute::contenteditable;
             return Attribute::other;
         }
 
@@ -299,11 +301,14 @@ namespace {
                     facts.may_hide = true;
                 // Most styles hold neither a white-space nor what could spell one.
                 if (!facts.preserves
-                    && (contains_ignoring_case(value, "white") || value.find('\\') != value.npos
-                        || value.find('&') != value.npos))
+                    && (contains_ignoring_case(value, "white")
+                        || contains_ignoring_case(value, "plaintext")
+                        || value.find('\\') != value.npos || value.find('&') != value.npos))
                     facts.preserves = preserves_white_space(value);
             } else if (attribute == Attribute::xml_space) {
                 facts.preserves = facts.preserves || xml_space_preserves(value);
+            } else if (attribute == Attribute::contenteditable) {
+                facts.preserves = facts.preserves || contenteditable_preserves(value);
             } else if (attribute == Attribute::class_names) {
                 facts.preserves = facts.preserves || styles.protects_class(value);
             } else {

@@ -90,6 +90,11 @@ namespace {
         const std::string name = lowered(css_trimmed(declaration.substr(0, colon)));
         if (name.find('\\') != std::string::npos)
             return true;
+        // Chromium keeps the white space of a plain-text editable element as pre-wrap does,
+        // whatever its white-space says.
+        if (name == "-webkit-user-modify")
+            return contains_ignoring_case(declaration.substr(colon + 1), "plaintext")
+                || declaration.find_first_of("\\&", colon) != std::string_view::npos;
         return (name == "white-space" || name == "white-space-collapse")
             && value_preserves(declaration.substr(colon + 1));
     }
@@ -257,6 +262,11 @@ bool xml_space_preserves(std::string_view value)
     return has_reference(value) || equals_ignoring_ascii_case(css_trimmed(value), "preserve");
 }
 
+bool contenteditable_preserves(std::string_view value)
+{
+    return has_reference(value) || equals_ignoring_ascii_case(css_trimmed(value), "plaintext-only");
+}
+
 bool PageStyles::protects_name(std::string_view name) const
 {
     return listed_ignoring_case(names, name);
@@ -312,6 +322,11 @@ PageStyles page_styles_of(std::string_view page)
                 styles.self_contained = false;
                 styles.links.emplace_back(page.substr(i, length));
             }
+        } else if (tag_named(i, "base")) {
+            const std::size_t close = page.find('>', i);
+            const std::size_t length = close == std::string_view::npos ? close : close - i;
+            styles.bases.push_back({ std::string(page.substr(i, length)), styles.links.size(),
+                styles.import_blocks.size() });
         } else if (tag_named(i, "style")) {
             const std::size_t open_end = page.find('>', i);
             if (open_end == std::string_view::npos) {
@@ -331,8 +346,8 @@ PageStyles page_styles_of(std::string_view page)
             read_on = close;
         }
     };
-    // A stretch of bytes at a time, the few tags that may be "<scr", "<sty", "<tem" or "<lin"
-    // (any letter case) found without a branch per tag: pages are mostly tags, and a look at
+    // A stretch of bytes at a time, the few tags that may be "<scr", "<sty", "<tem", "<lin" or
+    // "<bas" (any letter case) found without a branch per tag: pages are mostly tags, and a look at
     // each would cost as much as the pass itself.
     const std::size_t n = page.size();
     const char *p = page.data();
@@ -350,7 +365,8 @@ PageStyles page_styles_of(std::string_view page)
         hits &= (s1 & second.equal_letter('c') & third.equal_letter('r'))
             | (s1 & second.equal_letter('t') & third.equal_letter('y'))
             | (first.equal_letter('t') & second.equal_letter('e') & third.equal_letter('m'))
-            | (first.equal_letter('l') & second.equal_letter('i') & third.equal_letter('n'));
+            | (first.equal_letter('l') & second.equal_letter('i') & third.equal_letter('n'))
+            | (first.equal_letter('b') & second.equal_letter('a') & third.equal_letter('s'));
         for (; hits; hits &= hits - 1)
             read_tag_at(k + first_of(hits));
     }

@@ -27,6 +27,11 @@ bool may_change_layout(std::string_view declarations);
 // reference in it, which may spell it.
 bool xml_space_preserves(std::string_view value);
 
+// Whether a contenteditable attribute's value makes the element plain-text editable, which
+// Chromium shows with the white space of pre-wrap: "plaintext-only" in any letter case, or a
+// value with a character reference in it.
+bool contenteditable_preserves(std::string_view value);
+
 struct PageStyles {
     // The rules of the <style> blocks and linked sheets could all be read: each one that keeps
     // white space names its element by a class, an id or a tag name. Where one does not (a rule
@@ -42,6 +47,13 @@ struct PageStyles {
     // The text of each <link> tag that may load a style sheet, and of each <style> block that
     // imports one: the sheets that read_linked_sheets (linked_sheets.h) reads.
     std::vector<std::string> links, import_blocks;
+    // Each <base> tag's text, with how many links and import blocks come before it: the first
+    // with an href moves where the relative addresses after it start from.
+    struct Base {
+        std::string tag;
+        std::size_t links_before = 0, import_blocks_before = 0;
+    };
+    std::vector<Base> bases;
     // Why a sheet of the page could not be read, when one could not (readable is then false).
     std::string unread;
     // The page may hold a zero-width space (raw, as a reference, or a <wbr>), beside which a

@@ -15,6 +15,7 @@
 #include "common/controls.h"
 #include "common/core/files.h"
 #include "common/core/text_file.h"
+#include "common/editable_list.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -45,7 +46,7 @@ namespace {
         = QT_TRANSLATE_NOOP("stylarc::Form1", "Color. Use Tintwell program.");
 
     // Its line box made with it, so that Tab and Shift+Tab pass it where the list stands.
-    void make_editable(QComboBox *list) { list->setEditable(true); }
+    void make_editable(QComboBox *list) { common::make_editable_list(list); }
 
 }
 
@@ -82,7 +83,8 @@ std::span<const common::Control<Form1>> Form1::control_table()
             { .caption = QT_TR_NOOP("text-decoration") } },
         { common::member<&Form1::decoration_list, make_editable>, "Combo4", 1800, 2160, 1695, 315,
             { .accessible_name = QT_TR_NOOP("text-decoration") } },
-        { common::member<&Form1::align_check>, "Check6", 120, 2580, 1575, 195,
+        // As tall as the other boxes: at 195 twips the font's line was cut off at its foot.
+        { common::member<&Form1::align_check>, "Check6", 120, 2580, 1575, 255,
             { .caption = QT_TR_NOOP("text-align") } },
         { common::member<&Form1::align_list, make_editable>, "Combo5", 1800, 2520, 1695, 315,
             { .accessible_name = QT_TR_NOOP("text-align") } },

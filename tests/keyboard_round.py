@@ -3,7 +3,8 @@
 # Tabs through the running program's window as a keyboard user does and reads, through the
 # accessibility bus, which control has the focus after each key: every control that takes input
 # (a box, a list, a button, a check box, a slider, an option through its group) must be reached,
-# each by its name, so that no control is for the mouse alone and no box keeps the focus.
+# each by its name, so that no control is for the mouse alone and no box keeps the focus; then
+# Shift+Tab must walk the same round backwards.
 #   keyboard_round.py APPLICATION_NAME
 import os
 import subprocess
@@ -68,14 +69,36 @@ def main():
     expected = stops(window)
     if not expected:
         sys.exit(f"{sys.argv[1]}: no focusable control")
-    reached = []
-    for _ in range(2 * len(expected) + 4):
-        before = focused(window)
-        subprocess.run(["xdotool", "key", "Tab"], check=True)
-        now = eventually(lambda: (lambda f: f if f is not None and f != before else None)(focused(window)))
-        if now is None:
-            break
-        reached.append(now)
+    def round_of(key, steps):
+        visited = []
+        for _ in range(steps):
+            before = focused(window)
+            subprocess.run(["xdotool", "key", key], check=True)
+            now = eventually(lambda: (lambda f: f if f is not None and f != before else None)(focused(window)))
+            if now is None:
+                break
+            visited.append(now)
+        return visited
+
+    reached = round_of("Tab", 2 * len(expected) + 4)
+    # Shift+Tab walks the same round the other way: each step goes to the control from which
+    # Tab came to the one it leaves.
+    came_from = {}
+    for previous, current in zip(reached, reached[1:]):
+        came_from.setdefault(current, previous)
+    start = reached[-1] if reached else None
+    backward = round_of("shift+Tab", len(set(reached)) + 1)
+    wrong_way = []
+    for current in backward:
+        if start in came_from and came_from[start] != current:
+            wrong_way.append(f"{label(start)} to {label(current)}")
+        start = current
+    if wrong_way or set(backward) != set(reached):
+        print(f"{sys.argv[1]}: Shift+Tab reached {', '.join(label(n) for n in backward)}",
+              file=sys.stderr)
+        if wrong_way:
+            print(f"  not the way back: {', '.join(wrong_way)}", file=sys.stderr)
+        sys.exit(1)
     # Tab reaches one option of a group and the arrow keys the others, as on every desktop.
     reached_groups = {node.parent for node in reached if node.getRole() == pyatspi.ROLE_RADIO_BUTTON}
     missing = [label(node) for node in expected if node not in reached
@@ -88,7 +111,7 @@ def main():
         if unnamed:
             print(f"  reached without a name: {', '.join(unnamed)}", file=sys.stderr)
         sys.exit(1)
-    print(f"{sys.argv[1]}: {len(expected)} controls, each reached by Tab")
+    print(f"{sys.argv[1]}: {len(expected)} controls, each reached by Tab and by Shift+Tab")
 
 
 if __name__ == "__main__":

@@ -17,7 +17,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QListView>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,6 +101,29 @@ bool press(QWidget &window, const QString &text)
     return false;
 }
 
+// What voice control and switch access do to a check box or an option: its accessible toggle
+// action, which changes the state and clicks nothing.
+void toggle_by_action(QWidget &window, const char *name)
+{
+    auto *button = window.findChild<QAbstractButton *>(QLatin1String(name));
+    QVERIFY2(button, name);
+    QAccessibleActionInterface *actions
+        = QAccessible::queryAccessibleInterface(button)->actionInterface();
+    QVERIFY2(actions && actions->actionNames().contains(QAccessibleActionInterface::toggleAction()),
+        name);
+    const bool before = button->isChecked();
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY2(button->isChecked() != before, name);
+}
+
+template <typename Control> Control *control(QWidget &window, const char *name)
+{
+    auto *found = window.findChild<Control *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
 void write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -127,6 +153,7 @@ private slots:
     void snipdeck_windows();
     void slimtag_window();
     void stylarc_window();
+    void toggles_act_on_the_window();
 };
 
 void TestAccessibleNames::launcher_bar()
@@ -231,6 +258,51 @@ void TestAccessibleNames::stylarc_window()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     expect_all_named();
+}
+
+// Each check box and option acts on its state, not on a click: toggled through its accessible
+// action, the window follows as it does for a click.
+void TestAccessibleNames::toggles_act_on_the_window()
+{
+    TempSettings settings;
+    ScriptedDialogs dialogs;
+    ScriptedMessages messages;
+    QTemporaryDir folder, fallback;
+    write(folder.filePath("chars.txt"), "less than=lt\r\nampersand=amp\r\n");
+    write(folder.filePath("colors.txt"), "black=#000000\r\nwhite=#FFFFFF\r\n");
+
+    glyphory::Form1 glyphs(folder.path(), fallback.path(), 15, settings.store);
+    auto *code = control<QLineEdit>(glyphs, "Text1");
+    toggle_by_action(glyphs, "optDecimal");
+    QCOMPARE(code->text(), QStringLiteral("&#60;"));
+    toggle_by_action(glyphs, "optHex");
+    QCOMPARE(code->text(), QStringLiteral("&#x3C;"));
+    auto *entities = control<QListView>(glyphs, "List1");
+    QCOMPARE(entities->model()->rowCount(), 2);
+    toggle_by_action(glyphs, "chkAllNames");
+    QVERIFY(entities->model()->rowCount() > 2000);
+    toggle_by_action(glyphs, "chkAllNames");
+    QCOMPARE(entities->model()->rowCount(), 2);
+
+    tintwell::QtScreenSource screen;
+    tintwell::Form1 colors(settings.store, dialogs, messages, screen, folder.path(), 15);
+    auto *simple = control<QAbstractButton>(colors, "optSimple");
+    toggle_by_action(colors, "Check1");
+    QVERIFY(!simple->isEnabled());
+    toggle_by_action(colors, "Check1");
+    QVERIFY(simple->isEnabled());
+    // A newly chosen replacement runs on the code again: the field is emptied first.
+    QSignalSpy field(control<QLineEdit>(colors, "Text1"), &QLineEdit::textChanged);
+    toggle_by_action(colors, "optAdvanced");
+    QVERIFY(!field.isEmpty());
+    QCOMPARE(field.front().front().toString(), QString());
+
+    slimtag::frmMain slim(settings.store, dialogs, messages, std::string(), 15);
+    auto *browse = control<QWidget>(slim, "cmdBrowse");
+    toggle_by_action(slim, "optTheSame");
+    QVERIFY(!browse->isEnabled());
+    toggle_by_action(slim, "optNew");
+    QVERIFY(browse->isEnabled());
 }
 
 QTEST_MAIN(TestAccessibleNames)

@@ -109,7 +109,8 @@ std::span<const common::Control<Form1>> Form1::control_table()
                 .font = { "Fixedsys", 9.75 },
                 .accessible_name = QT_TR_NOOP("Colour code") } },
         { common::member<&Form1::swatch_label>, "Label5", 2640, 720, 1815, 495,
-            { .tooltip = QT_TR_NOOP("Here's your color.") } },
+            { .tooltip = QT_TR_NOOP("Here's your color."),
+                .accessible_name = QT_TR_NOOP("Colour swatch") } },
         { common::member<&Form1::buttons_frame>, "fraButtons", 120, 1545, 4368, 1740 },
         { common::member<&Form1::palette_button>, "Command3", 300, 225, 1815, 375,
             { .container = "fraButtons",
@@ -228,9 +229,14 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
     connect(picture_button, &QPushButton::clicked, this, &Form1::picture_clicked);
     connect(copy_button, &QPushButton::clicked, this, &Form1::copy_clicked);
     connect(copy_exit_button, &QPushButton::clicked, this, &Form1::copy_exit_clicked);
-    connect(replace_box, &QCheckBox::clicked, this, &Form1::replace_clicked);
-    connect(simple_option, &QRadioButton::clicked, this, &Form1::option_clicked);
-    connect(advanced_option, &QRadioButton::clicked, this, &Form1::option_clicked);
+    // On the state, however it changed: a click, a key, an accessibility action or the load. An
+    // option that becomes selected runs the behaviour; the one cleared by it runs nothing.
+    connect(replace_box, &QCheckBox::toggled, this, &Form1::replace_clicked);
+    for (QRadioButton *option : { simple_option, advanced_option })
+        connect(option, &QRadioButton::toggled, this, [this](bool selected) {
+            if (selected)
+                option_clicked();
+        });
     connect(pick_button, &QPushButton::clicked, this, &Form1::pick_clicked);
     connect(history_list, &QListWidget::itemClicked, this, &Form1::history_chosen);
     connect(history_list, &QListWidget::itemActivated, this, &Form1::history_chosen);
@@ -318,11 +324,10 @@ void Form1::Form_Load()
     set_option(simple_option, settings.read_boolean(keys::optSimple));
     set_option(advanced_option, settings.read_boolean(keys::optAdvanced));
     int check = settings.read_small_integer(keys::Check1);
-    // Only clear and ticked are states a user can give the box.
-    if ((check == 0 || check == 1) && (check == 1) != replace_box->isChecked()) {
+    // Only clear and ticked are states a user can give the box; a change of state runs its
+    // click behaviour (through toggled).
+    if (check == 0 || check == 1)
         replace_box->setChecked(check == 1);
-        replace_clicked();
-    }
     int form = settings.read_small_integer(keys::Format);
     format_box->setCurrentIndex(form >= 0 && form < format_box->count() ? form : 0);
 
@@ -333,15 +338,14 @@ void Form1::Form_Load()
     show_history();
 }
 
-// Selecting an option runs its click behaviour, as a user's click would; clearing one runs
-// nothing.
+// Selecting an option runs its click behaviour (through toggled), as a user's click would;
+// clearing one runs nothing.
 void Form1::set_option(QRadioButton *option, bool selected)
 {
     if (selected == option->isChecked())
         return;
     if (selected) {
         option->setChecked(true);
-        option_clicked();
     } else {
         // An exclusive button cannot be cleared directly.
         option->setAutoExclusive(false);

@@ -5,6 +5,7 @@
 #include "color_codes.h"
 
 #include "common/common_dialog.h"
+#include "common/status_line.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -165,6 +166,29 @@ PickOverlay::PickOverlay(QImage grabbed, QRect desktop)
     setFocusPolicy(Qt::StrongFocus);
     setGeometry(desktop);
     pointer = mapFromGlobal(QCursor::pos());
+
+    // The code under the cross-hair, in the magnifier's foot; it has the focus, so a screen
+    // reader hears each code as the pointer moves.
+    code_line = new common::StatusLine(this);
+    code_line->setObjectName(QStringLiteral("lblPickedCode"));
+    code_line->set_subject(tr("Color under the cross-hair"));
+    code_line->setAlignment(Qt::AlignCenter);
+    code_line->setFrameStyle(QFrame::Box | QFrame::Plain);
+    code_line->setAutoFillBackground(true);
+    code_line->setBackgroundRole(QPalette::ToolTipBase);
+    code_line->setForegroundRole(QPalette::ToolTipText);
+    code_line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusProxy(code_line);
+    place_code_line();
+}
+
+void PickOverlay::place_code_line()
+{
+    const QRect place = magnifier_place();
+    const int side = magnified_pixels * magnification;
+    code_line->setGeometry(place.left(), place.top() + side, side, place.height() - side);
+    std::optional<int> color = color_at(pointer);
+    code_line->show_status(color ? QString::fromStdString(color_code(*color)) : QString());
 }
 
 std::optional<int> PickOverlay::color_at(QPoint point) const
@@ -227,20 +251,13 @@ void PickOverlay::paintEvent(QPaintEvent *)
     painter.drawRect(centre.adjusted(-2, -2, 1, 1));
     painter.setPen(Qt::black);
     painter.drawRect(square.adjusted(0, 0, -1, -1));
-
-    QRect label(place.left(), square.bottom() + 1, side, place.height() - side);
-    painter.fillRect(label, palette().color(QPalette::ToolTipBase));
-    painter.setPen(palette().color(QPalette::ToolTipText));
-    painter.drawRect(label.adjusted(0, 0, -1, -1));
-    std::optional<int> color = color_at(pointer);
-    painter.drawText(
-        label, Qt::AlignCenter, color ? QString::fromStdString(color_code(*color)) : QString());
 }
 
 void PickOverlay::pointer_moved(QPoint point)
 {
     pointer = point;
     update();
+    place_code_line();
     // A screen reader hears the code under the pointer as the overlay's name changes.
     std::optional<int> color = color_at(pointer);
     QString name = tr("Pick from screen");

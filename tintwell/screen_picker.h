@@ -12,6 +12,10 @@
 #include <functional>
 #include <optional>
 
+namespace common {
+class StatusLine;
+}
+
 namespace tintwell {
 
 class ScreenSource {
@@ -63,11 +67,13 @@ private:
     void pointer_moved(QPoint point);
     void pick_at(QPoint point);
     QRect magnifier_place() const;
+    void place_code_line();
 
     QImage shot;
     QPoint pointer;
     bool pressed = false;
     bool finished = false;
+    common::StatusLine *code_line = nullptr;
 };
 
 }

@@ -13,6 +13,7 @@
 #include "common/controls.h"
 #include "common/core/files.h"
 #include "common/frame.h"
+#include "common/status_line.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -81,13 +82,15 @@ namespace {
         set_label_color(label, QPalette::WindowText, color);
     }
 
-    void show_contrast_of(QLabel *ratio, QLabel *grade, int color, int background)
+    // The ratio is the row's stop for the keyboard and a screen reader; its name tells the grade
+    // too.
+    void show_contrast_of(common::StatusLine *ratio, QLabel *grade, int color, int background)
     {
         double exact = contrast_ratio(color, background);
-        ratio->setText(QString::fromStdString(ratio_text(exact)));
         const std::string_view grade_name = grade_text(contrast_grade(exact));
         grade->setText(
             QCoreApplication::translate("tintwell::Form2", std::string(grade_name).c_str()));
+        ratio->show_status(QString::fromStdString(ratio_text(exact)), grade->text());
     }
 
 }
@@ -109,7 +112,7 @@ std::span<const common::Control<Form2>> Form2::control_table()
 {
     static constexpr common::Control<Form2> rows[] = {
         { common::member<&Form2::preview_panel>, "Label1", 120, 120, 3375, 2415,
-            { .container = "client" } },
+            { .container = "client", .accessible_name = QT_TR_NOOP("Page preview") } },
         { common::member<&Form2::text_sample>, "Label2", 840, 360, 1935, 375,
             { .container = "client",
                 .caption = QT_TR_NOOP("Simple Text"),
@@ -221,6 +224,11 @@ Form2::Form2(Form1 &main_window, common::DialogBackend &dialogs,
 
 void Form2::set_up_controls()
 {
+    for (auto [line, subject] : { std::pair { text_ratio, QT_TR_NOOP("Text contrast") },
+             std::pair { link_ratio, QT_TR_NOOP("Link contrast") },
+             std::pair { visited_ratio, QT_TR_NOOP("Visited link contrast") },
+             std::pair { active_ratio, QT_TR_NOOP("Active link contrast") } })
+        line->set_subject(common::control_text(metaObject()->className(), subject));
     preview_panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     preview_panel->setLineWidth(1);
     preview_panel->setAutoFillBackground(true);

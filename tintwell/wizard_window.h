@@ -26,6 +26,7 @@ class CommonDialog;
 template <typename Window> struct Control;
 class DialogBackend;
 class Frame;
+class StatusLine;
 }
 
 namespace tintwell {
@@ -79,16 +80,16 @@ private:
     QLineEdit *title_box;
     common::Frame *contrast_frame;
     QLabel *text_caption;
-    QLabel *text_ratio;
+    common::StatusLine *text_ratio;
     QLabel *text_grade;
     QLabel *link_caption;
-    QLabel *link_ratio;
+    common::StatusLine *link_ratio;
     QLabel *link_grade;
     QLabel *visited_caption;
-    QLabel *visited_ratio;
+    common::StatusLine *visited_ratio;
     QLabel *visited_grade;
     QLabel *active_caption;
-    QLabel *active_ratio;
+    common::StatusLine *active_ratio;
     QLabel *active_grade;
     // The strip below: a row per page colour a user sets, its AA and AAA suggestions.
     common::Frame *passing_frame;

@@ -993,6 +993,10 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>Der Verlauf wurde nicht gespeichert.
 %1: %2</translation>
     </message>
+    <message>
+        <source>Colour swatch</source>
+        <translation>Farbfeld</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::Form2</name>
@@ -1146,6 +1150,26 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <source>The nearest colour of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
         <translation>Die nächste Farbe desselben Farbtons (Helligkeit in OKLCH verschoben), die die Stufe erreicht; Alt und ihre Nummer übernehmen sie.</translation>
     </message>
+    <message>
+        <source>Page preview</source>
+        <translation>Seitenvorschau</translation>
+    </message>
+    <message>
+        <source>Text contrast</source>
+        <translation>Kontrast des Textes</translation>
+    </message>
+    <message>
+        <source>Link contrast</source>
+        <translation>Kontrast der Links</translation>
+    </message>
+    <message>
+        <source>Visited link contrast</source>
+        <translation>Kontrast der besuchten Links</translation>
+    </message>
+    <message>
+        <source>Active link contrast</source>
+        <translation>Kontrast der aktiven Links</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::PickOverlay</name>
@@ -1160,6 +1184,10 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
     <message>
         <source>Pick from screen: %1</source>
         <translation>Vom Bildschirm wählen: %1</translation>
+    </message>
+    <message>
+        <source>Color under the cross-hair</source>
+        <translation>Farbe unter dem Fadenkreuz</translation>
     </message>
 </context>
 <context>

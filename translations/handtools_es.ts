@@ -993,6 +993,10 @@ Do you want to copy this code to clipboard now?</source>
         <translation>No se guardó el historial.
 %1: %2</translation>
     </message>
+    <message>
+        <source>Colour swatch</source>
+        <translation>Muestra de color</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::Form2</name>
@@ -1146,6 +1150,26 @@ Do you want to copy this code to clipboard now?</source>
         <source>The nearest colour of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
         <translation>El color más cercano del mismo tono (luminosidad movida en OKLCH) que alcanza el nivel; Alt y su número lo usan.</translation>
     </message>
+    <message>
+        <source>Page preview</source>
+        <translation>Vista previa de la página</translation>
+    </message>
+    <message>
+        <source>Text contrast</source>
+        <translation>Contraste del texto</translation>
+    </message>
+    <message>
+        <source>Link contrast</source>
+        <translation>Contraste de los enlaces</translation>
+    </message>
+    <message>
+        <source>Visited link contrast</source>
+        <translation>Contraste de los enlaces visitados</translation>
+    </message>
+    <message>
+        <source>Active link contrast</source>
+        <translation>Contraste de los enlaces activos</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::PickOverlay</name>
@@ -1160,6 +1184,10 @@ Do you want to copy this code to clipboard now?</source>
     <message>
         <source>Pick from screen: %1</source>
         <translation>Tomar de la pantalla: %1</translation>
+    </message>
+    <message>
+        <source>Color under the cross-hair</source>
+        <translation>Color bajo la cruz</translation>
     </message>
 </context>
 <context>

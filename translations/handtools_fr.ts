@@ -993,6 +993,10 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>L&apos;historique n&apos;a pas été enregistré.
 %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Colour swatch</source>
+        <translation>Échantillon de couleur</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::Form2</name>
@@ -1146,6 +1150,26 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <source>The nearest colour of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
         <translation>La couleur la plus proche de même teinte (luminosité déplacée en OKLCH) qui atteint le niveau&#xa0;; Alt et son numéro l&apos;utilisent.</translation>
     </message>
+    <message>
+        <source>Page preview</source>
+        <translation>Aperçu de la page</translation>
+    </message>
+    <message>
+        <source>Text contrast</source>
+        <translation>Contraste du texte</translation>
+    </message>
+    <message>
+        <source>Link contrast</source>
+        <translation>Contraste des liens</translation>
+    </message>
+    <message>
+        <source>Visited link contrast</source>
+        <translation>Contraste des liens visités</translation>
+    </message>
+    <message>
+        <source>Active link contrast</source>
+        <translation>Contraste des liens actifs</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::PickOverlay</name>
@@ -1160,6 +1184,10 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     <message>
         <source>Pick from screen: %1</source>
         <translation>Prendre à l&apos;écran&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Color under the cross-hair</source>
+        <translation>Couleur sous le réticule</translation>
     </message>
 </context>
 <context>

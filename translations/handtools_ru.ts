@@ -993,6 +993,10 @@ Do you want to copy this code to clipboard now?</source>
         <translation>История не сохранена.
 %1: %2</translation>
     </message>
+    <message>
+        <source>Colour swatch</source>
+        <translation>Образец цвета</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::Form2</name>
@@ -1146,6 +1150,26 @@ Do you want to copy this code to clipboard now?</source>
         <source>The nearest colour of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
         <translation>Ближайший цвет того же оттенка (светлота сдвинута в OKLCH), достигающий уровня; Alt и его номер применяют его.</translation>
     </message>
+    <message>
+        <source>Page preview</source>
+        <translation>Предпросмотр страницы</translation>
+    </message>
+    <message>
+        <source>Text contrast</source>
+        <translation>Контраст текста</translation>
+    </message>
+    <message>
+        <source>Link contrast</source>
+        <translation>Контраст ссылок</translation>
+    </message>
+    <message>
+        <source>Visited link contrast</source>
+        <translation>Контраст посещённых ссылок</translation>
+    </message>
+    <message>
+        <source>Active link contrast</source>
+        <translation>Контраст активных ссылок</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::PickOverlay</name>
@@ -1160,6 +1184,10 @@ Do you want to copy this code to clipboard now?</source>
     <message>
         <source>Pick from screen: %1</source>
         <translation>Взять с экрана: %1</translation>
+    </message>
+    <message>
+        <source>Color under the cross-hair</source>
+        <translation>Цвет под перекрестием</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,15 @@ QStringList clipped_captions(const QWidget &window)
                 is_check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option,
                 box);
             check(box, box->fontMetrics().horizontalAdvance(shown(box->text())), text_room.width());
+            // Its line of text and its indicator, whole, from top to foot.
+            const int indicator = box->style()->pixelMetric(
+                is_check ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight,
+                &option, box);
+            if (box->height() < std::max(box->fontMetrics().height(), indicator))
+                clipped << QStringLiteral("%1: needs %2 px high, has %3 px")
+                               .arg(box->objectName())
+                               .arg(std::max(box->fontMetrics().height(), indicator))
+                               .arg(box->height());
         } else if (auto *label = qobject_cast<const QLabel *>(control)) {
             if (label->text().isEmpty() || !label->pixmap().isNull())
                 continue;

@@ -29,6 +29,14 @@ def labels(app):
             if node.getRole() == pyatspi.ROLE_LABEL and node.description}
 
 
+def search_result(app):
+    # The status line, named by what it tells and what it says.
+    for node in descendants(app):
+        if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("Search result"):
+            return node.name
+    return None
+
+
 def selected(entries):
     return [entries.getChildAtIndex(i).name for i in range(entries.childCount)
             if entries.getChildAtIndex(i).getState().contains(pyatspi.STATE_SELECTED)]
@@ -47,23 +55,27 @@ def main():
     entries = named(app, pyatspi.ROLE_LIST, "Entities")
     rows = [
         # query, code box, selected entry, code point, Unicode name, search result
-        ("eacute", "&eacute;", ["e acute"], "U+00E9", "LATIN SMALL LETTER E WITH ACUTE", "1 of 1"),
-        ("\u2665", "&hearts;", ["hearts"], "U+2665", "BLACK HEART SUIT", "1 of 1"),
-        ("&#xAD;", "&shy;", ["soft hyphen"], "U+00AD, invisible", "SOFT HYPHEN", "1 of 1"),
-        ("U+4E00", "&#19968;", [], "U+4E00", "CJK UNIFIED IDEOGRAPH-4E00", "No name; its numbers"),
+        ("eacute", "&eacute;", ["e acute"], "U+00E9", "LATIN SMALL LETTER E WITH ACUTE",
+         "Search result: 1 of 1, e acute"),
+        ("\u2665", "&hearts;", ["hearts"], "U+2665", "BLACK HEART SUIT",
+         "Search result: 1 of 1, hearts"),
+        ("&#xAD;", "&shy;", ["soft hyphen"], "U+00AD, invisible", "SOFT HYPHEN",
+         "Search result: 1 of 1, soft hyphen"),
+        ("U+4E00", "&#19968;", [], "U+4E00", "CJK UNIFIED IDEOGRAPH-4E00",
+         "Search result: No name; its numbers"),
     ]
     for query, want_code, want_entry, want_point, want_name, want_result in rows:
         search.queryEditableText().setTextContents(query)
         shown = eventually(lambda: text_of(code) == want_code)
         facts = labels(app)
         got = (text_of(code), selected(entries), facts.get("Code point"), facts.get("Unicode name"),
-               facts.get("Search result"))
+               search_result(app))
         want = (want_code, want_entry, want_point, want_name, want_result)
         if not shown or got != want:
             sys.exit(f"search {query!r}: read {got}, expected {want}")
     search.queryEditableText().setTextContents("nosuchname")
-    if not eventually(lambda: labels(app).get("Search result") == "No match"):
-        sys.exit(f"no match read as {labels(app).get('Search result')!r}")
+    if not eventually(lambda: search_result(app) == "Search result: No match"):
+        sys.exit(f"no match read as {search_result(app)!r}")
 
 
 main()

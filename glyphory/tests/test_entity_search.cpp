@@ -272,6 +272,8 @@ void TestEntitySearch::unicode_names_data()
             .then_listing = Listing::Chosen,
             .row = 1,
             .character = U'é' });
+    row("the fewest words beyond those typed first, before code point order",
+        { .query = "greek small alpha", .then_listing = Listing::Chosen, .character = U'α' });
     row("the exact name before longer ones",
         { .query = "snowman without", .then_listing = Listing::Chosen, .character = 0x26C4 });
     row("a control by its alias",

@@ -338,21 +338,25 @@ void TestGlyphoryStrip::keyboard_and_names()
     QCOMPARE(accessible_name(tool.copy()), QString("Copy"));
     QCOMPARE(accessible_name(strip.copy_character), QString("Copy character"));
     QCOMPARE(accessible_name(strip.all_names), QString("All HTML names"));
-    // What the search says is read as it stands.
+    // What the search says is heard by what it is and as it stands, the entry found with it
+    // (the bus test hears each change).
     strip.search->setText("nosuchname");
-    QCOMPARE(accessible_name(strip.result), QString("No match"));
+    QCOMPARE(accessible_name(strip.result), QString("Search result: No match"));
+    strip.search->setText("acute");
+    QCOMPARE(accessible_name(strip.result), QString("Search result: 1 of 2, e acute"));
     strip.search->clear();
 
-    // Tab: the chart's controls in their order, then the strip's.
+    // Tab: the chart's controls in their order, then the strip's (Copy character is on: the
+    // search above found a character).
     tool.list()->setFocus();
     QStringList order;
-    for (int step = 0; step < 11; ++step) {
+    for (int step = 0; step < 13; ++step) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(order.join(' '),
-        QString("List1 Text1 Command1 ie txtSearch optName chkAllNames cmdStar lstFavourites "
-                "lstRecent List1"));
+        QString("List1 Text1 Command1 ie txtSearch lblSearchResult optName chkAllNames "
+                "cmdCopyCharacter cmdStar lstFavourites lstRecent List1"));
 }
 
 QTEST_MAIN(TestGlyphoryStrip)

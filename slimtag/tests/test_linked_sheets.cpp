@@ -34,6 +34,7 @@ private slots:
     void reads_links_and_imports();
     void compacts_by_the_sheets_on_disk();
     void keeps_text_where_a_sheet_cannot_be_read();
+    void starts_from_the_pages_base();
 
 private:
     QTemporaryDir dir;
@@ -209,6 +210,40 @@ void TestLinkedSheets::keeps_text_where_a_sheet_cannot_be_read()
                 + "\"><p class=x>a  b\n  c</p>  <p>d</p>"));
         QVERIFY2(why.find(row.said) != std::string::npos, why.c_str());
         QVERIFY2(why.ends_with("; white space in text kept"), why.c_str());
+    }
+}
+
+void TestLinkedSheets::starts_from_the_pages_base()
+{
+    // The sheet a browser loads keeps its spaces; the one of the same name beside the page
+    // does not: only the first <base> with an href counts, and only for what follows it.
+    write(at("based/sub/b.css"), ".line{white-space:pre-wrap}");
+    write(at("based/b.css"), ".line{color:red}");
+    write(at("based/sub/i.css"), "@import 'b.css';");
+    const std::string line = "<div class=\"line\">  a   b</div>";
+    const struct {
+        const char *head;
+        bool kept;
+        const char *said = ""; // in the -v note
+    } rows[] = {
+        { .head = "<base href=\"sub/\"><link rel=stylesheet href=b.css>", .kept = true },
+        { .head = "<BASE HREF=sub/x.html?q#f><link rel=stylesheet href=b.css>", .kept = true },
+        { .head = "<base target=_top><base href=sub/><base href=.><link rel=stylesheet href=b.css>",
+            .kept = true },
+        { .head = "<base href=sub/><style>@import 'b.css';</style>", .kept = true },
+        { .head = "<link rel=stylesheet href=sub/i.css>", .kept = true },
+        { .head = "<link rel=stylesheet href=b.css><base href=sub/>", .kept = false },
+        { .head = "<base href=\"#top\"><link rel=stylesheet href=b.css>", .kept = false },
+        { .head = "<base href=\"https://example.org/\"><link rel=stylesheet href=b.css>",
+            .kept = true,
+            .said = "the page's <base> https://example.org/: not a file of this machine" },
+    };
+    for (const auto &row : rows) {
+        std::string why;
+        const std::string out = compacted("based/p.html", row.head + line, &why);
+        QCOMPARE(
+            shown(out), shown(row.head + (row.kept ? line : "<div class=\"line\"> a b</div>")));
+        QVERIFY2(why.find(row.said) != std::string::npos, why.c_str());
     }
 }
 

@@ -197,6 +197,18 @@ const HtmlCase html_cases[] = {
         .text = "<text xml:space=default>a  b</text><text xml:space=\"&#112;reserve\">c  d</text>",
         .expected
         = "<text xml:space=default>a b</text><text xml:space=\"&#112;reserve\">c  d</text>" },
+    { .name = "contenteditable=plaintext-only keeps its element whole, as pre-wrap; true does not",
+        .text
+        = "<div contenteditable=PlainText-Only>a  \n  <b>b  c</b></div>  <p contenteditable>d  e"
+          "</p><p style='-webkit-user-modify: Read-Write-Plaintext-Only'>f  g</p>",
+        .expected
+        = "<div contenteditable=PlainText-Only>a  \n  <b>b  c</b></div><p contenteditable>d e"
+          "</p><p style='-webkit-user-modify: Read-Write-Plaintext-Only'>f  g</p>" },
+    { .name = "a rule that makes an element plain-text editable keeps it whole",
+        .text
+        = "<style>.e{-webkit-user-modify:read-write-plaintext-only}</style><p class=e>a  b</p>",
+        .expected
+        = "<style>.e{-webkit-user-modify:read-write-plaintext-only}</style><p class=e>a  b</p>" },
     // Chromium drops a line break beside U+200B, where a space shows.
     { .name = "a line break after <wbr> stays one",
         .text = "<meta charset=utf-8>L,<wbr>\nM,<wbr>  \r\n  R",

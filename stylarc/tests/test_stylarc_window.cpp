@@ -289,7 +289,8 @@ void TestStylarcWindow::layout_at_another_scale()
     QCOMPARE(w.size(), QSize(560, 581));
     QCOMPARE(tool.rules_box()->geometry(), QRect(300, 10, 251, 231));
     QCOMPARE(tool.list("Combo2")->geometry(), QRect(120, 40, 171, 26));
-    QCOMPARE(tool.check(6)->geometry(), QRect(10, 215, 131, 16));
+    QCOMPARE(tool.check(6)->geometry(), QRect(10, 215, 131, 21));
+    QCOMPARE(common::testing::clipped_captions(w).join("; "), QString());
     QCOMPARE(tool.get("Command2")->geometry(), QRect(460, 260, 91, 31));
     QCOMPARE(tool.preview()->geometry(), QRect(300, 308, 251, 99));
     QCOMPARE(tool.get("cmdBrowserPreview")->geometry(), QRect(150, 378, 141, 29));

@@ -589,6 +589,12 @@ void TestTintwellWindow::pick_from_a_painted_screen()
         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(overlay, &move);
     QCOMPARE(overlay->accessibleName(), QString("Pick from screen: #1E2807"));
+    // Also on the line with the focus, where a screen reader hears a change.
+    auto *code_line = overlay->findChild<QLabel *>("lblPickedCode");
+    QVERIFY(code_line);
+    QCOMPARE(code_line->text(), QString("#1E2807"));
+    QCOMPARE(code_line->accessibleName(), QString("Color under the cross-hair: #1E2807"));
+    QCOMPARE(overlay->focusProxy(), code_line);
     QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(30, 40));
     QTRY_VERIFY(!top_level<PickOverlay>() || !top_level<PickOverlay>()->isVisible());
     // As a palette pick: the code, then the swatch.

@@ -257,6 +257,10 @@ void TestTintwellWizard::contrast()
     wizard.item("mnuFon")->trigger();
     QCOMPARE(row("lblTextRatio", "lblTextGrade"), QString("1.07:1 fails"));
     QCOMPARE(row("lblAlinkRatio", "lblAlinkGrade"), QString("4:1 AA large text only"));
+    // Each row is a stop of the keyboard, heard with its figure and grade.
+    QCOMPARE(child<QLabel>(w, "lblTextRatio")->accessibleName(),
+        QString("Text contrast: 1.07:1, fails"));
+    QVERIFY(child<QLabel>(w, "lblTextRatio")->focusPolicy() & Qt::TabFocus);
     wizard.dialogs.accept_color(0x777777);
     wizard.item("mnuText")->trigger();
     QCOMPARE(row("lblTextRatio", "lblTextGrade"), QString("4.48:1 AA large text only"));

@@ -209,7 +209,7 @@ namespace {
         for (const Attribute &attribute : attributes_of(tag))
             if (attribute.name == "href") {
                 if (!href_value(attribute, href)) {
-                    why = "a <base> whose address cannot be read for sure";
+                    why = command_text("a <base> whose address cannot be read for sure");
                     return {};
                 }
                 break;
@@ -225,7 +225,8 @@ namespace {
             text += "/index.html";
         std::string path = sheet_path(text, page_path, why);
         if (path.empty()) // said of the base's own address, not of the name put after it
-            why = "the page's <base> " + href + why.substr(std::min(why.size(), text.size()));
+            why = command_text("the page's <base> %1", { href })
+                + why.substr(std::min(why.size(), text.size()));
         return path;
     }
 
@@ -479,7 +480,8 @@ void read_linked_sheets(PageStyles &styles, std::string_view page_path, SheetCac
         if (!link_sheet_address(link, address, understood))
             continue;
         if (!understood)
-            sheets.fail("a <link> whose address cannot be read for sure");
+            sheets.fail(
+                std::string(command_text("a <link> whose address cannot be read for sure")));
         else
             follow(address, base && i >= base->links_before);
     }
@@ -488,7 +490,7 @@ void read_linked_sheets(PageStyles &styles, std::string_view page_path, SheetCac
         for (const std::string &address : imports_of(styles.import_blocks[i], understood))
             follow(address, base && i >= base->import_blocks_before);
         if (!understood)
-            sheets.fail("an @import that cannot be read for sure");
+            sheets.fail(std::string(command_text("an @import that cannot be read for sure")));
     }
 }
 

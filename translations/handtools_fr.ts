@@ -1289,7 +1289,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>No colour reaches %1</source>
-        <translation>Aucune couleur n&apos;atteint %1</translation>
+        <translation>%1 impossible</translation>
     </message>
     <message>
         <source>&amp;Use %1 for AA</source>

@@ -1289,7 +1289,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>No colour reaches %1</source>
-        <translation>Ни один цвет не достигает %1</translation>
+        <translation>%1 недостижим</translation>
     </message>
     <message>
         <source>&amp;Use %1 for AA</source>

@@ -69,14 +69,11 @@ std::string EntityTable::code(std::size_t index) const
     return out;
 }
 
-EntityTable load_entity_list(const std::string &path, common::Status *status)
+common::Result<EntityTable> load_entity_list(const std::string &path)
 {
     std::string bytes;
-    common::Status read = common::files::read_file(path, bytes);
-    if (status)
-        *status = read;
-    if (read.failed())
-        return {};
+    if (common::Status read = common::files::read_file(path, bytes); read.failed())
+        return read;
     // Decoded once, in place where it is UTF-8 already; the bytes of a Latin-1 file are let go
     // before the table is made of its UTF-8 text.
     std::string text = common::text_file::decode(std::move(bytes)).text;

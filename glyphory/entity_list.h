@@ -5,7 +5,7 @@
 // that every list row's code is at the row's own index. Standard library only.
 #pragma once
 
-#include "common/core/status.h"
+#include "common/core/result.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,8 +45,7 @@ private:
 
 inline EntityTable parse_entity_list(std::string text) { return EntityTable(std::move(text)); }
 
-// The file's entities; a missing or unreadable file gives none. A file that is not UTF-8 is
-// read as Latin-1.
-EntityTable load_entity_list(const std::string &path, common::Status *status = nullptr);
+// The file's entities, or why it was not read. A file that is not UTF-8 is read as Latin-1.
+common::Result<EntityTable> load_entity_list(const std::string &path);
 
 }

@@ -291,9 +291,10 @@ QString Form1::fallback_preview_path() const
 void Form1::Form_Load()
 {
     preview->navigate(QStringLiteral("about:blank"));
-    entities = load_entity_list(
-        QFile::encodeName(application_folder + QStringLiteral("/chars.txt")).toStdString(),
-        &list_status);
+    common::Result<EntityTable> read = load_entity_list(
+        QFile::encodeName(application_folder + QStringLiteral("/chars.txt")).toStdString());
+    list_status = read.status();
+    entities = std::move(read).value_or({});
     fill_list(false);
 
     chosen_form = stored_form = form_of_setting(settings.read_small_integer(keys::CodeForm));
@@ -346,11 +347,7 @@ void Form1::show_entity(Shown entity)
     shown = std::move(entity);
     show_code();
     previewed = true;
-    if (!save_and_open_temp_file(preview_path()) && !fallback_folder.isEmpty()) {
-        QDir().mkpath(fallback_folder);
-        // A failure at the second place too is silent: the view keeps what it showed.
-        (void)save_and_open_temp_file(fallback_preview_path());
-    }
+    save_and_open_preview();
     show_character_facts();
 }
 
@@ -427,6 +424,14 @@ bool Form1::save_and_open_temp_file(const QString &file_name)
     // The preview file is the tool's own: made fresh, never written through what stands there.
     return common::files::write_private_file(QFile::encodeName(file_name).toStdString(), bytes).ok()
         && preview->navigate(file_name);
+}
+
+void Form1::save_and_open_preview()
+{
+    if (save_and_open_temp_file(preview_path()) || fallback_folder.isEmpty())
+        return;
+    QDir().mkpath(fallback_folder);
+    (void)save_and_open_temp_file(fallback_preview_path());
 }
 
 void Form1::copy_clicked()
@@ -516,8 +521,8 @@ void Form1::form_chosen(CodeForm form)
     chosen_form = form;
     show_code();
     // The preview file holds what the text box holds.
-    if (previewed && !save_and_open_temp_file(preview_path()) && !fallback_folder.isEmpty())
-        (void)save_and_open_temp_file(fallback_preview_path());
+    if (previewed)
+        save_and_open_preview();
 }
 
 void Form1::all_names_toggled(bool all)

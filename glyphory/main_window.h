@@ -98,6 +98,9 @@ private:
     // Writes the text box's text and CR LF to `file_name` and loads the file into the view;
     // true when every step succeeded.
     [[nodiscard]] bool save_and_open_temp_file(const QString &file_name);
+    // The preview beside the program, else in the fallback folder (made when it is missing). A
+    // failure at the second place too is silent: the view keeps what it showed.
+    void save_and_open_preview();
     void show_entity(Shown shown);
     void show_character_facts();
     void show_code();

@@ -36,4 +36,17 @@ inline void move_down(
     }
 }
 
+// Copies `length` bytes to a buffer of their own, from input with `readable` bytes from `from`
+// on; short stretches in whole 16-byte copies, where the input has them and the output has 64
+// bytes of room past its end.
+inline void copy_out(char *to, const char *from, std::size_t length, std::size_t readable)
+{
+    if (length <= 64 && readable >= ((length + 15) & ~std::size_t(15))) {
+        for (std::size_t k = 0; k < length; k += 16)
+            std::memcpy(to + k, from + k, 16);
+    } else {
+        std::memcpy(to, from, length);
+    }
+}
+
 }

@@ -8,6 +8,9 @@
 
 #include <cerrno>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -28,7 +31,7 @@ namespace {
     int error_of(const common::Status &status) { return status.error ? status.error : EIO; }
 
     common::Status optimize(
-        const std::string &input_path, const std::string &output_path, const PassChoice &choice)
+        const std::string &input_path, const std::string &output_path, PassChoice choice)
     {
         common::posix::FileDescriptor fd;
         struct stat st { };
@@ -36,6 +39,10 @@ namespace {
             status.failed())
             return status;
         PageStream stream(parts_of(fd.get()), PageStream::part_size, std::size_t(st.st_size));
+        if (choice.safe) {
+            choice.again = parts_from_start(fd.get());
+            choice.expected = std::size_t(st.st_size);
+        }
         if (const int error = stream.open())
             return common::Status::failure(input_path, error);
         if (auto wide = stream.encoding(); wide != TextEncoding::eight_bit)
@@ -53,11 +60,93 @@ namespace {
 
 }
 
+ReadPart parts_from_start(int fd)
+{
+    return [fd, offset = off_t(0)](char *into, std::size_t room, std::size_t &got) mutable {
+        ssize_t n;
+        do
+            n = ::pread(fd, into, room, offset);
+        while (n < 0 && errno == EINTR);
+        if (n < 0)
+            return errno;
+        got = std::size_t(n);
+        offset += n;
+        return 0;
+    };
+}
+
 ReadPart parts_of(int fd)
 {
     return [fd](char *into, std::size_t room, std::size_t &got) {
         return common::posix::read_some(fd, into, room, got);
     };
+}
+
+namespace {
+
+    // --safe over a page that can be read twice: a pre-scan, then the pass a window at a time.
+    PassOutcome run_safe_pass(PageStream &stream, const PassChoice &choice,
+        const std::function<common::Status(std::string_view)> &write,
+        const std::function<common::Status(bool guessed)> &before_writing)
+    {
+        PassOutcome outcome;
+        const std::size_t look_ahead = choice.window / 4;
+        safe::PageStyles styles;
+        bool guessed = false;
+        if (choice.kind == SafeKind::html) {
+            safe::StyleScan scan;
+            safe::GuessScan guess;
+            PageStream again(choice.again, PageStream::part_size, choice.expected);
+            const StreamOutcome read = again.windows(
+                choice.window,
+                [&](const char *in, std::size_t n, bool last, char *, std::size_t &written) {
+                    written = 0;
+                    const std::size_t done = scan.scan(std::string_view(in, n), last, look_ahead);
+                    guess.scan(std::string_view(in, done));
+                    return done;
+                },
+                nullptr);
+            if ((outcome.read_error = read.read_error))
+                return outcome;
+            styles = std::move(scan.styles);
+            safe::SheetCache own_sheets;
+            safe::read_linked_sheets(
+                styles, choice.page_path, choice.sheets ? *choice.sheets : own_sheets);
+            outcome.compacted_less = compacted_less_reason(styles);
+            guessed = guess.guessed();
+        }
+        outcome.guessed = guessed;
+        if (outcome.write_failure = before_writing(guessed); outcome.write_failure.failed())
+            return outcome;
+        const WritePart write_part = [&](std::string_view bytes) {
+            outcome.write_failure = write(bytes);
+            return outcome.write_failure.failed() ? error_of(outcome.write_failure) : 0;
+        };
+        StreamOutcome streamed;
+        if (guessed) {
+            streamed = stream.copy(write_part);
+        } else {
+            const std::unique_ptr<safe::WindowPass> pass = choice.kind == SafeKind::html
+                ? safe::html_windows(styles)
+                : safe::sheet_windows();
+            streamed = stream.windows(
+                choice.window,
+                [&](const char *in, std::size_t n, bool last, char *into, std::size_t &written) {
+                    return pass->window(in, n, last, into, written, look_ahead);
+                },
+                &write_part);
+            outcome.fell_back = pass->fell_back();
+            if (outcome.fell_back && outcome.compacted_less.empty())
+                outcome.compacted_less = "a tag, comment or block ran past the "
+                    + std::to_string(look_ahead >> 10)
+                    + " KiB read ahead; white space from there on kept";
+        }
+        outcome.read_error = streamed.read_error;
+        outcome.before = streamed.before;
+        outcome.after = streamed.after;
+        return outcome;
+    }
+
 }
 
 PassOutcome run_pass(PageStream &stream, const PassChoice &choice,
@@ -77,6 +166,9 @@ PassOutcome run_pass(PageStream &stream, const PassChoice &choice,
         outcome.after = streamed.after;
         return outcome;
     }
+    // A page a window holds is read once, whole; a larger one twice, in windows.
+    if (choice.again && choice.expected >= choice.window)
+        return run_safe_pass(stream, choice, write, before_writing);
     std::unique_ptr<char[]> text;
     std::size_t size = 0;
     if ((outcome.read_error = stream.read_whole(text, size)))

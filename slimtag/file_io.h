@@ -34,6 +34,13 @@ common::Status write_stream(int fd, const std::string &name, std::string_view te
 // The parts of a page read from `fd`.
 ReadPart parts_of(int fd);
 
+// The parts of the regular file open as `fd` read from its start, whatever its offset: --safe's
+// pre-scan reads a page once before the pass reads it.
+ReadPart parts_from_start(int fd);
+
+// The window --safe reads a page in; a quarter of it is the most the pass looks ahead.
+inline constexpr std::size_t safe_window = std::size_t(4) << 20;
+
 // Which pass a page takes.
 struct PassChoice {
     bool safe = false;
@@ -43,6 +50,12 @@ struct PassChoice {
     // run's sheets read already (none: the pass keeps its own).
     std::string page_path = {};
     safe::SheetCache *sheets = nullptr;
+    // --safe's: the page read again from its start, for the pre-scan, and its size (as for
+    // PageStream). A page that cannot be read twice (none) is read whole.
+    ReadPart again = {};
+    std::size_t expected = ~std::size_t(0);
+    // The window --safe reads a page in, and how far ahead of its reading place it looks.
+    std::size_t window = safe_window;
 };
 
 // What a pass over a stream came to; `guessed` is set where --safe left a page as it was
@@ -54,12 +67,17 @@ struct PassOutcome {
     std::uint64_t after = 0;
     bool guessed = false;
     std::string compacted_less; // why --safe compacted the page less (compacted_less_reason)
+    // --safe kept the page's white space from some place on as it was: a tag, a comment or a
+    // block kept whole ran past how far the pass looks ahead.
+    bool fell_back = false;
 };
 
 // The chosen pass over an opened 8-bit page, its result handed to `write` as it comes. --safe
-// decides what it may remove with the whole page before it, so it hands its result over at the
-// end; `before_writing` runs once the result's first byte is known to be due (for --safe, with
-// `guessed` known), so that a target is opened only for a result.
+// first reads the page once for what it may remove (its styles, the sheets it links, whether
+// the browser guesses its encoding), then compacts it a window at a time; a page that cannot be
+// read twice it reads whole before it hands its result over. `before_writing` runs once the
+// result's first byte is known to be due (for --safe, with `guessed` known), so that a target is
+// opened only for a result.
 PassOutcome run_pass(PageStream &stream, const PassChoice &choice,
     const std::function<common::Status(std::string_view)> &write,
     const std::function<common::Status(bool guessed)> &before_writing);

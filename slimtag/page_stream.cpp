@@ -122,6 +122,59 @@ StreamOutcome PageStream::copy(const WritePart &write)
     return run(as_it_stands, false, write);
 }
 
+StreamOutcome PageStream::windows(
+    std::size_t window, const WindowPart &pass, const WritePart *write)
+{
+    StreamOutcome outcome;
+    constexpr std::size_t room_past = 64;
+    // A page smaller than a window takes a window of its size, and one byte more to see its end.
+    std::size_t size = expected != ~std::size_t(0) ? std::min(window, expected + 1) : window;
+    // The opening read already may be more than a window.
+    std::size_t room = std::max(size, end);
+    std::unique_ptr<char[]> in(new char[room + room_past]);
+    std::unique_ptr<char[]> into(write ? new char[std::min(room, window) + room_past] : nullptr);
+    std::memcpy(in.get(), buffer.get(), end);
+    std::size_t fill = end;
+    buffer.reset();
+    end = 0;
+    for (;;) {
+        while (fill < size && !at_end) {
+            std::size_t got = 0;
+            if ((outcome.read_error = read(in.get() + fill, std::min(part, size - fill), got))) {
+                outcome.before = bytes_read;
+                return outcome;
+            }
+            fill += got;
+            bytes_read += got;
+            at_end = got == 0;
+        }
+        if (!at_end && fill < window) { // a page that grew while it was read
+            size = room = window;
+            std::unique_ptr<char[]> larger(new char[room + room_past]);
+            std::memcpy(larger.get(), in.get(), fill);
+            in = std::move(larger);
+            if (write)
+                into.reset(new char[room + room_past]);
+            continue;
+        }
+        const std::size_t n = std::min(fill, window);
+        const bool last = at_end && n == fill;
+        std::size_t written = 0;
+        const std::size_t done = pass(in.get(), n, last, into.get(), written);
+        if (write && written > 0) {
+            if ((outcome.write_error = (*write)(std::string_view(into.get(), written))))
+                break;
+            outcome.after += written;
+        }
+        if (last)
+            break;
+        std::memmove(in.get(), in.get() + done, fill - done);
+        fill -= done;
+    }
+    outcome.before = bytes_read;
+    return outcome;
+}
+
 int PageStream::read_whole(std::unique_ptr<char[]> &text, std::size_t &size)
 {
     // The file's size where it is known, and room for one read more, which tells the end.

@@ -20,6 +20,13 @@ namespace slimtag {
 using ReadPart = std::function<int(char *into, std::size_t room, std::size_t &got)>;
 using WritePart = std::function<int(std::string_view bytes)>;
 
+// A pass given the text a window at a time: `in` holds n bytes, all the rest of the text where
+// `last`; it writes its result into `into` (room for n bytes and 64 more, or none where the
+// stream writes nothing), `written` bytes of it, and returns how much of `in` it is done with
+// (all of it where `last`); the rest opens the next window.
+using WindowPart = std::function<std::size_t(
+    const char *in, std::size_t n, bool last, char *into, std::size_t &written)>;
+
 struct StreamOutcome {
     int read_error = 0;
     int write_error = 0;
@@ -45,6 +52,12 @@ public:
     [[nodiscard]] StreamOutcome compact(const Options &options, const WritePart &write);
     // The text as it stands.
     [[nodiscard]] StreamOutcome copy(const WritePart &write);
+
+    // The text in windows of `window` bytes (the last one shorter), each given to `pass` and its
+    // result to `write` (none: nothing is written). The stream is used up: nothing else is
+    // asked of it after this.
+    [[nodiscard]] StreamOutcome windows(
+        std::size_t window, const WindowPart &pass, const WritePart *write);
 
     // The rest of the text in one piece, for a pass that needs all of it: `text` gets a buffer
     // (not zero-filled) and `size` its length. 0 or an errno.

@@ -8,6 +8,8 @@
 #include "element_tables.h"
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,21 +45,71 @@ namespace {
 
     class HtmlPass {
     public:
-        HtmlPass(char *text, std::size_t size, const PageStyles &page_styles)
-            : t(text, size)
-            , n(size)
-            , final_break(final_break_of(t))
-            , out(text, size)
-            , styles(page_styles)
+        explicit HtmlPass(const PageStyles &page_styles)
+            : styles(page_styles)
             , zero_width_spaces(page_styles.zero_width_spaces)
         {
         }
 
-        std::size_t run()
+        // The whole text, compacted in place.
+        std::size_t run(char *text, std::size_t size)
         {
-            Look left = Look::none;
+            begin(text, text, size, true);
+            return out.finish(walk());
+        }
+
+        // A window of the text (see WindowPass): `look_ahead` is how far an item may look.
+        std::size_t window(const char *in, std::size_t size, bool last, char *into,
+            std::size_t &written, std::size_t ahead)
+        {
+            if (verbatim) {
+                std::memcpy(into, in, size);
+                written = size;
+                return size;
+            }
+            look_ahead = ahead;
+            begin(in, into, size, last);
+            const std::size_t done = walk();
+            written = out.finish(done);
+            // The look found last stays known, at its place in the next window.
+            if (right_at < done) {
+                right_from = 1;
+                right_at = 0;
+            } else {
+                right_at -= done;
+                right_from = right_from > done ? right_from - done : 0;
+            }
+            return done;
+        }
+
+        bool fell_back() const { return verbatim; }
+
+    private:
+        // Where a look past a window's end is told: none for the whole text.
+        bool *past_end() { return whole ? nullptr : &looked_too_far; }
+
+        void begin(const char *in, char *into, std::size_t size, bool last)
+        {
+            t = std::string_view(in, size);
+            n = size;
+            whole = last;
+            final_break = last ? final_break_of(t) : n;
+            out = Output(in, into, size);
+        }
+
+        // The items from the start of the text on; returns where the walk stopped: the end of
+        // the text, or in a window that does not end it, the first item that starts in its
+        // last `look_ahead` bytes. An item that reaches further than that, or looks further,
+        // is not walked: it and the rest of the text are kept as they are (`verbatim`).
+        std::size_t walk()
+        {
+            const std::size_t stop = whole ? n : n - look_ahead;
+            const std::size_t near_end = whole ? n : n - guard;
             std::size_t i = 0;
             while (i < n) {
+                if (i >= stop)
+                    return i;
+                const Output before = out;
                 // Asked before the walk, which may write over the tag.
                 const bool wbr = zero_width_spaces && t[i] == '<' && i + 1 < n
                     && (t[i + 1] | 0x20) == 'w' && tag_named_at(t, i, "wbr", false);
@@ -81,8 +133,15 @@ namespace {
                             keep_one(i, end);
                     } else {
                         compact_runs(t, i, token.end, final_break, out,
-                            SegmentBreaks(i, left_side, styles.self_contained, zero_width_spaces));
+                            SegmentBreaks(i, left_side, styles.self_contained, zero_width_spaces,
+                                past_end()));
                     }
+                }
+                if (!whole && (token.end > near_end || looked_too_far)) {
+                    // Kept as it was from this item on; nothing before it changes.
+                    out = before;
+                    verbatim = true;
+                    return n;
                 }
                 if (zero_width_spaces)
                     left_side = side_after_item(i, token, wbr);
@@ -90,14 +149,24 @@ namespace {
                     left = token.look;
                 i = token.end;
             }
-            return out.finish(n);
+            return n;
         }
 
     private:
+        // How near a window's end an item may end, or a look ahead start: what reaches the
+        // end itself is told apart from what ends there only this far off.
+        static constexpr std::size_t guard = 16;
+
         std::string_view t; // the input: from the reading place on, still unchanged
-        std::size_t n;
-        std::size_t final_break; // where the line break that ends the text starts, or n
+        std::size_t n = 0;
+        std::size_t final_break = 0; // where the line break that ends the text starts, or n
+        bool whole = true; // the text's end is n
+        std::size_t look_ahead = 0;
         Output out;
+        // An item looked further than the window: it and what follows are kept as they are.
+        bool looked_too_far = false;
+        bool verbatim = false;
+        Look left = Look::none;
         const PageStyles &styles;
         // Held apart from `styles`, which the writes into the text might alias: asked per item.
         const bool zero_width_spaces;
@@ -165,6 +234,10 @@ namespace {
                 return right;
             right_from = p;
             while (p < n) {
+                if (!whole && p + guard > n) {
+                    looked_too_far = true;
+                    return Look::none;
+                }
                 // An inline element's tag shows by its name alone; its end does not matter.
                 if (inline_tag_at(p)) {
                     right_at = p;
@@ -186,7 +259,7 @@ namespace {
 
         // Whether a tag of an element that is neither block-level nor hidden nor kept whole
         // starts at p.
-        bool inline_tag_at(std::size_t p) const
+        bool inline_tag_at(std::size_t p)
         {
             if (t[p] != '<' || p + 2 >= n)
                 return false;
@@ -196,6 +269,8 @@ namespace {
             const std::size_t start = j;
             while (j < n && !ends_name(t[j]))
                 ++j;
+            if (j == n && !whole)
+                looked_too_far = true; // a name the window's end may cut
             const Traits traits = traits_of(key_of(t.data() + start, j - start, n - start));
             return !traits.block && !traits.nothing && !traits.kept;
         }
@@ -431,17 +506,41 @@ namespace {
             const std::size_t end = !walk || !styles.readable
                 ? next_tag_start(t.data(), std::max(k, i + 1), n)
                 : zero_width_spaces ? compact_to_tag(t, from, final_break, out,
-                      SegmentBreaks(i, left_side, styles.self_contained, true))
+                      SegmentBreaks(i, left_side, styles.self_contained, true, past_end()))
                                     : compact_to_tag(t, from, final_break, out);
             return { Item::text, end, Look::content };
         }
+    };
+
+    class HtmlWindows final : public WindowPass {
+    public:
+        explicit HtmlWindows(const PageStyles &styles)
+            : pass(styles)
+        {
+        }
+
+        std::size_t window(const char *in, std::size_t n, bool last, char *into,
+            std::size_t &written, std::size_t look_ahead) override
+        {
+            return pass.window(in, n, last, into, written, look_ahead);
+        }
+
+        bool fell_back() const override { return pass.fell_back(); }
+
+    private:
+        HtmlPass pass;
     };
 
 }
 
 std::size_t compact_html(char *text, std::size_t n, const PageStyles &styles)
 {
-    return HtmlPass(text, n, styles).run();
+    return HtmlPass(styles).run(text, n);
+}
+
+std::unique_ptr<WindowPass> html_windows(const PageStyles &styles)
+{
+    return std::make_unique<HtmlWindows>(styles);
 }
 
 }

@@ -68,28 +68,37 @@ inline std::size_t final_break_of(std::string_view text)
     return text.size();
 }
 
-// The output, written into the buffer it is read from, behind the reading. Bytes that stay
-// as they are are moved only when something before them changed, in whole stretches.
+// The output, written into the buffer it is read from, behind the reading, or into a buffer of
+// its own (room for the input and 64 bytes). Bytes that stay as they are are moved only when
+// something before them changed, in whole stretches.
 class Output {
 public:
+    Output() = default;
+
     Output(char *text, std::size_t n)
-        : buffer(text)
+        : Output(text, text, n)
+    {
+    }
+
+    Output(const char *text, char *into, std::size_t n)
+        : from(text)
+        , buffer(into)
         , size(n)
     {
     }
 
     // The input bytes [from, to) become `c`.
-    void replace(std::size_t from, std::size_t to, char c)
+    void replace(std::size_t at, std::size_t to, char c)
     {
-        keep_until(from);
+        keep_until(at);
         buffer[written++] = c;
         unchanged_from = to;
     }
 
     // The input bytes [from, to) go.
-    void drop(std::size_t from, std::size_t to)
+    void drop(std::size_t at, std::size_t to)
     {
-        keep_until(from);
+        keep_until(at);
         unchanged_from = to;
     }
 
@@ -104,15 +113,18 @@ public:
     }
 
 private:
-    char *buffer;
-    std::size_t size; // of the buffer
+    const char *from = nullptr;
+    char *buffer = nullptr;
+    std::size_t size = 0; // of the input
     std::size_t written = 0;
     std::size_t unchanged_from = 0; // the input from here on is still to be kept
 
     void keep_until(std::size_t k)
     {
         const std::size_t length = k - unchanged_from;
-        if (written != unchanged_from)
+        if (buffer != from)
+            copy_out(buffer + written, from + unchanged_from, length, size - unchanged_from);
+        else if (written != unchanged_from)
             move_down(buffer, written, unchanged_from, length, size);
         written += length;
         unchanged_from = k;

@@ -53,6 +53,21 @@ namespace {
         return out;
     }
 
+    // Whether `test` holds for one of the words of `text`, split at CSS white space.
+    template <typename Test> bool any_word(std::string_view text, Test test)
+    {
+        std::string_view rest = text;
+        while (!(rest = css_trimmed(rest)).empty()) {
+            std::size_t end = 0;
+            while (end < rest.size() && !is_css_space(rest[end]))
+                ++end;
+            if (test(rest.substr(0, end)))
+                return true;
+            rest.remove_prefix(end);
+        }
+        return false;
+    }
+
     // Values that collapse white space as the browser does by default.
     constexpr std::string_view collapsing[] = { "normal", "nowrap", "collapse", "discard", "wrap",
         "initial", "inherit", "unset", "revert", "revert-layer" };
@@ -68,17 +83,10 @@ namespace {
         }
         if (low.find_first_of("\\(&") != std::string::npos)
             return true;
-        std::string_view rest = low;
-        while (!(rest = css_trimmed(rest)).empty()) {
-            std::size_t end = 0;
-            while (end < rest.size() && !is_css_space(rest[end]))
-                ++end;
-            if (std::find(std::begin(collapsing), std::end(collapsing), rest.substr(0, end))
-                == std::end(collapsing))
-                return true;
-            rest.remove_prefix(end);
-        }
-        return false;
+        return any_word(low, [](std::string_view word) {
+            return std::find(std::begin(collapsing), std::end(collapsing), word)
+                == std::end(collapsing);
+        });
     }
 
     // One declaration, "name: value": an escaped name may spell white-space.
@@ -216,6 +224,46 @@ namespace {
         }
     };
 
+    // In the stretch at p (and the three bytes after it): where a zero-width space may start
+    // (segment_breaks.h: zero_width_candidates), and the "<" of "<scr", "<sty", "<tem" or "<lin"
+    // in any letter case. With SSE2 the classes are combined in its registers, one mask each.
+    inline void candidates_at(const char *p, Bits &zero, Bits &hits)
+    {
+#if defined(__SSE2__)
+        const auto load
+            = [](const char *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); };
+        const auto is
+            = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+        const __m128i fold = _mm_set1_epi8(0x20);
+        const __m128i here = load(p);
+        const __m128i a = _mm_or_si128(load(p + 1), fold);
+        const __m128i b = _mm_or_si128(load(p + 2), fold);
+        const __m128i c = _mm_or_si128(load(p + 3), fold);
+        const __m128i tags = is(here, '<');
+        zero = static_cast<Bits>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(is(here, '&'), is(here, '\xE2')), _mm_and_si128(tags, is(a, 'w')))));
+        const __m128i s_ = _mm_and_si128(is(a, 's'),
+            _mm_or_si128(
+                _mm_and_si128(is(b, 'c'), is(c, 'r')), _mm_and_si128(is(b, 't'), is(c, 'y'))));
+        const __m128i t_ = _mm_and_si128(_mm_and_si128(is(a, 't'), is(b, 'e')), is(c, 'm'));
+        const __m128i l_ = _mm_and_si128(_mm_and_si128(is(a, 'l'), is(b, 'i')), is(c, 'n'));
+        const __m128i b_ = _mm_and_si128(_mm_and_si128(is(a, 'b'), is(b, 'a')), is(c, 's'));
+        hits = static_cast<Bits>(_mm_movemask_epi8(
+            _mm_and_si128(tags, _mm_or_si128(_mm_or_si128(s_, b_), _mm_or_si128(t_, l_)))));
+#else
+        const Stretch here(p);
+        hits = here.equal('<');
+        const Stretch first(p + 1), second(p + 2), third(p + 3);
+        zero = zero_width_candidates(here, hits, first);
+        const Bits s1 = first.equal_letter('s');
+        hits &= (s1 & second.equal_letter('c') & third.equal_letter('r'))
+            | (s1 & second.equal_letter('t') & third.equal_letter('y'))
+            | (first.equal_letter('t') & second.equal_letter('e') & third.equal_letter('m'))
+            | (first.equal_letter('l') & second.equal_letter('i') & third.equal_letter('n'))
+            | (first.equal_letter('b') & second.equal_letter('a') & third.equal_letter('s'));
+#endif
+    }
+
     bool listed_ignoring_case(const std::vector<std::string> &list, std::string_view value)
     {
         return std::any_of(list.begin(), list.end(),
@@ -278,16 +326,8 @@ bool PageStyles::protects_class(std::string_view class_value) const
         return false;
     if (has_reference(class_value))
         return true;
-    std::string_view rest = class_value;
-    while (!(rest = css_trimmed(rest)).empty()) {
-        std::size_t end = 0;
-        while (end < rest.size() && !is_css_space(rest[end]))
-            ++end;
-        if (listed_ignoring_case(classes, rest.substr(0, end)))
-            return true;
-        rest.remove_prefix(end);
-    }
-    return false;
+    return any_word(
+        class_value, [this](std::string_view word) { return listed_ignoring_case(classes, word); });
 }
 
 bool PageStyles::protects_id(std::string_view id_value) const
@@ -295,11 +335,13 @@ bool PageStyles::protects_id(std::string_view id_value) const
     return !ids.empty() && (has_reference(id_value) || listed_ignoring_case(ids, id_value));
 }
 
-PageStyles page_styles_of(std::string_view page)
+// A window of the page at a time: a window that does not end the page is read to where less than
+// `look_ahead` bytes of it are left; a tag or a style block that reaches its end there is one
+// this scan cannot read, and the page's white space in text is kept.
+std::size_t StyleScan::scan(std::string_view page, bool last, std::size_t look_ahead)
 {
-    PageStyles styles;
-    styles.zero_width_spaces = false; // until one is found
-    SheetReader reader(styles);
+    const std::size_t n = page.size();
+    const std::size_t stop = last ? n : n - look_ahead;
     // The tag named `name` at i: "<" and the name, then what ends a name, or the end.
     const auto tag_named = [&](std::size_t i, std::string_view name) {
         const std::size_t after = i + 1 + name.size();
@@ -307,9 +349,12 @@ PageStyles page_styles_of(std::string_view page)
             && (after >= page.size() || is_css_space(page[after]) || page[after] == '/'
                 || page[after] == '>');
     };
+    const auto unread = [&] {
+        styles.readable = false;
+        styles.self_contained = false;
+    };
     // Where the tag at i may be one of those read below (or a "<" near the end), and the place
     // to read on from: after a style block, its end.
-    std::size_t read_on = 0;
     const auto read_tag_at = [&](std::size_t i) {
         if (i < read_on)
             return;
@@ -317,6 +362,8 @@ PageStyles page_styles_of(std::string_view page)
             styles.self_contained = false;
         } else if (tag_named(i, "link")) {
             const std::size_t close = page.find('>', i);
+            if (close == std::string_view::npos && !last)
+                return unread();
             const std::size_t length = close == std::string_view::npos ? close : close - i;
             if (mentions(page.substr(i, length), "stylesheet")) {
                 styles.self_contained = false;
@@ -330,6 +377,8 @@ PageStyles page_styles_of(std::string_view page)
         } else if (tag_named(i, "style")) {
             const std::size_t open_end = page.find('>', i);
             if (open_end == std::string_view::npos) {
+                if (!last)
+                    unread();
                 read_on = page.size();
                 return;
             }
@@ -337,45 +386,69 @@ PageStyles page_styles_of(std::string_view page)
             while ((close = page.find('<', close + 1)) != std::string_view::npos
                 && !equals_ignoring_ascii_case(page.substr(close, 7), "</style"))
                 ;
-            if (close == std::string_view::npos)
+            if (close == std::string_view::npos) {
+                if (!last) {
+                    unread();
+                    read_on = page.size();
+                    return;
+                }
                 close = page.size();
+            }
             const std::string_view block = page.substr(open_end + 1, close - open_end - 1);
-            reader.read(block);
+            SheetReader(styles).read(block);
             if (mentions(block, "@import"))
                 styles.import_blocks.emplace_back(block);
             read_on = close;
         }
     };
+    // A zero-width space at k; in a window that does not end the page, a reference whose end
+    // the window does not hold counts as one.
+    const auto zero_width_at = [&](std::size_t k) {
+        if (zero_width_space_at(page, k))
+            return true;
+        if (last || page[k] != '&')
+            return false;
+        std::size_t j = k + 1;
+        while (
+            j < n && (is_letter(page[j]) || (page[j] >= '0' && page[j] <= '9') || page[j] == '#'))
+            ++j;
+        return j == n;
+    };
     // A stretch of bytes at a time, the few tags that may be "<scr", "<sty", "<tem", "<lin" or
     // "<bas" (any letter case) found without a branch per tag: pages are mostly tags, and a look at
     // each would cost as much as the pass itself.
-    const std::size_t n = page.size();
     const char *p = page.data();
     std::size_t k = 0;
-    for (; n - k >= stretch + 3; k += stretch) {
+    for (; n - k >= stretch + 3 && k < stop; k += stretch) {
         // Every stretch is looked at whole, so that the one branch, on a hit, is rarely taken.
-        const Stretch here(p + k);
-        Bits hits = here.equal('<');
-        const Stretch first(p + k + 1), second(p + k + 2), third(p + k + 3);
+        Bits zero = 0, hits = 0;
+        candidates_at(p + k, zero, hits);
         if (!styles.zero_width_spaces)
-            for (Bits zero = zero_width_candidates(here, hits, first); zero; zero &= zero - 1)
+            for (; zero; zero &= zero - 1)
                 styles.zero_width_spaces
-                    = styles.zero_width_spaces || zero_width_space_at(page, k + first_of(zero));
-        const Bits s1 = first.equal_letter('s');
-        hits &= (s1 & second.equal_letter('c') & third.equal_letter('r'))
-            | (s1 & second.equal_letter('t') & third.equal_letter('y'))
-            | (first.equal_letter('t') & second.equal_letter('e') & third.equal_letter('m'))
-            | (first.equal_letter('l') & second.equal_letter('i') & third.equal_letter('n'))
-            | (first.equal_letter('b') & second.equal_letter('a') & third.equal_letter('s'));
+                    = styles.zero_width_spaces || zero_width_at(k + first_of(zero));
         for (; hits; hits &= hits - 1)
             read_tag_at(k + first_of(hits));
+    }
+    if (!last) {
+        read_on = read_on > k ? read_on - k : 0;
+        return k;
     }
     for (; k < n; ++k) {
         if (p[k] == '<')
             read_tag_at(k);
         styles.zero_width_spaces = styles.zero_width_spaces || zero_width_space_at(page, k);
     }
-    return styles;
+    return n;
+}
+
+StyleScan::StyleScan() { styles.zero_width_spaces = false; /* until one is found */ }
+
+PageStyles page_styles_of(std::string_view page)
+{
+    StyleScan scan;
+    scan.scan(page, true, 0);
+    return std::move(scan.styles);
 }
 
 }

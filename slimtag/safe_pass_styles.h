@@ -6,6 +6,7 @@
 // tags may be proved invisible. Plain string work: a page holds few style blocks.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,20 @@ std::string css_without_comments(std::string_view text);
 
 // Reads the rules of a style sheet's text into `styles` as those of a <style> block.
 void read_style_rules(std::string_view sheet, PageStyles &styles);
+
+// What page_styles_of reads, from a page given a window at a time (PageStream::windows): each
+// scan is of a window, the last one `last`; returns how much of it was read, all of it but at
+// most its last `look_ahead` bytes, which open the next window.
+class StyleScan {
+public:
+    StyleScan();
+    std::size_t scan(std::string_view window, bool last, std::size_t look_ahead);
+
+    PageStyles styles;
+
+private:
+    std::size_t read_on = 0; // where a tag may start that is not in a style block read
+};
 
 // The page's <style> blocks (each from the ">" of an opening "<style" to the next "</style",
 // letter case ignored, or the end of the text) and its other tags read as PageStyles says.

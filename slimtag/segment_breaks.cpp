@@ -170,38 +170,50 @@ Side side_before(std::string_view t, std::size_t from, std::size_t at, Side left
     return side_of_character_before(t, from, at);
 }
 
-Side side_after(std::string_view t, std::size_t at, bool blocks_known)
+Side side_after(std::string_view t, std::size_t at, bool blocks_known, bool *past_end)
 {
     const std::size_t limit = at + bytes_ahead;
+    // The end of t, reached: the end of the text, or of a window of it.
+    const auto end_of_t = [past_end] {
+        if (!past_end)
+            return Side::plain;
+        *past_end = true;
+        return Side::unknown;
+    };
     for (int item = 0; item < items_ahead && at < limit; ++item) {
         at = skip_white(t, at);
         if (at >= t.size())
-            return Side::plain;
+            return end_of_t();
         std::size_t end = at;
-        if (t[at] == '&')
-            return reference_side(t, at, end);
-        if (static_cast<unsigned char>(t[at]) >= 0x80)
-            return utf8_side(t, at, end);
-        if (t[at] != '<' || at + 1 >= t.size())
+        if (t[at] == '&' || static_cast<unsigned char>(t[at]) >= 0x80) {
+            const Side side = t[at] == '&' ? reference_side(t, at, end) : utf8_side(t, at, end);
+            // A reference or a character that a window's end may cut.
+            return past_end && (end >= t.size() || at + 4 > t.size()) ? end_of_t() : side;
+        }
+        if (t[at] != '<')
             return Side::plain;
+        if (at + 1 >= t.size())
+            return end_of_t();
         const char next = t[at + 1];
         if (t.substr(at, 4) == "<!--") {
             end = t.substr(0, limit).find("-->", at + 4);
             if (end == std::string_view::npos)
-                return t.size() <= limit ? Side::plain : Side::unknown;
+                return t.size() <= limit ? end_of_t() : Side::unknown;
             at = end + 3;
             continue;
         }
         if (next == '!' || next == '?') {
             end = t.find('>', at);
             if (end == std::string_view::npos)
-                return Side::plain;
+                return end_of_t();
             at = end + 1;
             continue;
         }
         const bool closing = next == '/';
         const std::size_t name = at + 1 + closing;
-        if (name >= t.size() || !is_letter(t[name]))
+        if (name >= t.size())
+            return end_of_t();
+        if (!is_letter(t[name]))
             return Side::plain; // a "<" that opens no tag is text
         std::size_t name_stop = name;
         while (name_stop < t.size() && !ends_name(t[name_stop]))
@@ -216,7 +228,7 @@ Side side_after(std::string_view t, std::size_t at, bool blocks_known)
             return Side::unknown;
         const std::size_t after = tag_end(t, at);
         if (after == std::string_view::npos)
-            return Side::plain;
+            return end_of_t();
         // A block's tag starts a line, where a line break shows nothing, unless the block may
         // be hidden or laid out inline (then it is looked through, as an inline tag).
         if (traits.block && blocks_known

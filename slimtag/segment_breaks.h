@@ -47,8 +47,9 @@ Side side_of_character_before(std::string_view t, std::size_t from, std::size_t 
 // inline elements, comments and declarations looked through; a block's tag is plain where
 // `blocks_known` (the page alone decides which elements are blocks), looked through elsewhere;
 // an element kept whole, or a long way ahead: unknown. Tags hidden by a style sheet the page
-// links are not told apart.
-Side side_after(std::string_view t, std::size_t at, bool blocks_known);
+// links are not told apart. Where `past_end` is given, t is a window of the text, whose end is
+// not the text's: a look that reaches it is unknown, and sets *past_end.
+Side side_after(std::string_view t, std::size_t at, bool blocks_known, bool *past_end = nullptr);
 
 // The character before a run of white space that starts at `at` in text that starts at `from`
 // (`left` being the side of what came before that text), read back over tabs and lone CRs,
@@ -79,11 +80,14 @@ inline bool plain_before(std::string_view t, std::size_t at)
 class SegmentBreaks {
 public:
     // `enabled`: the page may hold a zero-width space at all (PageStyles::zero_width_spaces).
-    SegmentBreaks(std::size_t text_start, Side left_side, bool blocks_are_known, bool enabled)
+    // `past_end`: t is a window of the text (see side_after).
+    SegmentBreaks(std::size_t text_start, Side left_side, bool blocks_are_known, bool enabled,
+        bool *past_end = nullptr)
         : from(text_start)
         , left(left_side)
         , blocks_known(blocks_are_known)
         , on(enabled)
+        , past_window(past_end)
     {
     }
 
@@ -103,7 +107,7 @@ public:
         }
         if (break_differs(side_before(t, std::max(from, out.kept_from()), start,
                               from >= out.kept_from() ? left : Side::unknown),
-                side_after(t, end, blocks_known))) {
+                side_after(t, end, blocks_known, past_window))) {
             const std::size_t break_start = lf > start && t[lf - 1] == '\r' ? lf - 1 : lf;
             out.drop(start, break_start);
             out.drop(lf + 1, end);
@@ -117,6 +121,7 @@ private:
     Side left;
     bool blocks_known;
     bool on;
+    bool *past_window;
 };
 
 }

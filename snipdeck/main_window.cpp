@@ -181,12 +181,13 @@ Form1::~Form1()
 
 void Form1::load_sequence()
 {
-    common::Status read;
-    snippets = load_snippets(files.current(), &read);
+    common::Result<Library> read = load_snippets(files.current());
+    const common::Status status = read.status();
+    snippets = std::move(read).value_or({});
     // A missing library is an empty one; one that is there but unusable is told.
-    if (read.failed() && read.error != ENOENT)
+    if (status.failed() && status.error != ENOENT)
         messages.show(
-            tr("The snippets were not read.\n%1").arg(QString::fromLocal8Bit(read.message())),
+            tr("The snippets were not read.\n%1").arg(QString::fromLocal8Bit(status.message())),
             common::MessageButtons::Ok, common::MessageIcon::Warning);
     // A row's text is made when the list shows it, from the name the library holds.
     name_list->set_rows(int(snippets.names.size()), [this](int row) {

@@ -6,7 +6,7 @@
 // as made. Standard library only.
 #pragma once
 
-#include "common/core/status.h"
+#include "common/core/result.h"
 #include "common/core/text_file.h"
 
 #include <cstddef>
@@ -67,8 +67,8 @@ std::string_view code_lines_at(const Library &library, std::size_t position);
 Library parse_snippets(std::string_view bytes);
 Library parse_snippets(std::string &&bytes);
 
-// A missing or unreadable file gives no name and `snippet_no` 1; `status` tells why.
-Library load_snippets(const std::string &path, common::Status *status = nullptr);
+// The library of a codes.txt file, or why it was not read.
+common::Result<Library> load_snippets(const std::string &path);
 
 struct Snippet {
     std::string name;

@@ -74,14 +74,11 @@ ColorTable parse_color_table(std::string_view contents)
     return parse_decoded_table(common::text_file::decode(contents).text);
 }
 
-ColorTable load_color_table(const std::filesystem::path &file, common::Status *status)
+common::Result<ColorTable> load_color_table(const std::string &path)
 {
     std::string contents;
-    common::Status read = common::files::read_file(file.string(), contents);
-    if (status)
-        *status = read;
-    if (read.failed())
-        return {};
+    if (common::Status read = common::files::read_file(path, contents); read.failed())
+        return read;
     // Decoded once, in place where it is UTF-8 already.
     return parse_decoded_table(common::text_file::decode(std::move(contents)).text);
 }

@@ -5,11 +5,10 @@
 // widgets.
 #pragma once
 
-#include "common/core/status.h"
+#include "common/core/result.h"
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +32,8 @@ struct ColorTable {
 // the bytes are not valid UTF-8).
 ColorTable parse_color_table(std::string_view contents);
 
-// A file that is missing or cannot be read leaves both tables empty.
-ColorTable load_color_table(const std::filesystem::path &file, common::Status *status = nullptr);
+// The table of a colors.txt file, or why it was not read.
+common::Result<ColorTable> load_color_table(const std::string &path);
 
 // What the change handling reads and sets in the window.
 class CodeField {

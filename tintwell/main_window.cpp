@@ -307,14 +307,15 @@ Form1::~Form1()
 
 void Form1::Form_Load()
 {
-    common::Status read;
-    table = load_color_table(
-        QFile::encodeName(folder + QStringLiteral("/colors.txt")).toStdString(), &read);
+    common::Result<ColorTable> read
+        = load_color_table(QFile::encodeName(folder + QStringLiteral("/colors.txt")).toStdString());
+    const common::Status status = read.status();
+    table = std::move(read).value_or({});
     // A missing list is no fault (the names stay empty); one that is there but unusable is told.
-    if (read.failed() && read.error != ENOENT)
+    if (status.failed() && status.error != ENOENT)
         common::MessageBoxes(messages, tr("Tintwell"), this)
             .show(tr("The colour names were not read.\n%1")
-                      .arg(QString::fromLocal8Bit(read.message())),
+                      .arg(QString::fromLocal8Bit(status.message())),
                 common::MessageButtons::Ok, common::MessageIcon::Warning);
     color_dialog->Flags = flags_custom_colors_open;
     wizard = new Form2(*this, dialogs, messages, scale);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/core/posix_io.h"
+#include "common/core/status.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,54 @@ inline bool write_bytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The rows of a writer's fault test: every write fault, for a file that is replaced and for one
+// that other hard links share, which is written into (`linked` says how), in the columns
+// "hard_link", "budget" and "error".
+inline void add_linked_write_fault_rows(const char *linked)
+{
+    QTest::addColumn<bool>("hard_link");
+    add_write_fault_columns();
+    for (const WriteFault &fault : write_faults) {
+        QTest::addRow("replaced, %s", fault.name)
+            << false << qulonglong(fault.budget) << fault.error;
+        QTest::addRow("%s, %s", linked, fault.name)
+            << true << qulonglong(fault.budget) << fault.error;
+    }
+}
+
+// The body of a test on those rows: `name` in `folder`, holding `before` and with a second hard
+// link on a "hard_link" row, is written by `write` while the row's fault is armed. The write
+// fails in the fault's words and leaves the old bytes and nothing else behind; once there is
+// room, the same write goes through. The caller checks what it wrote.
+template <typename Write>
+void check_failed_write_keeps_the_file(
+    const QString &folder, const QString &name, const QByteArray &before, Write write)
+{
+    QFETCH(bool, hard_link);
+    QFETCH(qulonglong, budget);
+    QFETCH(int, error);
+    const QString path = folder + '/' + name;
+    QVERIFY(write_bytes(path, before));
+    if (hard_link)
+        QVERIFY(::link(QFile::encodeName(path).constData(),
+                    QFile::encodeName(path + ".link").constData())
+            == 0);
+    const QStringList names = entries(folder);
+    Status status;
+    {
+        FaultedWrites faults(budget, error);
+        status = write();
+    }
+    QVERIFY(status.failed());
+    QCOMPARE(QString::fromStdString(status.message()), path + ": " + reason_of(error));
+    QCOMPARE(status.read_only, false);
+    QCOMPARE(bytes_of(path), before);
+    QCOMPARE(entries(folder), names);
+
+    QVERIFY(write().ok());
+    QCOMPARE(entries(folder), names);
 }
 
 // A small tmpfs mounted for the test and filled to the last block, where the test runs as root

@@ -50,49 +50,28 @@ private slots:
 
 void TestFiles::replace_keeps_the_old_file_on_a_failed_write_data()
 {
-    QTest::addColumn<bool>("hard_link");
-    add_write_fault_columns();
-    for (const WriteFault &fault : write_faults) {
-        QTest::addRow("replaced, %s", fault.name)
-            << false << qulonglong(fault.budget) << fault.error;
-        // Written into the file itself: the room is reserved before a byte changes.
-        QTest::addRow("other hard links, %s", fault.name)
-            << true << qulonglong(fault.budget) << fault.error;
-    }
+    // Written into the file itself: the room is reserved before a byte changes.
+    add_linked_write_fault_rows("other hard links");
 }
 
 void TestFiles::replace_keeps_the_old_file_on_a_failed_write()
 {
-    QFETCH(bool, hard_link);
     QFETCH(qulonglong, budget);
     QFETCH(int, error);
     QTemporaryDir folder;
     const QString path = folder.filePath("site.css");
-    QVERIFY(write_bytes(path, old_bytes));
-    if (hard_link)
-        QVERIFY(::link(native(path).c_str(), native(folder.filePath("other")).c_str()) == 0);
-    const QStringList before = entries(folder.path());
-    Status status;
-    {
-        FaultedWrites faults(budget, error);
-        status = files::replace_file(native(path), new_text);
-    }
-    QVERIFY(status.failed());
-    QCOMPARE(QString::fromStdString(status.message()), path + ": " + reason_of(error));
-    QCOMPARE(status.read_only, false);
-    QCOMPARE(bytes_of(path), old_bytes);
-    QCOMPARE(entries(folder.path()), before);
+    check_failed_write_keeps_the_file(folder.path(), "site.css", old_bytes,
+        [&] { return files::replace_file(native(path), new_text); });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(bytes_of(path).toStdString(), new_text);
 
     // A new file that does not fit leaves nothing behind.
+    const QStringList before = entries(folder.path());
     {
         FaultedWrites faults(budget, error);
         QVERIFY(files::replace_file(native(folder.filePath("new.css")), new_text).failed());
     }
-    QCOMPARE(entries(folder.path()), before);
-
-    // Once there is room, the same call goes through.
-    QVERIFY(files::replace_file(native(path), new_text).ok());
-    QCOMPARE(bytes_of(path).toStdString(), new_text);
     QCOMPARE(entries(folder.path()), before);
 }
 

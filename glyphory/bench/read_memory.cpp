@@ -26,12 +26,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     long before = peak_kib();
-    common::Status status;
-    glyphory::EntityTable entities = glyphory::load_entity_list(argv[1], &status);
-    if (status.failed()) {
-        std::fprintf(stderr, "read_memory: %s\n", status.message().c_str());
+    common::Result<glyphory::EntityTable> entities = glyphory::load_entity_list(argv[1]);
+    if (entities.failed()) {
+        std::fprintf(stderr, "read_memory: %s\n", entities.status().message().c_str());
         return 1;
     }
-    std::printf("%zu %ld %ld\n", entities.size(), before, peak_kib());
+    std::printf("%zu %ld %ld\n", entities.value().size(), before, peak_kib());
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace glyphory;
 
 namespace {
@@ -148,18 +150,22 @@ void TestEntityList::files_on_disk()
     auto path
         = [&](const char *name) { return QFile::encodeName(folder.filePath(name)).toStdString(); };
 
-    QVERIFY(load_entity_list(path("missing.txt")).empty());
+    common::Result<EntityTable> missing = load_entity_list(path("missing.txt"));
+    QVERIFY(missing.failed());
+    QCOMPARE(missing.status().error, ENOENT);
 
     // A folder where the file should be cannot be read.
     QVERIFY(QDir(folder.path()).mkdir("folder.txt"));
-    QVERIFY(load_entity_list(path("folder.txt")).empty());
+    common::Result<EntityTable> unreadable = load_entity_list(path("folder.txt"));
+    QVERIFY(unreadable.failed());
+    QCOMPARE(unreadable.status().file, path("folder.txt"));
 
     // Not UTF-8: read as Latin-1.
     QFile latin1(folder.filePath("latin1.txt"));
     QVERIFY(latin1.open(QIODevice::WriteOnly));
     latin1.write("caf\xe9=eacute\r\nna\xefve=iuml\r\n");
     latin1.close();
-    EntityTable entities = load_entity_list(path("latin1.txt"));
+    EntityTable entities = load_entity_list(path("latin1.txt")).value();
     QCOMPARE(names_of(entities),
         (QStringList { QString::fromUtf8("café"), QString::fromUtf8("naïve") }));
     QCOMPARE(codes_of(entities), (QStringList { "&eacute;", "&iuml;" }));

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStandardPaths>
@@ -182,6 +183,10 @@ void TestGlyphoryWindow::second_place()
     QCOMPARE(bytes_of(tool.second_place()), QByteArray("&check;\r\n"));
     QCOMPARE(tool.view()->address(), tool.second_place());
     QCOMPARE(tool.shown(), QString(QChar(0x2713)));
+    // A change of form writes the preview again, and makes the second place if it has gone.
+    QVERIFY(QDir(tool.fallback.path()).removeRecursively());
+    tool.find<QRadioButton>("optDecimal")->click();
+    QCOMPARE(bytes_of(tool.second_place()), QByteArray("&#10003;\r\n"));
 
     w.close();
     QVERIFY(!QFile::exists(tool.second_place()));
@@ -285,7 +290,7 @@ void TestGlyphoryWindow::bad_files()
     Tool tool(chars_txt);
     tool.show();
     EntityTable entities
-        = load_entity_list(QFile::encodeName(tool.app.filePath("chars.txt")).toStdString());
+        = load_entity_list(QFile::encodeName(tool.app.filePath("chars.txt")).toStdString()).value();
     QCOMPARE(tool.rows(), int(entities.size()));
     // Every row still shows its own name and gives its own code; the long list is sampled.
     int step = tool.rows() > 1000 ? 97 : 1;
@@ -339,7 +344,8 @@ void TestGlyphoryWindow::shipped_list()
     QByteArray bytes = bytes_of(folder + "/chars.txt");
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
-    EntityTable entities = load_entity_list(QFile::encodeName(folder + "/chars.txt").toStdString());
+    EntityTable entities
+        = load_entity_list(QFile::encodeName(folder + "/chars.txt").toStdString()).value();
     QCOMPARE(int(entities.size()), int(bytes.count('\n')));
     std::set<char32_t> listed;
     for (std::size_t i = 0; i < entities.size(); ++i) {

@@ -197,6 +197,7 @@ private slots:
     void folder_into_an_output_tree();
     void output_tree_never_writes_through_what_it_finds();
     void folder_in_place();
+    void one_file_under_two_names_is_compacted_once();
     void check_lists_what_would_change();
     void check_and_folder_runs_name_their_trouble();
 
@@ -588,6 +589,42 @@ void TestBatch::folder_in_place()
     struct stat st { };
     QVERIFY(::stat(left.c_str(), &st) == 0);
     QCOMPARE(st.st_mtim.tv_sec, old_times[1].tv_sec);
+}
+
+void TestBatch::one_file_under_two_names_is_compacted_once()
+{
+    InFolder here;
+    // Numbered lines, so that a page read while another worker writes into it shows as lines
+    // lost or repeated; large enough that one worker is still reading when another writes.
+    std::string page;
+    for (int line = 0; line < 200000; ++line)
+        page += "<p>line " + std::to_string(line) + "   of    many</p>\n";
+    make_tree("site", { { "a.html", page }, { "alone.html", page } });
+    for (const char *name : { "site/b.html", "site/c.html", "site/d.html" })
+        QVERIFY(::link("site/a.html", name) == 0);
+    const Run run = batch({ "-j", "4", "-r", "site" }, all_on());
+    QCOMPARE(QString::fromStdString(run.err),
+        "slimtag: site/b.html: is the same file as site/a.html, which is compacted under that "
+        "name\n"
+        "slimtag: site/c.html: is the same file as site/a.html, which is compacted under that "
+        "name\n"
+        "slimtag: site/d.html: is the same file as site/a.html, which is compacted under that "
+        "name\n");
+    QCOMPARE(run.status, 1);
+    // Compacted once, as the same page under a name of its own.
+    const std::string compacted = read_file("site/alone.html");
+    QVERIFY(compacted.size() < page.size());
+    QVERIFY(read_file("site/d.html") == compacted);
+    QCOMPARE(QString::fromStdString(run.out).section(',', 0, 0), "2 files");
+
+    // A FILE named twice, or through a symbolic link, likewise.
+    write_file("e.html", "<p>e  f</p>");
+    fs::create_symlink("e.html", "link.html");
+    const Run named = batch({ "-j", "2", "--", "e.html", "link.html", "e.html" }, all_on());
+    QCOMPARE(QString::fromStdString(named.err),
+        "slimtag: link.html: is the same file as e.html, which is compacted under that name\n"
+        "slimtag: e.html: is the same file as e.html, which is compacted under that name\n");
+    QCOMPARE(read_file("e.html"), std::string("<p>e f</p>\r\n"));
 }
 
 void TestBatch::check_lists_what_would_change()

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A page compacted in parts gives what the whole page at once gives, wherever the parts end.
+#include "safe_oracle.h"
+#include "slimtag/file_io.h"
 #include "slimtag/page_stream.h"
 #include "text_generator.h"
 
@@ -52,6 +54,58 @@ Result streamed(std::string_view text, std::size_t part, const Options *options)
     };
     result.outcome = options ? stream.compact(*options, write) : stream.copy(write);
     return result;
+}
+
+struct SafeResult {
+    PassOutcome outcome;
+    std::string written;
+    std::size_t writes = 0;
+};
+
+// --safe over a text read `part` bytes at a time, pre-scan and pass, in windows of `window`.
+SafeResult streamed_safely(
+    std::string_view text, std::size_t part, std::size_t window, SafeKind kind)
+{
+    SafeResult result;
+    PageStream stream(Pieces { text, part }, part, text.size());
+    if (stream.open() != 0)
+        return result;
+    PassChoice choice;
+    choice.safe = true;
+    choice.kind = kind;
+    choice.again = Pieces { text, part };
+    choice.expected = text.size();
+    choice.window = window;
+    result.outcome = run_pass(
+        stream, choice,
+        [&](std::string_view bytes) {
+            result.written += bytes;
+            ++result.writes;
+            return common::Status::success();
+        },
+        [](bool) { return common::Status::success(); });
+    return result;
+}
+
+// A page of short, closed pieces, as real pages are: every look ahead stays short, so that
+// windows of a few hundred bytes hold them; beside a zero-width space (the first pieces), a line
+// break's neighbours are looked for up to 4 KiB ahead, which windows of 32 KiB hold.
+std::string balanced_page(std::mt19937 &random, std::size_t size, bool zero_width_spaces)
+{
+    static const char *const pieces[] = { "<p>a  b</p>\n", "<div class=k>  x\r\n y </div>",
+        "<pre>  p\n  q </pre>", "<span>w</span> <b>v</b>", "  ", "\r\n", "\n\n  ", "<!-- c  d -->",
+        "<a title=\"x  y\" href='q'>l</a>", "<svg><text xml:space=preserve>a  b</text></svg>",
+        "<style>.k{white-space:pre}</style>", "<span class=k>  k  </span>",
+        "<script>if (a  <  b) x();</script>", "<td>c</td> ", "<textarea>  t  </textarea>",
+        "<div hidden> h </div>", "<br>", "&amp; ", "\xE4\xB8\xAD\n",
+        "<ul>\n  <li>one</li>\n  <li>two</li>\n</ul>\n", "<h2 id=q> title </h2>\t", "word " };
+    static const char *const zero_width[] = { "x&#8203;\ny", "a<wbr>\nb", "\xE2\x80\x8B\n" };
+    std::string text = "<!DOCTYPE html>\n<meta charset=utf-8>\n";
+    while (text.size() < size)
+        text += zero_width_spaces && random() % 8 == 0
+            ? zero_width[random() % std::size(zero_width)]
+            : pieces[random() % std::size(pieces)];
+    return text;
 }
 
 // Texts whose edges cut what the pass decides across bytes.
@@ -107,6 +161,89 @@ private slots:
                     QCOMPARE(result.outcome.after, whole.size());
                 }
             }
+    }
+
+    // --safe in windows of many sizes, read in parts of many sizes, gives what the whole page
+    // gives wherever no look-ahead ran past a window (and at the real window, always).
+    void safe_windows_give_what_the_whole_gives()
+    {
+        std::vector<std::string> texts(std::begin(edge_texts), std::end(edge_texts));
+        for (const char *text : { "<style>.line{white-space:pre-wrap}</style>\n<div "
+                                  "class=\"line\">    1  code   here</div>\n<p> a  b </p>",
+                 "L,<wbr>\nM,<wbr>\nR  x\n&#8203;\ny \xE2\x80\x8B\r\nz",
+                 "<svg><text xml:space=\"preserve\">a     b</text></svg>   <p>  c  </p>",
+                 "<p>caf\xC3\xA9   au   lait</p>", // the browser guesses its encoding: as it is
+                 "a  {  b : c  }  /* x   y */  'q   r'  \\\r\n  d" })
+            texts.emplace_back(text);
+        std::mt19937 random(17);
+        for (int k = 0; k < 24; ++k)
+            texts.push_back(safe_oracle::generate_page(random, 40 + 20 * k));
+        for (int k = 0; k < 8; ++k)
+            texts.push_back(balanced_page(random, 1000 + 1000 * std::size_t(k), false));
+        for (int k = 0; k < 3; ++k)
+            texts.push_back(balanced_page(random, 50000 + 40000 * std::size_t(k), true));
+        std::size_t across_edges = 0; // texts compared whole across more than one window
+        for (const std::string &text : texts)
+            for (const SafeKind kind : { SafeKind::html, SafeKind::css }) {
+                const std::string whole = compact_safely(text, kind);
+                for (std::size_t window : { std::size_t(256), std::size_t(1024), std::size_t(4096),
+                         std::size_t(32768), safe_window })
+                    for (std::size_t part : { 1, 2, 3, 7, 13, 64, 4096 }) {
+                        const SafeResult result = streamed_safely(text, part, window, kind);
+                        QCOMPARE(result.outcome.before, text.size());
+                        QCOMPARE(result.outcome.after, result.written.size());
+                        if (window == safe_window)
+                            QVERIFY(!result.outcome.fell_back);
+                        if (result.outcome.fell_back)
+                            continue;
+                        if (result.written != whole)
+                            QFAIL(
+                                qPrintable(QString("%1 in windows of %2, parts of %3: %4")
+                                               .arg(QString::fromStdString(testing::visible(text)))
+                                               .arg(window)
+                                               .arg(part)
+                                               .arg(QString::fromStdString(
+                                                   testing::visible(result.written)))));
+                        across_edges += text.size() > window;
+                    }
+            }
+        // The windows' edges were crossed often enough to show something.
+        QVERIFY2(across_edges > 400, qPrintable(QString::number(across_edges)));
+    }
+
+    // A tag, comment or kept block longer than a window's look ahead: from it on, the page stays
+    // as it was, which never shows otherwise; what comes before it is compacted as ever.
+    void safe_keeps_what_runs_past_a_window()
+    {
+        const std::string long_pre = "<pre>" + std::string(300, 'x') + "  y</pre><p>c  d</p>";
+        const std::string long_comment = "/*" + std::string(300, ' ') + "*/ b  { c : d }";
+        struct Case {
+            SafeKind kind;
+            std::string text, expected;
+        };
+        for (const Case &c :
+            { Case { SafeKind::html, "<p>a  b</p>" + long_pre, "<p>a b</p>" + long_pre },
+                Case { SafeKind::css, "a  {  }  " + long_comment, "a { } " + long_comment } }) {
+            for (std::size_t part : { 1, 64 }) {
+                const SafeResult result = streamed_safely(c.text, part, 256, c.kind);
+                QVERIFY(result.outcome.fell_back);
+                QCOMPARE(result.written, c.expected);
+                QVERIFY(!result.outcome.compacted_less.empty());
+            }
+            QCOMPARE(streamed_safely(c.text, 64, safe_window, c.kind).written,
+                compact_safely(c.text, c.kind));
+        }
+    }
+
+    // A large page goes out a window at a time, never held whole.
+    void safe_writes_as_it_reads()
+    {
+        std::string text;
+        for (int k = 0; text.size() < 10 * 4096; ++k)
+            text += "<p>a  b</p>\n";
+        const SafeResult result = streamed_safely(text, 4096, 4096, SafeKind::html);
+        QCOMPARE(result.written, compact_safely(text, SafeKind::html));
+        QVERIFY(result.writes >= 10);
     }
 
     void copy_gives_the_text_as_it_stands()

@@ -49,7 +49,8 @@ void TestSnipdeckFileFaults::failed_append_leaves_no_half_record()
     QCOMPARE(entries(folder.path()), QStringList { "codes.txt" });
     // The next Add, with room, gives exactly one new record.
     QVERIFY(snipdeck::append_snippet(native, snippet).ok());
-    QCOMPARE(snipdeck::load_snippets(native).names, (std::vector<std::string> { "one", "two" }));
+    QCOMPARE(
+        snipdeck::load_snippets(native).value().names, (std::vector<std::string> { "one", "two" }));
 }
 
 void TestSnipdeckFileFaults::unusable_library_is_told()

@@ -3,6 +3,8 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 #include <fstream>
 
 using namespace tintwell;
@@ -175,7 +177,7 @@ void TestColorTable::line_ends_and_encodings()
     const std::string path = (folder.path() + "/colors.txt").toStdString();
     auto read = [&path](const char *bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
-        return load_color_table(path);
+        return load_color_table(path).value();
     };
     QCOMPARE(q(read("FF0000=red\n00FF00=lime\n").simple_names[1]), QString("lime"));
     QCOMPARE(q(read("FF0000=red\r\n00FF00=lime\r\n").simple_names[1]), QString("lime"));
@@ -189,18 +191,19 @@ void TestColorTable::line_ends_and_encodings()
 void TestColorTable::missing_or_empty_file()
 {
     QTemporaryDir folder;
-    ColorTable missing = load_color_table((folder.path() + "/colors.txt").toStdString());
+    common::Result<ColorTable> missing
+        = load_color_table((folder.path() + "/colors.txt").toStdString());
+    QVERIFY(missing.failed());
+    QCOMPARE(missing.status().error, ENOENT);
     ColorTable empty = parse_color_table("");
-    for (const ColorTable *table : { &missing, &empty }) {
-        for (std::size_t slot = 0; slot < simple_slots; ++slot)
-            QVERIFY(table->simple_codes[slot].empty() && table->simple_names[slot].empty());
-        for (std::size_t slot = 0; slot < advanced_slots; ++slot)
-            QVERIFY(table->advanced_codes[slot].empty() && table->advanced_names[slot].empty());
-    }
+    for (std::size_t slot = 0; slot < simple_slots; ++slot)
+        QVERIFY(empty.simple_codes[slot].empty() && empty.simple_names[slot].empty());
+    for (std::size_t slot = 0; slot < advanced_slots; ++slot)
+        QVERIFY(empty.advanced_codes[slot].empty() && empty.advanced_names[slot].empty());
 
     std::ofstream((folder.path() + "/colors.txt").toStdString(), std::ios::binary)
         << file_of({ "000000=black" });
-    ColorTable read = load_color_table((folder.path() + "/colors.txt").toStdString());
+    ColorTable read = load_color_table((folder.path() + "/colors.txt").toStdString()).value();
     QCOMPARE(q(read.simple_names[15]), QString("black"));
 }
 

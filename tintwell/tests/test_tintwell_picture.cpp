@@ -1,118 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "tintwell/picture_box.h"
-#include "tintwell/picture_window.h"
+#include "picture_tool.h"
 
-#include "tintwell_tool.h"
-
-#include <QAction>
-#include <QClipboard>
-#include <QDataStream>
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QTemporaryDir>
-#include <QTest>
-
-using namespace tintwell;
 using namespace tintwell::testing;
-
-namespace {
-
-constexpr QRgb orange = qRgb(0xFF, 0x80, 0x00);
-constexpr QRgb blue = qRgb(0x00, 0x00, 0xFF);
-
-QString data_file(const char *name)
-{
-    return QStringLiteral(TINTWELL_TEST_DATA "/") + QLatin1String(name);
-}
-
-// Two 16-pixel squares side by side: orange, then blue. Blocks of 16 keep JPEG's colours close
-// to what was drawn.
-QImage orange_and_blue(QSize size = QSize(32, 16))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(blue);
-    for (int y = 0; y < std::min(16, size.height()); ++y)
-        for (int x = 0; x < std::min(16, size.width()); ++x)
-            image.setPixel(x, y, orange);
-    return image;
-}
-
-std::uint32_t crc32(const QByteArray &bytes)
-{
-    std::uint32_t crc = 0xFFFFFFFF;
-    for (char byte : bytes) {
-        crc ^= static_cast<unsigned char>(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-    }
-    return ~crc;
-}
-
-// A PNG file whose header chunk gives this size, with next to no pixel data.
-QByteArray png_header(quint32 width, quint32 height)
-{
-    QByteArray header;
-    QDataStream out(&header, QIODevice::WriteOnly);
-    out << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
-    QByteArray bytes("\x89PNG\r\n\x1A\n", 8);
-    QDataStream file(&bytes, QIODevice::Append);
-    for (auto [type, data] : { std::pair { "IHDR", header },
-             std::pair { "IDAT", QByteArray(16, 'x') }, std::pair { "IEND", QByteArray() } }) {
-        QByteArray chunk = QByteArray(type) + data;
-        file << quint32(data.size());
-        file.writeRawData(chunk.constData(), int(chunk.size()));
-        file << crc32(chunk);
-    }
-    return bytes;
-}
-
-// The main window with the picture window opened by its button.
-struct Picture : Tool {
-    Picture()
-    {
-        window->show();
-        child<QPushButton>(*window, "cmdFromFile")->click();
-        form = top_level<frmGetFromFile>();
-        exposed = QTest::qWaitForWindowExposed(form);
-    }
-    // "Open a file..." answered with this path.
-    void open(const QString &path)
-    {
-        dialogs.accept(path);
-        child<QAction>(*form, "mnuOpenFile")->trigger();
-    }
-    QString saved(const QImage &image, const char *format = "BMP")
-    {
-        QString path
-            = folder.filePath(QStringLiteral("picture.") + QString::fromLatin1(format).toLower());
-        image.save(path, format, 100);
-        return path;
-    }
-    void hover(QPoint at)
-    {
-        QMouseEvent move(QEvent::MouseMove, at,
-            child<PictureBox>(*form, "picMain")->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-            Qt::NoModifier);
-        QApplication::sendEvent(child<PictureBox>(*form, "picMain"), &move);
-    }
-    QColor shown_in_lblColor() const
-    {
-        return child<QLabel>(*form, "lblColor")->palette().color(QPalette::Window);
-    }
-    QTemporaryDir folder;
-    QPointer<frmGetFromFile> form;
-    bool exposed = false;
-};
-
-}
 
 class TestTintwellPicture : public QObject {
     Q_OBJECT
@@ -126,14 +15,8 @@ private slots:
     void bars_data();
     void bars();
     void bars_at_another_scale();
-    void unreadable_pictures_data();
-    void unreadable_pictures();
-    void a_picture_by_its_bytes_not_its_name();
-    void truncated_picture_opens_with_a_note();
-    void a_36_megapixel_photo_opens();
     void keys();
     void shortcuts();
-    void cancelled_open();
     void resize();
 };
 
@@ -381,146 +264,6 @@ void TestTintwellPicture::bars_at_another_scale()
     QCOMPARE(child<PictureBox>(w, "picMain")->x(), -83);
 }
 
-void TestTintwellPicture::unreadable_pictures_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("an empty file") << "empty"
-                                   << "the file is empty";
-    QTest::newRow("not a picture") << "not a picture"
-                                   << "it is not a picture in a format this program reads "
-                                      "(BMP, GIF, JPEG, PNG, WebP, SVG)";
-    QTest::newRow("a PNG cut short") << "cut PNG"
-                                     << "the picture is cut short";
-    QTest::newRow("a bomb: its header asks for 900 million pixels")
-        << "bomb"
-        << "the picture is too large: 30000 x 30000 pixels, more than 200 million";
-    QTest::newRow("a file larger than any picture taken (sparse, no disk used)")
-        << "huge"
-        << "is larger than 1024 MiB, the most this file may hold";
-    QTest::newRow("a folder") << "folder"
-                              << "Is a directory";
-    QTest::newRow("no permission") << "locked"
-                                   << "Permission denied";
-}
-
-void TestTintwellPicture::unreadable_pictures()
-{
-    QFETCH(QString, kind);
-    QFETCH(QString, reason);
-    Picture picture;
-    frmGetFromFile &w = *picture.form;
-    picture.open(picture.saved(orange_and_blue(QSize(2000, 16))));
-    child<QScrollBar>(w, "h")->setValue(2000);
-    const QPoint scrolled = child<PictureBox>(w, "picMain")->pos();
-    QVERIFY(scrolled.x() < 0);
-
-    QString path = picture.folder.filePath("bad");
-    QFile file(path);
-    if (kind == "not a picture") {
-        path = data_file("not_a_picture.gif");
-    } else if (kind == "folder") {
-        QDir(picture.folder.path()).mkdir("bad");
-    } else {
-        QByteArray bytes;
-        if (kind == "cut PNG") {
-            QFile whole(picture.saved(orange_and_blue(QSize(200, 200)), "PNG"));
-            QVERIFY(whole.open(QIODevice::ReadOnly));
-            bytes = whole.readAll().left(300);
-        } else if (kind == "bomb") {
-            bytes = png_header(30000, 30000);
-        }
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-        if (kind == "huge")
-            QVERIFY(QFile::resize(path, qint64(2) << 30));
-        if (kind == "locked") {
-            file.setPermissions({});
-            if (QFileInfo(path).isReadable())
-                QSKIP("the file's permissions do not bind this user (root)");
-        }
-    }
-    picture.messages.answer(common::MessageAnswer::Ok);
-    picture.open(path);
-
-    QCOMPARE(picture.messages.shown.size(), 1);
-    const auto &box = picture.messages.shown[0];
-    QCOMPARE(box.text, "The picture could not be opened.\n" + path + ": " + reason);
-    QCOMPARE(box.title, QString("Tintwell"));
-    QCOMPARE(box.icon, common::MessageIcon::Warning);
-    QCOMPARE(box.owner, static_cast<QWidget *>(&w));
-    // The earlier picture stays as it was, where it was.
-    QCOMPARE(child<PictureBox>(w, "picMain")->size(), QSize(2000, 16));
-    QCOMPARE(child<PictureBox>(w, "picMain")->pos(), scrolled);
-    QCOMPARE(w.windowTitle(), QString("Get color from a picture"));
-}
-
-void TestTintwellPicture::a_picture_by_its_bytes_not_its_name()
-{
-    Picture picture;
-    QString disguised = picture.folder.filePath("really_a_bmp.jpg");
-    QFile::copy(picture.saved(orange_and_blue(QSize(20, 20))), disguised);
-    picture.open(disguised);
-    QCOMPARE(child<PictureBox>(*picture.form, "picMain")->size(), QSize(20, 20));
-}
-
-void TestTintwellPicture::truncated_picture_opens_with_a_note()
-{
-    Picture picture;
-    frmGetFromFile &w = *picture.form;
-    // Enough detail that most of the file is the scan, which the cut ends in.
-    QImage detailed(256, 256, QImage::Format_RGB32);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x)
-            detailed.setPixel(x, y, qRgb(x, y, (x * y) % 256));
-    QFile whole(picture.saved(detailed, "JPEG"));
-    QVERIFY(whole.open(QIODevice::ReadOnly));
-    QByteArray bytes = whole.readAll();
-    QFile cut(picture.folder.filePath("cut.jpg"));
-    QVERIFY(cut.open(QIODevice::WriteOnly));
-    cut.write(bytes.left(bytes.size() * 2 / 3));
-    cut.close();
-
-    picture.open(cut.fileName());
-    QCOMPARE(picture.messages.shown.size(), 0);
-    QCOMPARE(child<PictureBox>(w, "picMain")->size(), QSize(256, 256));
-    QCOMPARE(w.windowTitle(), QString("Get color from a picture (incomplete picture)"));
-    picture.hover(QPoint(4, 4));
-    QVERIFY(w.windowTitle().endsWith(" (incomplete picture)"));
-    // What goes to the main window is the code alone.
-    QString code = w.windowTitle().left(7);
-    QTest::mouseClick(child<PictureBox>(w, "picMain"), Qt::LeftButton, {}, QPoint(4, 4));
-    QCOMPARE(picture.text(), code);
-
-    // A whole one after it drops the note.
-    Picture again;
-    again.open(whole.fileName());
-    QCOMPARE(again.form->windowTitle(), QString("Get color from a picture"));
-}
-
-void TestTintwellPicture::a_36_megapixel_photo_opens()
-{
-    Picture picture;
-    QImage photo(6000, 6000, QImage::Format_RGB32);
-    photo.fill(qRgb(0x12, 0x34, 0x56));
-    photo.setPixel(5999, 5999, orange);
-    QString path = picture.saved(photo, "PNG");
-    photo = QImage();
-    picture.open(path);
-    QCOMPARE(picture.messages.shown.size(), 0);
-    auto *shown = child<PictureBox>(*picture.form, "picMain");
-    QCOMPARE(shown->size(), QSize(6000, 6000));
-    // Its last pixel can be scrolled to and read.
-    child<QScrollBar>(*picture.form, "h")->triggerAction(QAbstractSlider::SliderToMaximum);
-    child<QScrollBar>(*picture.form, "v")->triggerAction(QAbstractSlider::SliderToMaximum);
-    QCOMPARE(shown->geometry().bottomRight(),
-        QPoint(child<QScrollBar>(*picture.form, "h")->width() - 1,
-            child<QScrollBar>(*picture.form, "v")->height() - 1));
-    picture.hover(QPoint(5999, 5999));
-    QCOMPARE(picture.form->windowTitle(), QString("#FF8000"));
-}
-
 void TestTintwellPicture::keys()
 {
     Picture picture;
@@ -580,24 +323,6 @@ void TestTintwellPicture::shortcuts()
     QTest::keyClick(&w, Qt::Key_Escape);
     QVERIFY(!w.isVisible());
     QVERIFY(picture.window->isVisible());
-}
-
-void TestTintwellPicture::cancelled_open()
-{
-    Picture picture;
-    frmGetFromFile &w = *picture.form;
-    QRect empty_view = child<PictureBox>(w, "picMain")->geometry();
-    picture.dialogs.cancel();
-    child<QAction>(w, "mnuOpenFile")->trigger();
-    QCOMPARE(child<PictureBox>(w, "picMain")->geometry(), empty_view);
-
-    // After a choice, a cancel loads the same file again: the view is back at its corner.
-    picture.open(picture.saved(orange_and_blue(QSize(2000, 16))));
-    child<QScrollBar>(w, "h")->setValue(2000);
-    picture.dialogs.cancel();
-    child<QAction>(w, "mnuOpenFile")->trigger();
-    QCOMPARE(child<PictureBox>(w, "picMain")->pos(), QPoint(0, 0));
-    QCOMPARE(picture.dialogs.unexpected, 0);
 }
 
 void TestTintwellPicture::resize()

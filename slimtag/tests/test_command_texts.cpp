@@ -178,7 +178,10 @@ private slots:
                             << "site/a.html: 13 -> 11 bytes, would change\n"
                                "site/b.html: 14 -> 11 bytes, would change\n"
                                "site/c.html: 1 byte, compacted already\n"
-                               "3 files, 28 B -> 23 B, saved 17.9%, 2 would change\n";
+                               "site/d.html: 4 bytes, no declared encoding and bytes beyond "
+                               "ASCII; left as it is\n"
+                               "4 files, 32 B -> 27 B, saved 15.6%, 1 left as it was, 2 would "
+                               "change\n";
         QTest::newRow("ru")
             << "ru"
             << "site/a.html: 13 -> 11 байт, сэкономлено 15,4%\n"
@@ -188,7 +191,10 @@ private slots:
             << "site/a.html: 13 -> 11 байт, изменится\n"
                "site/b.html: 14 -> 11 байт, изменится\n"
                "site/c.html: 1 байт, уже сжат\n"
-               "3 файла, 28 Б -> 23 Б, сэкономлено 17,9%, 2 изменятся\n";
+               "site/d.html: 4 байта, кодировка не объявлена, есть байты вне "
+               "ASCII; оставлено как есть\n"
+               "4 файла, 32 Б -> 27 Б, сэкономлено 15,6%, 1 оставлен как есть, "
+               "2 изменятся\n";
         QTest::newRow("fr")
             << "fr"
             << "site/a.html: 13 -> 11 octets, 15,4 % d'économie\n"
@@ -198,7 +204,10 @@ private slots:
             << "site/a.html: 13 -> 11 octets, changerait\n"
                "site/b.html: 14 -> 11 octets, changerait\n"
                "site/c.html: 1 octet, déjà compacté\n"
-               "3 fichiers, 28 o -> 23 o, 17,9 % d'économie, 2 changeraient\n";
+               "site/d.html: 4 octets, aucun encodage déclaré et des octets hors "
+               "ASCII ; laissé tel quel\n"
+               "4 fichiers, 32 o -> 27 o, 15,6 % d'économie, 1 laissé tel quel, "
+               "2 changeraient\n";
     }
 
     void run_lines_in_the_language()
@@ -223,6 +232,7 @@ private slots:
         QCOMPARE(run_output({ "--safe", "-r", "-v", "-o", "out/", "site/" }), copy);
         std::filesystem::remove("site/logo.png");
         std::ofstream("site/c.html") << "x";
+        std::ofstream("site/d.html") << "caf\xE9"; // no encoding declared: left as it is
         QCOMPARE(run_output({ "--safe", "--check", "-r", "-v", "site/" }), check);
     }
 

@@ -81,9 +81,10 @@ bench: build
 fuzz: deps
 	bash scripts/fuzz
 
-# Not part of test: each fault of tests/mutants.txt is built and the suite run against it.
+# Not part of test: each fault of tests/mutants.txt and tests/mutants-blind.txt is built and the
+# suite run against it.
 mutate: deps
-	python3 scripts/mutate
+	python3 scripts/mutate $(MUTATE_FLAGS)
 
 # Not part of test: it installs a browser and renders every page.
 render-check: build

@@ -107,8 +107,10 @@ bool install_language(QCoreApplication &app, const QString &language, const QStr
 QString install_translations(QCoreApplication &app)
 {
     const QString folder = translations_folder();
-    const QString language
-        = choose_language(QLocale::system().uiLanguages(), translations_in(folder));
+    // Qt reads LANGUAGE even where LC_ALL=C asks for the source texts.
+    const QString language = common::messages_locale_is_c()
+        ? QString()
+        : choose_language(QLocale::system().uiLanguages(), translations_in(folder));
     if (!install_language(app, language, folder))
         return QString();
     return language;

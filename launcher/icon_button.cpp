@@ -65,7 +65,11 @@ void IconButton::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!event->isAutoRepeat())
+        // An X server sends each repeat of a held key as a release and a press of the same
+        // moment, which Qt marks as a repeat only when it finds both already queued: the same
+        // time as the last release tells the rest, so a held key starts its tool once.
+        if (!event->isAutoRepeat()
+            && (event->timestamp() == 0 || event->timestamp() != enter_released_at))
             animateClick();
         return;
     case Qt::Key_Left:
@@ -80,6 +84,15 @@ void IconButton::keyPressEvent(QKeyEvent *event)
         // Space is the button's own; Escape goes on to the bar.
         QToolButton::keyPressEvent(event);
     }
+}
+
+void IconButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        enter_released_at = event->timestamp();
+        return;
+    }
+    QToolButton::keyReleaseEvent(event);
 }
 
 void IconButton::paintEvent(QPaintEvent *event)

@@ -2,7 +2,8 @@
 // An icon on the bar: a button that takes the keyboard focus and shows it with a ring, starts
 // on a click, Enter or Space, and hands the arrow keys to the bar. Its presses, moves and
 // double-clicks stay with it, whatever the mouse button, so they neither drag the bar nor
-// toggle stay-on-top; the second press of a double-click is no click of its own.
+// toggle stay-on-top; the second press of a double-click is no click of its own, and a held key
+// starts its tool once.
 #pragma once
 
 #include <QToolButton>
@@ -27,7 +28,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    quint64 enter_released_at = 0; // the time of the last release of Return or Enter
 };
 
 }

@@ -4,7 +4,12 @@
 #  1. staged under a DESTDIR root for the prefix /usr: the layout, links, programs without a
 #     RUNPATH, data, desktop entries, AppStream files, man pages and icons; a manifest that names
 #     no staging path; an uninstall that removes it all;
-#  2. the uninstall keeps a file the user changed and refuses a manifest path outside the prefix;
+#     every icon a PNG of its size;
+#  1b. installed twice into the same root: one manifest naming each path once and the folders the
+#     first install made; a dry run that removes nothing; wrong options refused; a link the user
+#     changed kept;
+#  2. the uninstall keeps a file the user changed and refuses a manifest path outside the prefix
+#     (also through a link, and in a folder beside it whose name starts with its own);
 #  3. installed into a temporary prefix: each program, started through its command in bin/, finds
 #     its folder and its data, also once the whole tree has moved;
 #  4. on an X server of its own, the installed launcher starts the installed tools;
@@ -77,6 +82,9 @@ for p in "${programs[@]}"; do
     for key in Name GenericName Comment Keywords Categories Icon; do
         grep -q "^$key=." "$entry" || fail "$entry has no $key"
     done
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] \
+        || fail "$entry names the icon $icon, which is not installed"
     for language in de fr es ru; do
         for key in Name GenericName Comment Keywords; do
             grep -q "^$key\[$language\]=." "$entry" || fail "$entry has no $key[$language]"
@@ -121,6 +129,52 @@ bash "$source_dir/scripts/uninstall" --destdir "$stage" --prefix /usr >/dev/null
 left=$(cd "$root" && find . -mindepth 1 | sort)
 [ -z "$left" ] || fail "the uninstall left: $left"
 
+# 1b. Installed twice into the same root: one manifest that names each path once and still
+# the folders the first install made. A dry run removes nothing and names each file it would
+# remove; a link the user pointed elsewhere stays, with its folder; wrong options change nothing.
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+tab=$'\t'
+twice=$(grep -v '^#' "$staged_manifest" | cut -f3 | sort | uniq -d)
+[ -z "$twice" ] || fail "the manifest of two installs names twice: $twice"
+for folder in bin libexec/handtools share/handtools share/man/man1; do
+    grep -qxF "dir$tab-$tab$folder" "$staged_manifest" \
+        || fail "after a second install the manifest forgot the folder $folder"
+done
+for size in 16 22 24 32 48 64 128 256; do
+    for p in "${programs[@]}"; do
+        icon="$root/share/icons/hicolor/${size}x$size/apps/example.handtools.${id[$p]}.png"
+        [ "$(identify -format '%m %wx%h' "$icon")" = "PNG ${size}x$size" ] \
+            || fail "$icon is no PNG of $size by $size pixels"
+    done
+done
+uninstall() { bash "$source_dir/scripts/uninstall" "$@"; }
+before=$(cd "$root" && find . | sort)
+uninstall --destdir "$stage" --prefix /usr --dry-run >"$work/dry-run.log" \
+    || fail "the dry run failed"
+[ "$(cd "$root" && find . | sort)" = "$before" ] || fail "the dry run removed something"
+files=$(grep -cE "^(file|link)$tab" "$staged_manifest")
+[ "$(grep -cE '^uninstall: removed .*[^/]$' "$work/dry-run.log")" = "$files" ] \
+    || fail "the dry run does not name the $files files it would remove"
+# A relative prefix is refused though DESTDIR/PREFIX would name the install.
+for wrong in "--destdir $stage/ --prefix usr" "--destdir $stage --prefix /nowhere" \
+    "--destdir $stage --prefix /usr --force"; do
+    # shellcheck disable=SC2086 # the options are words
+    if uninstall $wrong >"$work/wrong.log" 2>&1; then
+        fail "the uninstall took $wrong"
+    fi
+    [ "$(cd "$root" && find . | sort)" = "$before" ] || fail "the uninstall with $wrong removed something"
+done
+mine="$root/bin/${command[${programs[0]}]}"
+ln -sfn elsewhere "$mine"
+# A file of the user's that ls hides keeps its folder too.
+echo mine >"$root/share/man/.notes"
+uninstall --destdir "$stage" --prefix /usr >/dev/null || fail "the uninstall after two installs failed"
+left=$(cd "$root" && find . -mindepth 1 | sort)
+[ "$left" = "$(printf '%s\n' ./bin "./bin/${command[${programs[0]}]}" ./share ./share/man \
+    ./share/man/.notes | sort)" ] || fail "the uninstall after two installs left: $left"
+rm -rf "${root:?}"/*
+
 # 2. The uninstall keeps what the user changed and touches nothing outside the prefix. A folder
 # the user made files in stays with them. A path that has become a FIFO is kept and never read
 # (a read would wait for a writer for ever), and the uninstall names what it left.
@@ -133,16 +187,20 @@ rm "$fifo" && mkfifo "$fifo"
 echo precious >"$stage/outside"
 mkdir "$stage/elsewhere" && echo precious >"$stage/elsewhere/victim"
 ln -s ../../elsewhere "$root/share/escape"
+# A folder beside the prefix whose name starts with the prefix's own.
+mkdir "$stage/usr-other" && echo precious >"$stage/usr-other/victim"
+ln -s ../../usr-other "$root/share/sibling"
 sum=$(sha256sum <"$stage/outside" | cut -d' ' -f1)
 printf 'file\t%s\t%s\n' "$sum" ../outside "$sum" share/escape/victim "$sum" /outside \
-    >>"$staged_manifest"
+    "$sum" share/sibling/victim >>"$staged_manifest"
 uninstall_status=0
 timeout 60 bash "$source_dir/scripts/uninstall" --destdir "$stage" --prefix /usr \
     >"$work/uninstall.log" 2>&1 || uninstall_status=$?
 [ "$uninstall_status" != 124 ] || fail "the uninstall hangs on a FIFO"
 [ "$uninstall_status" != 0 ] || fail "the uninstall took paths outside the prefix without a word"
-[ "$(grep -c refusing "$work/uninstall.log")" = 3 ] || fail "the uninstall did not refuse three paths"
-[ -f "$stage/outside" ] && [ -f "$stage/elsewhere/victim" ] || fail "the uninstall removed a file outside the prefix"
+[ "$(grep -c refusing "$work/uninstall.log")" = 4 ] || fail "the uninstall did not refuse four paths"
+[ -f "$stage/outside" ] && [ -f "$stage/elsewhere/victim" ] && [ -f "$stage/usr-other/victim" ] \
+    || fail "the uninstall removed a file outside the prefix"
 [ -f "$changed" ] || fail "the uninstall removed a file the user changed"
 [ -p "$fifo" ] || fail "the uninstall removed the FIFO"
 grep -qxF "uninstall: keeping $fifo: it is no longer a regular file but a fifo" "$work/uninstall.log" \
@@ -158,14 +216,14 @@ prefix="$work/prefix"
 config="$work/config"
 mkdir -p "$config" "$work/data"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-report() { # prefix, command[, language]
+report() { # prefix, command[, language[, locale]]
     (cd / && env -u DISPLAY XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$work/data" \
-        LANGUAGE="${3:-en}" LC_ALL=C.UTF-8 \
+        LANGUAGE="${3:-en}" LC_ALL="${4:-C.UTF-8}" \
         QT_QPA_PLATFORM=offscreen HANDTOOLS_REPORT_AND_QUIT=1 "$1/bin/$2" 2>/dev/null)
 }
-expect() { # prefix, program, line the report must hold[, language]
+expect() { # prefix, program, line the report must hold[, language[, locale]]
     local out
-    out=$(report "$1" "${command[$2]}" "${4:-}")
+    out=$(report "$1" "${command[$2]}" "${4:-}" "${5:-}")
     grep -qxF -- "$3" <<<"$out" || fail "$2 in $1 (${4:-en}) reports \"$out\", not \"$3\""
 }
 check_programs() { # prefix
@@ -175,6 +233,8 @@ check_programs() { # prefix
             launcher)
                 expect "$1" launcher "window Form1: Launcher"
                 expect "$1" launcher "window Form1: Startleiste" de
+                # LC_ALL=C asks for the source texts, whatever the session's LANGUAGE.
+                expect "$1" launcher "window Form1: Launcher" de C
                 expect "$1" launcher "window Form1: Панель запуска" ru
                 for language in de fr es ru; do
                     [ -f "$1/share/handtools/translations/handtools_$language.qm" ] \

@@ -28,9 +28,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -179,6 +182,71 @@ QStringList untranslated_texts(const QWidget &window)
     return left;
 }
 
+// "where: key (first, second)" for each access key that two controls of one window, or two
+// items of one menu, share: Alt and the letter then only moves between them and presses neither.
+QStringList shared_access_keys(const QWidget &window)
+{
+    QStringList shared;
+    auto check = [&shared](const QString &where, const QList<std::pair<QString, QString>> &texts) {
+        QHash<QKeySequence, QString> seen;
+        for (const auto &[name, text] : texts) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty())
+                continue;
+            if (seen.contains(key))
+                shared << QStringLiteral("%1: %2 (%3, %4)")
+                              .arg(where, key.toString(), seen.value(key), name + '=' + text);
+            else
+                seen.insert(key, name + '=' + text);
+        }
+    };
+    QList<std::pair<QString, QString>> window_keys;
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(&window))
+            continue;
+        const auto *label = qobject_cast<const QLabel *>(control);
+        if (qobject_cast<const QAbstractButton *>(control)
+            || qobject_cast<const QGroupBox *>(control) || (label && label->buddy()))
+            window_keys.emplace_back(control->objectName(), caption_of(control));
+        if (auto *bar = qobject_cast<const QMenuBar *>(control))
+            for (const QAction *action : bar->actions())
+                window_keys.emplace_back(action->objectName(), action->text());
+        if (auto *menu = qobject_cast<const QMenu *>(control)) {
+            QList<std::pair<QString, QString>> items;
+            for (const QAction *action : menu->actions())
+                if (!action->isSeparator() && action->isVisible())
+                    items.emplace_back(action->objectName(), action->text());
+            check(window.objectName() + QLatin1Char('/') + menu->objectName(), items);
+        }
+    }
+    check(window.objectName(), window_keys);
+    return shared;
+}
+
+// "where: name / caption" for each button whose accessible name leaves out a word it shows: a
+// user who reads the caption and says it to voice control, or types it, misses the button.
+QStringList names_without_captions(const QWidget &window)
+{
+    static const QRegularExpression access_key(QStringLiteral("&(?!&)"));
+    static const QRegularExpression between_words(
+        QStringLiteral("\\W+"), QRegularExpression::UseUnicodePropertiesOption);
+    QStringList wrong;
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        const QString name = button->accessibleName();
+        const QString shown = QString(button->text()).remove(access_key);
+        if (name.isEmpty())
+            continue;
+        // A word within a compound counts: "Farbe" in "Textfarbe".
+        for (const QString &word : shown.split(between_words, Qt::SkipEmptyParts))
+            if (!name.contains(word, Qt::CaseInsensitive)) {
+                wrong << QStringLiteral("%1/%2: %3 / %4")
+                             .arg(window.objectName(), button->objectName(), name, shown);
+                break;
+            }
+    }
+    return wrong;
+}
+
 QString language_list() { return QStringLiteral(HANDTOOLS_LANGUAGES); }
 
 template <typename Control> Control *control(QWidget &window, const char *name)
@@ -307,6 +375,41 @@ private slots:
                 clipped << window->objectName() + QLatin1Char('/') + control;
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
+    }
+
+    // The source texts too: a window's access keys are all its own.
+    void access_keys_unique_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("source") << QString();
+        for (const QString &language : language_list().split(QLatin1Char(',')))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void access_keys_unique()
+    {
+        QFETCH(QString, language);
+        QVERIFY2(common::install_language(*qApp, language, QStringLiteral(HANDTOOLS_QM_FOLDER)),
+            qPrintable(language));
+        Fixtures fixtures;
+        QStringList shared;
+        for (QWidget *window : open_every_window(fixtures))
+            shared << shared_access_keys(*window);
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("\n"))));
+    }
+
+    void button_names_hold_captions_data() { access_keys_unique_data(); }
+
+    void button_names_hold_captions()
+    {
+        QFETCH(QString, language);
+        QVERIFY2(common::install_language(*qApp, language, QStringLiteral(HANDTOOLS_QM_FOLDER)),
+            qPrintable(language));
+        Fixtures fixtures;
+        QStringList wrong;
+        for (QWidget *window : open_every_window(fixtures))
+            wrong << names_without_captions(*window);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
     }
 
     // Also tells a text that is translated in the code but missing from the .ts files: the

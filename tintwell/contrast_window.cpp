@@ -66,10 +66,9 @@ std::span<const common::Control<frmContrast>> frmContrast::control_table()
         { common::member<&frmContrast::sample_label>, "lblContrastSample", 3360, 120, 1320, 675,
             { .caption = QT_TR_NOOP("The quick brown fox"),
                 .accessible_name = QT_TR_NOOP("Sample") } },
-        { common::member<&frmContrast::ratio_label>, "lblContrastRatio", 120, 915, 1335, 255,
-            { .accessible_name = QT_TR_NOOP("Contrast ratio") } },
-        { common::member<&frmContrast::grade_label>, "lblContrastGrade", 1500, 915, 3180, 255,
-            { .accessible_name = QT_TR_NOOP("Grade") } },
+        // No names of their own: a screen reader reads the ratio and the grade they show.
+        { common::member<&frmContrast::ratio_label>, "lblContrastRatio", 120, 915, 1335, 255, {} },
+        { common::member<&frmContrast::grade_label>, "lblContrastGrade", 1500, 915, 3180, 255, {} },
         // Their captions name the colour each would use.
         { common::member<&frmContrast::use_aa_button>, "cmdUseAA", 120, 1260, 2220, 375,
             { .tooltip = QT_TR_NOOP(

@@ -240,6 +240,11 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
     connect(pick_button, &QPushButton::clicked, this, &Form1::pick_clicked);
     connect(history_list, &QListWidget::itemClicked, this, &Form1::history_chosen);
     connect(history_list, &QListWidget::itemActivated, this, &Form1::history_chosen);
+    // A screen reader selects a row, with no click.
+    connect(history_list, &QListWidget::itemSelectionChanged, this, [this] {
+        if (const QList<QListWidgetItem *> rows = history_list->selectedItems(); !rows.isEmpty())
+            history_chosen(rows.front());
+    });
     connect(contrast_button, &QPushButton::clicked, this, &Form1::contrast_clicked);
     connect(clear_history_button, &QPushButton::clicked, this, &Form1::clear_history_clicked);
     connect(export_history_button, &QPushButton::clicked, this, &Form1::export_history_clicked);

@@ -498,7 +498,7 @@ Der Kommentar darf keine Zeilenumbrüche enthalten.</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
+        <translation>S&amp;peichern</translation>
     </message>
     <message>
         <source>You must enter a name for the snippet</source>

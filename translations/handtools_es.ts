@@ -927,7 +927,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formato</translation>
+        <translation>Tipo de código</translation>
     </message>
     <message>
         <source>The colour names were not read.

@@ -106,7 +106,7 @@ Vérifiez le nom du fichier et réessayez.</translation>
     </message>
     <message>
         <source>&amp;All HTML names</source>
-        <translation>&amp;Tous les noms HTML</translation>
+        <translation>Tous les no&amp;ms HTML</translation>
     </message>
     <message>
         <source>Copy c&amp;haracter</source>
@@ -726,7 +726,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>Preview in browser</source>
-        <translation>Aperçu dans le navigateur</translation>
+        <translation>Aperçu web</translation>
     </message>
     <message>
         <source>text color “%1”</source>
@@ -742,7 +742,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>Unknown %1: a browser drops it or shows a color of its own; Preview in browser shows which.</source>
-        <translation>Inconnu&#xa0;: %1. Un navigateur l&apos;ignore ou affiche une couleur à lui&#xa0;; «&#xa0;Aperçu dans le navigateur&#xa0;» montre laquelle.</translation>
+        <translation>Inconnu&#xa0;: %1. Un navigateur l&apos;ignore ou affiche une couleur à lui&#xa0;; «&#xa0;Aperçu web&#xa0;» montre laquelle.</translation>
     </message>
     <message>
         <source>Unknown %1</source>
@@ -1281,7 +1281,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>U&amp;se for AAA</source>
-        <translation>U&amp;tiliser pour AAA</translation>
+        <translation>Ut&amp;iliser pour AAA</translation>
     </message>
     <message>
         <source>%1 reached</source>
@@ -1297,7 +1297,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>U&amp;se %1 for AAA</source>
-        <translation>U&amp;tiliser %1 pour AAA</translation>
+        <translation>Ut&amp;iliser %1 pour AAA</translation>
     </message>
 </context>
 <context>

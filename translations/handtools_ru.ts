@@ -726,7 +726,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>Preview in browser</source>
-        <translation>Открыть в браузере</translation>
+        <translation>Вид в браузере</translation>
     </message>
     <message>
         <source>text color “%1”</source>
@@ -742,7 +742,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>Unknown %1: a browser drops it or shows a color of its own; Preview in browser shows which.</source>
-        <translation>Неизвестно: %1. Браузер отбросит его или покажет свой цвет; «Открыть в браузере» покажет какой.</translation>
+        <translation>Неизвестно: %1. Браузер отбросит его или покажет свой цвет; «Вид в браузере» покажет какой.</translation>
     </message>
     <message>
         <source>Unknown %1</source>
@@ -915,7 +915,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>Pick from &amp;screen</source>
-        <translation>С &amp;экрана</translation>
+        <translation>С э&amp;крана</translation>
     </message>
     <message>
         <source>Take a color from anywhere on the screen: click a pixel, or press Escape to cancel.</source>
@@ -927,7 +927,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Формат</translation>
+        <translation>Вид кода</translation>
     </message>
     <message>
         <source>The colour names were not read.

@@ -115,9 +115,8 @@ namespace {
         if (!folder.valid())
             return errno;
         // Some file systems cannot sync a folder; the rename is done all the same.
-        if (::fsync(folder.get()) != 0 && errno != EINVAL && errno != EROFS)
-            return errno;
-        return 0;
+        const int error = posix::sync_file(folder.get());
+        return error == EINVAL || error == EROFS ? 0 : error;
     }
 
     // File systems on which an overwrite takes new blocks even where the file has them, so
@@ -330,8 +329,8 @@ namespace {
             } else {
                 status = overwrite_keeping_copy(path, st, out.get(), bytes, options.temporary_tag);
             }
-            if (status.ok() && ::fdatasync(out.get()) != 0)
-                status = Status::failure(path, errno);
+            if (int error = status.ok() ? posix::sync_data(out.get()) : 0)
+                status = Status::failure(path, error);
         }
         if (int error = out.close(); error != 0 && status.ok())
             status = Status::failure(path, error);
@@ -383,8 +382,7 @@ namespace {
     {
         // What it replaces was on the disk: so must the new text be before the rename, or a
         // power cut could leave an empty file in its place.
-        if ((existing || options.sync_new_file) && ::fdatasync(fd.get()) != 0) {
-            const int error = errno;
+        if (int error = existing || options.sync_new_file ? posix::sync_data(fd.get()) : 0) {
             fd.reset();
             ::unlink(temporary.c_str());
             return Status::failure(target, error);
@@ -394,8 +392,7 @@ namespace {
             return Status::failure(target, error);
         }
         posix::at_new_name();
-        if (::rename(temporary.c_str(), target.c_str()) != 0) {
-            const int error = errno;
+        if (int error = posix::rename_file(temporary, target)) {
             ::unlink(temporary.c_str());
             return Status::failure(target, error);
         }
@@ -664,8 +661,9 @@ Status sync_folder_entries(const std::string &folder)
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid())
         return Status::failure(folder, errno, " (syncing the folder)");
-    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
-        return Status::failure(folder, errno, " (syncing the folder)");
+    // Some file systems cannot sync a folder; what was renamed into it is there all the same.
+    if (int error = posix::sync_file(fd.get()); error != 0 && error != EINVAL && error != EROFS)
+        return Status::failure(folder, error, " (syncing the folder)");
     return Status::success();
 }
 
@@ -687,8 +685,7 @@ Status write_private_file(const std::string &path, std::string_view bytes)
         return Status::failure(path, error);
     }
     // rename replaces the name itself: a link standing there is replaced, never followed.
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
+    if (int error = posix::rename_file(temporary, path)) {
         ::unlink(temporary.c_str());
         return Status::failure(path, error);
     }
@@ -749,8 +746,8 @@ Status create_file(const std::string &path, std::string_view bytes, bool &create
     };
     if (int error = posix::write_all(fd.get(), bytes))
         return give_up(Status::failure(path, error));
-    if (::fdatasync(fd.get()) != 0)
-        return give_up(Status::failure(path, errno));
+    if (int error = posix::sync_data(fd.get()))
+        return give_up(Status::failure(path, error));
     // Locked before it has its name: an append that finds the new file waits for `then`.
     while (::flock(fd.get(), LOCK_EX) != 0) {
         if (errno != EINTR)
@@ -762,9 +759,8 @@ Status create_file(const std::string &path, std::string_view bytes, bool &create
     bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
     int error = errno;
     if (!linked && (error == EPERM || error == EOPNOTSUPP)) {
-        linked = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE)
-            == 0;
-        error = linked ? 0 : errno;
+        error = posix::rename_new_file(temporary, path);
+        linked = error == 0;
         if (error == EINVAL)
             error = EOPNOTSUPP;
     }
@@ -831,8 +827,8 @@ Status append_to_file(const std::string &path,
     const std::string bytes = make_bytes(existing, exists);
     const off_t old_size = off_t(existing.size());
     int error = posix::pwrite_all(fd.get(), bytes, old_size);
-    if (error == 0 && ::fdatasync(fd.get()) != 0)
-        error = errno;
+    if (error == 0)
+        error = posix::sync_data(fd.get());
     if (error != 0) {
         // No half record is left for the next read to take as one.
         const bool cut = ::ftruncate(fd.get(), old_size) == 0;

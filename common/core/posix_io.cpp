@@ -2,7 +2,10 @@
 #include "posix_io.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <mutex>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,6 +38,42 @@ namespace {
     {
         if (fault.armed)
             fault.budget -= std::min(size, fault.budget);
+    }
+
+    struct SyncRecord {
+        std::atomic<bool> on { false };
+        std::mutex lock;
+        int error = 0;
+        std::vector<syncs::Event> events;
+    };
+    SyncRecord sync_record;
+
+    std::string path_of(int fd)
+    {
+        std::string path(4096, '\0');
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t length = ::readlink(link.c_str(), path.data(), path.size());
+        path.resize(length > 0 ? std::size_t(length) : 0);
+        return path;
+    }
+
+    // Records the call while the seam is on; gives the error the seam makes it fail with.
+    int recorded(syncs::Call call, std::string path, std::string to = {})
+    {
+        if (!sync_record.on.load())
+            return 0;
+        const std::lock_guard hold(sync_record.lock);
+        sync_record.events.push_back({ call, std::move(path), std::move(to) });
+        return call == syncs::Call::rename ? 0 : sync_record.error;
+    }
+
+    template <typename Sync> int sync_loop(Sync sync)
+    {
+        while (sync() != 0) {
+            if (errno != EINTR)
+                return errno;
+        }
+        return 0;
     }
 
     template <typename Write>
@@ -132,15 +171,6 @@ int pwrite_all(int fd, std::string_view bytes, off_t at, std::size_t *written)
         });
 }
 
-int sync_data(int fd)
-{
-    while (::fdatasync(fd) != 0) {
-        if (errno != EINTR)
-            return errno;
-    }
-    return 0;
-}
-
 int allocate(int fd, int mode, off_t length)
 {
     if (fault.armed && std::size_t(length) > fault.budget)
@@ -150,6 +180,34 @@ int allocate(int fd, int mode, off_t length)
             return errno;
     }
     return 0;
+}
+
+int sync_data(int fd)
+{
+    if (int error = recorded(syncs::Call::fdatasync, sync_record.on ? path_of(fd) : ""))
+        return error;
+    return sync_loop([fd] { return ::fdatasync(fd); });
+}
+
+int sync_file(int fd)
+{
+    if (int error = recorded(syncs::Call::fsync, sync_record.on ? path_of(fd) : ""))
+        return error;
+    return sync_loop([fd] { return ::fsync(fd); });
+}
+
+int rename_file(const std::string &from, const std::string &to)
+{
+    // Recorded before it is made: the name renamed is gone afterwards.
+    (void)recorded(syncs::Call::rename, from, to);
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int rename_new_file(const std::string &from, const std::string &to)
+{
+    (void)recorded(syncs::Call::rename, from, to);
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0
+                                                                                            : errno;
 }
 
 namespace faults {
@@ -166,6 +224,24 @@ void at_new_name()
 {
     if (new_name_hook)
         new_name_hook();
+}
+
+namespace syncs {
+    void start_recording(int error)
+    {
+        const std::lock_guard hold(sync_record.lock);
+        sync_record.events.clear();
+        sync_record.error = error;
+        sync_record.on = true;
+    }
+
+    std::vector<Event> stop_recording()
+    {
+        const std::lock_guard hold(sync_record.lock);
+        sync_record.on = false;
+        sync_record.error = 0;
+        return std::move(sync_record.events);
+    }
 }
 
 }

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -66,11 +67,17 @@ inline constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
 [[nodiscard]] int pwrite_all(
     int fd, std::string_view bytes, off_t at, std::size_t *written = nullptr);
 
-// fdatasync(2): the file's bytes (and what reading them back needs) on the disk.
-[[nodiscard]] int sync_data(int fd);
-
 // fallocate(2) with EINTR handled.
 [[nodiscard]] int allocate(int fd, int mode, off_t length);
+
+// fdatasync(2), fsync(2) and rename(2), with EINTR handled where it can come: each gives 0 or
+// the errno of the failure. Every sync and rename of the file layer goes through these, so the
+// sync seam below sees them all.
+[[nodiscard]] int sync_data(int fd);
+[[nodiscard]] int sync_file(int fd);
+[[nodiscard]] int rename_file(const std::string &from, const std::string &to);
+// A rename that never replaces (RENAME_NOREPLACE): EEXIST when `to` is taken.
+[[nodiscard]] int rename_new_file(const std::string &from, const std::string &to);
 
 // A fault seam for tests: after `budget` more bytes, every write and allocation through this
 // layer fails with `error` (ENOSPC, EDQUOT, EIO); a write that crosses the budget first writes
@@ -85,5 +92,20 @@ namespace faults {
 
 // Where the file layer calls the seam above; nothing without a hook.
 void at_new_name();
+
+// A sync seam for tests: while on, each sync and rename above is recorded with the path it
+// touched, in the order made (from every thread), so a test can tell a dropped sync; and a
+// sync may be made to fail with `error`.
+namespace syncs {
+    enum class Call { fdatasync, fsync, rename };
+    struct Event {
+        Call call;
+        std::string path; // the file or folder synced, or the name renamed
+        std::string to; // the new name of a rename
+    };
+    void start_recording(int error = 0);
+    // What was recorded since the start; the seam is off again.
+    std::vector<Event> stop_recording();
+}
 
 }

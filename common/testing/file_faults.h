@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Test support for the file layer's failures: the write-fault seam armed for one scope, the
-// rows every writer's test runs through, and a real full file system where the test may mount
-// one. Standard library, POSIX and QtTest only.
+// rows every writer's test runs through, the syncs and renames a write made, and a real full
+// file system where the test may mount one. Standard library, POSIX and QtTest only.
 #pragma once
 
 #include "common/core/posix_io.h"
@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -32,6 +34,42 @@ struct FaultedWrites {
     ~FaultedWrites() { posix::faults::clear(); }
     FaultedWrites(const FaultedWrites &) = delete;
     FaultedWrites &operator=(const FaultedWrites &) = delete;
+};
+
+// Every sync and rename through the file layer while it lives; with an `error`, every sync
+// fails with it, as a disk that reports a lost write does.
+class RecordedSyncs {
+public:
+    explicit RecordedSyncs(int error = 0) { posix::syncs::start_recording(error); }
+    ~RecordedSyncs() { (void)posix::syncs::stop_recording(); }
+    RecordedSyncs(const RecordedSyncs &) = delete;
+    RecordedSyncs &operator=(const RecordedSyncs &) = delete;
+
+    // The calls made so far, and the seam off: "fdatasync NAME", "fsync NAME"
+    // or "rename NAME -> NAME", each path relative to `folder` ("." for the folder itself) and
+    // a temporary file's random name shown as "~" and the name it stands beside.
+    QStringList calls(const QString &folder)
+    {
+        const QString root = QFileInfo(folder).canonicalFilePath();
+        const auto shown = [&](const std::string &path) {
+            QString name = QString::fromStdString(path);
+            if (name == root)
+                return QString(".");
+            if (name.startsWith(root + '/'))
+                name = name.mid(root.size() + 1);
+            static const QRegularExpression temporary(R"((^|/)\.([^/]+)\.[a-z]+-[^/.]+$)");
+            return name.replace(temporary, R"(\1~\2)");
+        };
+        static const char *const names[] = { "fdatasync", "fsync", "rename" };
+        QStringList out;
+        for (const posix::syncs::Event &event : posix::syncs::stop_recording()) {
+            QString line = QString(names[int(event.call)]) + ' ' + shown(event.path);
+            if (event.call == posix::syncs::Call::rename)
+                line += " -> " + shown(event.to);
+            out << line;
+        }
+        return out;
+    }
 };
 
 struct WriteFault {

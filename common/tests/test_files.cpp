@@ -25,7 +25,30 @@ std::string native(const QString &path) { return QFile::encodeName(path).toStdSt
 const QByteArray old_bytes = "the user's own text\r\n";
 const std::string new_text = std::string(300, 'n') + "\r\n";
 
+// The ways a text reaches a file, each into site.css of `folder`, made ready first.
+enum class Write { replace, create, create_unsynced, hard_linked, through_link, append };
+
+Status write_as(Write way, const QString &folder)
+{
+    const QString path = folder + "/site.css";
+    if (way != Write::create && way != Write::create_unsynced && way != Write::through_link)
+        write_bytes(path, old_bytes);
+    if (way == Write::hard_linked)
+        ::link(native(path).c_str(), native(folder + "/other").c_str());
+    if (way == Write::through_link) {
+        write_bytes(folder + "/real.css", old_bytes);
+        QFile::link("real.css", path);
+    }
+    if (way == Write::append)
+        return files::append_to_file(native(path), [](std::string_view, bool) { return new_text; });
+    files::WriteOptions options;
+    options.sync_new_file = way != Write::create_unsynced;
+    return files::replace_file(native(path), new_text, options);
 }
+
+}
+
+Q_DECLARE_METATYPE(Write)
 
 class TestFiles : public QObject {
     Q_OBJECT
@@ -40,6 +63,10 @@ private slots:
     void read_only_is_said_only_when_it_is_data();
     void read_only_is_said_only_when_it_is();
     void private_file_never_follows_what_stands_at_its_name();
+    void texts_are_synced_before_their_names_data();
+    void texts_are_synced_before_their_names();
+    void a_failed_sync_fails_the_write_data();
+    void a_failed_sync_fails_the_write();
     void append_is_cut_back_on_a_failed_write_data();
     void append_is_cut_back_on_a_failed_write();
     void appends_at_once_never_glue_records();
@@ -95,7 +122,26 @@ void TestFiles::replace_keeps_permissions_and_links()
     QVERIFY(::link(native(real).c_str(), native(other).c_str()) == 0);
     QVERIFY(files::replace_file(native(real), "third").ok());
     QCOMPARE(bytes_of(other), QByteArray("third"));
+    // A shorter text leaves nothing of the longer one behind it.
+    QVERIFY(files::replace_file(native(real), "4th").ok());
+    QCOMPARE(bytes_of(other), QByteArray("4th"));
     QCOMPARE(entries(folder.path()), QStringList({ "link.css", "other.css", "real.css" }));
+
+    // A link to a file still to be made: the file is made where it points, the link stays.
+    const QString dangling = folder.filePath("later.css");
+    QVERIFY(QFile::link("made/later.css", dangling));
+    QVERIFY(QDir(folder.path()).mkdir("made"));
+    QVERIFY(files::replace_file(native(dangling), "later").ok());
+    QVERIFY(QFileInfo(dangling).isSymLink());
+    QCOMPARE(bytes_of(folder.filePath("made/later.css")), QByteArray("later"));
+
+    // A new file gets what any new file gets: 0666 less the umask.
+    const mode_t umask_before = ::umask(027);
+    const Status made = files::replace_file(native(folder.filePath("new.css")), "new");
+    ::umask(umask_before);
+    QVERIFY(made.ok());
+    QVERIFY(::stat(native(folder.filePath("new.css")).c_str(), &st) == 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0640));
 }
 
 void TestFiles::targets_that_are_no_regular_file_are_refused()
@@ -111,6 +157,12 @@ void TestFiles::targets_that_are_no_regular_file_are_refused()
         QString::fromStdString(status.message()), "/dev/null: is a device, not a regular file");
     status = files::replace_file(native(folder.path()), "x");
     QCOMPARE(QString::fromStdString(status.message()), folder.path() + ": Is a directory");
+    // Nor is anything added to a FIFO or a device that is there already.
+    status = files::append_to_file(native(fifo), [](std::string_view, bool) { return "x"; });
+    QCOMPARE(QString::fromStdString(status.message()), fifo + ": is a FIFO, not a regular file");
+    status = files::append_to_file("/dev/null", [](std::string_view, bool) { return "x"; });
+    QCOMPARE(
+        QString::fromStdString(status.message()), "/dev/null: is a device, not a regular file");
     status = files::replace_file(native(folder.filePath("none/x.css")), "x");
     QCOMPARE(QString::fromStdString(status.reason), QString("No such file or directory"));
     // A command-line program writes a device as a stream when asked to.
@@ -274,6 +326,66 @@ void TestFiles::private_file_never_follows_what_stands_at_its_name()
     QCOMPARE(entries(folder.path()), QStringList({ "glyphory.tmp.html", "theirs.txt" }));
 }
 
+void TestFiles::texts_are_synced_before_their_names_data()
+{
+    QTest::addColumn<Write>("way");
+    QTest::addColumn<QStringList>("calls");
+    // The text is on the disk before its name replaces the old one, and the new name is on the
+    // disk once the call returns.
+    const QStringList replaced { "fdatasync ~site.css", "rename ~site.css -> site.css", "fsync ." };
+    QTest::newRow("a file replaced") << Write::replace << replaced;
+    QTest::newRow("a new file") << Write::create << replaced;
+    QTest::newRow("the file a link names")
+        << Write::through_link
+        << QStringList { "fdatasync ~real.css", "rename ~real.css -> real.css", "fsync ." };
+    // A new output that a power cut loses is made again from its input.
+    QTest::newRow("a new output") << Write::create_unsynced
+                                  << QStringList { "rename ~site.css -> site.css" };
+    QTest::newRow("written into a file with other links")
+        << Write::hard_linked << QStringList { "fdatasync site.css" };
+    QTest::newRow("an append") << Write::append << QStringList { "fdatasync site.css" };
+}
+
+void TestFiles::texts_are_synced_before_their_names()
+{
+    QFETCH(Write, way);
+    QFETCH(QStringList, calls);
+    QTemporaryDir folder;
+    RecordedSyncs syncs;
+    QVERIFY(write_as(way, folder.path()).ok());
+    QCOMPARE(syncs.calls(folder.path()), calls);
+}
+
+void TestFiles::a_failed_sync_fails_the_write_data()
+{
+    QTest::addColumn<Write>("way");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("a file replaced") << Write::replace << QStringList { "site.css" };
+    QTest::newRow("a new file") << Write::create << QStringList {};
+    QTest::newRow("written into a file with other links")
+        << Write::hard_linked << QStringList { "other", "site.css" };
+    QTest::newRow("an append") << Write::append << QStringList { "site.css" };
+}
+
+// A disk that reports a lost write only at the sync: the failure is the caller's to see, the
+// old text stays where it can, and no temporary file is left.
+void TestFiles::a_failed_sync_fails_the_write()
+{
+    QFETCH(Write, way);
+    QFETCH(QStringList, left);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("site.css");
+    Status status;
+    {
+        RecordedSyncs syncs(EIO);
+        status = write_as(way, folder.path());
+    }
+    QCOMPARE(QString::fromStdString(status.message()), path + ": " + reason_of(EIO));
+    QCOMPARE(entries(folder.path()), left);
+    if (way == Write::replace || way == Write::append)
+        QCOMPARE(bytes_of(path), old_bytes);
+}
+
 void TestFiles::append_is_cut_back_on_a_failed_write_data()
 {
     add_write_fault_columns();
@@ -399,6 +511,13 @@ void TestFiles::readers_are_bounded()
     QCOMPARE(bytes.size(), files::data_file_limit);
     // About the input's size in memory, not twice that.
     QVERIFY(bytes.capacity() <= files::data_file_limit + 64);
+
+    // A file whose size says nothing of what it holds, as /proc's files say 0: the cap holds
+    // while it is read.
+    status = files::read_file("/proc/self/maps", bytes, 16);
+    QCOMPARE(QString::fromStdString(status.reason),
+        QString("is larger than 16 bytes, the most this file may hold"));
+    QVERIFY(bytes.empty());
 }
 
 void TestFiles::real_full_disk()

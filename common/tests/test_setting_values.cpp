@@ -36,6 +36,8 @@ void TestSettingValues::conversions_data()
     QTest::newRow("negative coordinate") << "-1500" << nb(true) << ni(-1500) << nd(-1500);
     QTest::newRow("fraction rounds half to even") << "2.5" << nb(true) << ni(2) << nd(2.5);
     QTest::newRow("spaces around") << " 1 " << nb(true) << ni(1) << nd(1);
+    QTest::newRow("a tab before") << "\t7440" << nb(true) << ni(7440) << nd(7440);
+    QTest::newRow("a tab after") << "True\t" << nb(true) << ni() << nd();
     QTest::newRow("beyond 16 bits") << "40000" << nb(true) << ni() << nd(40000);
     QTest::newRow("16-bit top, 32767") << "32767" << nb(true) << ni(32767) << nd(32767);
     QTest::newRow("16-bit bottom, -32768") << "-32768" << nb(true) << ni(-32768) << nd(-32768);

@@ -18,6 +18,7 @@ private slots:
     void missing_key_reads_the_default_as_text();
     void written_text_reads_back_and_stands_in_the_file();
     void typed_reads_fall_back_to_the_default();
+    void a_comma_written_by_hand_stays_in_the_value();
     void typed_reads_data();
     void typed_reads();
     void applications_keep_apart();
@@ -62,6 +63,18 @@ void TestSettingsStore::typed_reads_fall_back_to_the_default()
     QCOMPARE(s.store.read_boolean({ "Slimtag", "Settings", "InsertSpace", 0 }), false);
     QCOMPARE(s.store.read_small_integer({ "Slimtag", "Settings", "Remove2Spaces", 1 }), 1);
     QCOMPARE(s.store.read_number({ "Launcher", "WindowPos", "Top", 0 }), 0.0);
+}
+
+// INI files are edited by hand too: an unquoted comma is no list for the store.
+void TestSettingsStore::a_comma_written_by_hand_stays_in_the_value()
+{
+    TempSettings s;
+    s.store.write_setting("Launcher", "WindowPos", "Left", "0"); // makes the file
+    QVERIFY(common::testing::write_bytes(
+        s.store.file_path("Launcher"), "[WindowPos]\r\nTop=12,5\r\nLeft=1,2,3\r\n"));
+    QCOMPARE(s.store.read_setting("Launcher", "WindowPos", "Top", 0), QString("12,5"));
+    QCOMPARE(s.store.read_setting("Launcher", "WindowPos", "Left", 0), QString("1,2,3"));
+    QCOMPARE(s.store.read_number({ "Launcher", "WindowPos", "Top", 7 }), 7.0);
 }
 
 void TestSettingsStore::typed_reads_data()

@@ -88,23 +88,27 @@ void TestTextFile::decode()
 
 void TestTextFile::encode_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("utf8");
     QTest::addColumn<QByteArray>("latin1");
-    QTest::newRow("ASCII") << "a <b>" << QByteArray("a <b>");
-    QTest::newRow("Latin-1 letter") << QString::fromUtf8("caf\xC3\xA9") << QByteArray("caf\xE9");
+    QTest::newRow("ASCII") << QByteArray("a <b>") << QByteArray("a <b>");
+    QTest::newRow("Latin-1 letter") << QByteArray("caf\xC3\xA9") << QByteArray("caf\xE9");
+    QTest::newRow("the last Latin-1 letter") << QByteArray("\xC3\xBF") << QByteArray("\xFF");
+    QTest::newRow("the first past Latin-1") << QByteArray("\xC4\x80") << QByteArray("&#256;");
     QTest::newRow("euro sign as a reference")
-        << QString::fromUtf8("\xE2\x82\xAC 5") << QByteArray("&#8364; 5");
-    QTest::newRow("beyond the BMP")
-        << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray("&#128512;");
+        << QByteArray("\xE2\x82\xAC 5") << QByteArray("&#8364; 5");
+    QTest::newRow("beyond the BMP") << QByteArray("\xF0\x9F\x98\x80") << QByteArray("&#128512;");
+    // Text that came from a Latin-1 file already: its bytes go back as they were.
+    QTest::newRow("bytes that are no UTF-8")
+        << QByteArray("d\xE9j\xE0 vu") << QByteArray("d\xE9j\xE0 vu");
 }
 
 void TestTextFile::encode()
 {
-    QFETCH(QString, text);
+    QFETCH(QByteArray, utf8);
     QFETCH(QByteArray, latin1);
-    const std::string utf8 = text.toStdString();
-    QCOMPARE(QByteArray::fromStdString(common::text_file::encode(utf8, Encoding::Latin1)), latin1);
-    QCOMPARE(common::text_file::encode(utf8, Encoding::Utf8), utf8);
+    const std::string text = utf8.toStdString();
+    QCOMPARE(QByteArray::fromStdString(common::text_file::encode(text, Encoding::Latin1)), latin1);
+    QCOMPARE(common::text_file::encode(text, Encoding::Utf8), text);
 }
 
 void TestTextFile::utf8_steps_data()

@@ -115,6 +115,7 @@ void TestCharacterReferences::numeric_data()
     QTest::newRow("first surrogate") << 0xD800ull << 0xFFFDu;
     QTest::newRow("last surrogate") << 0xDFFFull << 0xFFFDu;
     QTest::newRow("noncharacter stays") << 0xFFFEull << 0xFFFEu;
+    QTest::newRow("U+FFFF stays") << 0xFFFFull << 0xFFFFu;
     QTest::newRow("last code point") << 0x10FFFFull << 0x10FFFFu;
     QTest::newRow("past the last") << 0x110000ull << 0xFFFDu;
 }

@@ -88,6 +88,8 @@ private slots:
     void unicode_names();
     void forms_data();
     void forms();
+    void numbers_at_their_limits_data();
+    void numbers_at_their_limits();
     void the_charts_lists();
     void code_points();
     void unicode_facts();
@@ -366,6 +368,72 @@ void TestEntitySearch::forms()
 {
     QFETCH(FormRow, row);
     QCOMPARE(code_in_form(row.form, row.named_code, row.characters), row.code);
+}
+
+void TestEntitySearch::numbers_at_their_limits_data()
+{
+    using K = SearchOutcome::Kind;
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<uint>("character");
+    QTest::addColumn<QString>("decimal");
+    // The last character there is, the first past it, the ends of the surrogates and of the
+    // noncharacters, and the ends of the block a page reads as old Windows characters.
+    const struct {
+        const char *query;
+        K kind;
+        char32_t character;
+        const char *decimal; // the number the window offers for it; "" for none
+    } rows[] = {
+        { "U+10FFFD", K::Unnamed, 0x10FFFD, "&#1114109;" },
+        { "U+10FFFF", K::NoReference, 0x10FFFF, "" },
+        { "&#1114111;", K::NoReference, 0x10FFFF, "" },
+        { "U+110000", K::NotCharacter, 0, "" },
+        { "&#x110000;", K::NotCharacter, 0, "" },
+        { "&#1114112;", K::NotCharacter, 0, "" },
+        { "U+0", K::NotCharacter, 0, "" },
+        { "U+D7FF", K::Unnamed, 0xD7FF, "&#55295;" },
+        { "U+D800", K::NotCharacter, 0, "" },
+        { "U+DFFF", K::NotCharacter, 0, "" },
+        { "U+E000", K::Unnamed, 0xE000, "&#57344;" },
+        { "U+FDCF", K::Unnamed, 0xFDCF, "&#64975;" },
+        { "U+FDD0", K::NoReference, 0xFDD0, "" },
+        { "U+FDEF", K::NoReference, 0xFDEF, "" },
+        { "U+FDF0", K::Unnamed, 0xFDF0, "&#65008;" },
+        { "U+FFFD", K::Unnamed, 0xFFFD, "&#65533;" },
+        { "U+1FFFE", K::NoReference, 0x1FFFE, "" },
+        { "U+1F", K::NoReference, 0x1F, "" },
+        { "32", K::Unnamed, 0x20, "&#32;" },
+        { "126", K::Unnamed, 0x7E, "&#126;" },
+        { "127", K::NoReference, 0x7F, "" },
+        { "&#128;", K::Unnamed, 0x20AC, "&#8364;" },
+        { "&#159;", K::Unnamed, 0x178, "&#376;" },
+        { "&#160;", K::Unnamed, 0xA0, "&#160;" },
+        { "U+000000E9", K::Found, 0, "" },
+        { "U+0000000E9", K::NoMatch, 0, "" },
+        { "&#x0000E9;", K::Found, 0, "" },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.query) << QString::fromUtf8(row.query) << int(row.kind)
+                                 << uint(row.character) << QString::fromUtf8(row.decimal);
+}
+
+void TestEntitySearch::numbers_at_their_limits()
+{
+    QFETCH(QString, query);
+    QFETCH(int, kind);
+    QFETCH(uint, character);
+    QFETCH(QString, decimal);
+    SearchOutcome outcome = search_lists(parse_query(query.toStdString()), SearchEntries(chosen),
+        SearchEntries(every), Listing::Chosen, false);
+    QCOMPARE(int(outcome.kind), kind);
+    QCOMPARE(uint(outcome.characters.first), character);
+    if (kind == int(SearchOutcome::Kind::Found))
+        QCOMPARE(outcome.matches, std::vector<std::size_t> { 1 });
+    const std::optional<std::string> number
+        = code_in_form(CodeForm::Decimal, {}, Characters { char32_t(character) });
+    if (character != 0)
+        QCOMPARE(QString::fromStdString(number.value_or("")), decimal);
 }
 
 // The window's two lists as the search reads them: chars.txt, whose entries give their

@@ -226,6 +226,16 @@ void TestGlyphoryStrip::forms_and_their_setting()
     QCOMPARE(tool.code_box()->text(), QString("&#x3C;"));
     tool.click_row(0);
     QCOMPARE(tool.code_box()->text(), QString("&#x3C;"));
+
+    // A stored form the window does not have is the name form.
+    for (const char *stored : { "3", "-1", "x" }) {
+        tool.window->close();
+        tool.settings.store.write_setting("Glyphory", "Options", "CodeForm", stored);
+        tool.show();
+        Strip damaged(tool);
+        QVERIFY2(damaged.name->isChecked(), stored);
+        QCOMPARE(tool.code_box()->text(), QString("&lt;"));
+    }
 }
 
 void TestGlyphoryStrip::forms_a_code_offers()

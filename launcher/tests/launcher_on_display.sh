@@ -5,6 +5,8 @@
 #  - bare, with an empty settings store: the bar opens at (0, 0), 288 x 43 pixels; the keyboard
 #    moves between the icons and starts the tools (Tab, Right, Return, Space), Escape ends the
 #    bar and stores the place 0, 0; a click on the exit icon ends it too;
+#  - the mouse and keys as the server delivers them: double-clicks on the bar and on an icon,
+#    a drag, a held key;
 #  - under openbox: the client area opens at the stored place, and a place off the screen opens
 #    on it.
 # It ends only what it started, by PID.
@@ -67,6 +69,33 @@ grep -qx 'Left=0' "$ini" && grep -qx 'Top=0' "$ini" || fail "Escape stored: $(ca
 start_bar
 xdotool mousemove 254 21 click 1
 wait_for_exit "$bar" || fail "the bar is still there after its exit icon"
+
+# The mouse and keys as the server delivers them. A double-click on the bar turns stay-on-top
+# on, and its release ends the press: the pointer moved afterwards leaves the bar where it is,
+# so the next double-click, on the Tintwell icon, finds that icon and starts it once, leaving
+# stay-on-top alone. A drag moves the bar with the pointer. A held Return starts its tool once
+# for all the repeats the server sends.
+rm -f "$work/started"
+printf '[WindowPos]\nAlwaysOnTop=0\nLeft=0\nTop=0\n' >"$ini"
+start_bar
+xset r rate 100 50
+xdotool mousemove 7 21 click --repeat 2 --delay 100 1
+xdotool mousemove 300 200 sleep 0.1 mousemove 68 21 click --repeat 2 --delay 100 1
+wait_for_starts tintwell
+xdotool mousemove 7 21 mousedown 1 mousemove 57 46 mousemove 107 71 mouseup 1
+eventually client_place_is "$bar_window" "100 50" \
+    || fail "dragged by 100, 50: the bar is at $(client_area "$bar_window")"
+focus_window Launcher || fail "the bar takes no keyboard focus"
+# The hold is what is tested: long enough for several of the server's repeats.
+xdotool keydown Return sleep 1 keyup Return
+xdotool key Right Return
+wait_for_starts tintwell tintwell stylarc
+xdotool key Escape
+wait_for_exit "$bar" || fail "the bar is still there after Escape"
+for line in AlwaysOnTop=1 Left=1500 Top=750; do
+    grep -qx "$line" "$ini" || fail "not $line after the mouse: $(cat "$ini")"
+done
+xset r rate 660 25
 
 # Under a window manager: the client area at the stored place, and on the screen.
 start_window_manager

@@ -3,6 +3,8 @@
 // the real program run that way without any display.
 #include "slimtag/batch.h"
 
+#include "common/testing/file_faults.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -196,6 +198,10 @@ private slots:
 
     void folder_into_an_output_tree();
     void output_tree_never_writes_through_what_it_finds();
+    void output_tree_keeps_modes_and_link_texts();
+    void output_tree_holds_no_half_file_after_a_failed_write();
+    void output_tree_is_synced_before_the_run_ends();
+    void a_folder_that_cannot_be_read_is_named();
     void folder_in_place();
     void one_file_under_two_names_is_compacted_once();
     void check_lists_what_would_change();
@@ -566,6 +572,104 @@ void TestBatch::output_tree_never_writes_through_what_it_finds()
     QVERIFY(source.st_ino != copy.st_ino);
 }
 
+void TestBatch::output_tree_keeps_modes_and_link_texts()
+{
+    InFolder here;
+    const mode_t umask_before = ::umask(022);
+    // Link texts about the sizes where a reader's buffer runs out, up to the longest there is.
+    Tree site = { { "page.html", "<p>\n  a</p>" }, { "done.html", "<p>done</p>" },
+        { "run.sh", "echo  hi\n" } };
+    for (const std::size_t length : { 1, 255, 256, 257, 511, 512, 1000, 4095 })
+        site["link" + std::to_string(length)] = "-> " + std::string(length, 'x');
+    make_tree("site", site);
+    const std::map<std::string, mode_t> modes
+        = { { "page.html", 0640 }, { "done.html", 0604 }, { "run.sh", 0750 } };
+    for (const auto &[name, mode] : modes)
+        QVERIFY(::chmod(("site/" + name).c_str(), mode) == 0);
+    const Run run = batch({ "--safe", "-r", "-o", "dist", "site" }, all_off());
+    ::umask(umask_before);
+    QCOMPARE(QString::fromStdString(run.err), QString());
+    QCOMPARE(run.status, 0);
+    site["page.html"] = "<p> a</p>";
+    QCOMPARE(shown(tree_of("dist")), shown(site));
+    for (const auto &[name, mode] : modes) {
+        struct stat st { };
+        QVERIFY(::stat(("dist/" + name).c_str(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode);
+    }
+}
+
+// A disk that fills during the run: the file it was writing goes, what was written before
+// stays whole, and the run fails naming the reason.
+void TestBatch::output_tree_holds_no_half_file_after_a_failed_write()
+{
+    InFolder here;
+    const Tree site = { { "a.html", "<p>\n  first</p>" }, { "b.html", "<p>\n  second page</p>" },
+        { "c.html", "<p>\n  third page</p>" } };
+    const Tree compacted = { { "a.html", "<p> first</p>" }, { "b.html", "<p> second page</p>" },
+        { "c.html", "<p> third page</p>" } };
+    make_tree("site", site);
+    for (const std::size_t budget : { 0, 5, 13, 20 }) {
+        const std::string out = "dist" + std::to_string(budget);
+        Run run;
+        {
+            common::testing::FaultedWrites faults(budget, ENOSPC);
+            run = batch({ "--safe", "-r", "-j1", "-o", out, "site" }, all_off());
+        }
+        QCOMPARE(run.status, 1);
+        QVERIFY2(QString::fromStdString(run.err).contains(common::testing::reason_of(ENOSPC)),
+            run.err.c_str());
+        for (const auto &[name, bytes] : tree_of(out))
+            QCOMPARE(shown(bytes), shown(compacted.at(name)));
+    }
+}
+
+void TestBatch::output_tree_is_synced_before_the_run_ends()
+{
+    InFolder here;
+    make_tree(
+        "site", { { "a.html", "<p>\n  a</p>" }, { "b.png", "b" }, { "sub/c.html", "<p>c</p>" } });
+    {
+        common::testing::RecordedSyncs syncs;
+        const Run run = batch({ "--safe", "-r", "-o", "dist", "site" }, all_off());
+        QCOMPARE(run.status, 0);
+        // Each file by itself, and then each folder that holds a new name, once its files are.
+        const QStringList calls = syncs.calls(QDir::currentPath());
+        const auto at = [&](const QString &call) {
+            const qsizetype k = calls.indexOf(call);
+            if (k < 0)
+                qWarning("%s not made: %s", qPrintable(call), qPrintable(calls.join(", ")));
+            return k;
+        };
+        const qsizetype dist = at("fsync dist");
+        const qsizetype sub = at("fsync dist/sub");
+        QVERIFY(dist >= 0 && sub >= 0);
+        for (const QString name : { "dist/a.html", "dist/b.png" })
+            QVERIFY(at("fdatasync " + name) >= 0 && at("fdatasync " + name) < dist);
+        QVERIFY(at("fdatasync dist/sub/c.html") >= 0 && at("fdatasync dist/sub/c.html") < sub);
+    }
+    // A disk that reports a lost write only at the sync: the run fails and says why.
+    common::testing::RecordedSyncs failing(EIO);
+    const Run run = batch({ "--safe", "-r", "-o", "out", "site" }, all_off());
+    QCOMPARE(run.status, 1);
+    QVERIFY2(
+        QString::fromStdString(run.err).contains(common::testing::reason_of(EIO)), run.err.c_str());
+}
+
+void TestBatch::a_folder_that_cannot_be_read_is_named()
+{
+    if (::geteuid() == 0)
+        QSKIP("the superuser reads every folder");
+    InFolder here;
+    make_tree("site", { { "a.html", "<p>\n  a</p>" }, { "locked/b.html", "<p>\n  b</p>" } });
+    QVERIFY(::chmod("site/locked", 0) == 0);
+    const Run run = batch({ "--safe", "-r", "-q", "site" }, all_off());
+    ::chmod("site/locked", 0755);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromStdString(run.err), "slimtag: site/locked: Permission denied\n");
+    QCOMPARE(read_file("site/a.html"), std::string("<p> a</p>"));
+}
+
 void TestBatch::folder_in_place()
 {
     InFolder here;
@@ -632,10 +736,14 @@ void TestBatch::check_lists_what_would_change()
     InFolder here;
     make_tree("site", site);
     write_file("same-length.html", "<p>a\nb</p>");
+    write_file("bom-done.html", "\xEF\xBB\xBF<p>a</p>");
+    write_file("bom-spaced.html", "\xEF\xBB\xBF<p>  a</p>");
     struct Case {
         std::vector<std::string> arguments;
         int status;
         std::string out;
+        std::string input = {};
+        std::string err = {};
     };
     const Case cases[] = {
         { .arguments = { "--safe", "--check", "-r", "site" },
@@ -653,12 +761,34 @@ void TestBatch::check_lists_what_would_change()
             .out = "site/about/done.html: 12 bytes, compacted already\n"
                    "site/index.html: 29 -> 25 bytes, would change\n"
                    "2 files, 41 B -> 37 B, saved 9.8%, 1 would change\n" },
+        // A byte order mark is part of the page, never a change of its own.
+        { .arguments = { "--safe", "--check", "bom-done.html" }, .status = 0, .out = "" },
+        { .arguments = { "--safe", "--check", "bom-spaced.html" },
+            .status = 1,
+            .out = "bom-spaced.html\n" },
+        // Standard input is checked as a file named "-", its text never echoed: the report
+        // goes where it goes whenever a stream is read.
+        { .arguments = { "--safe", "--check", "-" },
+            .status = 1,
+            .out = "",
+            .input = "<p>\n  a</p>",
+            .err = "-\n" },
+        { .arguments = { "--safe", "--check", "-" },
+            .status = 0,
+            .out = "",
+            .input = "\xEF\xBB\xBF<p>a</p>" },
+        { .arguments = { "--safe", "--check", "-v", "-" },
+            .status = 2,
+            .out = "",
+            .input = std::string("\xFF\xFE<\0p\0>\0", 8),
+            .err = "slimtag: -: UTF-16 text, not 8-bit text; left as it is\n"
+                   "0 files, 0 B -> 0 B, saved 0.0%, 1 failed\n" },
     };
     for (const Case &c : cases) {
-        const Run run = batch(c.arguments, all_off());
+        const Run run = batch(c.arguments, all_off(), c.input);
         QCOMPARE(QString::fromStdString(run.out), QString::fromStdString(c.out));
         QCOMPARE(run.status, c.status);
-        QCOMPARE(QString::fromStdString(run.err), QString());
+        QCOMPARE(QString::fromStdString(run.err), QString::fromStdString(c.err));
         QCOMPARE(shown(tree_of("site")), shown(with_folders(site)));
     }
     // Once compacted, the check passes.
@@ -820,6 +950,12 @@ void TestBatch::several_files_into_a_folder()
         "slimtag: ./c.html: the output would replace this very file\n");
     QCOMPARE(onto_itself.status, 1);
     QCOMPARE(read_file("c.html"), std::string("c  d"));
+
+    // One FILE and an OUT that ends with "/": a folder, made for it.
+    const Run into_new = batch({ "-q", "-o", "one/", "c.html" }, all_on());
+    QCOMPARE(QString::fromStdString(into_new.err), QString());
+    QCOMPARE(into_new.status, 0);
+    QCOMPARE(shown(tree_of("one")), shown(Tree { { "c.html", "c d\r\n" } }));
 }
 
 void TestBatch::messages_stay_one_line_and_name_the_reason()
@@ -839,6 +975,12 @@ void TestBatch::messages_stay_one_line_and_name_the_reason()
     QVERIFY(in >= 0 && full >= 0);
     QVERIFY(::write(in, "a  b", 4) == 4 && ::lseek(in, 0, SEEK_SET) == 0);
     QCOMPARE(run_batch({ "-" }, all_on(), in, full, err), 1);
+    QCOMPARE(QString::fromStdString(err.str()), "slimtag: -: No space left on device\n");
+    // Nor can it take the report of a file compacted in place: the run fails, and says so.
+    write_file(dir.filePath("page.html"), "<p>\n  a</p>");
+    err.str("");
+    QCOMPARE(
+        run_batch({ "-v", dir.filePath("page.html").toStdString() }, all_off(), in, full, err), 1);
     QCOMPARE(QString::fromStdString(err.str()), "slimtag: -: No space left on device\n");
     ::close(in);
     ::close(full);

@@ -90,6 +90,17 @@ private slots:
                                               << "slimtag: неизвестный параметр '--bogus'";
         QTest::newRow("the C locale") << QString() << "C.UTF-8"
                                       << "slimtag: unknown option '--bogus'";
+        // As in gettext: the plain C locale asks for the source texts over LANGUAGE, and
+        // C.UTF-8 does not.
+        QTest::newRow("LANGUAGE under LANG=C") << "de"
+                                               << "C"
+                                               << "slimtag: unknown option '--bogus'";
+        QTest::newRow("LANGUAGE under LANG=POSIX") << "fr"
+                                                   << "POSIX"
+                                                   << "slimtag: unknown option '--bogus'";
+        QTest::newRow("LANGUAGE under C.UTF-8") << "de"
+                                                << "C.UTF-8"
+                                                << "slimtag: unbekannte Option '--bogus'";
     }
 
     void language_from_environment()

@@ -155,6 +155,14 @@ void TestPreviewStyle::size_data()
     };
     for (const SizeRow &row : rows)
         QTest::newRow(row.name) << row;
+    // Every unit and keyword a browser takes, each at a size that makes a round number of CSS
+    // pixels (96 to the inch; em, rem and % of the page's 16 pixels, ex and ch half of it).
+    const std::pair<const char *, double> sizes[] = { { "12px", 12 }, { "72pt", 96 }, { "6pc", 96 },
+        { "1in", 96 }, { "2.54cm", 96 }, { "101.6Q", 96 }, { "1.5rem", 24 }, { "2ex", 16 },
+        { "3ch", 24 }, { "xx-small", 9 }, { "x-small", 10 }, { "small", 13 }, { "medium", 16 },
+        { "x-large", 24 }, { "xx-large", 32 }, { "xxx-large", 48 } };
+    for (const auto &[value, pixels] : sizes)
+        QTest::addRow("%s", value) << SizeRow { .name = value, .value = value, .pixels = pixels };
 }
 
 void TestPreviewStyle::size()

@@ -227,6 +227,18 @@ void TestStylarcPreview::preview_data()
             .background = {},
             .decoration = "",
             .align = Qt::AlignLeft },
+        { .name = "a size between two pixels is rounded: 11pt is 14.67 pixels",
+            .change =
+                [](const Tool &tool) {
+                    tool.tick("2");
+                    tool.box("Text1")->setText("11");
+                },
+            .families = page_font,
+            .pixel_size = 15,
+            .text = Qt::black,
+            .background = {},
+            .decoration = "",
+            .align = Qt::AlignLeft },
         { .name = "a huge size is laid out no larger than the line can show",
             .change =
                 [](const Tool &tool) {

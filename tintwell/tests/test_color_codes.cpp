@@ -36,6 +36,13 @@ void TestColorCodes::codes_of_values_data()
                                         << "#FF0000";
     QTest::newRow("three digits: green's low digit first") << 4095 << "FFF"
                                                            << "#FF0F00";
+    // Distinct digits show where each one goes.
+    QTest::newRow("three distinct digits") << 0x123 << "123"
+                                           << "#230100";
+    QTest::newRow("four distinct digits") << 0x1234 << "1234"
+                                          << "#341200";
+    QTest::newRow("five distinct digits") << 0x12345 << "12345"
+                                          << "#452301";
     QTest::newRow("five digits: blue's low digit first") << 65536 << "10000"
                                                          << "#000001";
     QTest::newRow("six digits, blue first") << 16443110 << "FAE6E6"

@@ -3,6 +3,8 @@
 
 #include "tintwell_tool.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -113,6 +115,12 @@ void TestTintwellContrast::checks_two_colours()
     QTest::keyClicks(text, row.text);
     QCOMPARE(checker.label("lblContrastRatio"), QString(row.ratio));
     QCOMPARE(checker.label("lblContrastGrade"), QString(row.grade));
+    // A screen reader hears the ratio and the grade themselves.
+    for (const char *name : { "lblContrastRatio", "lblContrastGrade" }) {
+        QAccessibleInterface *access
+            = QAccessible::queryAccessibleInterface(child<QLabel>(*checker.window, name));
+        QCOMPARE(access->text(QAccessible::Name), checker.label(name));
+    }
     QCOMPARE(checker.button("cmdUseAA")->text(), QString(row.aa));
     QCOMPARE(checker.button("cmdUseAAA")->text(), QString(row.aaa));
     QCOMPARE(checker.button("cmdUseAA")->isEnabled(), row.aa_on);

@@ -18,6 +18,8 @@ private slots:
     void captions_fit();
     void pick_from_a_painted_screen();
     void pick_by_keyboard();
+    void pick_by_keyboard_at_the_edges_data();
+    void pick_by_keyboard_at_the_edges();
     void pick_cancelled();
     void sessions_without_a_grab_data();
     void sessions_without_a_grab();
@@ -296,6 +298,58 @@ void TestTintwellWindow::pick_by_keyboard()
     QCOMPARE(tool.text(), QString("black"));
     QTest::keyClick(overlay, Qt::Key_Return);
     QCOMPARE(tool.text(), QString("#130B07"));
+
+    // Space takes the pixel too.
+    overlay = open_overlay(tool);
+    QVERIFY(overlay);
+    QApplication::sendEvent(overlay, &move);
+    QTest::keyClick(overlay, Qt::Key_Space);
+    QCOMPARE(tool.text(), QString("#0A0A07"));
+}
+
+void TestTintwellWindow::pick_by_keyboard_at_the_edges_data()
+{
+    // The painted screen is 200 by 120 pixels; the pixel at (x, y) is #XXYY07.
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QString>("keys"); // L R U D, in small letters with Shift
+    QTest::addColumn<QString>("code");
+    QTest::newRow("ten to the left stop at the left edge") << QPoint(3, 40) << "l"
+                                                           << "#002807";
+    QTest::newRow("ten up stop at the top edge") << QPoint(30, 4) << "u"
+                                                 << "#1E0007";
+    QTest::newRow("the top left corner holds") << QPoint(0, 0) << "LUlu"
+                                               << "#000007";
+    QTest::newRow("ten to the right stop at the last pixel") << QPoint(195, 40) << "r"
+                                                             << "#C72807";
+    QTest::newRow("ten down stop at the last row") << QPoint(30, 115) << "d"
+                                                   << "#1E7707";
+    QTest::newRow("the bottom right corner holds") << QPoint(199, 119) << "RDrd"
+                                                   << "#C77707";
+    QTest::newRow("and the way back is a pixel a press") << QPoint(199, 119) << "rL"
+                                                         << "#C67707";
+}
+
+void TestTintwellWindow::pick_by_keyboard_at_the_edges()
+{
+    QFETCH(QPoint, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, code);
+    Tool tool;
+    tool.screen.picture = painted_screen();
+    tool.window->show();
+    PickOverlay *overlay = open_overlay(tool);
+    QVERIFY(overlay);
+    QMouseEvent move(QEvent::MouseMove, QPointF(start), overlay->mapToGlobal(QPointF(start)),
+        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(overlay, &move);
+    const std::map<QChar, Qt::Key> arrows = { { 'l', Qt::Key_Left }, { 'r', Qt::Key_Right },
+        { 'u', Qt::Key_Up }, { 'd', Qt::Key_Down } };
+    for (QChar key : keys) {
+        QTest::keyClick(
+            overlay, arrows.at(key.toLower()), key.isLower() ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QTest::keyClick(overlay, Qt::Key_Return);
+    QCOMPARE(tool.text(), code);
 }
 
 void TestTintwellWindow::pick_cancelled()

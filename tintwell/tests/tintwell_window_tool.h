@@ -31,6 +31,8 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 #include <memory>
 
 using namespace tintwell;

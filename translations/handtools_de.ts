@@ -1248,14 +1248,6 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>Muster</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>Kontrastverhältnis</translation>
-    </message>
-    <message>
-        <source>Grade</source>
-        <translation>Stufe</translation>
-    </message>
-    <message>
         <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
         <translation>Die nächste Textfarbe desselben Farbtons nehmen, die AA (4.5:1) erreicht</translation>
     </message>

@@ -1248,14 +1248,6 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Muestra</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>Relación de contraste</translation>
-    </message>
-    <message>
-        <source>Grade</source>
-        <translation>Nivel</translation>
-    </message>
-    <message>
         <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
         <translation>Usar el color de texto más cercano del mismo tono que alcanza AA (4.5:1)</translation>
     </message>

@@ -1248,14 +1248,6 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>Exemple</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>Rapport de contraste</translation>
-    </message>
-    <message>
-        <source>Grade</source>
-        <translation>Niveau</translation>
-    </message>
-    <message>
         <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
         <translation>Prendre la couleur de texte la plus proche, de même teinte, qui atteint AA (4.5:1)</translation>
     </message>

@@ -1248,14 +1248,6 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Образец</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>Контрастность</translation>
-    </message>
-    <message>
-        <source>Grade</source>
-        <translation>Уровень</translation>
-    </message>
-    <message>
         <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
         <translation>Взять ближайший цвет текста того же оттенка, достигающий AA (4.5:1)</translation>
     </message>

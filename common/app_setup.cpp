@@ -6,6 +6,7 @@
 #include "app_messages.h"
 #include "app_startup.h"
 #include "clipboard.h"
+#include "list_accessible.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ Application open_application(
         start_messages.program_folder = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
     start_messages.previous = qInstallMessageHandler(hold_start_message);
     Application app(new QApplication(argc, argv));
+    install_list_accessible();
     release_start_messages();
     if (fonts == FontLibrary::AtStart)
         font_library.start();

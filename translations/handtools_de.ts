@@ -1291,6 +1291,10 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <source>U&amp;se %1 for AAA</source>
         <translation>%1 für AAA neh&amp;men</translation>
     </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Kontrastverhältnis</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::frmGetFromFile</name>

@@ -1291,6 +1291,10 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <source>U&amp;se %1 for AAA</source>
         <translation>Ut&amp;iliser %1 pour AAA</translation>
     </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Rapport de contraste</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::frmGetFromFile</name>

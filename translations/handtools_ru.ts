@@ -1291,6 +1291,10 @@ Do you want to copy this code to clipboard now?</source>
         <source>U&amp;se %1 for AAA</source>
         <translation>Вз&amp;ять %1 для AAA</translation>
     </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Контрастность</translation>
+    </message>
 </context>
 <context>
     <name>tintwell::frmGetFromFile</name>

@@ -86,7 +86,7 @@ for p in "${programs[@]}"; do
     [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] \
         || fail "$entry names the icon $icon, which is not installed"
     for language in de fr es ru; do
-        for key in Name GenericName Comment; do
+        for key in Name GenericName Comment Keywords; do
             grep -q "^$key\[$language\]=." "$entry" || fail "$entry has no $key[$language]"
         done
     done
@@ -100,6 +100,9 @@ for p in "${programs[@]}"; do
     for language in de fr es ru; do
         grep -qF "<summary xml:lang=\"$language\">" "$metainfo" \
             || fail "$metainfo has no $language summary"
+        # Each paragraph of the description in each language.
+        [ "$(grep -cF "<p xml:lang=\"$language\">" "$metainfo")" = "$(grep -c "<p>" "$metainfo")" ] \
+            || fail "$metainfo has not every paragraph in $language"
     done
     [ -f "$root/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no SVG icon for $p"
     [ -f "$root/share/icons/hicolor/48x48/apps/$app_id.png" ] || fail "no 48 px icon for $p"

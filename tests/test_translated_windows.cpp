@@ -2,7 +2,8 @@
 // Every window of the suite in every language it ships: each caption fits its control with the
 // control's own font (the layouts are fixed; a translation that does not fit is worded shorter),
 // and in the pseudo-language, whose every letter is accented, no text a person reads is left in
-// the source language.
+// the source language; the same for texts a window shows once it is used (a search's answer, a
+// verdict, a message box).
 #include "glyphory/main_window.h"
 #include "launcher/main_window.h"
 #include "slimtag/main_window.h"
@@ -30,6 +31,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -73,7 +75,9 @@ struct Fixtures {
                 file.setPermissions(file.permissions() | QFile::ExeOwner);
         }
         write(data.filePath("colors.txt"), "black=#000000\r\nwhite=#FFFFFF\r\n");
-        write(data.filePath("chars.txt"), "less than=lt\r\nampersand=amp\r\n");
+        // The entities' names are data: written without a source letter, they cannot pass for a
+        // text left untranslated where a window says them.
+        write(data.filePath("chars.txt"), "меньше=lt\r\nамперсанд=amp\r\n");
         write(data.filePath("codes.txt"), "bold\r\n<p>\r\nStrong text.\r\n<b></b>\r\n");
         library = { QFile::encodeName(data.filePath("mine.txt")).toStdString(),
             QFile::encodeName(data.filePath("codes.txt")).toStdString() };
@@ -254,6 +258,100 @@ QStringList names_without_captions(const QWidget &window)
 
 QString language_list() { return QStringLiteral(HANDTOOLS_LANGUAGES); }
 
+template <typename Control> Control *control(QWidget &window, const char *name)
+{
+    auto *found = window.findChild<Control *>(QLatin1String(name));
+    if (!found)
+        qFatal("%s has no %s", qPrintable(window.objectName()), name);
+    return found;
+}
+
+void type(QWidget &window, const char *box, const char *text)
+{
+    auto *line = control<QLineEdit>(window, box);
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QTest::keyClicks(line, QString::fromUtf8(text));
+}
+
+// Texts a window shows only once it is used: a search's answers, the contrast window's verdicts,
+// the history's rows, an error's message box. Each opens its window, drives it and returns it.
+struct LaterTexts {
+    const char *name;
+    std::function<QWidget *(Fixtures &)> drive;
+    int messages = 0; // the message boxes it opens, so that a drive that missed them shows
+};
+
+const LaterTexts later_texts[] = {
+    { "glyphory's search: no match",
+        [](Fixtures &with) {
+            auto *window = new glyphory::Form1(
+                with.data.path(), with.fallback.path(), 15, with.settings.store);
+            type(*window, "txtSearch", "qqqzz");
+            return window;
+        } },
+    { "glyphory's search: a match counted",
+        [](Fixtures &with) {
+            auto *window = new glyphory::Form1(
+                with.data.path(), with.fallback.path(), 15, with.settings.store);
+            type(*window, "txtSearch", "amp");
+            return window;
+        } },
+    { "glyphory's search: a character no name gives",
+        [](Fixtures &with) {
+            auto *window = new glyphory::Form1(
+                with.data.path(), with.fallback.path(), 15, with.settings.store);
+            type(*window, "txtSearch", "U+263A");
+            return window;
+        } },
+    { "the contrast window: no codes",
+        [](Fixtures &with) {
+            auto *window
+                = new tintwell::frmContrast(0x777777, with.settings.store, with.dialogs, 15);
+            type(*window, "txtContrastText", "");
+            return window;
+        } },
+    { "the contrast window: grades reached and not",
+        [](Fixtures &with) {
+            auto *window
+                = new tintwell::frmContrast(0x777777, with.settings.store, with.dialogs, 15);
+            // Black on mid grey passes AA, and no text colour passes AAA on it.
+            type(*window, "txtContrastText", "#000000");
+            type(*window, "txtContrastBack", "#777777");
+            return window;
+        } },
+    { "tintwell's history and its failed export",
+        [](Fixtures &with) {
+            auto *window = new tintwell::Form1(with.settings.store, with.dialogs, with.messages,
+                with.screen, with.data.path(), 15);
+            QTest::mouseClick(control<QAbstractButton>(*window, "Command1"), Qt::LeftButton);
+            with.dialogs.accept(with.data.filePath("no folder/history.gpl"));
+            QTest::mouseClick(
+                control<QAbstractButton>(*window, "cmdExportHistory"), Qt::LeftButton);
+            return window;
+        },
+        1 },
+    { "slimtag asks for the output file",
+        [](Fixtures &with) {
+            auto *window = new slimtag::frmMain(
+                with.settings.store, with.dialogs, with.messages, std::string(), 15);
+            QTest::mouseClick(control<QAbstractButton>(*window, "optNew"), Qt::LeftButton);
+            with.dialogs.accept(with.data.filePath("codes.txt"));
+            with.messages.answer(common::MessageAnswer::No);
+            QTest::mouseClick(control<QAbstractButton>(*window, "cmdOptimize"), Qt::LeftButton);
+            return window;
+        },
+        1 },
+    { "snipdeck's search finds nothing",
+        [](Fixtures &with) {
+            auto *window = new snipdeck::Form1(with.messages, with.library, 15);
+            type(*window, "txtFind", "qqqzz");
+            QTest::mouseClick(control<QAbstractButton>(*window, "cmdFind"), Qt::LeftButton);
+            return window;
+        },
+        1 },
+};
+
 }
 
 class TestTranslatedWindows : public QObject {
@@ -333,6 +431,47 @@ private slots:
         QStringList left;
         for (QWidget *window : open_every_window(fixtures))
             left << untranslated_texts(*window);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral("\n"))));
+    }
+
+    // In each language the texts fit; in the pseudo-language none is left in the source
+    // language, a message box's title and first line included (what follows names a file and
+    // the system's reason).
+    void texts_shown_later_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("driven");
+        QStringList languages = language_list().split(QLatin1Char(','));
+        languages << QStringLiteral("pseudo");
+        for (const QString &language : languages)
+            for (int k = 0; k < int(std::size(later_texts)); ++k)
+                QTest::addRow("%s, %s", qPrintable(language), later_texts[k].name) << language << k;
+    }
+
+    void texts_shown_later()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, driven);
+        const bool pseudo = language == QLatin1String("pseudo");
+        QVERIFY(common::install_language(*qApp, language,
+            pseudo ? QStringLiteral(HANDTOOLS_PSEUDO_FOLDER)
+                   : QStringLiteral(HANDTOOLS_QM_FOLDER)));
+        Fixtures fixtures;
+        QWidget *window = later_texts[driven].drive(fixtures);
+        QCOMPARE(fixtures.messages.shown.size(), later_texts[driven].messages);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (!pseudo) {
+            const QStringList clipped = clipped_captions(*window);
+            QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
+            return;
+        }
+        QStringList left = untranslated_texts(*window);
+        static const QRegularExpression source_letter(QStringLiteral("[A-Za-z]"));
+        for (const common::MessageRequest &message : fixtures.messages.shown)
+            for (const QString &text : { message.title, message.text.section('\n', 0, 0) })
+                if (text.contains(source_letter))
+                    left << QStringLiteral("message: ") + text;
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral("\n"))));
     }
 };

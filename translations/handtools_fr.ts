@@ -22,6 +22,25 @@ Vérifiez le nom du fichier et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>common::open_application</name>
+    <message>
+        <source>cannot open a display (set DISPLAY, or %1)</source>
+        <translation>impossible d&apos;ouvrir un affichage (définissez DISPLAY ou %1)</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is a window program</source>
+        <translation>lancez-le depuis une session de bureau : c&apos;est un programme à fenêtres</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is an icon bar</source>
+        <translation>lancez-le depuis une session de bureau : c&apos;est une barre d&apos;icônes</translation>
+    </message>
+    <message>
+        <source>use the batch command line: slimtag --help</source>
+        <translation>utilisez la ligne de commande : slimtag --help</translation>
+    </message>
+</context>
+<context>
     <name>glyphory::Form1</name>
     <message>
         <source>Glyphory</source>
@@ -1229,14 +1248,6 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>Exemple</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>Rapport de contraste</translation>
-    </message>
-    <message>
-        <source>Grade</source>
-        <translation>Niveau</translation>
-    </message>
-    <message>
         <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
         <translation>Prendre la couleur de texte la plus proche, de même teinte, qui atteint AA (4.5:1)</translation>
     </message>
@@ -1270,7 +1281,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>No colour reaches %1</source>
-        <translation>Aucune couleur n&apos;atteint %1</translation>
+        <translation>%1 impossible</translation>
     </message>
     <message>
         <source>&amp;Use %1 for AA</source>
@@ -1279,6 +1290,10 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     <message>
         <source>U&amp;se %1 for AAA</source>
         <translation>Ut&amp;iliser %1 pour AAA</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Rapport de contraste</translation>
     </message>
 </context>
 <context>

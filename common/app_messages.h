@@ -16,6 +16,7 @@ namespace common {
 struct StartMessages {
     const char *program = "";
     const char *hint = "";
+    QString program_folder; // where the translations are found before Qt can say
     std::vector<std::pair<QtMsgType, QString>> held;
     QtMessageHandler previous = nullptr;
 };

@@ -6,9 +6,11 @@
 #include "app_messages.h"
 #include "app_startup.h"
 #include "clipboard.h"
+#include "list_accessible.h"
 #include "translations.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QTimer>
@@ -69,8 +71,13 @@ Application open_application(
         font_library.start();
     start_messages.program = program;
     start_messages.hint = no_display_hint;
+    // As Qt finds the program's own folder once the application is made.
+    start_messages.program_folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    if (start_messages.program_folder.isEmpty() && argc > 0)
+        start_messages.program_folder = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
     start_messages.previous = qInstallMessageHandler(hold_start_message);
     Application app(new QApplication(argc, argv));
+    install_list_accessible();
     release_start_messages();
     if (fonts == FontLibrary::AtStart)
         font_library.start();

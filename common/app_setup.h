@@ -29,8 +29,9 @@ using Application = std::unique_ptr<QApplication, ApplicationEnd>;
 // xcb platform (Wayland lets no program place its own windows); desktop identity and the
 // window icon ":/icons/<program>.svg"; Return on a focused button; the platform's style with
 // the overflow arrows of menu and tool bars made when first drawn. When the platform cannot
-// reach its display, prints "PROGRAM: cannot open a display (set DISPLAY, or HINT)" and exits
-// with status 1 instead of Qt's abort.
+// reach its display, prints "PROGRAM: cannot open a display (set DISPLAY, or HINT)" in the
+// user's language and exits with status 1 instead of Qt's abort; the hint is a source text
+// marked QT_TRANSLATE_NOOP("common::open_application", "...").
 Application open_application(int &argc, char **argv, const char *program,
     const char *no_display_hint, FontLibrary fonts = FontLibrary::AtStart);
 

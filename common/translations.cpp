@@ -52,13 +52,30 @@ QStringList translations_in(const QString &folder)
     return languages;
 }
 
-QString translations_folder()
+QString translations_folder() { return translations_folder(application_folder()); }
+
+QString translations_folder(const QString &program_folder)
 {
     const QString name = QStringLiteral("translations");
-    for (const QString &folder : data_folders(application_folder()))
+    for (const QString &folder : data_folders(program_folder))
         if (QDir(folder).exists(name))
             return folder + QLatin1Char('/') + name;
-    return application_folder() + QLatin1Char('/') + name;
+    return program_folder + QLatin1Char('/') + name;
+}
+
+std::unique_ptr<QTranslator> environment_translator(const QString &folder)
+{
+    std::vector<std::string> available;
+    for (const QString &language : translations_in(folder))
+        available.push_back(language.toStdString());
+    const std::string language
+        = common::choose_language(common::environment_languages(), available);
+    if (language.empty())
+        return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLatin1String(suite_file) + QString::fromStdString(language), folder))
+        return nullptr;
+    return translator;
 }
 
 bool install_language(QCoreApplication &app, const QString &language, const QString &folder)
@@ -90,8 +107,10 @@ bool install_language(QCoreApplication &app, const QString &language, const QStr
 QString install_translations(QCoreApplication &app)
 {
     const QString folder = translations_folder();
-    const QString language
-        = choose_language(QLocale::system().uiLanguages(), translations_in(folder));
+    // Qt reads LANGUAGE even where LC_ALL=C asks for the source texts.
+    const QString language = common::messages_locale_is_c()
+        ? QString()
+        : choose_language(QLocale::system().uiLanguages(), translations_in(folder));
     if (!install_language(app, language, folder))
         return QString();
     return language;

@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QCoreApplication;
+class QTranslator;
 
 namespace common {
 
@@ -28,5 +31,11 @@ bool install_language(QCoreApplication &app, const QString &language, const QStr
 
 // Where the suite's .qm files are: translations/ among data_folders() of the program's folder.
 QString translations_folder();
+QString translations_folder(const QString &program_folder);
+
+// The suite's translator for the first of the environment's languages (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG, as QLocale reads them) that `folder` has, loaded without an application:
+// for what a program says before Qt is up. Null for the source texts.
+std::unique_ptr<QTranslator> environment_translator(const QString &folder);
 
 }

@@ -216,12 +216,17 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
             form_chosen(CodeForm(id));
     });
     connect(all_names_box, &QCheckBox::toggled, this, &Form1::all_names_toggled);
-    connect(star_button, &QPushButton::clicked, this, &Form1::star_clicked);
+    connect(star_button, &QPushButton::toggled, this, &Form1::star_toggled);
     auto *star_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
     connect(star_key, &QShortcut::activated, star_button, &QPushButton::click);
     for (QListWidget *list : { favourites_list, recent_list }) {
         connect(list, &QListWidget::currentItemChanged, this, &Form1::pick_chosen);
         connect(list, &QListWidget::itemClicked, this, &Form1::pick_chosen);
+        // A screen reader selects a row without making it current.
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+            if (const QList<QListWidgetItem *> rows = list->selectedItems(); !rows.isEmpty())
+                pick_chosen(rows.front());
+        });
     }
     auto *find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
@@ -460,9 +465,10 @@ void Form1::copy_character_clicked()
 
 std::string Form1::shown_pick() const { return pick_of(shown.named_code, shown.characters); }
 
-void Form1::star_clicked()
+void Form1::star_toggled(bool starred)
 {
-    if (std::string pick = shown_pick(); !pick.empty()) {
+    if (std::string pick = shown_pick();
+        !pick.empty() && starred != is_favourite(favourites, pick)) {
         toggle_favourite(favourites, pick);
         keep_picks();
     }
@@ -474,7 +480,10 @@ void Form1::update_star()
     const std::string pick = shown_pick();
     star_button->setEnabled(!pick.empty());
     const bool starred = is_favourite(favourites, pick);
-    star_button->setChecked(starred);
+    {
+        const QSignalBlocker quiet(star_button);
+        star_button->setChecked(starred);
+    }
     star_button->setText(starred ? tr("Uns&tar") : tr("S&tar"));
 }
 

@@ -87,7 +87,7 @@ private:
     void form_chosen(CodeForm form);
     void all_names_toggled(bool all);
     void list_all_names(bool all);
-    void star_clicked();
+    void star_toggled(bool starred);
     void pick_chosen(QListWidgetItem *item);
     // The favourites and recent lists as the vectors hold them, and the star as the shown entry
     // stands; both kept in the settings at once.

@@ -14,7 +14,9 @@ int main(int argc, char *argv[])
 {
     // The bar shows pictures only: its first text is a tooltip.
     auto app = common::open_application(argc, argv, "launcher",
-        "start it from a desktop session: it is an icon bar", common::FontLibrary::WhenUsed);
+        QT_TRANSLATE_NOOP(
+            "common::open_application", "start it from a desktop session: it is an icon bar"),
+        common::FontLibrary::WhenUsed);
     common::SettingsStore settings;
     common::QtMessageBackend messages;
     common::report_settings_failures(settings, messages,

@@ -180,17 +180,19 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
                 ++totals.skipped;
                 trouble = trouble || plan.mode == Mode::check;
                 if (verbose)
-                    report.line(shown_name(work.source) + ": skipped: " + std::string(not_regular));
+                    report.line(shown_name(work.source) + ": "
+                        + command_text("skipped: %1", { command_text(not_regular) }));
                 else if (plan.mode == Mode::into_folder && !quiet)
-                    report.line(
-                        shown_name(work.source) + ": not copied: " + std::string(not_regular));
+                    report.line(shown_name(work.source) + ": "
+                        + command_text("not copied: %1", { command_text(not_regular) }));
                 return;
             }
             if (work.step != Step::page) {
                 ++totals.copied;
                 if (verbose)
-                    report.line(shown_name(work.source)
-                        + (work.step == Step::link ? ": symbolic link made again" : ": copied"));
+                    report.line(shown_name(work.source) + ": "
+                        + std::string(command_text(
+                            work.step == Step::link ? "symbolic link made again" : "copied")));
                 return;
             }
             ++totals.pages;

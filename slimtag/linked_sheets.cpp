@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "linked_sheets.h"
 
+#include "command_texts.h"
 #include "pipeline.h"
 
 #include "common/core/ascii.h"
@@ -208,7 +209,7 @@ namespace {
         for (const Attribute &attribute : attributes_of(tag))
             if (attribute.name == "href") {
                 if (!href_value(attribute, href)) {
-                    why = "a <base> whose address cannot be read for sure";
+                    why = command_text("a <base> whose address cannot be read for sure");
                     return {};
                 }
                 break;
@@ -224,7 +225,8 @@ namespace {
             text += "/index.html";
         std::string path = sheet_path(text, page_path, why);
         if (path.empty()) // said of the base's own address, not of the name put after it
-            why = "the page's <base> " + href + why.substr(std::min(why.size(), text.size()));
+            why = command_text("the page's <base> %1", { href })
+                + why.substr(std::min(why.size(), text.size()));
         return path;
     }
 
@@ -244,12 +246,13 @@ namespace {
         std::string text;
         if (const common::Status status = common::files::read_file(path, text, sheet_limit);
             status.failed()) {
-            sheet->unread = status.message();
+            sheet->unread = status.file + ": " + std::string(command_text(status.reason));
             sheet->rules.readable = false;
             return sheet;
         }
         if (encoding_of(text) != TextEncoding::eight_bit) {
-            sheet->unread = path + ": " + std::string(not_eight_bit_reason(encoding_of(text)));
+            sheet->unread
+                = path + ": " + std::string(command_text(not_eight_bit_reason(encoding_of(text))));
             sheet->rules.readable = false;
             return sheet;
         }
@@ -266,7 +269,7 @@ namespace {
             sheet->imports.push_back(std::move(imported));
         }
         if (!understood && sheet->unread.empty())
-            sheet->unread = path + ": an @import that cannot be read for sure";
+            sheet->unread = command_text("%1: an @import that cannot be read for sure", { path });
         return sheet;
     }
 
@@ -284,14 +287,15 @@ namespace {
             if (!styles.unread.empty())
                 return; // the rules are unknown already: no further sheet changes that
             if (depth > import_depth) {
-                fail(
-                    path + ": imported more than " + std::to_string(import_depth) + " levels deep");
+                fail(command_text("%1: imported more than %2 levels deep",
+                    { path, std::to_string(import_depth) }));
                 return;
             }
             if (!seen.insert(path).second)
                 return; // a sheet that imports itself, or linked twice
             if (seen.size() > sheets_per_page) {
-                fail("more than " + std::to_string(sheets_per_page) + " style sheets");
+                fail(
+                    command_text("more than %1 style sheets", { std::to_string(sheets_per_page) }));
                 return;
             }
             const std::shared_ptr<const SheetRules> sheet = cache.rules_of(path);
@@ -348,7 +352,7 @@ std::string sheet_path(std::string_view address, std::string_view base, std::str
     std::string path;
     if (k > 0) {
         if (!equals_ignoring_ascii_case(std::string_view(text).substr(0, k), "file")) {
-            why = shown + ": not a file of this machine";
+            why = command_text("%1: not a file of this machine", { shown });
             return {};
         }
         std::string_view rest = std::string_view(text).substr(k + 1);
@@ -357,25 +361,25 @@ std::string sheet_path(std::string_view address, std::string_view base, std::str
             const std::size_t slash = rest.find('/');
             const std::string_view host = rest.substr(0, slash);
             if (!host.empty() && !equals_ignoring_ascii_case(host, "localhost")) {
-                why = shown + ": a file of another host";
+                why = command_text("%1: a file of another host", { shown });
                 return {};
             }
             rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
         }
         if (!rest.starts_with('/')) {
-            why = shown + ": a file: address without a full path";
+            why = command_text("%1: a file: address without a full path", { shown });
             return {};
         }
         path = percent_decoded(rest);
     } else if (text.starts_with("//")) {
-        why = shown + ": a file of another host";
+        why = command_text("%1: a file of another host", { shown });
         return {};
     } else if (text.starts_with('/')) {
         // From a server, the site's root; from disk, the machine's: which one is not known.
-        why = shown + ": an address from the site's root";
+        why = command_text("%1: an address from the site's root", { shown });
         return {};
     } else if (base.empty()) {
-        why = shown + ": a page without a path has no folder to find it in";
+        why = command_text("%1: a page without a path has no folder to find it in", { shown });
         return {};
     } else {
         path = std::string(folder_of(base)) + percent_decoded(text);
@@ -383,7 +387,7 @@ std::string sheet_path(std::string_view address, std::string_view base, std::str
     // As the URL parser does, "." and ".." are taken by their names.
     std::string normal = std::filesystem::path(path).lexically_normal().string();
     if (normal.empty() || normal.back() == '/') {
-        why = shown + ": names a folder";
+        why = command_text("%1: names a folder", { shown });
         return {};
     }
     return normal;
@@ -462,7 +466,8 @@ void read_linked_sheets(PageStyles &styles, std::string_view page_path, SheetCac
         std::string why;
         const std::string path = sheet_path(address, after_base ? based : page_path, why);
         if (!path.empty() && page_path.empty())
-            why = address + ": a page without a path has no folder to find it in";
+            why = command_text(
+                "%1: a page without a path has no folder to find it in", { address });
         if (!why.empty())
             sheets.fail(why);
         else if (!path.empty())
@@ -475,7 +480,8 @@ void read_linked_sheets(PageStyles &styles, std::string_view page_path, SheetCac
         if (!link_sheet_address(link, address, understood))
             continue;
         if (!understood)
-            sheets.fail("a <link> whose address cannot be read for sure");
+            sheets.fail(
+                std::string(command_text("a <link> whose address cannot be read for sure")));
         else
             follow(address, base && i >= base->links_before);
     }
@@ -484,7 +490,7 @@ void read_linked_sheets(PageStyles &styles, std::string_view page_path, SheetCac
         for (const std::string &address : imports_of(styles.import_blocks[i], understood))
             follow(address, base && i >= base->import_blocks_before);
         if (!understood)
-            sheets.fail("an @import that cannot be read for sure");
+            sheets.fail(std::string(command_text("an @import that cannot be read for sure")));
     }
 }
 

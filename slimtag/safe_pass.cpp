@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "safe_pass.h"
 
+#include "command_texts.h"
 #include "pipeline.h"
 #include "safe_pass_parts.h"
 
@@ -41,10 +42,11 @@ std::string compacted_less_reason(const safe::PageStyles &styles)
 {
     if (styles.readable)
         return {};
-    const std::string why = styles.unread.empty()
-        ? "a style rule names no class, id or element it keeps the white space of"
-        : "a style sheet could not be read (" + styles.unread + ")";
-    return why + "; white space in text kept";
+    if (styles.unread.empty())
+        return std::string(command_text("a style rule names no class, id or element it keeps "
+                                        "the white space of; white space in text kept"));
+    return command_text(
+        "a style sheet could not be read (%1); white space in text kept", { styles.unread });
 }
 
 std::string compact_safely(std::string_view text, SafeKind kind)

@@ -30,8 +30,9 @@ int main(int argc, char *argv[])
     // Its controls are placed, not laid out, but its first paint draws their captions: the font
     // library is read beside the display connection, so the window is painted as it maps
     // instead of mapping blank while that paint reads it.
-    auto app = common::open_application(
-        qt_argc, qt_argv, "slimtag", "use the batch command line: slimtag --help");
+    auto app = common::open_application(qt_argc, qt_argv, "slimtag",
+        QT_TRANSLATE_NOOP(
+            "common::open_application", "use the batch command line: slimtag --help"));
 
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;

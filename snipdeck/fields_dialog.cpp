@@ -45,11 +45,10 @@ frmFields::frmFields(std::string code_, double twips_per_pixel, QWidget *parent)
     const double width = margin + caption_width + box_width + margin;
     auto *copy_button = new QPushButton(tr("Copy"), this);
     copy_button->setObjectName(QStringLiteral("cmdCopyFilled"));
-    // Enter in any box copies.
+    // Enter in any box copies; on a button it works that button, Cancel too.
     copy_button->setDefault(true);
     auto *cancel_button = new QPushButton(tr("Cancel"), this);
     cancel_button->setObjectName(QStringLiteral("cmdCancelFill"));
-    cancel_button->setAutoDefault(false);
     place(*copy_button, width - margin - 2 * button_width - 90, top, button_width, button_height,
         twips_per_pixel);
     place(*cancel_button, width - margin - button_width, top, button_width, button_height,

@@ -11,8 +11,9 @@
 
 int main(int argc, char *argv[])
 {
-    auto app = common::open_application(
-        argc, argv, "snipdeck", "start it from a desktop session: it is a window program");
+    auto app = common::open_application(argc, argv, "snipdeck",
+        QT_TRANSLATE_NOOP(
+            "common::open_application", "start it from a desktop session: it is a window program"));
     common::QtMessageBackend messages;
     snipdeck::Form1 window(messages,
         snipdeck::library_files(common::data_file_path(

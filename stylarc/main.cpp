@@ -10,8 +10,9 @@
 
 int main(int argc, char *argv[])
 {
-    auto app = common::open_application(
-        argc, argv, "stylarc", "start it from a desktop session: it is a window program");
+    auto app = common::open_application(argc, argv, "stylarc",
+        QT_TRANSLATE_NOOP(
+            "common::open_application", "start it from a desktop session: it is a window program"));
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;
     stylarc::Form1 window(dialogs, messages, common::screen_twips_per_pixel());

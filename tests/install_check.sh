@@ -86,7 +86,7 @@ for p in "${programs[@]}"; do
     [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] \
         || fail "$entry names the icon $icon, which is not installed"
     for language in de fr es ru; do
-        for key in Name GenericName Comment; do
+        for key in Name GenericName Comment Keywords; do
             grep -q "^$key\[$language\]=." "$entry" || fail "$entry has no $key[$language]"
         done
     done
@@ -100,6 +100,9 @@ for p in "${programs[@]}"; do
     for language in de fr es ru; do
         grep -qF "<summary xml:lang=\"$language\">" "$metainfo" \
             || fail "$metainfo has no $language summary"
+        # Each paragraph of the description in each language.
+        [ "$(grep -cF "<p xml:lang=\"$language\">" "$metainfo")" = "$(grep -c "<p>" "$metainfo")" ] \
+            || fail "$metainfo has not every paragraph in $language"
     done
     [ -f "$root/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no SVG icon for $p"
     [ -f "$root/share/icons/hicolor/48x48/apps/$app_id.png" ] || fail "no 48 px icon for $p"
@@ -213,14 +216,14 @@ prefix="$work/prefix"
 config="$work/config"
 mkdir -p "$config" "$work/data"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-report() { # prefix, command[, language]
+report() { # prefix, command[, language[, locale]]
     (cd / && env -u DISPLAY XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$work/data" \
-        LANGUAGE="${3:-en}" LC_ALL=C.UTF-8 \
+        LANGUAGE="${3:-en}" LC_ALL="${4:-C.UTF-8}" \
         QT_QPA_PLATFORM=offscreen HANDTOOLS_REPORT_AND_QUIT=1 "$1/bin/$2" 2>/dev/null)
 }
-expect() { # prefix, program, line the report must hold[, language]
+expect() { # prefix, program, line the report must hold[, language[, locale]]
     local out
-    out=$(report "$1" "${command[$2]}" "${4:-}")
+    out=$(report "$1" "${command[$2]}" "${4:-}" "${5:-}")
     grep -qxF -- "$3" <<<"$out" || fail "$2 in $1 (${4:-en}) reports \"$out\", not \"$3\""
 }
 check_programs() { # prefix
@@ -230,6 +233,8 @@ check_programs() { # prefix
             launcher)
                 expect "$1" launcher "window Form1: Launcher"
                 expect "$1" launcher "window Form1: Startleiste" de
+                # LC_ALL=C asks for the source texts, whatever the session's LANGUAGE.
+                expect "$1" launcher "window Form1: Launcher" de C
                 expect "$1" launcher "window Form1: Панель запуска" ru
                 for language in de fr es ru; do
                     [ -f "$1/share/handtools/translations/handtools_$language.qm" ] \

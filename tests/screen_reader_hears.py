@@ -63,11 +63,19 @@ def glyphory(app):
 
 
 def stylarc(app):
-    # From Selector past the font-family box into its list: the last word of the focus is the
-    # list's line box, named by what the list is for, never by its value.
+    # From Selector past the font-family box into its list, heard by what it is for with its
+    # text as its value, never named by the value.
     keys("Tab", "Tab")
     wait_for("the font-family list by its name", lambda: focus_moves()
-             and focus_moves()[-1][2:4] == ("text", "font-family"))
+             and focus_moves()[-1][2:4] == ("combo box", "font-family"))
+    window = eventually(lambda: app.getChildAtIndex(0) if app.childCount else None)
+    focused = [node for node in descendants(window) if node.getRole() == pyatspi.ROLE_COMBO_BOX
+               and node.getState().contains(pyatspi.STATE_FOCUSED)]
+    told = [child.queryText().getText(0, -1) for child in
+            (focused[0].getChildAtIndex(i) for i in range(focused[0].childCount))
+            if child.getRole() == pyatspi.ROLE_TEXT] if focused else []
+    if told != ["Helvetica,Arial,sans-serif"]:
+        raise AssertionError(f"the focused list tells {told!r} as its text")
 
 
 def slimtag(app):
@@ -101,7 +109,25 @@ def tintwell(app):
         e for e in name_changes() if e[2] == "label"
         and e[3].startswith("Color under the cross-hair: #")])
     keys("Escape")
+    contrast(window)
     wizard(window)
+
+
+def contrast(window):
+    start = [node for node in descendants(window)
+             if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name.startswith("Contrast")]
+    if not start:
+        raise AssertionError("no button named 'Contrast...'")
+    start[0].queryAction().doAction(0)
+    focus_window("Contrast")
+    # The text colour's box has the focus; the figure is told as it changes.
+    keys("ctrl+a")
+    subprocess.run(["xdotool", "type", "#777777"], check=True)
+    wait_for("the contrast ratio", lambda: [
+        e for e in name_changes() if e[2] == "label" and e[4]
+        and e[3] == "Contrast ratio: 4.48:1, AA large text only"])
+    keys("Escape")
+    focus_window("Tintwell")
 
 
 def focus_window(title):

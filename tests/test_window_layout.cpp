@@ -192,8 +192,10 @@ private slots:
     void cleanup()
     {
         QList<QPointer<QWidget>> left;
+        // A popup is top-level too, but its owner deletes it.
         for (QWidget *window : QApplication::topLevelWidgets())
-            left << window;
+            if (!window->parent())
+                left << window;
         for (const QPointer<QWidget> &window : left)
             delete window.data();
     }

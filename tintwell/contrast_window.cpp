@@ -10,6 +10,7 @@
 #include "common/common_dialog.h"
 #include "common/controls.h"
 #include "common/settings_store.h"
+#include "common/status_line.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -66,10 +67,10 @@ std::span<const common::Control<frmContrast>> frmContrast::control_table()
         { common::member<&frmContrast::sample_label>, "lblContrastSample", 3360, 120, 1320, 675,
             { .caption = QT_TR_NOOP("The quick brown fox"),
                 .accessible_name = QT_TR_NOOP("Sample") } },
-        { common::member<&frmContrast::ratio_label>, "lblContrastRatio", 120, 915, 1335, 255,
-            { .accessible_name = QT_TR_NOOP("Contrast ratio") } },
-        { common::member<&frmContrast::grade_label>, "lblContrastGrade", 1500, 915, 3180, 255,
-            { .accessible_name = QT_TR_NOOP("Grade") } },
+        // The ratio is a status line whose name says the ratio and the grade; the grade label
+        // has no name of its own, so a screen reader reads the grade it shows.
+        { common::member<&frmContrast::ratio_label>, "lblContrastRatio", 120, 915, 1335, 255, {} },
+        { common::member<&frmContrast::grade_label>, "lblContrastGrade", 1500, 915, 3180, 255, {} },
         // Their captions name the colour each would use.
         { common::member<&frmContrast::use_aa_button>, "cmdUseAA", 120, 1260, 2220, 375,
             { .tooltip = QT_TR_NOOP(
@@ -125,6 +126,8 @@ void frmContrast::set_up_window(double twips_per_pixel)
     common::make_controls(*this, control_table(), twips_per_pixel);
     common::set_client_size(*this, window_width, window_height, twips_per_pixel);
 
+    ratio_label->set_subject(
+        common::control_text(metaObject()->className(), QT_TR_NOOP("Contrast ratio")));
     sample_label->setAlignment(Qt::AlignCenter);
     sample_label->setWordWrap(true);
     sample_label->setAutoFillBackground(true);
@@ -145,8 +148,8 @@ void frmContrast::colors_edited()
     aa_color.reset();
     aaa_color.reset();
     if (!text || !background) {
-        ratio_label->clear();
         grade_label->setText(tr("Type two codes such as #3366CC."));
+        ratio_label->show_status(QString(), grade_label->text());
         sample_label->setPalette(palette());
         for (QPushButton *button : { use_aa_button, use_aaa_button }) {
             button->setText(button == use_aa_button ? tr("&Use for AA") : tr("U&se for AAA"));
@@ -156,10 +159,10 @@ void frmContrast::colors_edited()
     }
     settings.write_setting(keys::ContrastBackground, QString::number(*background));
     const double ratio = contrast_ratio(*text, *background);
-    ratio_label->setText(QString::fromStdString(ratio_text(ratio)));
     // The grade in the words the wizard's translations give it.
     grade_label->setText(QCoreApplication::translate(
         "tintwell::Form2", std::string(grade_text(contrast_grade(ratio))).c_str()));
+    ratio_label->show_status(QString::fromStdString(ratio_text(ratio)), grade_label->text());
     QPalette sample = sample_label->palette();
     sample.setColor(QPalette::WindowText, qcolor(*text));
     sample.setColor(QPalette::Window, qcolor(*background));

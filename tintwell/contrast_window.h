@@ -18,6 +18,7 @@ class CommonDialog;
 template <typename Window> struct Control;
 class DialogBackend;
 class SettingsStore;
+class StatusLine;
 }
 
 namespace tintwell {
@@ -56,7 +57,8 @@ private:
     QLineEdit *background_box = nullptr;
     QPushButton *background_dialog_button = nullptr;
     QLabel *sample_label = nullptr;
-    QLabel *ratio_label = nullptr;
+    // The window's stop for a screen reader: its name tells the ratio and the grade.
+    common::StatusLine *ratio_label = nullptr;
     QLabel *grade_label = nullptr;
     QPushButton *use_aa_button = nullptr;
     QPushButton *use_aaa_button = nullptr;

@@ -14,8 +14,9 @@
 
 int main(int argc, char *argv[])
 {
-    auto app = common::open_application(
-        argc, argv, "tintwell", "start it from a desktop session: it is a window program");
+    auto app = common::open_application(argc, argv, "tintwell",
+        QT_TRANSLATE_NOOP(
+            "common::open_application", "start it from a desktop session: it is a window program"));
     common::SettingsStore settings;
     common::QtDialogBackend dialogs;
     common::QtMessageBackend messages;

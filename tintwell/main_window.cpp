@@ -251,6 +251,11 @@ void Form1::connect_history()
 {
     connect(history_list, &QListWidget::itemClicked, this, &Form1::history_chosen);
     connect(history_list, &QListWidget::itemActivated, this, &Form1::history_chosen);
+    // A screen reader selects a row, with no click.
+    connect(history_list, &QListWidget::itemSelectionChanged, this, [this] {
+        if (const QList<QListWidgetItem *> rows = history_list->selectedItems(); !rows.isEmpty())
+            history_chosen(rows.front());
+    });
     connect(clear_history_button, &QPushButton::clicked, this, &Form1::clear_history_clicked);
     connect(export_history_button, &QPushButton::clicked, this, &Form1::export_history_clicked);
     // A colour mixed on the sliders counts once the slider is let go, not at each step a drag

@@ -22,6 +22,25 @@ Datei nicht gefunden.
     </message>
 </context>
 <context>
+    <name>common::open_application</name>
+    <message>
+        <source>cannot open a display (set DISPLAY, or %1)</source>
+        <translation>kann keine Anzeige öffnen (DISPLAY setzen oder %1)</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is a window program</source>
+        <translation>aus einer Desktop-Sitzung starten: es ist ein Fensterprogramm</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is an icon bar</source>
+        <translation>aus einer Desktop-Sitzung starten: es ist eine Symbolleiste</translation>
+    </message>
+    <message>
+        <source>use the batch command line: slimtag --help</source>
+        <translation>die Befehlszeile verwenden: slimtag --help</translation>
+    </message>
+</context>
+<context>
     <name>glyphory::Form1</name>
     <message>
         <source>Glyphory</source>
@@ -479,7 +498,7 @@ Der Kommentar darf keine Zeilenumbrüche enthalten.</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
+        <translation>S&amp;peichern</translation>
     </message>
     <message>
         <source>You must enter a name for the snippet</source>
@@ -1229,14 +1248,6 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>Muster</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>Kontrastverhältnis</translation>
-    </message>
-    <message>
-        <source>Grade</source>
-        <translation>Stufe</translation>
-    </message>
-    <message>
         <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
         <translation>Die nächste Textfarbe desselben Farbtons nehmen, die AA (4.5:1) erreicht</translation>
     </message>
@@ -1279,6 +1290,10 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
     <message>
         <source>U&amp;se %1 for AAA</source>
         <translation>%1 für AAA neh&amp;men</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Kontrastverhältnis</translation>
     </message>
 </context>
 <context>

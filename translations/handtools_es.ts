@@ -22,6 +22,25 @@ Compruebe el nombre del archivo e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>common::open_application</name>
+    <message>
+        <source>cannot open a display (set DISPLAY, or %1)</source>
+        <translation>no se puede abrir una pantalla (defina DISPLAY o %1)</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is a window program</source>
+        <translation>inícielo desde una sesión de escritorio: es un programa de ventana</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is an icon bar</source>
+        <translation>inícielo desde una sesión de escritorio: es una barra de iconos</translation>
+    </message>
+    <message>
+        <source>use the batch command line: slimtag --help</source>
+        <translation>use la línea de órdenes: slimtag --help</translation>
+    </message>
+</context>
+<context>
     <name>glyphory::Form1</name>
     <message>
         <source>Glyphory</source>
@@ -908,7 +927,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formato</translation>
+        <translation>Tipo de código</translation>
     </message>
     <message>
         <source>The colour names were not read.
@@ -1229,14 +1248,6 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Muestra</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>Relación de contraste</translation>
-    </message>
-    <message>
-        <source>Grade</source>
-        <translation>Nivel</translation>
-    </message>
-    <message>
         <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
         <translation>Usar el color de texto más cercano del mismo tono que alcanza AA (4.5:1)</translation>
     </message>
@@ -1279,6 +1290,10 @@ Do you want to copy this code to clipboard now?</source>
     <message>
         <source>U&amp;se %1 for AAA</source>
         <translation>U&amp;sar %1 para AAA</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Relación de contraste</translation>
     </message>
 </context>
 <context>

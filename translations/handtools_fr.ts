@@ -22,6 +22,25 @@ Vérifiez le nom du fichier et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>common::open_application</name>
+    <message>
+        <source>cannot open a display (set DISPLAY, or %1)</source>
+        <translation>impossible d&apos;ouvrir un affichage (définissez DISPLAY ou %1)</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is a window program</source>
+        <translation>lancez-le depuis une session de bureau : c&apos;est un programme à fenêtres</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is an icon bar</source>
+        <translation>lancez-le depuis une session de bureau : c&apos;est une barre d&apos;icônes</translation>
+    </message>
+    <message>
+        <source>use the batch command line: slimtag --help</source>
+        <translation>utilisez la ligne de commande : slimtag --help</translation>
+    </message>
+</context>
+<context>
     <name>glyphory::Form1</name>
     <message>
         <source>Glyphory</source>
@@ -87,7 +106,7 @@ Vérifiez le nom du fichier et réessayez.</translation>
     </message>
     <message>
         <source>&amp;All HTML names</source>
-        <translation>&amp;Tous les noms HTML</translation>
+        <translation>Tous les no&amp;ms HTML</translation>
     </message>
     <message>
         <source>Copy c&amp;haracter</source>
@@ -707,7 +726,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>Preview in browser</source>
-        <translation>Aperçu dans le navigateur</translation>
+        <translation>Aperçu web</translation>
     </message>
     <message>
         <source>text color “%1”</source>
@@ -723,7 +742,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>Unknown %1: a browser drops it or shows a color of its own; Preview in browser shows which.</source>
-        <translation>Inconnu&#xa0;: %1. Un navigateur l&apos;ignore ou affiche une couleur à lui&#xa0;; «&#xa0;Aperçu dans le navigateur&#xa0;» montre laquelle.</translation>
+        <translation>Inconnu&#xa0;: %1. Un navigateur l&apos;ignore ou affiche une couleur à lui&#xa0;; «&#xa0;Aperçu web&#xa0;» montre laquelle.</translation>
     </message>
     <message>
         <source>Unknown %1</source>
@@ -1229,14 +1248,6 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>Exemple</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>Rapport de contraste</translation>
-    </message>
-    <message>
-        <source>Grade</source>
-        <translation>Niveau</translation>
-    </message>
-    <message>
         <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
         <translation>Prendre la couleur de texte la plus proche, de même teinte, qui atteint AA (4.5:1)</translation>
     </message>
@@ -1262,7 +1273,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>U&amp;se for AAA</source>
-        <translation>U&amp;tiliser pour AAA</translation>
+        <translation>Ut&amp;iliser pour AAA</translation>
     </message>
     <message>
         <source>%1 reached</source>
@@ -1270,7 +1281,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>No colour reaches %1</source>
-        <translation>Aucune couleur n&apos;atteint %1</translation>
+        <translation>%1 impossible</translation>
     </message>
     <message>
         <source>&amp;Use %1 for AA</source>
@@ -1278,7 +1289,11 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
     </message>
     <message>
         <source>U&amp;se %1 for AAA</source>
-        <translation>U&amp;tiliser %1 pour AAA</translation>
+        <translation>Ut&amp;iliser %1 pour AAA</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Rapport de contraste</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,25 @@ Check the file name and try again.</source>
     </message>
 </context>
 <context>
+    <name>common::open_application</name>
+    <message>
+        <source>cannot open a display (set DISPLAY, or %1)</source>
+        <translation>не удаётся открыть дисплей (задайте DISPLAY или %1)</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is a window program</source>
+        <translation>запустите из сеанса рабочего стола: это оконная программа</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session: it is an icon bar</source>
+        <translation>запустите из сеанса рабочего стола: это панель значков</translation>
+    </message>
+    <message>
+        <source>use the batch command line: slimtag --help</source>
+        <translation>используйте командную строку: slimtag --help</translation>
+    </message>
+</context>
+<context>
     <name>glyphory::Form1</name>
     <message>
         <source>Glyphory</source>
@@ -707,7 +726,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>Preview in browser</source>
-        <translation>Открыть в браузере</translation>
+        <translation>Вид в браузере</translation>
     </message>
     <message>
         <source>text color “%1”</source>
@@ -723,7 +742,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>Unknown %1: a browser drops it or shows a color of its own; Preview in browser shows which.</source>
-        <translation>Неизвестно: %1. Браузер отбросит его или покажет свой цвет; «Открыть в браузере» покажет какой.</translation>
+        <translation>Неизвестно: %1. Браузер отбросит его или покажет свой цвет; «Вид в браузере» покажет какой.</translation>
     </message>
     <message>
         <source>Unknown %1</source>
@@ -896,7 +915,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>Pick from &amp;screen</source>
-        <translation>С &amp;экрана</translation>
+        <translation>С э&amp;крана</translation>
     </message>
     <message>
         <source>Take a color from anywhere on the screen: click a pixel, or press Escape to cancel.</source>
@@ -908,7 +927,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Формат</translation>
+        <translation>Вид кода</translation>
     </message>
     <message>
         <source>The colour names were not read.
@@ -1229,14 +1248,6 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Образец</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>Контрастность</translation>
-    </message>
-    <message>
-        <source>Grade</source>
-        <translation>Уровень</translation>
-    </message>
-    <message>
         <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
         <translation>Взять ближайший цвет текста того же оттенка, достигающий AA (4.5:1)</translation>
     </message>
@@ -1270,7 +1281,7 @@ Do you want to copy this code to clipboard now?</source>
     </message>
     <message>
         <source>No colour reaches %1</source>
-        <translation>Ни один цвет не достигает %1</translation>
+        <translation>%1 недостижим</translation>
     </message>
     <message>
         <source>&amp;Use %1 for AA</source>
@@ -1279,6 +1290,10 @@ Do you want to copy this code to clipboard now?</source>
     <message>
         <source>U&amp;se %1 for AAA</source>
         <translation>Вз&amp;ять %1 для AAA</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Контрастность</translation>
     </message>
 </context>
 <context>

@@ -40,8 +40,18 @@ std::string choose_language(
     return {};
 }
 
+bool messages_locale_is_c()
+{
+    for (const char *variable : { "LC_ALL", "LC_MESSAGES", "LANG" })
+        if (const char *value = std::getenv(variable); value && *value)
+            return std::string_view(value) == "C" || std::string_view(value) == "POSIX";
+    return false;
+}
+
 std::vector<std::string> environment_languages()
 {
+    if (messages_locale_is_c())
+        return { "C" };
     std::vector<std::string> languages;
     if (const char *list = std::getenv("LANGUAGE")) {
         std::string_view rest(list);

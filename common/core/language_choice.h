@@ -16,8 +16,15 @@ namespace common {
 std::string choose_language(
     const std::vector<std::string> &preferred, const std::vector<std::string> &available);
 
+// Whether the locale of messages (the first of LC_ALL, LC_MESSAGES and LANG that is set) is
+// the plain C or POSIX locale: as in gettext, that asks for the source texts, whatever LANGUAGE
+// lists (a desktop session sets LANGUAGE; `LC_ALL=C tool` is how a script asks for English).
+// C.UTF-8 is a locale of its own, and LANGUAGE counts with it.
+bool messages_locale_is_c();
+
 // The user's languages as the environment gives them, in the order gettext and Qt read them:
-// each of LANGUAGE's colon-separated list, then LC_ALL, LC_MESSAGES and LANG.
+// each of LANGUAGE's colon-separated list, then LC_ALL, LC_MESSAGES and LANG; only "C" where
+// messages_locale_is_c().
 std::vector<std::string> environment_languages();
 
 }

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "common/app_setup.h"
 #include "common/controls.h"
+#include "common/editable_list.h"
 #include "common/frame.h"
+#include "common/list_accessible.h"
 #include "common/twips.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QProxyStyle>
@@ -95,6 +101,8 @@ private slots:
     void misspelt_row_stops_the_program_data();
     void misspelt_row_stops_the_program();
     void frame_line_runs_through_the_caption();
+    void list_is_named_by_what_it_is_for_data();
+    void list_is_named_by_what_it_is_for();
     void return_presses_a_focused_button();
     void overflow_arrows_are_the_styles_own();
     void menu_bar_loads_no_picture_plugin();
@@ -156,6 +164,67 @@ void TestControls::misspelt_row_stops_the_program()
     const QString err = QString::fromLocal8Bit(child.readAllStandardError());
     for (const QString &text : told)
         QVERIFY2(err.contains(text), qPrintable(err));
+}
+
+void TestControls::list_is_named_by_what_it_is_for_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QString>("accessible_name");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("editable, named") << true << "font-family"
+                                     << ""
+                                     << "font-family";
+    QTest::newRow("editable, by its label") << true << ""
+                                            << "&Unit:"
+                                            << "Unit:";
+    QTest::newRow("fixed, named over its label") << false << "Format"
+                                                 << "&Format:"
+                                                 << "Format";
+    QTest::newRow("fixed, by its label") << false << ""
+                                         << "Fish && &chips"
+                                         << "Fish & chips";
+    // Nothing tells what it is for: its text is the best there is.
+    QTest::newRow("fixed, nameless") << false << ""
+                                     << ""
+                                     << "pt";
+}
+
+void TestControls::list_is_named_by_what_it_is_for()
+{
+    QFETCH(bool, editable);
+    QFETCH(QString, accessible_name);
+    QFETCH(QString, label);
+    QFETCH(QString, heard);
+    common::install_list_accessible();
+    QWidget window;
+    auto *list = new QComboBox(&window);
+    if (editable)
+        common::make_editable_list(list);
+    list->addItems({ "px", "pt" });
+    list->setCurrentIndex(1);
+    list->setAccessibleName(accessible_name);
+    if (!label.isEmpty())
+        (new QLabel(label, &window))->setBuddy(list);
+
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(told);
+    QCOMPARE(told->role(), QAccessible::ComboBox);
+    QCOMPARE(told->text(QAccessible::Name), heard);
+    QCOMPARE(told->text(QAccessible::Value), QString("pt"));
+    QCOMPARE(told->state().editable, editable);
+    // The popup's items stay reachable, and an editable list's line box is where typing goes.
+    QCOMPARE(told->childCount(), editable ? 2 : 1);
+    QCOMPARE(told->child(0)->object(), list->view());
+    QCOMPARE(told->indexOfChild(told->child(0)), 0);
+    if (editable) {
+        QCOMPARE(told->child(1)->object(), list->lineEdit());
+        QCOMPARE(told->focusChild()->object(), list->lineEdit());
+        list->lineEdit()->setText("em");
+        QCOMPARE(told->text(QAccessible::Value), QString("em"));
+    }
+    QVERIFY(told->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::showMenuAction()));
 }
 
 void TestControls::frame_line_runs_through_the_caption()

@@ -4,6 +4,7 @@
 
 #include "glyphory/settings_keys.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -34,6 +35,7 @@ class TestGlyphoryPicks : public QObject {
     Q_OBJECT
 private slots:
     void star_by_button_and_key();
+    void star_and_rows_through_the_accessibility_bus();
     void recent_holds_what_was_copied();
     void an_entry_of_either_list_is_shown();
 };
@@ -69,6 +71,35 @@ void TestGlyphoryPicks::star_by_button_and_key()
     // The next run reads them back.
     tool.open();
     QCOMPARE(rows_of(tool, "lstFavourites"), QStringList { "&check;  \u2713" });
+}
+
+// A screen reader works the star and a row by their toggle actions, which send no click.
+void TestGlyphoryPicks::star_and_rows_through_the_accessibility_bus()
+{
+    Tool tool;
+    tool.show();
+    auto *star = tool.find<QPushButton>("cmdStar");
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(star);
+    QVERIFY(access && access->actionInterface());
+    access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(star->isChecked());
+    QCOMPARE(rows_of(tool, "lstFavourites"), QStringList { "&lt;  <" });
+    QCOMPARE(tool.settings.store.read_setting(keys::Favourites), QString("&lt;"));
+    access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!star->isChecked());
+    QCOMPARE(rows_of(tool, "lstFavourites"), QStringList {});
+
+    // A row of the favourites, selected by its own toggle action, is shown as a click shows it.
+    tool.settings.store.write_setting(keys::Favourites, QString("&amp; &#x2603;"));
+    tool.open();
+    tool.window->show();
+    QAccessibleInterface *list
+        = QAccessible::queryAccessibleInterface(tool.find<QListWidget>("lstFavourites"));
+    QVERIFY(list && list->tableInterface());
+    QAccessibleInterface *row = list->tableInterface()->cellAt(1, 0);
+    QVERIFY(row && row->actionInterface());
+    row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(tool.code_box()->text(), QString("&#9731;"));
 }
 
 void TestGlyphoryPicks::recent_holds_what_was_copied()

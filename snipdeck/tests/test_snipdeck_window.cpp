@@ -19,6 +19,7 @@ private slots:
     void copy_gives_the_code_as_it_is();
     void copy_asks_for_the_fields_data();
     void copy_asks_for_the_fields();
+    void enter_on_cancel_copies_nothing();
     void long_lines_are_shown_cut_and_copied_whole();
     void empty_library_data();
     void empty_library();
@@ -322,6 +323,24 @@ void TestSnipdeckWindow::copy_asks_for_the_fields()
     QCOMPARE(QGuiApplication::clipboard()->text(), copied == "(before)" ? copied : copied + "\r\n");
     // The record itself is not changed by its fields.
     QCOMPARE(tool.box("Text2"), QString::fromUtf8(code) + "\n");
+}
+
+// Enter works the button that has the focus, as everywhere; only in a box it copies.
+void TestSnipdeckWindow::enter_on_cancel_copies_nothing()
+{
+    Tool tool("fields\r\nt\r\nc\r\n<b>${1:bold}</b>\r\n");
+    tool.window->show();
+    QGuiApplication::clipboard()->setText("(before)");
+    tool.get<QPushButton>("Command1")->click();
+    auto *dialog = tool.window->findChild<QDialog *>("frmFields");
+    QVERIFY(dialog);
+    QTRY_VERIFY(QApplication::focusWidget() == child<QLineEdit>(*dialog, "txtField1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdCancelFill"));
+    QPointer<QDialog> watched = dialog;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!watched);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("(before)"));
 }
 
 void TestSnipdeckWindow::long_lines_are_shown_cut_and_copied_whole()

@@ -3,6 +3,8 @@
 
 #include "tintwell_tool.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -113,6 +115,12 @@ void TestTintwellContrast::checks_two_colours()
     QTest::keyClicks(text, row.text);
     QCOMPARE(checker.label("lblContrastRatio"), QString(row.ratio));
     QCOMPARE(checker.label("lblContrastGrade"), QString(row.grade));
+    // Tab reaches the figure, and a screen reader hears it change as the line's name.
+    const QLabel *ratio = child<QLabel>(*checker.window, "lblContrastRatio");
+    QCOMPARE(ratio->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(ratio->accessibleName(),
+        QString("Contrast ratio") + (*row.ratio ? QString(": ") + row.ratio : QString()) + ", "
+            + row.grade);
     QCOMPARE(checker.button("cmdUseAA")->text(), QString(row.aa));
     QCOMPARE(checker.button("cmdUseAAA")->text(), QString(row.aaa));
     QCOMPARE(checker.button("cmdUseAA")->isEnabled(), row.aa_on);

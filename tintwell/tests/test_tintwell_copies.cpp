@@ -307,6 +307,13 @@ void TestTintwellCopies::history_click_or_enter_makes_a_colour_current()
     QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("#3366CC"));
     child<QPushButton>(w, "Command1")->click();
     QCOMPARE(history_rows(w), (QStringList { "#3366CC", "#FF0000" }));
+    // A screen reader's way to click a row is its toggle action, which selects it.
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(access && access->tableInterface());
+    QAccessibleInterface *row = access->tableInterface()->cellAt(1, 0);
+    QVERIFY(row && row->actionInterface());
+    row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(child<QLineEdit>(w, "Text1")->text(), QString("red"));
 }
 
 void TestTintwellCopies::history_cleared_and_exported_data()

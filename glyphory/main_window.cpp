@@ -4,6 +4,7 @@
 #include "character_references.h"
 #include "entity_list.h"
 #include "html_view.h"
+#include "main_window_text.h"
 #include "picks.h"
 #include "settings_keys.h"
 #include "unicode_names.h"
@@ -38,6 +39,8 @@
 
 namespace glyphory {
 
+using namespace detail;
+
 namespace {
 
     // Client area and its place on the screen, twips. The strip on the right widens the window
@@ -52,13 +55,6 @@ namespace {
     constexpr char preview_file_name[] = "glyphory.tmp.html";
     constexpr QSize title_picture_size(76, 152);
     constexpr int glyph_pixels = 56;
-
-    QString text_of(std::string_view utf8)
-    {
-        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    }
-
-    constexpr common::Font control_font { "Tahoma", 8.25 };
 
     // A browser's default page font.
     QFont page_font()
@@ -78,19 +74,6 @@ namespace {
         QSvgRenderer(QStringLiteral(":/glyphory/title.svg"))
             .render(&painter, QRectF(QPointF(0, 0), title_picture_size));
         return picture;
-    }
-
-    // How a character stands on its own: a combining mark on a dotted circle, nothing for one
-    // that draws nothing (a soft hyphen shows no "-" where no line breaks at it).
-    QString glyph_text(Characters characters)
-    {
-        if (is_invisible(characters.first))
-            return {};
-        std::string text;
-        if (is_combining(characters.first))
-            common::utf8::append(text, 0x25CC);
-        text += utf8_of(characters);
-        return text_of(text);
     }
 
     // A row of the whole list: the reference and, where it draws one, its character; an old
@@ -124,69 +107,6 @@ namespace {
 
 }
 
-std::span<const common::Control<Form1>> Form1::control_table()
-{
-    // In tab order: the design's controls first, then the strip's.
-    static constexpr common::Control<Form1> controls[] = {
-        { common::member<&Form1::entity_list>, "List1", 120, 120, 3255, 4155,
-            { .font = control_font, .accessible_name = QT_TR_NOOP("Entities") } },
-        { common::member<&Form1::title_picture>, "Image1", 3495, 120, 1170, 2310,
-            { .accessible_name = QT_TR_NOOP("Glyphory") } },
-        { common::member<&Form1::code_box>, "Text1", 3480, 2640, 1200, 375,
-            { .font = control_font, .accessible_name = QT_TR_NOOP("Entity code") } },
-        { common::member<&Form1::copy_button>, "Command1", 3480, 3050, 1185, 375,
-            { .caption = QT_TR_NOOP("Copy"), .font = control_font } },
-        { common::member<&Form1::preview>, "ie", 3495, 3450, 1170, 840,
-            { .accessible_name = QT_TR_NOOP("Preview") } },
-        // Plain text: the "&" are shown as they stand.
-        { common::member<&Form1::note_label>, "Label1", 120, 4290, 4560, 420,
-            { .caption = QT_TR_NOOP(
-                  "Note: some symbols may be displayed here and in M$IE as squares (e.g. "
-                  "&isin;, &notin;)."),
-                .font = control_font } },
-        { common::member<&Form1::search_caption>, "lblSearch", 4800, 105, 2865, 240,
-            { .caption = QT_TR_NOOP("&Search:") } },
-        { common::member<&Form1::search_box>, "txtSearch", 4800, 360, 2865, 375,
-            { .tooltip = QT_TR_NOOP("A name (ntilde), the character (ñ) or its code point (U+00F1, "
-                                    "&#241;, &#xF1;, 241); Enter: the next match"),
-                .accessible_name = QT_TR_NOOP("Search"),
-                .label = "lblSearch" } },
-        { common::member<&Form1::search_result>, "lblSearchResult", 4800, 780, 2865, 240 },
-        { common::member<&Form1::form_frame>, "fraForm", 4800, 1080, 2865, 660,
-            { .caption = QT_TR_NOOP("Code form"), .accessible_name = QT_TR_NOOP("Code form") } },
-        { common::member<&Form1::name_option>, "optName", 120, 270, 810, 300,
-            { .container = "fraForm", .caption = QT_TR_NOOP("&Name") } },
-        { common::member<&Form1::decimal_option>, "optDecimal", 960, 270, 1020, 300,
-            { .container = "fraForm", .caption = QT_TR_NOOP("&Decimal") } },
-        { common::member<&Form1::hex_option>, "optHex", 2010, 270, 780, 300,
-            { .container = "fraForm", .caption = QT_TR_NOOP("He&x") } },
-        { common::member<&Form1::all_names_box>, "chkAllNames", 4800, 1860, 2865, 300,
-            { .caption = QT_TR_NOOP("&All HTML names") } },
-        { common::member<&Form1::glyph_label>, "lblGlyph", 4800, 2640, 1260, 1650 },
-        { common::member<&Form1::code_point_label>, "lblCodePoint", 6180, 2640, 1485, 255 },
-        { common::member<&Form1::unicode_name_label>, "lblCharName", 6180, 2925, 1485, 1365 },
-        { common::member<&Form1::copy_character_button>, "cmdCopyCharacter", 4800, 4335, 1800, 375,
-            { .caption = QT_TR_NOOP("Copy c&haracter") } },
-        { common::member<&Form1::favourites_caption>, "lblFavourites", 120, 4845, 1800, 240,
-            { .caption = QT_TR_NOOP("Favour&ites:") } },
-        { common::member<&Form1::star_button>, "cmdStar", 2415, 4785, 1365, 330,
-            { .caption = QT_TR_NOOP("S&tar"),
-                .tooltip = QT_TR_NOOP("Star the entry shown, or unstar it (Ctrl+D)") } },
-        { common::member<&Form1::favourites_list>, "lstFavourites", 120, 5145, 3660, 1095,
-            { .font = control_font,
-                .accessible_name = QT_TR_NOOP("Favourites"),
-                .label = "lblFavourites" } },
-        { common::member<&Form1::recent_caption>, "lblRecent", 3900, 4845, 3765, 240,
-            { .caption = QT_TR_NOOP("&Recent:") } },
-        { common::member<&Form1::recent_list>, "lstRecent", 3900, 5145, 3765, 1095,
-            { .tooltip = QT_TR_NOOP("The last 20 entries copied, newest first"),
-                .font = control_font,
-                .accessible_name = QT_TR_NOOP("Recent"),
-                .label = "lblRecent" } },
-    };
-    return controls;
-}
-
 // Never a fixed path in a folder that other users can write.
 QString preview_fallback_folder() { return common::private_file_folder(); }
 
@@ -199,15 +119,7 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     , application_folder(std::move(application_folder_))
     , fallback_folder(std::move(fallback_folder_))
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Glyphory"));
-    setFont(common::window_font());
-    common::setup_window(*this);
-    common::make_controls(*this, control_table(), twips_per_pixel);
-    common::set_client_size(*this, design_width + strip_width, window_height, twips_per_pixel);
-    // The design's place, not where the system would put a new window.
-    common::move_client_to(*this, window_left, window_top, twips_per_pixel);
-
+    set_up_window(twips_per_pixel);
     set_up_controls();
 
     connect(entity_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -223,18 +135,7 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
             form_chosen(CodeForm(id));
     });
     connect(all_names_box, &QCheckBox::toggled, this, &Form1::all_names_toggled);
-    connect(star_button, &QPushButton::toggled, this, &Form1::star_toggled);
-    auto *star_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
-    connect(star_key, &QShortcut::activated, star_button, &QPushButton::click);
-    for (QListWidget *list : { favourites_list, recent_list }) {
-        connect(list, &QListWidget::currentItemChanged, this, &Form1::pick_chosen);
-        connect(list, &QListWidget::itemClicked, this, &Form1::pick_chosen);
-        // A screen reader selects a row without making it current.
-        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
-            if (const QList<QListWidgetItem *> rows = list->selectedItems(); !rows.isEmpty())
-                pick_chosen(rows.front());
-        });
-    }
+    connect_picks();
     auto *find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
         search_box->setFocus(Qt::ShortcutFocusReason);
@@ -242,6 +143,19 @@ Form1::Form1(QString application_folder_, QString fallback_folder_, double twips
     });
 
     Form_Load();
+}
+
+// The window itself: its name, title, font, controls, size and place.
+void Form1::set_up_window(double twips_per_pixel)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("Glyphory"));
+    setFont(common::window_font());
+    common::setup_window(*this);
+    common::make_controls(*this, control_table(), twips_per_pixel);
+    common::set_client_size(*this, design_width + strip_width, window_height, twips_per_pixel);
+    // The design's place, not where the system would put a new window.
+    common::move_client_to(*this, window_left, window_top, twips_per_pixel);
 }
 
 void Form1::set_up_controls()
@@ -458,72 +372,6 @@ void Form1::copy_character_clicked()
 }
 
 std::string Form1::shown_pick() const { return pick_of(shown.named_code, shown.characters); }
-
-void Form1::star_toggled(bool starred)
-{
-    if (std::string pick = shown_pick();
-        !pick.empty() && starred != is_favourite(favourites, pick)) {
-        toggle_favourite(favourites, pick);
-        keep_picks();
-    }
-    update_star();
-}
-
-void Form1::update_star()
-{
-    const std::string pick = shown_pick();
-    star_button->setEnabled(!pick.empty());
-    const bool starred = is_favourite(favourites, pick);
-    {
-        const QSignalBlocker quiet(star_button);
-        star_button->setChecked(starred);
-    }
-    star_button->setText(starred ? tr("Uns&tar") : tr("S&tar"));
-}
-
-void Form1::keep_picks()
-{
-    settings.write_setting(keys::Favourites, text_of(picks_text(favourites)));
-    settings.write_setting(keys::Recent, text_of(picks_text(recent)));
-    show_picks();
-}
-
-void Form1::show_picks()
-{
-    filling_picks = true;
-    for (auto [list, entries] :
-        { std::pair { favourites_list, &favourites }, { recent_list, &recent } }) {
-        const std::string current = list->currentItem()
-            ? list->currentItem()->data(Qt::UserRole).toString().toStdString()
-            : std::string();
-        list->clear();
-        for (const std::string &entry : *entries) {
-            QString row = text_of(entry);
-            if (std::optional<Characters> characters = characters_of_code(entry)) {
-                if (QString glyph = glyph_text(*characters); !glyph.isEmpty())
-                    row += QLatin1String("  ") + glyph;
-            }
-            auto *item = new QListWidgetItem(row, list);
-            item->setData(Qt::UserRole, text_of(entry));
-            if (entry == current)
-                list->setCurrentItem(item);
-        }
-    }
-    filling_picks = false;
-}
-
-// An entry of either list is shown as the chart shows one of its own; the chart's list keeps
-// no selection then, since the entry may be in neither of its lists.
-void Form1::pick_chosen(QListWidgetItem *item)
-{
-    if (filling_picks || !item)
-        return;
-    const std::string entry = item->data(Qt::UserRole).toString().toStdString();
-    std::optional<Characters> characters = characters_of_code(entry);
-    const bool numeric = entry.starts_with("&#");
-    entity_list->clearSelection();
-    show_entity({ numeric ? std::string() : entry, characters });
-}
 
 void Form1::form_chosen(CodeForm form)
 {

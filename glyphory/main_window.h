@@ -65,6 +65,8 @@ protected:
 private:
     // What the table does not say: frames, pictures, text formats and descriptions.
     void set_up_controls();
+    void set_up_window(double twips_per_pixel);
+    void connect_picks();
     // The two places of the preview file.
     QString preview_path() const;
     QString fallback_preview_path() const;

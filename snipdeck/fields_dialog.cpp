@@ -41,31 +41,8 @@ frmFields::frmFields(std::string code_, double twips_per_pixel, QWidget *parent)
     setWindowTitle(tr("Fill in the fields"));
     setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25));
     setWindowModality(Qt::WindowModal);
-    // The rows depend on the snippet, so they are made here rather than from a fixed table;
-    // each box is named by the label before it.
-    const std::vector<Field> fields = fields_of(code);
-    double top = margin;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const QString name = QString::fromStdString(fields[i].name);
-        auto *caption = new QLabel(this);
-        caption->setObjectName(QStringLiteral("lblField%1").arg(i + 1));
-        auto *box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("txtField%1").arg(i + 1));
-        box->setText(QString::fromStdString(fields[i].default_value));
-        // A numbered field is "Field 1", a named one its name; the first character is the
-        // access key (Qt moves between boxes whose keys are the same).
-        const bool numbered = std::all_of(fields[i].name.begin(), fields[i].name.end(),
-            [](char c) { return c >= '0' && c <= '9'; });
-        caption->setText(numbered ? tr("Field &%1:").arg(name) : QLatin1Char('&') + name + ':');
-        box->setAccessibleName(numbered ? tr("Field %1").arg(name) : name);
-        caption->setBuddy(box);
-        place(*caption, margin, top + 30, caption_width, control_height - 30, twips_per_pixel);
-        place(*box, margin + caption_width, top, box_width, control_height, twips_per_pixel);
-        boxes.push_back(box);
-        top += row_height;
-    }
+    const double top = add_field_rows(twips_per_pixel) + 60;
     const double width = margin + caption_width + box_width + margin;
-    top += 60;
     auto *copy_button = new QPushButton(tr("Copy"), this);
     copy_button->setObjectName(QStringLiteral("cmdCopyFilled"));
     // Enter in any box copies; on a button it works that button, Cancel too.
@@ -85,6 +62,35 @@ frmFields::frmFields(std::string code_, double twips_per_pixel, QWidget *parent)
         boxes.front()->setFocus();
         boxes.front()->selectAll();
     }
+}
+
+// A caption and a box for each field, one row below another; gives the top of the row after.
+double frmFields::add_field_rows(double twips_per_pixel)
+{
+    double top = margin;
+    // The rows depend on the snippet, so they are made here rather than from a fixed table;
+    // each box is named by the label before it.
+    const std::vector<Field> fields = fields_of(code);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const QString name = QString::fromStdString(fields[i].name);
+        auto *caption = new QLabel(this);
+        caption->setObjectName(QStringLiteral("lblField%1").arg(i + 1));
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtField%1").arg(i + 1));
+        box->setText(QString::fromStdString(fields[i].default_value));
+        // A numbered field is "Field 1", a named one its name; the first character is the
+        // access key (Qt moves between boxes whose keys are the same).
+        const bool numbered = std::all_of(fields[i].name.begin(), fields[i].name.end(),
+            [](char c) { return c >= '0' && c <= '9'; });
+        caption->setText(numbered ? tr("Field &%1:").arg(name) : QLatin1Char('&') + name + ':');
+        box->setAccessibleName(numbered ? tr("Field %1").arg(name) : name);
+        caption->setBuddy(box);
+        place(*caption, margin, top + 30, caption_width, control_height - 30, twips_per_pixel);
+        place(*box, margin + caption_width, top, box_width, control_height, twips_per_pixel);
+        boxes.push_back(box);
+        top += row_height;
+    }
+    return top;
 }
 
 std::string frmFields::filled() const

@@ -23,6 +23,8 @@ public:
     std::string filled() const;
 
 private:
+    double add_field_rows(double twips_per_pixel);
+
     std::string code;
     std::vector<QLineEdit *> boxes;
 };

@@ -49,6 +49,7 @@ signals:
 private:
     // What the table does not say: entries, starting values, frames and the like.
     void set_up_controls();
+    void set_up_window(double twips_per_pixel);
     void Form_Load();
     void add_style_clicked();
     void save_clicked();

@@ -92,23 +92,7 @@ frmContrast::frmContrast(int text_color, common::SettingsStore &settings_,
     , dialog(std::make_unique<common::CommonDialog>(dialogs, this))
     , settings(settings_)
 {
-    setObjectName(QStringLiteral("frmContrast"));
-    setWindowTitle(tr("Contrast"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25));
-    common::setup_window(*this);
-    common::make_controls(*this, control_table(), twips_per_pixel);
-    common::set_client_size(*this, window_width, window_height, twips_per_pixel);
-
-    ratio_label->set_subject(
-        common::control_text(metaObject()->className(), QT_TR_NOOP("Contrast ratio")));
-    sample_label->setAlignment(Qt::AlignCenter);
-    sample_label->setWordWrap(true);
-    sample_label->setAutoFillBackground(true);
-    sample_label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    for (QPushButton *button : { text_dialog_button, background_dialog_button, use_aa_button,
-             use_aaa_button, close_button })
-        button->setAutoDefault(false);
+    set_up_window(twips_per_pixel);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
@@ -129,6 +113,28 @@ frmContrast::frmContrast(int text_color, common::SettingsStore &settings_,
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
     colors_edited();
     text_box->setFocus();
+}
+
+// The window itself and the controls the table does not set.
+void frmContrast::set_up_window(double twips_per_pixel)
+{
+    setObjectName(QStringLiteral("frmContrast"));
+    setWindowTitle(tr("Contrast"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25));
+    common::setup_window(*this);
+    common::make_controls(*this, control_table(), twips_per_pixel);
+    common::set_client_size(*this, window_width, window_height, twips_per_pixel);
+
+    ratio_label->set_subject(
+        common::control_text(metaObject()->className(), QT_TR_NOOP("Contrast ratio")));
+    sample_label->setAlignment(Qt::AlignCenter);
+    sample_label->setWordWrap(true);
+    sample_label->setAutoFillBackground(true);
+    sample_label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    for (QPushButton *button : { text_dialog_button, background_dialog_button, use_aa_button,
+             use_aaa_button, close_button })
+        button->setAutoDefault(false);
 }
 
 frmContrast::~frmContrast() = default;

@@ -41,6 +41,7 @@ signals:
     void color_used(int color);
 
 private:
+    void set_up_window(double twips_per_pixel);
     void colors_edited();
     void text_dialog_clicked();
     void background_dialog_clicked();

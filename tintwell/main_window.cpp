@@ -48,17 +48,6 @@ namespace {
     const char *const history_filter
         = "GIMP palette (*.gpl)|*.gpl|CSS custom properties (*.css)|*.css";
 
-    // A swatch for a history row: the colour in a thin dark frame.
-    QIcon swatch_icon(int color)
-    {
-        QPixmap picture(16, 12);
-        picture.fill(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
-        QPainter painter(&picture);
-        painter.setPen(QColor(64, 64, 64));
-        painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
-        return QIcon(picture);
-    }
-
     constexpr int flags_custom_colors_open = 2;
 
     constexpr common::Font control_font { "Tahoma", 8.25 };
@@ -210,20 +199,10 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
     , folder(std::move(application_folder))
     , scale(twips_per_pixel)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Tintwell"));
-    setFont(common::window_font());
-    common::setup_window(*this);
-    common::make_controls(*this, control_table(), scale);
-    common::set_client_size(*this, window_width, window_height, scale);
-
+    set_up_window(scale);
     set_up_controls();
 
-    connect(red_slider, &QSlider::valueChanged, this, &Form1::red_moved);
-    connect(green_slider, &QSlider::valueChanged, this, &Form1::green_moved);
-    connect(blue_slider, &QSlider::valueChanged, this, &Form1::blue_moved);
-    connect(code_field, &QLineEdit::textChanged, this, &Form1::code_changed);
-    connect(code_field, &QLineEdit::textChanged, this, &Form1::show_format_note);
+    connect_mixing();
     connect(palette_button, &QPushButton::clicked, this, &Form1::palette_clicked);
     connect(wizard_button, &QPushButton::clicked, this, &Form1::wizard_clicked);
     connect(picture_button, &QPushButton::clicked, this, &Form1::picture_clicked);
@@ -238,23 +217,32 @@ Form1::Form1(common::SettingsStore &settings_store, common::DialogBackend &dialo
                 option_clicked();
         });
     connect(pick_button, &QPushButton::clicked, this, &Form1::pick_clicked);
-    connect(history_list, &QListWidget::itemClicked, this, &Form1::history_chosen);
-    connect(history_list, &QListWidget::itemActivated, this, &Form1::history_chosen);
-    // A screen reader selects a row, with no click.
-    connect(history_list, &QListWidget::itemSelectionChanged, this, [this] {
-        if (const QList<QListWidgetItem *> rows = history_list->selectedItems(); !rows.isEmpty())
-            history_chosen(rows.front());
-    });
     connect(contrast_button, &QPushButton::clicked, this, &Form1::contrast_clicked);
-    connect(clear_history_button, &QPushButton::clicked, this, &Form1::clear_history_clicked);
-    connect(export_history_button, &QPushButton::clicked, this, &Form1::export_history_clicked);
-    // A colour mixed on the sliders counts once the slider is let go, not at each step a drag
-    // passes; one set from the keyboard counts when it is copied.
-    for (QSlider *slider : { red_slider, green_slider, blue_slider })
-        connect(slider, &QSlider::sliderReleased, this, [this] { remember(swatch); });
+    connect_history();
 
     Form_Load();
     connect(format_box, &QComboBox::currentIndexChanged, this, &Form1::format_chosen);
+}
+
+// The sliders and the code box, each following the other.
+void Form1::connect_mixing()
+{
+    connect(red_slider, &QSlider::valueChanged, this, &Form1::red_moved);
+    connect(green_slider, &QSlider::valueChanged, this, &Form1::green_moved);
+    connect(blue_slider, &QSlider::valueChanged, this, &Form1::blue_moved);
+    connect(code_field, &QLineEdit::textChanged, this, &Form1::code_changed);
+    connect(code_field, &QLineEdit::textChanged, this, &Form1::show_format_note);
+}
+
+// The window itself: its name, title, font, controls and size.
+void Form1::set_up_window(double twips_per_pixel)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("Tintwell"));
+    setFont(common::window_font());
+    common::setup_window(*this);
+    common::make_controls(*this, control_table(), twips_per_pixel);
+    common::set_client_size(*this, window_width, window_height, twips_per_pixel);
 }
 
 void Form1::set_up_controls()
@@ -391,13 +379,6 @@ void Form1::set_swatch_color(int color)
     swatch_label->setPalette(palette);
 }
 
-void Form1::take_picked_color(const QString &code, int color)
-{
-    code_field->setText(code);
-    set_swatch_color(color);
-    remember(color);
-}
-
 void Form1::display_color()
 {
     set_swatch_color(step_value(red) + 256 * step_value(green) + 65536 * step_value(blue));
@@ -419,34 +400,6 @@ void Form1::slider_moved(std::string &pair, int position)
 }
 
 void Form1::code_changed() { change_handling.run(*this); }
-
-void Form1::palette_clicked()
-{
-    // The dialog opens at the colour it edits, and a cancel leaves that colour as it is.
-    color_dialog->Color = swatch;
-    if (!color_dialog->ShowColor())
-        return;
-    set_code(color_code(color_dialog->Color));
-    set_swatch_color(color_dialog->Color);
-    remember(color_dialog->Color);
-}
-
-void Form1::wizard_clicked()
-{
-    hide();
-    // An Exit or a close unloaded it: this opening starts afresh.
-    if (!wizard || wizard->is_unloaded())
-        wizard = new Form2(*this, dialogs, messages, scale);
-    wizard->show();
-}
-
-void Form1::picture_clicked()
-{
-    hide();
-    // Loaded for each opening: no picture, the start caption, an unused dialog object.
-    picture_window = new frmGetFromFile(*this, dialogs, messages, scale);
-    picture_window->show();
-}
 
 CodeForm Form1::chosen_form() const
 {
@@ -504,125 +457,6 @@ void Form1::option_clicked()
     // The empty text makes the handling run on the code even when the field held it already.
     set_code("");
     set_code(color_code(swatch));
-}
-
-void Form1::pick_clicked()
-{
-    common::MessageBoxes boxes(messages, tr("Tintwell"), this);
-    switch (screen.way()) {
-    case ScreenSource::Way::grab: {
-        // One pick at a time; a closed one may wait for its deletion still.
-        if (pick_overlay && pick_overlay->isVisible())
-            return;
-        QImage shot = screen.grab();
-        if (shot.isNull()) {
-            boxes.show(tr("The screen could not be read."), common::MessageButtons::Ok,
-                common::MessageIcon::Warning);
-            return;
-        }
-        pick_overlay = new PickOverlay(std::move(shot), screen.desktop());
-        connect(pick_overlay, &PickOverlay::picked, this, &Form1::screen_color_picked);
-        pick_overlay->show();
-        return;
-    }
-    case ScreenSource::Way::portal:
-        screen.pick_through_portal([target = QPointer<Form1>(this)](std::optional<int> color) {
-            if (target && color)
-                target->screen_color_picked(*color);
-        });
-        return;
-    case ScreenSource::Way::none:
-        break;
-    }
-    boxes.show(tr("This desktop session does not allow picking a color from the screen."),
-        common::MessageButtons::Ok, common::MessageIcon::Information);
-}
-
-// As a colour from the palette.
-void Form1::screen_color_picked(int color)
-{
-    set_code(color_code(color));
-    set_swatch_color(color);
-    remember(color);
-}
-
-void Form1::remember(int color)
-{
-    if (!history.empty() && history.front() == color)
-        return;
-    remember_color(history, color);
-    settings.write_setting(keys::History, QString::fromStdString(history_text(history)));
-    show_history();
-}
-
-void Form1::show_history()
-{
-    history_list->clear();
-    for (std::int32_t color : history) {
-        auto *item = new QListWidgetItem(
-            swatch_icon(color), QString::fromStdString(color_code(color)), history_list);
-        item->setData(Qt::UserRole, color);
-    }
-    clear_history_button->setEnabled(!history.empty());
-    export_history_button->setEnabled(!history.empty());
-}
-
-// Made the colour as one from the palette is, without moving it up: the list stays as the user
-// sees it until a copy.
-void Form1::history_chosen(QListWidgetItem *item)
-{
-    if (!item)
-        return;
-    int color = item->data(Qt::UserRole).toInt();
-    set_code(color_code(color));
-    set_swatch_color(color);
-}
-
-void Form1::clear_history_clicked()
-{
-    history.clear();
-    settings.write_setting(keys::History, QString());
-    show_history();
-    // The button that had the focus is now disabled.
-    history_list->setFocus();
-}
-
-void Form1::export_history_clicked()
-{
-    if (!export_dialog->ShowSave())
-        return;
-    QString name = export_dialog->FileName;
-    // A name without an extension takes the chosen filter's, as a save dialog's user expects.
-    if (QFileInfo(name).suffix().isEmpty())
-        name += export_dialog->FilterIndex == 2 ? QStringLiteral(".css") : QStringLiteral(".gpl");
-    const std::string path = QFile::encodeName(name).toStdString();
-    const common::Status written
-        = export_history(path, history, history_file_form(path, export_dialog->FilterIndex));
-    if (written.failed())
-        common::MessageBoxes(messages, tr("Tintwell"), this)
-            .show(tr("The history was not saved.\n%1: %2")
-                      .arg(name, QString::fromLocal8Bit(written.reason)),
-                common::MessageButtons::Ok, common::MessageIcon::Warning);
-}
-
-void Form1::contrast_clicked()
-{
-    if (!contrast_window) {
-        contrast_window = new frmContrast(swatch, settings, dialogs, scale);
-        connect(contrast_window, &frmContrast::color_used, this, &Form1::contrast_color_used);
-    } else {
-        contrast_window->set_text_color(swatch);
-    }
-    contrast_window->show();
-    contrast_window->raise();
-    contrast_window->activateWindow();
-}
-
-void Form1::contrast_color_used(int color)
-{
-    set_code(color_code(color));
-    set_swatch_color(color);
-    remember(color);
 }
 
 bool Form1::replacement_on() const { return replace_box->isChecked(); }

@@ -70,6 +70,9 @@ protected:
 private:
     // What the table does not say: ranges, starting values, frames and the like.
     void set_up_controls();
+    void set_up_window(double twips_per_pixel);
+    void connect_mixing();
+    void connect_history();
     void Form_Load();
     void Form_QueryUnload();
     void red_moved(int position);

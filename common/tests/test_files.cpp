@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "common/core/files.h"
-#include "common/testing/file_faults.h"
+// The file layer: replacing a file whole or in parts, reading it, a tool's own file, and a real
+// full disk.
+#include "files_tool.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,38 +19,6 @@
 using namespace common;
 using namespace common::testing;
 
-namespace {
-
-std::string native(const QString &path) { return QFile::encodeName(path).toStdString(); }
-
-const QByteArray old_bytes = "the user's own text\r\n";
-const std::string new_text = std::string(300, 'n') + "\r\n";
-
-// The ways a text reaches a file, each into site.css of `folder`, made ready first.
-enum class Write { replace, create, create_unsynced, hard_linked, through_link, append };
-
-Status write_as(Write way, const QString &folder)
-{
-    const QString path = folder + "/site.css";
-    if (way != Write::create && way != Write::create_unsynced && way != Write::through_link)
-        write_bytes(path, old_bytes);
-    if (way == Write::hard_linked)
-        ::link(native(path).c_str(), native(folder + "/other").c_str());
-    if (way == Write::through_link) {
-        write_bytes(folder + "/real.css", old_bytes);
-        QFile::link("real.css", path);
-    }
-    if (way == Write::append)
-        return files::append_to_file(native(path), [](std::string_view, bool) { return new_text; });
-    files::WriteOptions options;
-    options.sync_new_file = way != Write::create_unsynced;
-    return files::replace_file(native(path), new_text, options);
-}
-
-}
-
-Q_DECLARE_METATYPE(Write)
-
 class TestFiles : public QObject {
     Q_OBJECT
 private slots:
@@ -63,14 +32,6 @@ private slots:
     void read_only_is_said_only_when_it_is_data();
     void read_only_is_said_only_when_it_is();
     void private_file_never_follows_what_stands_at_its_name();
-    void texts_are_synced_before_their_names_data();
-    void texts_are_synced_before_their_names();
-    void a_failed_sync_fails_the_write_data();
-    void a_failed_sync_fails_the_write();
-    void append_is_cut_back_on_a_failed_write_data();
-    void append_is_cut_back_on_a_failed_write();
-    void appends_at_once_never_glue_records();
-    void appends_beside_locked_replaces_all_land();
     void readers_are_bounded();
     void real_full_disk();
 };
@@ -324,165 +285,6 @@ void TestFiles::private_file_never_follows_what_stands_at_its_name()
     QVERIFY(::lstat(native(preview).c_str(), &st) == 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0600));
     QCOMPARE(entries(folder.path()), QStringList({ "glyphory.tmp.html", "theirs.txt" }));
-}
-
-void TestFiles::texts_are_synced_before_their_names_data()
-{
-    QTest::addColumn<Write>("way");
-    QTest::addColumn<QStringList>("calls");
-    // The text is on the disk before its name replaces the old one, and the new name is on the
-    // disk once the call returns.
-    const QStringList replaced { "fdatasync ~site.css", "rename ~site.css -> site.css", "fsync ." };
-    QTest::newRow("a file replaced") << Write::replace << replaced;
-    QTest::newRow("a new file") << Write::create << replaced;
-    QTest::newRow("the file a link names")
-        << Write::through_link
-        << QStringList { "fdatasync ~real.css", "rename ~real.css -> real.css", "fsync ." };
-    // A new output that a power cut loses is made again from its input.
-    QTest::newRow("a new output") << Write::create_unsynced
-                                  << QStringList { "rename ~site.css -> site.css" };
-    QTest::newRow("written into a file with other links")
-        << Write::hard_linked << QStringList { "fdatasync site.css" };
-    QTest::newRow("an append") << Write::append << QStringList { "fdatasync site.css" };
-}
-
-void TestFiles::texts_are_synced_before_their_names()
-{
-    QFETCH(Write, way);
-    QFETCH(QStringList, calls);
-    QTemporaryDir folder;
-    RecordedSyncs syncs;
-    QVERIFY(write_as(way, folder.path()).ok());
-    QCOMPARE(syncs.calls(folder.path()), calls);
-}
-
-void TestFiles::a_failed_sync_fails_the_write_data()
-{
-    QTest::addColumn<Write>("way");
-    QTest::addColumn<QStringList>("left");
-    QTest::newRow("a file replaced") << Write::replace << QStringList { "site.css" };
-    QTest::newRow("a new file") << Write::create << QStringList {};
-    QTest::newRow("written into a file with other links")
-        << Write::hard_linked << QStringList { "other", "site.css" };
-    QTest::newRow("an append") << Write::append << QStringList { "site.css" };
-}
-
-// A disk that reports a lost write only at the sync: the failure is the caller's to see, the
-// old text stays where it can, and no temporary file is left.
-void TestFiles::a_failed_sync_fails_the_write()
-{
-    QFETCH(Write, way);
-    QFETCH(QStringList, left);
-    QTemporaryDir folder;
-    const QString path = folder.filePath("site.css");
-    Status status;
-    {
-        RecordedSyncs syncs(EIO);
-        status = write_as(way, folder.path());
-    }
-    QCOMPARE(QString::fromStdString(status.message()), path + ": " + reason_of(EIO));
-    QCOMPARE(entries(folder.path()), left);
-    if (way == Write::replace || way == Write::append)
-        QCOMPARE(bytes_of(path), old_bytes);
-}
-
-void TestFiles::append_is_cut_back_on_a_failed_write_data()
-{
-    add_write_fault_columns();
-    add_write_fault_rows();
-}
-
-void TestFiles::append_is_cut_back_on_a_failed_write()
-{
-    QFETCH(qulonglong, budget);
-    QFETCH(int, error);
-    QTemporaryDir folder;
-    const QString path = folder.filePath("codes.txt");
-    QVERIFY(write_bytes(path, old_bytes));
-    std::string seen;
-    Status status;
-    {
-        FaultedWrites faults(budget, error);
-        status = files::append_to_file(native(path), [&](std::string_view existing, bool exists) {
-            seen = std::string(existing) + (exists ? "|there" : "|new");
-            return new_text;
-        });
-    }
-    QCOMPARE(QString::fromStdString(status.message()), path + ": " + reason_of(error));
-    QCOMPARE(seen, old_bytes.toStdString() + "|there");
-    QCOMPARE(bytes_of(path), old_bytes);
-    QCOMPARE(entries(folder.path()), QStringList { "codes.txt" });
-}
-
-void TestFiles::appends_at_once_never_glue_records()
-{
-    QTemporaryDir folder;
-    const std::string path = native(folder.filePath("codes.txt"));
-    // Each record numbers itself from the lines before it: without the lock over reading the
-    // end and writing, two threads would read the same end and write the same number.
-    constexpr int threads = 8, rounds = 25;
-    std::atomic<int> failures = 0;
-    std::vector<std::thread> adders;
-    for (int t = 0; t < threads; ++t) {
-        adders.emplace_back([&] {
-            for (int r = 0; r < rounds; ++r) {
-                const Status status
-                    = files::append_to_file(path, [](std::string_view existing, bool) {
-                          const auto lines = std::count(existing.begin(), existing.end(), '\n');
-                          return std::to_string(lines) + "\n";
-                      });
-                if (status.failed())
-                    ++failures;
-            }
-        });
-    }
-    for (std::thread &adder : adders)
-        adder.join();
-    QCOMPARE(failures.load(), 0);
-    std::string expected;
-    for (int n = 0; n < threads * rounds; ++n)
-        expected += std::to_string(n) + "\n";
-    QCOMPARE(bytes_of(folder.filePath("codes.txt")).toStdString(), expected);
-}
-
-void TestFiles::appends_beside_locked_replaces_all_land()
-{
-    QTemporaryDir folder;
-    const std::string path = native(folder.filePath("codes.txt"));
-    // Appends and whole-file changes at once, each numbering its line from the lines before it:
-    // an append that waited on the lock of a file replaced meanwhile must find the new file, or
-    // its line is lost with the old one.
-    constexpr int threads = 8, rounds = 20;
-    QVERIFY(write_bytes(folder.filePath("codes.txt"), ""));
-    std::atomic<int> failures = 0;
-    const auto numbered = [](std::string_view existing) {
-        return std::to_string(std::count(existing.begin(), existing.end(), '\n')) + "\n";
-    };
-    std::vector<std::thread> writers;
-    for (int t = 0; t < threads; ++t) {
-        writers.emplace_back([&, t] {
-            for (int r = 0; r < rounds; ++r) {
-                Status status = t % 2 == 0
-                    ? files::append_to_file(
-                        path, [&](std::string_view existing, bool) { return numbered(existing); })
-                    : files::while_locked(path, [&] {
-                          std::string existing;
-                          if (Status read = files::read_file(path, existing); read.failed())
-                              return read;
-                          return files::replace_file(path, existing + numbered(existing));
-                      });
-                if (status.failed())
-                    ++failures;
-            }
-        });
-    }
-    for (std::thread &writer : writers)
-        writer.join();
-    QCOMPARE(failures.load(), 0);
-    std::string expected;
-    for (int n = 0; n < threads * rounds; ++n)
-        expected += std::to_string(n) + "\n";
-    QCOMPARE(bytes_of(folder.filePath("codes.txt")).toStdString(), expected);
 }
 
 void TestFiles::readers_are_bounded()

@@ -73,15 +73,6 @@ namespace {
         bool differs = false;
     };
 
-    common::files::WriteOptions output_options()
-    {
-        common::files::WriteOptions options;
-        options.streams = true;
-        options.sync_new_file = false;
-        options.temporary_tag = "slimtag";
-        return options;
-    }
-
     // Where a page's result goes, opened only once a result is due.
     class Target {
     public:

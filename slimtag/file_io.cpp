@@ -16,16 +16,16 @@
 
 namespace slimtag {
 
-namespace {
+common::files::WriteOptions output_options()
+{
+    common::files::WriteOptions options;
+    options.streams = true;
+    options.sync_new_file = false;
+    options.temporary_tag = "slimtag";
+    return options;
+}
 
-    common::files::WriteOptions write_options()
-    {
-        common::files::WriteOptions options;
-        options.streams = true;
-        options.sync_new_file = false;
-        options.temporary_tag = "slimtag";
-        return options;
-    }
+namespace {
 
     // The errno a write part reports for a failure whose words the Status keeps.
     int error_of(const common::Status &status) { return status.error ? status.error : EIO; }
@@ -47,7 +47,7 @@ namespace {
             return common::Status::failure(input_path, error);
         if (auto wide = stream.encoding(); wide != TextEncoding::eight_bit)
             return common::Status::refusal(input_path, std::string(not_eight_bit_reason(wide)));
-        common::files::Replacement target(output_path, write_options());
+        common::files::Replacement target(output_path, output_options());
         const PassOutcome outcome = run_pass(
             stream, choice, [&](std::string_view bytes) { return target.write(bytes); },
             [&](bool) { return target.begin(); });

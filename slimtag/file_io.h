@@ -10,6 +10,7 @@
 #include "pipeline.h"
 #include "safe_pass.h"
 
+#include "common/core/files.h"
 #include "common/core/status.h"
 
 #include <cstdint>
@@ -27,6 +28,10 @@ common::Status optimize_file(
 // The same for --safe: compacted by compact_safely, nothing appended.
 common::Status optimize_file_safely(
     const std::string &input_path, const std::string &output_path, SafeKind kind);
+
+// How slimtag writes its results: devices and standard output as streams, a new output file
+// unsynced (it held nothing to lose), temporary files named after the program.
+common::files::WriteOptions output_options();
 
 // A stream the program was given (standard output), written whole; a failure is named `name`.
 common::Status write_stream(int fd, const std::string &name, std::string_view text);

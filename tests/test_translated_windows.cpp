@@ -21,6 +21,7 @@
 #include "common/testing/clipping.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/temp_settings.h"
+#include "common/testing/top_windows.h"
 #include "common/translations.h"
 
 #include <QAbstractButton>
@@ -115,17 +116,7 @@ QList<QWidget *> open_every_window(Fixtures &with)
     return windows;
 }
 
-void close_every_window()
-{
-    QList<QPointer<QWidget>> left;
-    // Popups (a list's drop-down, a completer's list) are top-level too, but their owner
-    // deletes them: deleting one first leaves its owner a dangling pointer.
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (!window->parent())
-            left << window;
-    for (const QPointer<QWidget> &window : left)
-        delete window.data();
-}
+void close_every_window() { common::testing::delete_top_level_windows(); }
 
 QString caption_of(const QWidget *control)
 {

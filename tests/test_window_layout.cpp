@@ -20,6 +20,7 @@
 #include "common/testing/clipping.h"
 #include "common/testing/scripted_dialogs.h"
 #include "common/testing/temp_settings.h"
+#include "common/testing/top_windows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -189,16 +190,7 @@ class TestWindowLayout : public QObject {
     Q_OBJECT
 private slots:
     // A window deletes the windows it opened; what is left was opened on its own.
-    void cleanup()
-    {
-        QList<QPointer<QWidget>> left;
-        // A popup is top-level too, but its owner deletes it.
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (!window->parent())
-                left << window;
-        for (const QPointer<QWidget> &window : left)
-            delete window.data();
-    }
+    void cleanup() { common::testing::delete_top_level_windows(); }
 
     void launcher_bar();
     void tintwell_windows();

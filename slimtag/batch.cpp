@@ -12,6 +12,7 @@
 #include "common/core/posix_io.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -176,29 +177,40 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
     // The folders of a folder run first, in the order of the walk: no page then finds its
     // folder missing, or makes it while another thread does.
     for (std::size_t k = 0; k < plan.works.size(); ++k)
-        if (plan.works[k].step == Step::folder)
+        if (plan.works[k].step == Step::folder) {
             outcomes[k] = run_work(plan.works[k], request, plan.mode, in, out, sheets);
+            if (outcomes[k].failure.ok())
+                folders_written.push_back(plan.works[k].target);
+        }
     const unsigned threads = plan.streams ? 1 : (request.jobs ? request.jobs : processor_count());
-    // A folder run's new files are synced together, each as soon as it is written.
+    // A folder run's new files are synced together, each as soon as it is written, and its
+    // folders once the last file is in them, while the last files' syncs are still going.
     std::optional<common::posix::SyncBatch> syncs;
     if (plan.mode == Mode::into_folder)
         syncs.emplace(syncs_in_flight(), sync_threads);
     std::vector<common::posix::SyncBatch::Ticket> tickets(plan.works.size());
+    std::atomic<std::size_t> unwritten = plan.works.size();
+    std::vector<common::Status> folder_syncs;
+    auto write_work = [&](std::size_t k) {
+        const Work &work = plan.works[k];
+        if (work.step == Step::folder)
+            return;
+        if (!syncs) {
+            outcomes[k] = run_work(work, request, plan.mode, in, out, sheets);
+            return;
+        }
+        UnsyncedFile written;
+        outcomes[k] = run_work(work, request, plan.mode, in, out, sheets, &written);
+        if (written.file.valid() && !(tickets[k] = syncs->submit(written.file, true)))
+            if (common::Status synced = written.sync(); synced.failed())
+                outcomes[k].failure = std::move(synced);
+    };
     run_in_order(
         plan.works.size(), threads,
         [&](std::size_t k) {
-            const Work &work = plan.works[k];
-            if (work.step == Step::folder)
-                return;
-            if (!syncs) {
-                outcomes[k] = run_work(work, request, plan.mode, in, out, sheets);
-                return;
-            }
-            UnsyncedFile written;
-            outcomes[k] = run_work(work, request, plan.mode, in, out, sheets, &written);
-            if (written.file.valid() && !(tickets[k] = syncs->submit(written.file, true)))
-                if (common::Status synced = written.sync(); synced.failed())
-                    outcomes[k].failure = std::move(synced);
+            write_work(k);
+            if (syncs && unwritten.fetch_sub(1) == 1)
+                folder_syncs = common::files::sync_folders_entries(folders_written, *syncs);
         },
         [&](std::size_t k) {
             const Work &work = plan.works[k];
@@ -214,10 +226,8 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
                 ++totals.failed;
                 return;
             }
-            if (work.step == Step::folder) {
-                folders_written.push_back(work.target);
+            if (work.step == Step::folder)
                 return;
-            }
             if (work.step == Step::skip) {
                 ++totals.skipped;
                 trouble = trouble || plan.mode == Mode::check;
@@ -250,16 +260,14 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
             if (verbose)
                 report.line(page_line(work, outcome, plan.mode));
         });
-    // Each new file is synced; what is left are the names in the folders, which the files'
-    // syncs have mostly brought to the disk already.
-    if (syncs)
-        for (const common::Status &synced :
-            common::files::sync_folders_entries(folders_written, *syncs))
-            if (synced.failed()) {
-                failed(synced);
-                trouble = true;
-                ++totals.failed;
-            }
+    if (syncs && plan.works.empty()) // the output folder alone
+        folder_syncs = common::files::sync_folders_entries(folders_written, *syncs);
+    for (const common::Status &synced : folder_syncs)
+        if (synced.failed()) {
+            failed(synced);
+            trouble = true;
+            ++totals.failed;
+        }
     if (verbose || (!quiet && (pages_given > 1 || plan.walked)))
         report.line(total_line(totals));
     if (!report.flush())

@@ -24,29 +24,37 @@ SyncBatch::~SyncBatch()
 
 SyncBatch::Ticket SyncBatch::submit(FileDescriptor &file, bool data_only)
 {
-    std::unique_lock hold(lock);
-    if (in_flight == room || most_threads == 0)
-        return 0;
-    const Ticket ticket = ++last;
-    ++in_flight;
-    syncs[ticket] = { std::move(file), data_only, false, 0 };
-    waiting.push_back(ticket);
-    if (idle == 0 && threads.size() < most_threads) {
-        try {
-            threads.emplace_back([this] { sync_what_comes(); });
-        } catch (const std::system_error &) {
-            // No thread to be had: the threads there are take it, or with none the caller.
-            if (threads.empty()) {
-                file = std::move(syncs[ticket].file);
-                syncs.erase(ticket);
-                waiting.pop_back();
-                --in_flight;
-                return 0;
-            }
-        }
+    Ticket ticket = 0;
+    bool start = false;
+    {
+        const std::lock_guard hold(lock);
+        if (in_flight == room || most_threads == 0)
+            return 0;
+        ticket = ++last;
+        ++in_flight;
+        syncs[ticket] = { std::move(file), data_only, false, 0 };
+        waiting.push_back(ticket);
+        start = idle == 0 && threads.size() + starting < most_threads;
+        starting += start;
     }
-    hold.unlock();
     queued.notify_one();
+    if (!start)
+        return ticket;
+    // Started outside the lock: the other writers go on meanwhile.
+    std::jthread thread;
+    try {
+        thread = std::jthread([this] { sync_what_comes(true); });
+    } catch (const std::system_error &) {
+    }
+    std::unique_lock hold(lock);
+    --starting;
+    if (thread.joinable())
+        threads.push_back(std::move(thread));
+    else if (threads.empty() && starting == 0) {
+        // No thread to be had: what waits is synced here.
+        hold.unlock();
+        sync_what_comes(false);
+    }
     return ticket;
 }
 
@@ -64,13 +72,15 @@ int SyncBatch::wait(Ticket ticket)
     return error;
 }
 
-void SyncBatch::sync_what_comes()
+void SyncBatch::sync_what_comes(bool stay)
 {
     std::unique_lock hold(lock);
     for (;;) {
-        ++idle;
-        queued.wait(hold, [&] { return !waiting.empty() || ending; });
-        --idle;
+        if (stay) {
+            ++idle;
+            queued.wait(hold, [&] { return !waiting.empty() || ending; });
+            --idle;
+        }
         if (waiting.empty())
             return;
         const Ticket ticket = waiting.front();

@@ -3,7 +3,7 @@
 // it is on the disk, would wait for their syncs one after another on each of its threads; handed
 // in here, the syncs run on threads of their own, many at once, so that they overlap one another
 // and the rest of the work, and the disk's cache flushes of many syncs merge into few. Files go
-// in from any thread; one thread waits for them. Standard library and POSIX only.
+// in, and their syncs are waited for, from any thread. Standard library and POSIX only.
 #pragma once
 
 #include "posix_io.h"
@@ -35,7 +35,8 @@ public:
     // and takes the file; 0, with the file left to the caller, while every place is taken.
     [[nodiscard]] Ticket submit(FileDescriptor &file, bool data_only);
 
-    // Waits for the sync of `ticket`: 0, or the errno of the sync or of the file's close.
+    // Waits for the sync of `ticket`: 0, or the errno of the sync or of the file's close. Any
+    // thread may wait, each ticket once.
     [[nodiscard]] int wait(Ticket ticket);
 
 private:
@@ -45,7 +46,8 @@ private:
         bool done = false;
         int error = 0;
     };
-    void sync_what_comes();
+    // Syncs what waits; with `stay`, also what comes until the batch ends.
+    void sync_what_comes(bool stay);
 
     std::size_t room;
     std::size_t most_threads;
@@ -55,6 +57,7 @@ private:
     Ticket last = 0;
     std::size_t in_flight = 0;
     std::size_t idle = 0; // threads waiting for a sync
+    std::size_t starting = 0; // threads being started
     bool ending = false;
     std::deque<Ticket> waiting; // submitted, not yet taken by a thread
     std::unordered_map<Ticket, Sync> syncs;

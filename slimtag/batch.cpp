@@ -11,6 +11,8 @@
 #include "common/core/files.h"
 #include "common/core/posix_io.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -20,6 +22,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +41,21 @@ namespace {
     constexpr int status_usage = 2;
     constexpr int status_would_change = 1;
     constexpr int status_trouble = 2;
+
+    // How many syncs a folder run keeps in flight, each holding its file open: within half of
+    // the open-file limit. Past that a thread syncs its file itself.
+    std::size_t syncs_in_flight()
+    {
+        constexpr rlim_t most = 1024;
+        struct rlimit limit { };
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+            return 0;
+        return std::size_t(std::min(most, limit.rlim_cur / 2));
+    }
+
+    // The threads that wait for those syncs: a sync mostly waits for the disk, and many waiting
+    // together let the disk serve them with few cache flushes.
+    constexpr std::size_t sync_threads = 32;
 
 }
 
@@ -156,26 +174,60 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
 
     std::vector<Outcome> outcomes(plan.works.size());
     safe::SheetCache sheets; // each linked style sheet read once in the run
+    // The folders of a folder run first, in the order of the walk: no page then finds its
+    // folder missing, or makes it while another thread does.
+    for (std::size_t k = 0; k < plan.works.size(); ++k)
+        if (plan.works[k].step == Step::folder) {
+            outcomes[k] = run_work(plan.works[k], request, plan.mode, in, out, sheets);
+            if (outcomes[k].failure.ok())
+                folders_written.push_back(plan.works[k].target);
+        }
     const unsigned threads = plan.streams ? 1 : (request.jobs ? request.jobs : processor_count());
+    // A folder run's new files are synced together, each as soon as it is written, and its
+    // folders once the last file is in them, while the last files' syncs are still going.
+    std::optional<common::posix::SyncBatch> syncs;
+    if (plan.mode == Mode::into_folder)
+        syncs.emplace(syncs_in_flight(), sync_threads);
+    std::vector<common::posix::SyncBatch::Ticket> tickets(plan.works.size());
+    std::atomic<std::size_t> unwritten = plan.works.size();
+    std::vector<common::Status> folder_syncs;
+    auto write_work = [&](std::size_t k) {
+        const Work &work = plan.works[k];
+        if (work.step == Step::folder)
+            return;
+        if (!syncs) {
+            outcomes[k] = run_work(work, request, plan.mode, in, out, sheets);
+            return;
+        }
+        UnsyncedFile written;
+        outcomes[k] = run_work(work, request, plan.mode, in, out, sheets, &written);
+        if (written.file.valid() && !(tickets[k] = syncs->submit(written.file, true)))
+            if (common::Status synced = written.sync(); synced.failed())
+                outcomes[k].failure = std::move(synced);
+    };
     run_in_order(
         plan.works.size(), threads,
         [&](std::size_t k) {
-            outcomes[k] = run_work(plan.works[k], request, plan.mode, in, out, sheets);
+            write_work(k);
+            if (syncs && unwritten.fetch_sub(1) == 1)
+                folder_syncs = common::files::sync_folders_entries(folders_written, *syncs);
         },
         [&](std::size_t k) {
             const Work &work = plan.works[k];
             Outcome outcome = std::move(outcomes[k]);
             outcomes[k] = {};
+            if (tickets[k])
+                if (common::Status synced = new_file_synced(work.target, syncs->wait(tickets[k]));
+                    synced.failed())
+                    outcome.failure = std::move(synced);
             if (outcome.failure.failed()) {
                 failed(outcome.failure);
                 trouble = true;
                 ++totals.failed;
                 return;
             }
-            if (work.step == Step::folder) {
-                folders_written.push_back(work.target);
+            if (work.step == Step::folder)
                 return;
-            }
             if (work.step == Step::skip) {
                 ++totals.skipped;
                 trouble = trouble || plan.mode == Mode::check;
@@ -208,20 +260,14 @@ int run_batch(const std::vector<std::string> &arguments, const Options &stored, 
             if (verbose)
                 report.line(page_line(work, outcome, plan.mode));
         });
-    // Each new file was synced as it was finished; what is left are the names in the folders.
-    std::vector<common::Status> folder_syncs(folders_written.size());
-    run_in_order(
-        folders_written.size(), threads,
-        [&](std::size_t k) {
-            folder_syncs[k] = common::files::sync_folder_entries(folders_written[k]);
-        },
-        [&](std::size_t k) {
-            if (folder_syncs[k].failed()) {
-                failed(folder_syncs[k]);
-                trouble = true;
-                ++totals.failed;
-            }
-        });
+    if (syncs && plan.works.empty()) // the output folder alone
+        folder_syncs = common::files::sync_folders_entries(folders_written, *syncs);
+    for (const common::Status &synced : folder_syncs)
+        if (synced.failed()) {
+            failed(synced);
+            trouble = true;
+            ++totals.failed;
+        }
     if (verbose || (!quiet && (pages_given > 1 || plan.walked)))
         report.line(total_line(totals));
     if (!report.flush())

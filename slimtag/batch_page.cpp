@@ -8,7 +8,10 @@
 #include "common/core/files.h"
 #include "common/core/posix_io.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,11 +79,13 @@ namespace {
     // Where a page's result goes, opened only once a result is due.
     class Target {
     public:
-        Target(const Work &page, Mode run_mode, int out_fd, const SourceFile &from)
+        Target(const Work &page, Mode run_mode, int out_fd, const SourceFile &from,
+            UnsyncedFile *sync_later)
             : work(page)
             , mode(run_mode)
             , out(out_fd)
             , source(from)
+            , later(sync_later)
             , replacement(page.target, output_options())
         {
         }
@@ -114,7 +119,7 @@ namespace {
             if (!began)
                 return common::Status::success();
             if (mode == Mode::into_folder)
-                return finish_new_file(work.target, folder_file, 0);
+                return finish_new_file(work.target, folder_file, 0, later);
             if (work.target == standard_stream)
                 return common::Status::success();
             return replacement.finish();
@@ -132,13 +137,26 @@ namespace {
         Mode mode;
         int out;
         const SourceFile &source;
+        UnsyncedFile *later;
         common::files::Replacement replacement;
         common::posix::FileDescriptor folder_file;
         bool began = false;
     };
 
+    // The parts of a text held in memory.
+    ReadPart parts_of_text(const char *text, std::size_t size)
+    {
+        return [text, size, at = std::size_t(0)](
+                   char *into, std::size_t room, std::size_t &got) mutable {
+            got = std::min(room, size - at);
+            std::memcpy(into, text + at, got);
+            at += got;
+            return 0;
+        };
+    }
+
     Outcome compact_page(const Work &work, const Request &request, Mode mode, int in, int out,
-        safe::SheetCache &sheets)
+        safe::SheetCache &sheets, UnsyncedFile *later)
     {
         Outcome outcome;
         common::posix::FileDescriptor file;
@@ -154,14 +172,30 @@ namespace {
             from = file.get();
             expected = std::size_t(st.st_size);
         }
+        // --safe reads a page larger than its window twice; from a pipe it waits for that in an
+        // unnamed file, and a smaller one, which --safe reads whole, in memory.
+        std::unique_ptr<char[]> held;
+        std::size_t held_size = 0;
+        if (work.source == standard_stream && request.safe) {
+            outcome.failure = hold_piped_page(in, work.source, safe_window, held, held_size, file);
+            if (outcome.failure.failed())
+                return outcome;
+            struct stat st { };
+            if (file.valid() && ::fstat(file.get(), &st) != 0) {
+                outcome.failure = common::Status::failure(work.source, errno);
+                return outcome;
+            }
+            from = file.get();
+            expected = file.valid() ? std::size_t(st.st_size) : held_size;
+        }
         // --check compares the result with the page as both come: --safe's a window behind, or
-        // both whole for a page from standard input, which --safe reads whole.
+        // both whole for a page held in memory, which --safe reads whole.
         std::optional<Comparison> comparison;
         if (mode == Mode::check)
-            comparison.emplace(!request.safe         ? 2 * PageStream::part_size
-                    : work.source == standard_stream ? common::posix::no_limit
-                                                     : 2 * safe_window);
-        const ReadPart read_part = parts_of(from);
+            comparison.emplace(!request.safe ? 2 * PageStream::part_size
+                    : file.valid()           ? 2 * safe_window
+                                             : common::posix::no_limit);
+        const ReadPart read_part = held ? parts_of_text(held.get(), held_size) : parts_of(from);
         PageStream stream(
             [&](char *into, std::size_t room, std::size_t &got) {
                 const int error = read_part(into, room, got);
@@ -176,7 +210,7 @@ namespace {
         };
         if (const int error = stream.open())
             return read_failed(error);
-        Target target(work, mode, out, source);
+        Target target(work, mode, out, source, later);
         bool written_back = true; // false for a page left as it was in place
         auto to_target = [&](std::string_view bytes) {
             if (comparison) {
@@ -254,11 +288,11 @@ namespace {
         return outcome;
     }
 
-    common::Status copy_work(const Work &work)
+    common::Status copy_work(const Work &work, UnsyncedFile *later)
     {
         switch (work.step) {
         case Step::copy:
-            return copy_new_file(work.source, work.target);
+            return copy_new_file(work.source, work.target, later);
         case Step::link:
             return copy_link(work.source, work.target);
         case Step::folder:
@@ -272,13 +306,13 @@ namespace {
 
 }
 
-Outcome run_work(
-    const Work &work, const Request &request, Mode mode, int in, int out, safe::SheetCache &sheets)
+Outcome run_work(const Work &work, const Request &request, Mode mode, int in, int out,
+    safe::SheetCache &sheets, UnsyncedFile *later)
 {
     if (work.step == Step::page && work.refused.ok())
-        return compact_page(work, request, mode, in, out, sheets);
+        return compact_page(work, request, mode, in, out, sheets, later);
     Outcome outcome;
-    outcome.failure = work.refused.failed() ? work.refused : copy_work(work);
+    outcome.failure = work.refused.failed() ? work.refused : copy_work(work, later);
     return outcome;
 }
 

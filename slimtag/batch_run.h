@@ -6,6 +6,7 @@
 #include "batch_options.h"
 #include "linked_sheets.h"
 #include "safe_pass.h"
+#include "tree_writer.h"
 
 #include "common/core/status.h"
 
@@ -62,8 +63,9 @@ struct Outcome {
 };
 
 // A page compacted (batch_page.cpp), or another entry of a folder run copied, made or refused.
-Outcome run_work(
-    const Work &work, const Request &request, Mode mode, int in, int out, safe::SheetCache &sheets);
+// With `later`, a new file of a folder run is handed there for its sync, which is then due.
+Outcome run_work(const Work &work, const Request &request, Mode mode, int in, int out,
+    safe::SheetCache &sheets, UnsyncedFile *later = nullptr);
 
 // Whether OUT is a folder that receives a tree rather than one file (batch_plan.cpp).
 bool output_is_folder(const Request &request);

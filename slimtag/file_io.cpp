@@ -75,6 +75,43 @@ ReadPart parts_from_start(int fd)
     };
 }
 
+common::Status hold_piped_page(int in, const std::string &name, std::size_t window,
+    std::unique_ptr<char[]> &held, std::size_t &size, common::posix::FileDescriptor &spool)
+{
+    // One byte past the window tells a page that does not end within it.
+    const std::size_t room = window + 1;
+    held.reset(new char[room]);
+    size = 0;
+    for (;;) {
+        std::size_t got = 0;
+        if (const int error = common::posix::read_some(in, held.get() + size, room - size, got))
+            return common::Status::failure(name, error);
+        if (got == 0)
+            return common::Status::success();
+        if ((size += got) == room)
+            break;
+    }
+    if (const int error
+        = common::files::open_unnamed_file(spool, std::string_view(held.get(), size), {}, true))
+        return common::Status::failure(name, error, " (keeping it to read it twice)");
+    // The rest through the same buffer, a part at a time.
+    for (;;) {
+        std::size_t got = 0;
+        if (const int error = common::posix::read_some(in, held.get(), room, got))
+            return common::Status::failure(name, error);
+        if (got == 0)
+            break;
+        if (const int error
+            = common::posix::write_all(spool.get(), std::string_view(held.get(), got)))
+            return common::Status::failure(name, error, " (keeping it to read it twice)");
+    }
+    held.reset();
+    size = 0;
+    if (::lseek(spool.get(), 0, SEEK_SET) != 0)
+        return common::Status::failure(name, errno, " (keeping it to read it twice)");
+    return common::Status::success();
+}
+
 ReadPart parts_of(int fd)
 {
     return [fd](char *into, std::size_t room, std::size_t &got) {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,13 @@ ReadPart parts_from_start(int fd);
 
 // The window --safe reads a page in; a quarter of it is the most the pass looks ahead.
 inline constexpr std::size_t safe_window = std::size_t(4) << 20;
+
+// A page from a pipe, which --safe cannot read twice as it reads a page larger than its window:
+// one that ends within `window` bytes is read whole into `held` (`size` bytes); a larger one
+// goes as it comes, its first bytes and all, into an unnamed temporary file, `spool`, open at
+// its start, to be read like any file. A failure names `name`.
+common::Status hold_piped_page(int in, const std::string &name, std::size_t window,
+    std::unique_ptr<char[]> &held, std::size_t &size, common::posix::FileDescriptor &spool);
 
 // Which pass a page takes.
 struct PassChoice {

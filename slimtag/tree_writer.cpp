@@ -6,6 +6,7 @@
 #include "common/core/posix_io.h"
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -157,6 +158,17 @@ namespace {
         return Status::failure(target, failure);
     }
 
+    // The same, the sync left to `later` where there is one.
+    Status finish_or_hand_on(
+        const std::string &target, FileDescriptor &out, int failure, UnsyncedFile *later)
+    {
+        if (failure || !later)
+            return finish(target, out, failure);
+        later->target = target;
+        later->file = std::move(out);
+        return Status::success();
+    }
+
 }
 
 Status make_folder(const std::string &path)
@@ -183,14 +195,25 @@ Status make_folder(const std::string &path)
     return Status::failure(path, failure);
 }
 
+Status UnsyncedFile::sync() { return finish(target, file, 0); }
+
+Status new_file_synced(const std::string &target, int error)
+{
+    if (!error)
+        return Status::success();
+    ::unlink(target.c_str());
+    return Status::failure(target, error);
+}
+
 Status create_new_file(const std::string &target, const SourceFile &source, FileDescriptor &out)
 {
     return create(target, source, out);
 }
 
-Status finish_new_file(const std::string &target, FileDescriptor &out, int failure)
+Status finish_new_file(
+    const std::string &target, FileDescriptor &out, int failure, UnsyncedFile *later)
 {
-    return finish(target, out, failure);
+    return finish_or_hand_on(target, out, failure, later);
 }
 
 Status write_new_file(const std::string &target, std::string_view text, const SourceFile &source)
@@ -201,7 +224,7 @@ Status write_new_file(const std::string &target, std::string_view text, const So
     return finish(target, out, common::posix::write_all(out.get(), text));
 }
 
-Status copy_new_file(const std::string &source, const std::string &target)
+Status copy_new_file(const std::string &source, const std::string &target, UnsyncedFile *later)
 {
     const FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st { };
@@ -211,7 +234,7 @@ Status copy_new_file(const std::string &source, const std::string &target)
     if (auto status = create(target, { source, st.st_dev, st.st_ino, st.st_mode }, out);
         status.failed())
         return status;
-    return finish(target, out, copy_contents(in.get(), out.get(), st.st_size));
+    return finish_or_hand_on(target, out, copy_contents(in.get(), out.get(), st.st_size), later);
 }
 
 Status copy_link(const std::string &source, const std::string &target)

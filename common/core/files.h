@@ -25,11 +25,13 @@
 
 #include "posix_io.h"
 #include "status.h"
+#include "sync_batch.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -123,7 +125,19 @@ private:
     std::size_t size = 0;
 };
 
+// An unnamed temporary file (O_TMPFILE, mode 0600) holding `bytes`, open to read and write and
+// gone once closed: for bytes that must wait, or be read twice, where memory should not hold
+// them. Made in the user's runtime folder (not for `unbounded` bytes, for which that small
+// folder has no room), else $TMPDIR or /tmp, else in the folder `beside` (none where empty): the
+// first that takes the bytes. 0 or the errno of the last place tried.
+[[nodiscard]] int open_unnamed_file(posix::FileDescriptor &fd, std::string_view bytes,
+    const std::string &beside = {}, bool unbounded = false);
+
 // Syncs a folder's entries: new names in it survive a power cut.
 Status sync_folder_entries(const std::string &folder);
+// The same for many folders, their syncs in flight together in `batch` where it takes them: a
+// status for each, in their order.
+std::vector<Status> sync_folders_entries(
+    const std::vector<std::string> &folders, posix::SyncBatch &batch);
 
 }

@@ -48,27 +48,10 @@ Status Replacement::spool()
 
 Status Replacement::spool_to_file()
 {
-    std::vector<std::string> folders;
-    if (auto runtime = runtime_folder())
-        folders.push_back(*runtime);
-    const char *tmp = std::getenv("TMPDIR");
-    folders.push_back(tmp && tmp[0] == '/' ? tmp : "/tmp");
-    folders.push_back(folder_of(target.empty() ? path : target));
-    int error = 0;
-    for (const std::string &folder : folders) {
-        fd.reset(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600));
-        if (!fd.valid()) {
-            error = errno;
-            continue;
-        }
-        error = posix::write_all(fd.get(), waiting);
-        if (error == 0) {
-            waiting = std::string();
-            return Status::success();
-        }
-    }
-    fd.reset();
-    return Status::failure(path, error, " (keeping the new text until it is complete)");
+    if (const int error = open_unnamed_file(fd, waiting, folder_of(target.empty() ? path : target)))
+        return Status::failure(path, error, " (keeping the new text until it is complete)");
+    waiting = std::string();
+    return Status::success();
 }
 
 Status Replacement::begin()

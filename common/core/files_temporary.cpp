@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -98,15 +99,68 @@ namespace common::files {
 
 using detail::FileDescriptor;
 
+namespace {
+
+    constexpr char syncing_folder[] = " (syncing the folder)";
+
+    // Some file systems cannot sync a folder; what was renamed into it is there all the same.
+    Status folder_synced(const std::string &folder, int error)
+    {
+        if (error != 0 && error != EINVAL && error != EROFS)
+            return Status::failure(folder, error, syncing_folder);
+        return Status::success();
+    }
+
+}
+
+int open_unnamed_file(
+    FileDescriptor &fd, std::string_view bytes, const std::string &beside, bool unbounded)
+{
+    std::vector<std::string> folders;
+    if (auto runtime = detail::runtime_folder(); runtime && !unbounded)
+        folders.push_back(*runtime);
+    const char *tmp = std::getenv("TMPDIR");
+    folders.push_back(tmp && tmp[0] == '/' ? tmp : "/tmp");
+    if (!beside.empty())
+        folders.push_back(beside);
+    int error = 0;
+    for (const std::string &folder : folders) {
+        fd.reset(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600));
+        if (!fd.valid()) {
+            error = errno;
+            continue;
+        }
+        if ((error = posix::write_all(fd.get(), bytes)) == 0)
+            return 0;
+    }
+    fd.reset();
+    return error;
+}
+
 Status sync_folder_entries(const std::string &folder)
 {
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid())
-        return Status::failure(folder, errno, " (syncing the folder)");
-    // Some file systems cannot sync a folder; what was renamed into it is there all the same.
-    if (int error = posix::sync_file(fd.get()); error != 0 && error != EINVAL && error != EROFS)
-        return Status::failure(folder, error, " (syncing the folder)");
-    return Status::success();
+        return Status::failure(folder, errno, syncing_folder);
+    return folder_synced(folder, posix::sync_file(fd.get()));
+}
+
+std::vector<Status> sync_folders_entries(
+    const std::vector<std::string> &folders, posix::SyncBatch &batch)
+{
+    std::vector<Status> synced(folders.size());
+    std::vector<posix::SyncBatch::Ticket> tickets(folders.size());
+    for (std::size_t k = 0; k < folders.size(); ++k) {
+        FileDescriptor fd(::open(folders[k].c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!fd.valid())
+            synced[k] = Status::failure(folders[k], errno, syncing_folder);
+        else if (!(tickets[k] = batch.submit(fd, false)))
+            synced[k] = folder_synced(folders[k], posix::sync_file(fd.get()));
+    }
+    for (std::size_t k = 0; k < folders.size(); ++k)
+        if (tickets[k])
+            synced[k] = folder_synced(folders[k], batch.wait(tickets[k]));
+    return synced;
 }
 
 }

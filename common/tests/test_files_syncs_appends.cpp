@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@ private slots:
     void append_is_cut_back_on_a_failed_write();
     void appends_at_once_never_glue_records();
     void appends_beside_locked_replaces_all_land();
+    void syncs_in_flight_each_reach_the_disk_once();
 };
 
 void TestFilesSyncsAppends::texts_are_synced_before_their_names_data()
@@ -189,6 +191,53 @@ void TestFilesSyncsAppends::appends_beside_locked_replaces_all_land()
     for (int n = 0; n < threads * rounds; ++n)
         expected += std::to_string(n) + "\n";
     QCOMPARE(bytes_of(folder.filePath("codes.txt")).toStdString(), expected);
+}
+
+// Many files handed to a batch from several threads at once, more than it holds in flight:
+// each is synced exactly once (by the batch, or by the caller it gave the file back to), its
+// descriptor is closed, and a failed sync is the waiter's to see.
+void TestFilesSyncsAppends::syncs_in_flight_each_reach_the_disk_once()
+{
+    QTemporaryDir folder;
+    const auto open_descriptors = [] { return QDir("/proc/self/fd").count(); };
+    constexpr int files = 48, writers = 4;
+    for (const int error : { 0, EIO }) {
+        const auto before = open_descriptors();
+        QStringList expected;
+        std::vector<posix::SyncBatch::Ticket> tickets(files);
+        std::vector<int> own(files, -1); // the errno of a sync the batch gave back
+        RecordedSyncs syncs(error);
+        {
+            posix::SyncBatch batch(8, 3);
+            std::vector<std::thread> threads;
+            for (int t = 0; t < writers; ++t)
+                threads.emplace_back([&, t] {
+                    for (int k = t; k < files; k += writers) {
+                        const std::string path = native(folder.filePath(QString::number(k)));
+                        posix::FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT, 0600));
+                        if (!(tickets[k] = batch.submit(fd, true)))
+                            own[k] = fd.valid() ? posix::sync_data(fd.get()) : EBADF;
+                    }
+                });
+            for (std::thread &thread : threads)
+                thread.join();
+            posix::FileDescriptor here(::open(native(folder.path()).c_str(), O_RDONLY));
+            const posix::SyncBatch::Ticket folder_ticket = batch.submit(here, false);
+            for (int k = 0; k < files; ++k) {
+                QCOMPARE(tickets[k] ? batch.wait(tickets[k]) : own[k], error);
+                expected << "fdatasync " + QString::number(k);
+            }
+            if (folder_ticket) {
+                QCOMPARE(batch.wait(folder_ticket), error);
+                expected << "fsync .";
+            }
+        }
+        QStringList calls = syncs.calls(folder.path());
+        calls.sort();
+        expected.sort();
+        QCOMPARE(calls, expected);
+        QCOMPARE(open_descriptors(), before);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestFilesSyncsAppends)

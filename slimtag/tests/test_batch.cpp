@@ -3,6 +3,8 @@
 // the real program run that way without any display.
 #include "batch_tool.h"
 
+#include "slimtag/file_io.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -38,6 +40,8 @@ private slots:
     void help_and_version();
     void messages_stay_one_line_and_name_the_reason();
     void safe_runs();
+    void piped_safe_page_past_the_window_data();
+    void piped_safe_page_past_the_window();
 
     void real_program_runs_without_display();
 };
@@ -343,6 +347,46 @@ void TestBatch::safe_runs()
     QCOMPARE(shown(run.out), shown("a { 'x y'}")); // HTML: quotes outside tags are text
     run = batch({ "--safe", "--css", "-" }, all_on(), "a  {\n'x  y'}");
     QCOMPARE(shown(run.out), shown("a { 'x  y'}"));
+}
+
+void TestBatch::piped_safe_page_past_the_window_data()
+{
+    QTest::addColumn<qulonglong>("size");
+    QTest::newRow("one byte short of the window") << qulonglong(slimtag::safe_window - 1);
+    QTest::newRow("the window: read whole") << qulonglong(slimtag::safe_window);
+    QTest::newRow("a byte past it: spooled") << qulonglong(slimtag::safe_window + 1);
+    QTest::newRow("windows and a half") << qulonglong(slimtag::safe_window * 5 / 2);
+}
+
+// --safe reads a page larger than its window twice; one from a pipe waits in an unnamed file,
+// and comes out as the same page from a file does, with --check answering the same.
+void TestBatch::piped_safe_page_past_the_window()
+{
+    QFETCH(qulonglong, size);
+    const std::string head = "<!DOCTYPE html>\n<html><head><meta charset=utf-8>\n<style>p  b {"
+                             "  color :  red  }  pre  { white-space : normal }</style>\n"
+                             "<title>  a  page </title></head>\n<body>\n";
+    const std::string tail = "</body>\n</html>\n";
+    std::string page = head;
+    for (int k = 0; page.size() + tail.size() < size; ++k)
+        page += "<p class=\"a\">  text   " + std::to_string(k)
+            + "\n  <b> bold </b>  </p>\n<pre>  kept\n   as  it  is </pre> <!-- a  note -->\n";
+    page.resize(size - tail.size(), ' ');
+    page += tail;
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("page.html").toStdString();
+    const std::string out = dir.filePath("out.html").toStdString();
+    write_file(QString::fromStdString(file), page);
+    const Run from_file = batch({ "--safe", file, "-o", out }, all_on());
+    QCOMPARE(from_file.status, 0);
+    const std::string compacted = read_file(QString::fromStdString(out));
+    QVERIFY(compacted.size() < page.size());
+    const Run piped = batch({ "--safe", "-" }, all_on(), page);
+    QCOMPARE(piped.status, 0);
+    QVERIFY(piped.out == compacted);
+    QCOMPARE(batch({ "--safe", "--check", "-" }, all_on(), page).status, 1);
+    QCOMPARE(batch({ "--safe", "--check", "-" }, all_on(), compacted).status,
+        batch({ "--safe", "--check", out }, all_on()).status);
 }
 
 void TestBatch::messages_stay_one_line_and_name_the_reason()

@@ -4,7 +4,8 @@
 # accessibility bus, which control has the focus after each key: every control that takes input
 # (a box, a list, a button, a check box, a slider, an option through its group) must be reached,
 # each by its name, so that no control is for the mouse alone and no box keeps the focus; then
-# Shift+Tab must walk the same round backwards.
+# Shift+Tab must walk the same round backwards. The window itself is a frame, by which a screen
+# reader announces it.
 #   keyboard_round.py APPLICATION_NAME
 import os
 import subprocess
@@ -66,6 +67,8 @@ def main():
     window = eventually(lambda: active_window(app))
     if window is None:
         sys.exit(f"{sys.argv[1]} shows no window")
+    if window.getRole() != pyatspi.ROLE_FRAME:
+        sys.exit(f"{sys.argv[1]}: its window is a {window.getRoleName()}, not a frame")
     expected = stops(window)
     if not expected:
         sys.exit(f"{sys.argv[1]}: no focusable control")

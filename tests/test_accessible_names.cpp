@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every window of every tool, read as a screen reader reads it: each control that takes input
 // (a box, a list, a slider, a button, a check box, an option) must have a name, or a screen
-// reader announces only its kind ("edit text", "slider").
+// reader announces only its kind ("edit text", "slider"); and each window is a frame or a
+// dialog, by which a screen reader announces it.
 #include "glyphory/main_window.h"
 #include "launcher/main_window.h"
 #include "slimtag/main_window.h"
@@ -71,22 +72,34 @@ void collect_unnamed(QAccessibleInterface *node, const QString &window, QStringL
         collect_unnamed(node->child(i), window, unnamed);
 }
 
-QStringList unnamed_in_visible_windows()
+// The windows that are dialogs: the rest are frames.
+bool is_dialog(const QWidget *window)
 {
-    QStringList unnamed;
+    return window->objectName() == QLatin1String("frmAdd")
+        || window->objectName() == QLatin1String("frmFields");
+}
+
+QStringList untold_in_visible_windows()
+{
+    QStringList untold;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
-        collect_unnamed(
-            QAccessible::queryAccessibleInterface(window), window->windowTitle(), unnamed);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(window);
+        const QAccessible::Role kind
+            = is_dialog(window) ? QAccessible::Dialog : QAccessible::Window;
+        if (node->role() != kind)
+            untold << QStringLiteral("%1: the window is told as role %2")
+                          .arg(window->windowTitle(), QString::number(int(node->role()), 16));
+        collect_unnamed(node, window->windowTitle(), untold);
     }
-    return unnamed;
+    return untold;
 }
 
-#define expect_all_named()                                                                         \
+#define expect_all_told()                                                                          \
     do {                                                                                           \
-        const QStringList unnamed = unnamed_in_visible_windows();                                  \
-        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));               \
+        const QStringList untold = untold_in_visible_windows();                                    \
+        QVERIFY2(untold.isEmpty(), qPrintable(untold.join(QStringLiteral("; "))));                 \
     } while (false)
 
 // Clicks the first visible button of the window whose text starts with `text`.
@@ -163,7 +176,7 @@ void TestAccessibleNames::launcher_bar()
         = std::make_unique<launcher::Form1>(settings.store, QApplication::applicationDirPath(), 15);
     bar->show();
     QVERIFY(QTest::qWaitForWindowExposed(bar.get()));
-    expect_all_named();
+    expect_all_told();
 }
 
 void TestAccessibleNames::tintwell_windows()
@@ -178,21 +191,21 @@ void TestAccessibleNames::tintwell_windows()
         settings.store, dialogs, messages, screen, folder.path(), 15);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    expect_all_named();
+    expect_all_told();
     QVERIFY(press(*window, QStringLiteral("Wizard")));
-    expect_all_named();
+    expect_all_told();
     for (QWidget *top : QApplication::topLevelWidgets())
         if (top != window.get())
             top->close();
     window->show();
     QVERIFY(press(*window, QStringLiteral("Get color")));
-    expect_all_named();
+    expect_all_told();
     for (QWidget *top : QApplication::topLevelWidgets())
         if (top != window.get())
             top->close();
     window->show();
     QVERIFY(press(*window, QStringLiteral("Contrast")));
-    expect_all_named();
+    expect_all_told();
 }
 
 void TestAccessibleNames::glyphory_window()
@@ -204,7 +217,7 @@ void TestAccessibleNames::glyphory_window()
         = std::make_unique<glyphory::Form1>(folder.path(), fallback.path(), 15, settings.store);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    expect_all_named();
+    expect_all_told();
 }
 
 void TestAccessibleNames::snipdeck_windows()
@@ -219,9 +232,9 @@ void TestAccessibleNames::snipdeck_windows()
     auto window = std::make_unique<snipdeck::Form1>(messages, files, 15);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    expect_all_named();
+    expect_all_told();
     QVERIFY(press(*window, QStringLiteral("Add a snippet")));
-    expect_all_named();
+    expect_all_told();
     for (QWidget *top : QApplication::topLevelWidgets())
         if (top != window.get())
             top->close();
@@ -235,7 +248,7 @@ void TestAccessibleNames::snipdeck_windows()
     fields->show();
     QVERIFY(QTest::qWaitForWindowExposed(fields.get()));
     QVERIFY(press(*fields, QStringLiteral("Copy")));
-    expect_all_named();
+    expect_all_told();
 }
 
 void TestAccessibleNames::slimtag_window()
@@ -247,7 +260,7 @@ void TestAccessibleNames::slimtag_window()
         = std::make_unique<slimtag::frmMain>(settings.store, dialogs, messages, std::string(), 15);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    expect_all_named();
+    expect_all_told();
 }
 
 void TestAccessibleNames::stylarc_window()
@@ -257,7 +270,7 @@ void TestAccessibleNames::stylarc_window()
     auto window = std::make_unique<stylarc::Form1>(dialogs, messages, 15);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    expect_all_named();
+    expect_all_told();
 }
 
 // Each check box and option acts on its state, not on a click: toggled through its accessible

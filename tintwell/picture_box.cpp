@@ -4,6 +4,7 @@
 #include "arrow_keys.h"
 
 #include "common/common_dialog.h"
+#include "common/focus_style.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -42,11 +43,18 @@ std::optional<int> PictureBox::color_at(QPoint point) const
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
-    if (shown.isNull())
-        return;
     QPainter painter(this);
     QRect area = event->rect() & shown.rect();
-    painter.drawImage(area.topLeft(), shown, area);
+    if (!shown.isNull())
+        painter.drawImage(area.topLeft(), shown, area);
+    if (hasFocus()) {
+        // Round the part of the box its view shows: the box is the whole picture, moved under
+        // the view as it scrolls.
+        const QRect seen = parentWidget()
+            ? rect() & QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size())
+            : rect();
+        common::FocusStyle::draw_focus_frame(painter, seen, palette());
+    }
     if (key_point) {
         // A ring around the pixel, black inside white, so it shows on any colour.
         QRect pixel(*key_point, QSize(1, 1));

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -316,6 +317,25 @@ void TestAccessibleNames::toggles_act_on_the_window()
     QVERIFY(!browse->isEnabled());
     toggle_by_action(slim, "optNew");
     QVERIFY(browse->isEnabled());
+
+    // A row selected through its accessible action, as a screen reader or switch access
+    // selects one, shows its snippet as a click does.
+    write(folder.filePath("codes.txt"),
+        "bold\r\n<p>\r\nStrong text.\r\n<b></b>\r\n%\r\nrule\r\n<body>\r\nA line.\r\n<hr>\r\n");
+    const std::string codes = QFile::encodeName(folder.filePath("codes.txt")).toStdString();
+    snipdeck::Form1 snippets(messages, snipdeck::LibraryFiles { codes, codes }, 15);
+    snippets.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&snippets));
+    QAccessibleInterface *rows
+        = QAccessible::queryAccessibleInterface(control<QListView>(snippets, "List1"));
+    auto *code_box = control<QPlainTextEdit>(snippets, "Text2");
+    for (int row : { 1, 0 }) {
+        QAccessibleInterface *cell = rows->tableInterface()->cellAt(row, 0);
+        QVERIFY(cell && cell->actionInterface());
+        cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(
+            code_box->toPlainText().trimmed(), row == 1 ? QString("<hr>") : QString("<b></b>"));
+    }
 }
 
 QTEST_MAIN(TestAccessibleNames)

@@ -6,6 +6,7 @@
 #include "common/common_dialog.h"
 #include "common/focus_style.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,9 +15,24 @@
 
 namespace tintwell {
 
+namespace {
+
+    // Without a role of its own a plain widget is a filler, which a screen reader passes over.
+    QAccessibleInterface *picture_accessible(const QString &class_name, QObject *object)
+    {
+        if (class_name == QLatin1String(PictureBox::staticMetaObject.className()))
+            return new QAccessibleWidget(static_cast<PictureBox *>(object), QAccessible::Graphic);
+        return nullptr;
+    }
+
+}
+
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessible_installed
+        = (QAccessible::installFactory(&picture_accessible), true);
+    (void)accessible_installed;
     // The colour under the cursor follows every move, not only a drag.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -25,10 +41,20 @@ PictureBox::PictureBox(QWidget *parent)
                                 "press Enter to take its color."));
 }
 
+void PictureBox::tell_color(const QString &code)
+{
+    const QString name
+        = code.isEmpty() ? tr("Picture") : tr("Picture") + QStringLiteral(": ") + code;
+    // The same name again tells a screen reader nothing.
+    if (name != accessibleName())
+        setAccessibleName(name);
+}
+
 void PictureBox::set_picture(const QImage &picture)
 {
     shown = picture;
     key_point.reset();
+    tell_color({});
     next_start = QPoint(0, 0);
     update();
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Every window of every tool, read as a screen reader reads it: each control that takes input
 // (a box, a list, a slider, a button, a check box, an option) must have a name, or a screen
-// reader announces only its kind ("edit text", "slider"); and each window is a frame or a
-// dialog, by which a screen reader announces it.
+// reader announces only its kind ("edit text", "slider"); each window is a frame or a
+// dialog, by which a screen reader announces it; and what a window shows and tells spells
+// "color" as the tools' captions do.
 #include "glyphory/main_window.h"
 #include "launcher/main_window.h"
 #include "slimtag/main_window.h"
@@ -18,6 +19,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -93,6 +95,19 @@ QStringList untold_in_visible_windows()
             untold << QStringLiteral("%1: the window is told as role %2")
                           .arg(window->windowTitle(), QString::number(int(node->role()), 16));
         collect_unnamed(node, window->windowTitle(), untold);
+        QList<QWidget *> controls = window->findChildren<QWidget *>();
+        controls << window;
+        QStringList said;
+        for (const QWidget *control : controls) {
+            said << control->accessibleName() << control->accessibleDescription()
+                 << control->toolTip() << control->windowTitle();
+            if (auto *button = qobject_cast<const QAbstractButton *>(control))
+                said << button->text();
+            if (auto *label = qobject_cast<const QLabel *>(control))
+                said << label->text();
+        }
+        for (const QString &text : said.filter(QStringLiteral("colour"), Qt::CaseInsensitive))
+            untold << QStringLiteral("%1: \"%2\" says colour").arg(window->windowTitle(), text);
     }
     return untold;
 }

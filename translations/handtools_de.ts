@@ -815,7 +815,7 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>box-shadow</translation>
     </message>
     <message>
-        <source>Offsets, blur and colour: 2px 2px 4px #888888</source>
+        <source>Offsets, blur and color: 2px 2px 4px #888888</source>
         <translation>Versatz, Unschärfe und Farbe: 2px 2px 4px #888888</translation>
     </message>
     <message>

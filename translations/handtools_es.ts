@@ -815,7 +815,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>box-shadow</translation>
     </message>
     <message>
-        <source>Offsets, blur and colour: 2px 2px 4px #888888</source>
+        <source>Offsets, blur and color: 2px 2px 4px #888888</source>
         <translation>Desplazamientos, desenfoque y color: 2px 2px 4px #888888</translation>
     </message>
     <message>

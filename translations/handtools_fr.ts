@@ -815,7 +815,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>box-shadow</translation>
     </message>
     <message>
-        <source>Offsets, blur and colour: 2px 2px 4px #888888</source>
+        <source>Offsets, blur and color: 2px 2px 4px #888888</source>
         <translation>Décalages, flou et couleur&#xa0;: 2px 2px 4px #888888</translation>
     </message>
     <message>

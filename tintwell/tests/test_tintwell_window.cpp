@@ -426,27 +426,6 @@ void TestTintwellWindow::accessible_names()
     QCOMPARE(labels[0].first->text(QAccessible::Name), QString("Format:"));
     // The captions keep their tips as descriptions.
     QCOMPARE(child<QLineEdit>(w, "Text1")->toolTip(), QString("Here's your color code."));
-
-    // Every window says "color" as the captions do, in what it shows and what it tells.
-    for (const char *opens : { "Command4", "cmdFromFile", "cmdContrast" })
-        child<QPushButton>(w, opens)->click();
-    QStringList said;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        QList<QWidget *> controls = top->findChildren<QWidget *>();
-        controls << top;
-        for (QWidget *control : controls) {
-            said << control->accessibleName() << control->accessibleDescription()
-                 << control->toolTip() << control->windowTitle();
-            if (auto *button = qobject_cast<QAbstractButton *>(control))
-                said << button->text();
-            if (auto *label = qobject_cast<QLabel *>(control))
-                said << label->text();
-        }
-        for (QAction *item : top->findChildren<QAction *>())
-            said << item->text() << item->toolTip();
-    }
-    const QStringList british = said.filter(QStringLiteral("colour"), Qt::CaseInsensitive);
-    QVERIFY2(british.isEmpty(), qPrintable(british.join(QStringLiteral("; "))));
 }
 
 void TestTintwellWindow::tab_order()

@@ -78,6 +78,8 @@ Application open_application(
     start_messages.previous = qInstallMessageHandler(hold_start_message);
     Application app(new QApplication(argc, argv));
     install_list_accessible();
+    // Before any window is made: a window's interface is made once, when it is first asked for.
+    install_window_accessible();
     release_start_messages();
     if (fonts == FontLibrary::AtStart)
         font_library.start();
@@ -121,8 +123,10 @@ int exec_application(QApplication &app)
     return status;
 }
 
-void setup_window(QWidget &window)
+void setup_window(QWidget &window, WindowKind kind)
 {
+    install_window_accessible();
+    set_window_kind(window, kind);
     window.setAttribute(Qt::WA_AlwaysShowToolTips);
     window.installEventFilter(new FocusShown(&window));
     window.installEventFilter(new FontsOpenedBeforeMap(&window));

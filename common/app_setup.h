@@ -2,6 +2,8 @@
 // What every program of the suite does around its QApplication.
 #pragma once
 
+#include "window_accessible.h"
+
 #include <QFont>
 #include <QString>
 #include <memory>
@@ -41,8 +43,9 @@ Application open_application(int &argc, char **argv, const char *program,
 int exec_application(QApplication &app);
 
 // What every top-level window of the suite gets: tooltips also while the window is not the
-// active one (the launcher bar almost never is), and the focused control marked from the start.
-void setup_window(QWidget &window);
+// active one (the launcher bar almost never is), the focused control marked from the start,
+// and its kind told to a screen reader.
+void setup_window(QWidget &window, WindowKind kind = WindowKind::frame);
 
 // A font named by the design, with a style hint so that a close installed font stands in.
 QFont ui_font(const QString &family, double point_size, bool bold = false);

@@ -17,6 +17,17 @@ QColor FocusStyle::unfocused_selection(const QPalette &colors)
         blend(selection.green(), background.green()), blend(selection.blue(), background.blue()));
 }
 
+void FocusStyle::draw_focus_frame(
+    QPainter &painter, const QRect &area, const QPalette &colors, int width)
+{
+    painter.save();
+    painter.setPen(colors.color(QPalette::Active, QPalette::Highlight));
+    painter.setBrush(Qt::NoBrush);
+    for (int ring = 0; ring < width; ++ring)
+        painter.drawRect(area.adjusted(ring, ring, -1 - ring, -1 - ring));
+    painter.restore();
+}
+
 void FocusStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
     const QWidget *widget) const
 {
@@ -42,12 +53,7 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption *option,
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
         const int width
             = frame ? std::max(1, std::min(2, frame->lineWidth + frame->midLineWidth)) : 1;
-        painter->save();
-        painter->setPen(option->palette.color(QPalette::Active, QPalette::Highlight));
-        painter->setBrush(Qt::NoBrush);
-        for (int ring = 0; ring < width; ++ring)
-            painter->drawRect(option->rect.adjusted(ring, ring, -1 - ring, -1 - ring));
-        painter->restore();
+        draw_focus_frame(*painter, option->rect, option->palette, width);
     }
 }
 

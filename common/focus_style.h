@@ -19,6 +19,11 @@ public:
     // The colour of a selected row while its list has no focus: the selection's own colour,
     // faded towards the list's background, so the row stays found but plainly not focused.
     static QColor unfocused_selection(const QPalette &colors);
+
+    // The frame that shows the focus on a list or a multi-line box, `width` pixels inside the
+    // edge of `area`: for a control that draws itself whole (a picture).
+    static void draw_focus_frame(
+        QPainter &painter, const QRect &area, const QPalette &colors, int width = 2);
 };
 
 }

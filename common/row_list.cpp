@@ -50,6 +50,14 @@ RowList::RowList(QWidget *parent)
     setUniformItemSizes(true);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex &current) { emit currentRowChanged(current.row()); });
+    // A list box's selected row is its current row. A screen reader or switch access selects
+    // a row through the accessibility layer, which leaves the current row where it was.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        [this](const QItemSelection &selected) {
+            if (const QModelIndexList rows = selected.indexes();
+                !rows.isEmpty() && rows.front() != currentIndex())
+                selectionModel()->setCurrentIndex(rows.front(), QItemSelectionModel::NoUpdate);
+        });
 }
 
 void RowList::set_rows(int count, RowText text)

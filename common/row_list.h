@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A list whose rows are made when the view shows them: a row costs no item and no text of its
 // own, so a list of a million rows costs what its caller holds and no more. It answers as a
-// list box of rows does (count, current row, the row's text), with single selection.
+// list box of rows does (count, current row, the row's text), with single selection: the
+// selected row is the current one, however it was selected.
 #pragma once
 
 #include <QListView>

@@ -103,7 +103,7 @@ frmAdd::frmAdd(Form1 &browser_, common::MessageBackend &message_backend, Library
     // Closing unloads it: the next opening starts with empty boxes.
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(common::ui_font(QStringLiteral("Tahoma"), 8.25));
-    common::setup_window(*this);
+    common::setup_window(*this, common::WindowKind::dialog);
     common::make_controls(*this, control_table(), twips_per_pixel);
     common::set_client_size(*this, client_width, client_height, twips_per_pixel);
     place_on_screen(twips_per_pixel);

@@ -57,7 +57,7 @@ frmFields::frmFields(std::string code_, double twips_per_pixel, QWidget *parent)
     connect(copy_button, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
     common::set_client_size(*this, width, top + button_height + margin, twips_per_pixel);
-    common::setup_window(*this);
+    common::setup_window(*this, common::WindowKind::dialog);
     if (!boxes.empty()) {
         boxes.front()->setFocus();
         boxes.front()->selectAll();

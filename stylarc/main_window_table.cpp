@@ -185,7 +185,7 @@ std::span<const common::Control<Form1>> Form1::control_table()
         { common::member<&Form1::shadow_check>, "chkBoxShadow", 3600, 6210, 1335, 255,
             { .caption = QT_TR_NOOP("box-shadow") } },
         { common::member<&Form1::shadow_box>, "txtBoxShadow", 5040, 6180, 1575, 315,
-            { .tooltip = QT_TR_NOOP("Offsets, blur and colour: 2px 2px 4px #888888"),
+            { .tooltip = QT_TR_NOOP("Offsets, blur and color: 2px 2px 4px #888888"),
                 .accessible_name = QT_TR_NOOP("box-shadow") } },
         { common::member<&Form1::open_rule_button>, "cmdOpenRule", 5040, 6525, 1575, 345,
             { .caption = QT_TR_NOOP("&Open rule"),

@@ -30,5 +30,6 @@ desktop-file-validate desktop-file-utils
 appstreamcli appstream
 man man-db
 openbox openbox
+weston weston
 TABLE
 exit $status

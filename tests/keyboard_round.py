@@ -4,9 +4,12 @@
 # accessibility bus, which control has the focus after each key: every control that takes input
 # (a box, a list, a button, a check box, a slider, an option through its group) must be reached,
 # each by its name, so that no control is for the mouse alone and no box keeps the focus; then
-# Shift+Tab must walk the same round backwards.
-#   keyboard_round.py APPLICATION_NAME
+# Shift+Tab must walk the same round backwards. The window itself is a frame (or a dialog), by
+# which a screen reader announces it. With a button and a title, the round is walked in the
+# window that the button opens.
+#   keyboard_round.py APPLICATION_NAME [BUTTON WINDOW_TITLE frame|dialog]
 import os
+import re
 import subprocess
 import sys
 
@@ -45,7 +48,10 @@ def stops(window):
     found = []
     for node in descendants(window):
         state = node.getState()
-        if (node.getRole() in INPUT_ROLES
+        # A picture that takes keys (a pick point moved over it) is a control as well.
+        takes_input = node.getRole() in INPUT_ROLES or (
+            node.getRole() == pyatspi.ROLE_IMAGE and state.contains(pyatspi.STATE_FOCUSABLE))
+        if (takes_input
                 and state.contains(pyatspi.STATE_SENSITIVE)
                 and state.contains(pyatspi.STATE_SHOWING)):
             found.append(node)
@@ -59,13 +65,38 @@ def focused(window):
     return None
 
 
+def opened(app, button, title):
+    """The window titled so, once the named button of the active window has opened it and it
+    has the focus."""
+    main_window = eventually(lambda: active_window(app))
+    pressed = [node for node in descendants(main_window)
+               if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == button]
+    if not pressed:
+        sys.exit(f"{sys.argv[1]}: no button named {button!r}")
+    actions = pressed[0].queryAction()
+    actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("Press"))
+    found = eventually(lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+        capture_output=True, text=True).stdout.split())
+    if not found:
+        sys.exit(f"{sys.argv[1]}: {button!r} opened no window titled {title!r}")
+    subprocess.run(["xdotool", "windowfocus", found[0]], check=True)
+    return eventually(lambda: (lambda w: w if w is not None and w.name == title else None)(
+        active_window(app)))
+
+
 def main():
     app = application(sys.argv[1])
     if app is None:
         sys.exit(f"{sys.argv[1]} is not on the accessibility bus")
-    window = eventually(lambda: active_window(app))
+    if len(sys.argv) > 2:
+        window, role = opened(app, sys.argv[2], sys.argv[3]), sys.argv[4]
+    else:
+        window, role = eventually(lambda: active_window(app)), "frame"
     if window is None:
         sys.exit(f"{sys.argv[1]} shows no window")
+    if window.getRoleName() != role:
+        sys.exit(f"{sys.argv[1]}: its window {window.name!r} is a {window.getRoleName()}, not a {role}")
     expected = stops(window)
     if not expected:
         sys.exit(f"{sys.argv[1]}: no focusable control")
@@ -76,6 +107,9 @@ def main():
             subprocess.run(["xdotool", "key", key], check=True)
             now = eventually(lambda: (lambda f: f if f is not None and f != before else None)(focused(window)))
             if now is None:
+                # A window of one stop keeps the focus where it is: that is its round.
+                if not visited and len(expected) == 1 and focused(window) == expected[0]:
+                    visited.append(expected[0])
                 break
             visited.append(now)
         return visited
@@ -111,7 +145,8 @@ def main():
         if unnamed:
             print(f"  reached without a name: {', '.join(unnamed)}", file=sys.stderr)
         sys.exit(1)
-    print(f"{sys.argv[1]}: {len(expected)} controls, each reached by Tab and by Shift+Tab")
+    where = f" of {window.name!r}" if len(sys.argv) > 2 else ""
+    print(f"{sys.argv[1]}: {len(expected)} controls{where}, each reached by Tab and by Shift+Tab")
 
 
 if __name__ == "__main__":

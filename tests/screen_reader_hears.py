@@ -110,6 +110,7 @@ def tintwell(app):
         and e[3].startswith("Color under the cross-hair: #")])
     keys("Escape")
     contrast(window)
+    picture(window)
     wizard(window)
 
 
@@ -126,6 +127,31 @@ def contrast(window):
     wait_for("the contrast ratio", lambda: [
         e for e in name_changes() if e[2] == "label" and e[4]
         and e[3] == "Contrast ratio: 4.48:1, AA large text only"])
+    keys("Escape")
+    focus_window("Tintwell")
+
+
+def picture(window):
+    start = [node for node in descendants(window) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
+             and node.name.startswith("Get color from file")]
+    if not start:
+        raise AssertionError("no button named 'Get color from file or clipboard...'")
+    start[0].queryAction().doAction(0)
+    focus_window("Get color from a picture")
+    # An orange picture, pasted; the picture has the focus, and the first arrow key shows the
+    # pick point, whose colour is told.
+    shot = os.path.join(os.environ.get("XDG_RUNTIME_DIR", "/tmp"), "orange.png")
+    subprocess.run(["convert", "-size", "40x30", "xc:#FF8000", shot], check=True)
+    copier = subprocess.Popen(["xclip", "-selection", "clipboard", "-t", "image/png", "-i", shot])
+    try:
+        time.sleep(0.3)
+        keys("ctrl+v", "Right")
+        wait_for("the colour under the pick point", lambda: [
+            e for e in name_changes() if e[2] == "image" and e[4]
+            and e[3] == "Picture: #FF8000"])
+    finally:
+        copier.terminate()
+        copier.wait()
     keys("Escape")
     focus_window("Tintwell")
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Windows on a real X display, driven by keys and the pointer while the accessibility bus is
-# read as a screen reader reads it (screen_reader_hears.py): status changes are told, a list is
-# heard by what it is for, frames are named groups. The programs run from a copy of the
-# build's folder, so what they write is their own.
+# read as a screen reader reads it (screen_reader_hears.py): status changes are told (tintwell's
+# picture tells the colour under its pick point), a list is heard by what it is for, frames are
+# named groups. The programs run from a copy of the build's folder, so what they write is their
+# own.
 #   screen_reader_hears.sh BIN_DIR
 set -euo pipefail
 source "$(dirname "$0")/../common/testing/display.sh"

@@ -21,13 +21,19 @@ for _ in $(seq "$(nproc)"); do
 done
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
-# program, window title, a click on its client area and what the click puts on the clipboard
-# (-: nothing, the click only has to come before the close); a title is a pattern.
+# program, window title, a click on its client area and the first line the click puts on the
+# clipboard (-: nothing, the click only has to come before the close); a title is a pattern.
+# Every other start comes as from a menu entry, with a startup id, which Qt takes out of the
+# environment while the font library's thread may be reading it.
+first_line() { clipboard_text | head -n 1 | tr -d '\r'; }
+copied_first() { [ "$(first_line)" = "$1" ]; }
 while read -r program title x y copied; do
     [ -x "$bin/$program" ] || continue
     for round in $(seq "$rounds"); do
         printf '' | xclip -selection clipboard -i
-        QT_QPA_PLATFORM=xcb DESKTOP_STARTUP_ID="handtools-test_TIME$round" "$bin/$program" 2>"$err" &
+        startup=()
+        [ $((round % 2)) -eq 1 ] && startup=(DESKTOP_STARTUP_ID="handtools-test_TIME$round")
+        env "${startup[@]}" QT_QPA_PLATFORM=xcb "$bin/$program" 2>"$err" &
         pid=$!
         id=$(wait_for_visible "$title") || { end_children "$pid"; fail "$program round $round: no window: $(cat "$err")"; }
         # A click that comes before the window manager has focused the new window may be
@@ -38,7 +44,7 @@ while read -r program title x y copied; do
         read -r left top _ _ < <(client_area "$id")
         xdotool mousemove $((left + x)) $((top + y)) click 1
         if [ "$copied" != - ]; then
-            wait_for_clipboard "$copied" || { end_children "$pid"; fail "$program round $round: the first click was not answered"; }
+            eventually copied_first "$copied" || { end_children "$pid"; fail "$program round $round: the first click was not answered"; }
         fi
         wmctrl -i -c "$id"
         wait_for_exit "$pid" || { end_children "$pid"; fail "$program round $round: the close request was not answered"; }
@@ -47,9 +53,10 @@ while read -r program title x y copied; do
     done
 done <<'TABLE'
 tintwell Tintwell 88 194 black
-glyphory Glyphory 10 10 -
-snipdeck Snipdeck.* 10 10 -
+glyphory Glyphory 271 216 &lt;
+snipdeck Snipdeck.* 364 42 <!DOCTYPE html>
 stylarc Stylarc 10 10 -
+slimtag-window Slimtag 10 10 -
 launcher Launcher 150 30 -
 TABLE
 end_children "${busy[@]}" "$wm"

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Every window of every tool, read as a screen reader reads it: each control that takes input
 // (a box, a list, a slider, a button, a check box, an option) must have a name, or a screen
-// reader announces only its kind ("edit text", "slider").
+// reader announces only its kind ("edit text", "slider"); each window is a frame or a
+// dialog, by which a screen reader announces it; and what a window shows and tells spells
+// "color" as the tools' captions do.
 #include "glyphory/main_window.h"
 #include "launcher/main_window.h"
 #include "slimtag/main_window.h"
@@ -17,8 +19,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -71,22 +75,47 @@ void collect_unnamed(QAccessibleInterface *node, const QString &window, QStringL
         collect_unnamed(node->child(i), window, unnamed);
 }
 
-QStringList unnamed_in_visible_windows()
+// The windows that are dialogs: the rest are frames.
+bool is_dialog(const QWidget *window)
 {
-    QStringList unnamed;
+    return window->objectName() == QLatin1String("frmAdd")
+        || window->objectName() == QLatin1String("frmFields");
+}
+
+QStringList untold_in_visible_windows()
+{
+    QStringList untold;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
-        collect_unnamed(
-            QAccessible::queryAccessibleInterface(window), window->windowTitle(), unnamed);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(window);
+        const QAccessible::Role kind
+            = is_dialog(window) ? QAccessible::Dialog : QAccessible::Window;
+        if (node->role() != kind)
+            untold << QStringLiteral("%1: the window is told as role %2")
+                          .arg(window->windowTitle(), QString::number(int(node->role()), 16));
+        collect_unnamed(node, window->windowTitle(), untold);
+        QList<QWidget *> controls = window->findChildren<QWidget *>();
+        controls << window;
+        QStringList said;
+        for (const QWidget *control : controls) {
+            said << control->accessibleName() << control->accessibleDescription()
+                 << control->toolTip() << control->windowTitle();
+            if (auto *button = qobject_cast<const QAbstractButton *>(control))
+                said << button->text();
+            if (auto *label = qobject_cast<const QLabel *>(control))
+                said << label->text();
+        }
+        for (const QString &text : said.filter(QStringLiteral("colour"), Qt::CaseInsensitive))
+            untold << QStringLiteral("%1: \"%2\" says colour").arg(window->windowTitle(), text);
     }
-    return unnamed;
+    return untold;
 }
 
-#define expect_all_named()                                                                         \
+#define expect_all_told()                                                                          \
     do {                                                                                           \
-        const QStringList unnamed = unnamed_in_visible_windows();                                  \
-        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));               \
+        const QStringList untold = untold_in_visible_windows();                                    \
+        QVERIFY2(untold.isEmpty(), qPrintable(untold.join(QStringLiteral("; "))));                 \
     } while (false)
 
 // Clicks the first visible button of the window whose text starts with `text`.
@@ -163,7 +192,7 @@ void TestAccessibleNames::launcher_bar()
         = std::make_unique<launcher::Form1>(settings.store, QApplication::applicationDirPath(), 15);
     bar->show();
     QVERIFY(QTest::qWaitForWindowExposed(bar.get()));
-    expect_all_named();
+    expect_all_told();
 }
 
 void TestAccessibleNames::tintwell_windows()
@@ -178,21 +207,21 @@ void TestAccessibleNames::tintwell_windows()
         settings.store, dialogs, messages, screen, folder.path(), 15);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    expect_all_named();
+    expect_all_told();
     QVERIFY(press(*window, QStringLiteral("Wizard")));
-    expect_all_named();
+    expect_all_told();
     for (QWidget *top : QApplication::topLevelWidgets())
         if (top != window.get())
             top->close();
     window->show();
     QVERIFY(press(*window, QStringLiteral("Get color")));
-    expect_all_named();
+    expect_all_told();
     for (QWidget *top : QApplication::topLevelWidgets())
         if (top != window.get())
             top->close();
     window->show();
     QVERIFY(press(*window, QStringLiteral("Contrast")));
-    expect_all_named();
+    expect_all_told();
 }
 
 void TestAccessibleNames::glyphory_window()
@@ -204,7 +233,7 @@ void TestAccessibleNames::glyphory_window()
         = std::make_unique<glyphory::Form1>(folder.path(), fallback.path(), 15, settings.store);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    expect_all_named();
+    expect_all_told();
 }
 
 void TestAccessibleNames::snipdeck_windows()
@@ -219,9 +248,9 @@ void TestAccessibleNames::snipdeck_windows()
     auto window = std::make_unique<snipdeck::Form1>(messages, files, 15);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    expect_all_named();
+    expect_all_told();
     QVERIFY(press(*window, QStringLiteral("Add a snippet")));
-    expect_all_named();
+    expect_all_told();
     for (QWidget *top : QApplication::topLevelWidgets())
         if (top != window.get())
             top->close();
@@ -235,7 +264,7 @@ void TestAccessibleNames::snipdeck_windows()
     fields->show();
     QVERIFY(QTest::qWaitForWindowExposed(fields.get()));
     QVERIFY(press(*fields, QStringLiteral("Copy")));
-    expect_all_named();
+    expect_all_told();
 }
 
 void TestAccessibleNames::slimtag_window()
@@ -247,7 +276,7 @@ void TestAccessibleNames::slimtag_window()
         = std::make_unique<slimtag::frmMain>(settings.store, dialogs, messages, std::string(), 15);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    expect_all_named();
+    expect_all_told();
 }
 
 void TestAccessibleNames::stylarc_window()
@@ -257,7 +286,7 @@ void TestAccessibleNames::stylarc_window()
     auto window = std::make_unique<stylarc::Form1>(dialogs, messages, 15);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    expect_all_named();
+    expect_all_told();
 }
 
 // Each check box and option acts on its state, not on a click: toggled through its accessible
@@ -303,6 +332,25 @@ void TestAccessibleNames::toggles_act_on_the_window()
     QVERIFY(!browse->isEnabled());
     toggle_by_action(slim, "optNew");
     QVERIFY(browse->isEnabled());
+
+    // A row selected through its accessible action, as a screen reader or switch access
+    // selects one, shows its snippet as a click does.
+    write(folder.filePath("codes.txt"),
+        "bold\r\n<p>\r\nStrong text.\r\n<b></b>\r\n%\r\nrule\r\n<body>\r\nA line.\r\n<hr>\r\n");
+    const std::string codes = QFile::encodeName(folder.filePath("codes.txt")).toStdString();
+    snipdeck::Form1 snippets(messages, snipdeck::LibraryFiles { codes, codes }, 15);
+    snippets.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&snippets));
+    QAccessibleInterface *rows
+        = QAccessible::queryAccessibleInterface(control<QListView>(snippets, "List1"));
+    auto *code_box = control<QPlainTextEdit>(snippets, "Text2");
+    for (int row : { 1, 0 }) {
+        QAccessibleInterface *cell = rows->tableInterface()->cellAt(row, 0);
+        QVERIFY(cell && cell->actionInterface());
+        cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(
+            code_box->toPlainText().trimmed(), row == 1 ? QString("<hr>") : QString("<b></b>"));
+    }
 }
 
 QTEST_MAIN(TestAccessibleNames)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every window of every tool against its control table: each row's control is there, of its
 // kind, in its container and place, with its caption, tooltip, font, accessible name and label,
-// and Tab walks the rows that take the focus in the table's order, Shift+Tab the same way back.
+// and Tab walks the rows that take the focus in the table's order, Shift+Tab the same way back,
+// each showing that it has the focus.
 #include "glyphory/main_window.h"
 #include "launcher/main_window.h"
 #include "slimtag/main_window.h"
@@ -15,6 +16,7 @@
 #include "tintwell/wizard_window.h"
 
 #include "common/app_setup.h"
+#include "common/app_startup.h"
 #include "common/controls.h"
 #include "common/frame.h"
 #include "common/testing/clipping.h"
@@ -175,6 +177,17 @@ void check_table(Window &window, std::span<const common::Control<Window>> rows)
     for (qsizetype i = tab_stops.size() - 1; i >= 0; --i)
         backward << tab_stops[i];
     QCOMPARE(walk(window, first, int(tab_stops.size()), false), backward);
+
+    // The focus shows: each stop looks otherwise with the focus than without it.
+    for (const QString &name : tab_stops) {
+        auto *control = window.template findChild<QWidget *>(name);
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        const QImage focused = control->grab().toImage();
+        control->clearFocus();
+        QTRY_VERIFY(!control->hasFocus());
+        QVERIFY2(control->grab().toImage() != focused, qPrintable(name + " shows no focus"));
+    }
 }
 
 void write(const QString &path, const QByteArray &bytes)
@@ -189,6 +202,8 @@ void write(const QString &path, const QByteArray &bytes)
 class TestWindowLayout : public QObject {
     Q_OBJECT
 private slots:
+    // The programs' own style, which shows the focus.
+    void initTestCase() { QApplication::setStyle(new common::StartupStyle); }
     // A window deletes the windows it opened; what is left was opened on its own.
     void cleanup() { common::testing::delete_top_level_windows(); }
 

@@ -48,22 +48,22 @@ std::span<const common::Control<frmContrast>> frmContrast::control_table()
     // In the order of the Tab key.
     static constexpr common::Control<frmContrast> controls[] = {
         { common::member<&frmContrast::text_caption>, "lblContrastText", 120, 165, 1335, 255,
-            { .caption = QT_TR_NOOP("&Text colour:") } },
+            { .caption = QT_TR_NOOP("&Text color:") } },
         { common::member<&frmContrast::text_box>, "txtContrastText", 1500, 120, 1335, 315,
-            { .accessible_name = QT_TR_NOOP("Text colour"), .label = "lblContrastText" } },
+            { .accessible_name = QT_TR_NOOP("Text color"), .label = "lblContrastText" } },
         { common::member<&frmContrast::text_dialog_button>, "cmdContrastText", 2880, 120, 375, 315,
             { .caption = QT_TR_NOOP("..."),
-                .tooltip = QT_TR_NOOP("Choose the text colour in the colour dialog"),
-                .accessible_name = QT_TR_NOOP("Choose the text colour") } },
+                .tooltip = QT_TR_NOOP("Choose the text color in the color dialog"),
+                .accessible_name = QT_TR_NOOP("Choose the text color") } },
         { common::member<&frmContrast::background_caption>, "lblContrastBack", 120, 525, 1335, 255,
             { .caption = QT_TR_NOOP("&Background:") } },
         { common::member<&frmContrast::background_box>, "txtContrastBack", 1500, 480, 1335, 315,
-            { .accessible_name = QT_TR_NOOP("Background colour"), .label = "lblContrastBack" } },
+            { .accessible_name = QT_TR_NOOP("Background color"), .label = "lblContrastBack" } },
         { common::member<&frmContrast::background_dialog_button>, "cmdContrastBack", 2880, 480, 375,
             315,
             { .caption = QT_TR_NOOP("..."),
-                .tooltip = QT_TR_NOOP("Choose the background colour in the colour dialog"),
-                .accessible_name = QT_TR_NOOP("Choose the background colour") } },
+                .tooltip = QT_TR_NOOP("Choose the background color in the color dialog"),
+                .accessible_name = QT_TR_NOOP("Choose the background color") } },
         { common::member<&frmContrast::sample_label>, "lblContrastSample", 3360, 120, 1320, 675,
             { .caption = QT_TR_NOOP("The quick brown fox"),
                 .accessible_name = QT_TR_NOOP("Sample") } },
@@ -74,10 +74,10 @@ std::span<const common::Control<frmContrast>> frmContrast::control_table()
         // Their captions name the colour each would use.
         { common::member<&frmContrast::use_aa_button>, "cmdUseAA", 120, 1260, 2220, 375,
             { .tooltip = QT_TR_NOOP(
-                  "Use the nearest text colour of the same hue that reaches AA (4.5:1)") } },
+                  "Use the nearest text color of the same hue that reaches AA (4.5:1)") } },
         { common::member<&frmContrast::use_aaa_button>, "cmdUseAAA", 2460, 1260, 2220, 375,
             { .tooltip = QT_TR_NOOP(
-                  "Use the nearest text colour of the same hue that reaches AAA (7:1)") } },
+                  "Use the nearest text color of the same hue that reaches AAA (7:1)") } },
         { common::member<&frmContrast::close_button>, "cmdContrastClose", 3465, 1740, 1215, 375,
             { .caption = QT_TR_NOOP("Close") } },
     };
@@ -179,7 +179,7 @@ void frmContrast::colors_edited()
         kept = nearest_passing_color(*text, *background, grade);
         button->setEnabled(bool(kept));
         button->setText(kept ? tr(use).arg(code_text(*kept))
-                             : tr("No colour reaches %1").arg(QString::fromLatin1(name)));
+                             : tr("No color reaches %1").arg(QString::fromLatin1(name)));
     };
     offer(use_aa_button, aa_color, 4.5, "AA", QT_TR_NOOP("&Use %1 for AA"));
     offer(use_aaa_button, aaa_color, 7.0, "AAA", QT_TR_NOOP("U&se %1 for AAA"));

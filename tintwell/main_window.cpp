@@ -96,10 +96,10 @@ std::span<const common::Control<Form1>> Form1::control_table()
         { common::member<&Form1::code_field>, "Text1", 2640, 120, 1815, 495,
             { .tooltip = QT_TR_NOOP("Here's your color code."),
                 .font = { "Fixedsys", 9.75 },
-                .accessible_name = QT_TR_NOOP("Colour code") } },
+                .accessible_name = QT_TR_NOOP("Color code") } },
         { common::member<&Form1::swatch_label>, "Label5", 2640, 720, 1815, 495,
             { .tooltip = QT_TR_NOOP("Here's your color."),
-                .accessible_name = QT_TR_NOOP("Colour swatch") } },
+                .accessible_name = QT_TR_NOOP("Color swatch") } },
         { common::member<&Form1::buttons_frame>, "fraButtons", 120, 1545, 4368, 1740 },
         { common::member<&Form1::palette_button>, "Command3", 300, 225, 1815, 375,
             { .container = "fraButtons",
@@ -160,12 +160,12 @@ std::span<const common::Control<Form1>> Form1::control_table()
         { common::member<&Form1::contrast_button>, "cmdContrast", 1260, 5160, 1110, 375,
             { .caption = QT_TR_NOOP("Co&ntrast..."),
                 .tooltip
-                = QT_TR_NOOP("Check the contrast of this colour with another, with the nearest "
-                             "colours that pass."),
+                = QT_TR_NOOP("Check the contrast of this color with another, with the nearest "
+                             "colors that pass."),
                 .font = control_font } },
         { common::member<&Form1::clear_history_button>, "cmdClearHistory", 2400, 5160, 960, 375,
             { .caption = QT_TR_NOOP("C&lear"),
-                .tooltip = QT_TR_NOOP("Forget the colours of the history."),
+                .tooltip = QT_TR_NOOP("Forget the colors of the history."),
                 .font = control_font } },
         { common::member<&Form1::export_history_button>, "cmdExportHistory", 3390, 5160, 1065, 375,
             { .caption = QT_TR_NOOP("&Export..."),
@@ -174,8 +174,8 @@ std::span<const common::Control<Form1>> Form1::control_table()
                 .font = control_font } },
         { common::member<&Form1::history_list>, "lstHistory", 120, 5610, 4335, 2355,
             { .tooltip
-                = QT_TR_NOOP("The colours copied or picked last, newest first: a click or Enter "
-                             "makes one the colour."),
+                = QT_TR_NOOP("The colors copied or picked last, newest first: a click or Enter "
+                             "makes one the color."),
                 .font = control_font,
                 .accessible_name = QT_TR_NOOP("History"),
                 .label = "lblHistory" } },
@@ -307,7 +307,7 @@ void Form1::Form_Load()
     // A missing list is no fault (the names stay empty); one that is there but unusable is told.
     if (status.failed() && status.error != ENOENT)
         common::MessageBoxes(messages, tr("Tintwell"), this)
-            .show(tr("The colour names were not read.\n%1")
+            .show(tr("The color names were not read.\n%1")
                       .arg(QString::fromLocal8Bit(status.message())),
                 common::MessageButtons::Ok, common::MessageIcon::Warning);
     color_dialog->Flags = flags_custom_colors_open;

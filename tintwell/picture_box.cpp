@@ -4,7 +4,9 @@
 #include "arrow_keys.h"
 
 #include "common/common_dialog.h"
+#include "common/focus_style.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,9 +15,24 @@
 
 namespace tintwell {
 
+namespace {
+
+    // Without a role of its own a plain widget is a filler, which a screen reader passes over.
+    QAccessibleInterface *picture_accessible(const QString &class_name, QObject *object)
+    {
+        if (class_name == QLatin1String(PictureBox::staticMetaObject.className()))
+            return new QAccessibleWidget(static_cast<PictureBox *>(object), QAccessible::Graphic);
+        return nullptr;
+    }
+
+}
+
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessible_installed
+        = (QAccessible::installFactory(&picture_accessible), true);
+    (void)accessible_installed;
     // The colour under the cursor follows every move, not only a drag.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -24,10 +41,20 @@ PictureBox::PictureBox(QWidget *parent)
                                 "press Enter to take its color."));
 }
 
+void PictureBox::tell_color(const QString &code)
+{
+    const QString name
+        = code.isEmpty() ? tr("Picture") : tr("Picture") + QStringLiteral(": ") + code;
+    // The same name again tells a screen reader nothing.
+    if (name != accessibleName())
+        setAccessibleName(name);
+}
+
 void PictureBox::set_picture(const QImage &picture)
 {
     shown = picture;
     key_point.reset();
+    tell_color({});
     next_start = QPoint(0, 0);
     update();
 }
@@ -42,11 +69,18 @@ std::optional<int> PictureBox::color_at(QPoint point) const
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
-    if (shown.isNull())
-        return;
     QPainter painter(this);
     QRect area = event->rect() & shown.rect();
-    painter.drawImage(area.topLeft(), shown, area);
+    if (!shown.isNull())
+        painter.drawImage(area.topLeft(), shown, area);
+    if (hasFocus()) {
+        // Round the part of the box its view shows: the box is the whole picture, moved under
+        // the view as it scrolls.
+        const QRect seen = parentWidget()
+            ? rect() & QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size())
+            : rect();
+        common::FocusStyle::draw_focus_frame(painter, seen, palette());
+    }
     if (key_point) {
         // A ring around the pixel, black inside white, so it shows on any colour.
         QRect pixel(*key_point, QSize(1, 1));

@@ -2,7 +2,8 @@
 // A picture shown at its natural size from its top-left corner, whose pixels can be read
 // where the mouse is. A click is a press and a release of the left button over it. From the
 // keyboard, the arrow keys move a visible pick point a pixel at a time (ten with Shift) and
-// Enter picks the pixel under it, as a click would.
+// Enter picks the pixel under it, as a click would. A screen reader meets a picture named
+// "Picture", and the colour code under the point or the mouse after the name once it is told.
 #pragma once
 
 #include <QImage>
@@ -31,6 +32,9 @@ public:
         if (!key_point)
             next_start = start;
     }
+
+    // The code of the colour under the point or the mouse, in the name; none without one.
+    void tell_color(const QString &code);
 
 signals:
     // The mouse or the pick point is over this point of the box.

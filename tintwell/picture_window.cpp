@@ -360,12 +360,15 @@ void frmGetFromFile::pointer_moved(QPoint point)
     if (!color) {
         // Over the empty view there is no colour to show.
         setWindowTitle(caption_of(tr(start_caption)));
+        picture_box->tell_color({});
         color_label->setPalette(QPalette());
         return;
     }
     if (picture_box->pick_point())
         scroll_to_show(point);
-    setWindowTitle(caption_of(QString::fromStdString(color_code(*color))));
+    const QString code = QString::fromStdString(color_code(*color));
+    setWindowTitle(caption_of(code));
+    picture_box->tell_color(code);
     QPalette palette = color_label->palette();
     palette.setColor(
         QPalette::Window, QColor(*color & 0xFF, (*color >> 8) & 0xFF, (*color >> 16) & 0xFF));

@@ -37,7 +37,7 @@ namespace {
     constexpr double window_height = 2970 + 1410 + 1305;
 
     constexpr const char *passing_tip = QT_TRANSLATE_NOOP("tintwell::Form2",
-        "The nearest colour of the same hue (lightness moved in OKLCH) that reaches the grade; Alt "
+        "The nearest color of the same hue (lightness moved in OKLCH) that reaches the grade; Alt "
         "and its number use it.");
 
     // The start colours of the page, colour values.

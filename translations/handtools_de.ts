@@ -815,7 +815,7 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>box-shadow</translation>
     </message>
     <message>
-        <source>Offsets, blur and colour: 2px 2px 4px #888888</source>
+        <source>Offsets, blur and color: 2px 2px 4px #888888</source>
         <translation>Versatz, Unschärfe und Farbe: 2px 2px 4px #888888</translation>
     </message>
     <message>
@@ -858,7 +858,7 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>Hier ist Ihr Farbcode.</translation>
     </message>
     <message>
-        <source>Colour code</source>
+        <source>Color code</source>
         <translation>Farbcode</translation>
     </message>
     <message>
@@ -930,7 +930,7 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>Format</translation>
     </message>
     <message>
-        <source>The colour names were not read.
+        <source>The color names were not read.
 %1</source>
         <translation>Die Farbnamen wurden nicht gelesen.
 %1</translation>
@@ -960,7 +960,7 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>Ko&amp;ntrast...</translation>
     </message>
     <message>
-        <source>Check the contrast of this colour with another, with the nearest colours that pass.</source>
+        <source>Check the contrast of this color with another, with the nearest colors that pass.</source>
         <translation>Den Kontrast dieser Farbe zu einer anderen prüfen, mit den nächsten Farben, die bestehen.</translation>
     </message>
     <message>
@@ -968,7 +968,7 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>&amp;Leeren</translation>
     </message>
     <message>
-        <source>Forget the colours of the history.</source>
+        <source>Forget the colors of the history.</source>
         <translation>Die Farben des Verlaufs vergessen.</translation>
     </message>
     <message>
@@ -980,7 +980,7 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>Den Verlauf als GIMP-Palette oder als CSS Custom Properties speichern.</translation>
     </message>
     <message>
-        <source>The colours copied or picked last, newest first: a click or Enter makes one the colour.</source>
+        <source>The colors copied or picked last, newest first: a click or Enter makes one the color.</source>
         <translation>Die zuletzt kopierten oder gewählten Farben, neueste zuerst: ein Klick oder die Eingabetaste macht eine zur aktuellen Farbe.</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
 %1: %2</translation>
     </message>
     <message>
-        <source>Colour swatch</source>
+        <source>Color swatch</source>
         <translation>Farbfeld</translation>
     </message>
 </context>
@@ -1147,7 +1147,7 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>Keine %1-Farbe</translation>
     </message>
     <message>
-        <source>The nearest colour of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
+        <source>The nearest color of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
         <translation>Die nächste Farbe desselben Farbtons (Helligkeit in OKLCH verschoben), die die Stufe erreicht; Alt und ihre Nummer übernehmen sie.</translation>
     </message>
     <message>
@@ -1204,11 +1204,11 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
 <context>
     <name>tintwell::frmContrast</name>
     <message>
-        <source>&amp;Text colour:</source>
+        <source>&amp;Text color:</source>
         <translation>&amp;Textfarbe:</translation>
     </message>
     <message>
-        <source>Text colour</source>
+        <source>Text color</source>
         <translation>Textfarbe</translation>
     </message>
     <message>
@@ -1216,11 +1216,11 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>...</translation>
     </message>
     <message>
-        <source>Choose the text colour in the colour dialog</source>
+        <source>Choose the text color in the color dialog</source>
         <translation>Die Textfarbe im Farbdialog wählen</translation>
     </message>
     <message>
-        <source>Choose the text colour</source>
+        <source>Choose the text color</source>
         <translation>Textfarbe wählen</translation>
     </message>
     <message>
@@ -1228,15 +1228,15 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>&amp;Hintergrund:</translation>
     </message>
     <message>
-        <source>Background colour</source>
+        <source>Background color</source>
         <translation>Hintergrundfarbe</translation>
     </message>
     <message>
-        <source>Choose the background colour in the colour dialog</source>
+        <source>Choose the background color in the color dialog</source>
         <translation>Die Hintergrundfarbe im Farbdialog wählen</translation>
     </message>
     <message>
-        <source>Choose the background colour</source>
+        <source>Choose the background color</source>
         <translation>Hintergrundfarbe wählen</translation>
     </message>
     <message>
@@ -1248,11 +1248,11 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>Muster</translation>
     </message>
     <message>
-        <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
+        <source>Use the nearest text color of the same hue that reaches AA (4.5:1)</source>
         <translation>Die nächste Textfarbe desselben Farbtons nehmen, die AA (4.5:1) erreicht</translation>
     </message>
     <message>
-        <source>Use the nearest text colour of the same hue that reaches AAA (7:1)</source>
+        <source>Use the nearest text color of the same hue that reaches AAA (7:1)</source>
         <translation>Die nächste Textfarbe desselben Farbtons nehmen, die AAA (7:1) erreicht</translation>
     </message>
     <message>
@@ -1280,7 +1280,7 @@ Möchten Sie diesen Code jetzt in die Zwischenablage kopieren?</translation>
         <translation>%1 erreicht</translation>
     </message>
     <message>
-        <source>No colour reaches %1</source>
+        <source>No color reaches %1</source>
         <translation>Keine Farbe erreicht %1</translation>
     </message>
     <message>

@@ -815,7 +815,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>box-shadow</translation>
     </message>
     <message>
-        <source>Offsets, blur and colour: 2px 2px 4px #888888</source>
+        <source>Offsets, blur and color: 2px 2px 4px #888888</source>
         <translation>Desplazamientos, desenfoque y color: 2px 2px 4px #888888</translation>
     </message>
     <message>
@@ -858,7 +858,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Aquí está su código de color.</translation>
     </message>
     <message>
-        <source>Colour code</source>
+        <source>Color code</source>
         <translation>Código de color</translation>
     </message>
     <message>
@@ -930,7 +930,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Tipo de código</translation>
     </message>
     <message>
-        <source>The colour names were not read.
+        <source>The color names were not read.
 %1</source>
         <translation>No se leyeron los nombres de colores.
 %1</translation>
@@ -960,7 +960,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Co&amp;ntraste...</translation>
     </message>
     <message>
-        <source>Check the contrast of this colour with another, with the nearest colours that pass.</source>
+        <source>Check the contrast of this color with another, with the nearest colors that pass.</source>
         <translation>Comprobar el contraste de este color con otro, con los colores más cercanos que lo superan.</translation>
     </message>
     <message>
@@ -968,7 +968,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>&amp;Borrar</translation>
     </message>
     <message>
-        <source>Forget the colours of the history.</source>
+        <source>Forget the colors of the history.</source>
         <translation>Olvidar los colores del historial.</translation>
     </message>
     <message>
@@ -980,7 +980,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Guardar el historial como paleta de GIMP o como propiedades personalizadas de CSS.</translation>
     </message>
     <message>
-        <source>The colours copied or picked last, newest first: a click or Enter makes one the colour.</source>
+        <source>The colors copied or picked last, newest first: a click or Enter makes one the color.</source>
         <translation>Los últimos colores copiados o elegidos, el más reciente primero: un clic o Intro lo convierte en el color actual.</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@ Do you want to copy this code to clipboard now?</source>
 %1: %2</translation>
     </message>
     <message>
-        <source>Colour swatch</source>
+        <source>Color swatch</source>
         <translation>Muestra de color</translation>
     </message>
 </context>
@@ -1147,7 +1147,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Sin color %1</translation>
     </message>
     <message>
-        <source>The nearest colour of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
+        <source>The nearest color of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
         <translation>El color más cercano del mismo tono (luminosidad movida en OKLCH) que alcanza el nivel; Alt y su número lo usan.</translation>
     </message>
     <message>
@@ -1204,11 +1204,11 @@ Do you want to copy this code to clipboard now?</source>
 <context>
     <name>tintwell::frmContrast</name>
     <message>
-        <source>&amp;Text colour:</source>
+        <source>&amp;Text color:</source>
         <translation>Color del &amp;texto:</translation>
     </message>
     <message>
-        <source>Text colour</source>
+        <source>Text color</source>
         <translation>Color del texto</translation>
     </message>
     <message>
@@ -1216,11 +1216,11 @@ Do you want to copy this code to clipboard now?</source>
         <translation>...</translation>
     </message>
     <message>
-        <source>Choose the text colour in the colour dialog</source>
+        <source>Choose the text color in the color dialog</source>
         <translation>Elegir el color del texto en el diálogo de color</translation>
     </message>
     <message>
-        <source>Choose the text colour</source>
+        <source>Choose the text color</source>
         <translation>Elegir el color del texto</translation>
     </message>
     <message>
@@ -1228,15 +1228,15 @@ Do you want to copy this code to clipboard now?</source>
         <translation>&amp;Fondo:</translation>
     </message>
     <message>
-        <source>Background colour</source>
+        <source>Background color</source>
         <translation>Color de fondo</translation>
     </message>
     <message>
-        <source>Choose the background colour in the colour dialog</source>
+        <source>Choose the background color in the color dialog</source>
         <translation>Elegir el color de fondo en el diálogo de color</translation>
     </message>
     <message>
-        <source>Choose the background colour</source>
+        <source>Choose the background color</source>
         <translation>Elegir el color de fondo</translation>
     </message>
     <message>
@@ -1248,11 +1248,11 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Muestra</translation>
     </message>
     <message>
-        <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
+        <source>Use the nearest text color of the same hue that reaches AA (4.5:1)</source>
         <translation>Usar el color de texto más cercano del mismo tono que alcanza AA (4.5:1)</translation>
     </message>
     <message>
-        <source>Use the nearest text colour of the same hue that reaches AAA (7:1)</source>
+        <source>Use the nearest text color of the same hue that reaches AAA (7:1)</source>
         <translation>Usar el color de texto más cercano del mismo tono que alcanza AAA (7:1)</translation>
     </message>
     <message>
@@ -1280,7 +1280,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Ya es %1</translation>
     </message>
     <message>
-        <source>No colour reaches %1</source>
+        <source>No color reaches %1</source>
         <translation>Ningún color alcanza %1</translation>
     </message>
     <message>

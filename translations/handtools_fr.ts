@@ -815,7 +815,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>box-shadow</translation>
     </message>
     <message>
-        <source>Offsets, blur and colour: 2px 2px 4px #888888</source>
+        <source>Offsets, blur and color: 2px 2px 4px #888888</source>
         <translation>Décalages, flou et couleur&#xa0;: 2px 2px 4px #888888</translation>
     </message>
     <message>
@@ -858,7 +858,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>Voici votre code couleur.</translation>
     </message>
     <message>
-        <source>Colour code</source>
+        <source>Color code</source>
         <translation>Code couleur</translation>
     </message>
     <message>
@@ -930,7 +930,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>Format</translation>
     </message>
     <message>
-        <source>The colour names were not read.
+        <source>The color names were not read.
 %1</source>
         <translation>Les noms de couleurs n&apos;ont pas été lus.
 %1</translation>
@@ -960,7 +960,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>Co&amp;ntraste...</translation>
     </message>
     <message>
-        <source>Check the contrast of this colour with another, with the nearest colours that pass.</source>
+        <source>Check the contrast of this color with another, with the nearest colors that pass.</source>
         <translation>Vérifier le contraste de cette couleur avec une autre, avec les couleurs conformes les plus proches.</translation>
     </message>
     <message>
@@ -968,7 +968,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>&amp;Vider</translation>
     </message>
     <message>
-        <source>Forget the colours of the history.</source>
+        <source>Forget the colors of the history.</source>
         <translation>Oublier les couleurs de l&apos;historique.</translation>
     </message>
     <message>
@@ -980,7 +980,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>Enregistrer l&apos;historique comme palette GIMP ou comme propriétés personnalisées CSS.</translation>
     </message>
     <message>
-        <source>The colours copied or picked last, newest first: a click or Enter makes one the colour.</source>
+        <source>The colors copied or picked last, newest first: a click or Enter makes one the color.</source>
         <translation>Les dernières couleurs copiées ou choisies, la plus récente en premier&#xa0;: un clic ou Entrée en fait la couleur courante.</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
 %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Colour swatch</source>
+        <source>Color swatch</source>
         <translation>Échantillon de couleur</translation>
     </message>
 </context>
@@ -1147,7 +1147,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>Pas de couleur %1</translation>
     </message>
     <message>
-        <source>The nearest colour of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
+        <source>The nearest color of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
         <translation>La couleur la plus proche de même teinte (luminosité déplacée en OKLCH) qui atteint le niveau&#xa0;; Alt et son numéro l&apos;utilisent.</translation>
     </message>
     <message>
@@ -1204,11 +1204,11 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
 <context>
     <name>tintwell::frmContrast</name>
     <message>
-        <source>&amp;Text colour:</source>
+        <source>&amp;Text color:</source>
         <translation>&amp;Texte&#xa0;:</translation>
     </message>
     <message>
-        <source>Text colour</source>
+        <source>Text color</source>
         <translation>Couleur du texte</translation>
     </message>
     <message>
@@ -1216,11 +1216,11 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>...</translation>
     </message>
     <message>
-        <source>Choose the text colour in the colour dialog</source>
+        <source>Choose the text color in the color dialog</source>
         <translation>Choisir la couleur du texte dans le sélecteur de couleurs</translation>
     </message>
     <message>
-        <source>Choose the text colour</source>
+        <source>Choose the text color</source>
         <translation>Choisir la couleur du texte</translation>
     </message>
     <message>
@@ -1228,15 +1228,15 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>&amp;Fond&#xa0;:</translation>
     </message>
     <message>
-        <source>Background colour</source>
+        <source>Background color</source>
         <translation>Couleur de fond</translation>
     </message>
     <message>
-        <source>Choose the background colour in the colour dialog</source>
+        <source>Choose the background color in the color dialog</source>
         <translation>Choisir la couleur de fond dans le sélecteur de couleurs</translation>
     </message>
     <message>
-        <source>Choose the background colour</source>
+        <source>Choose the background color</source>
         <translation>Choisir la couleur de fond</translation>
     </message>
     <message>
@@ -1248,11 +1248,11 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>Exemple</translation>
     </message>
     <message>
-        <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
+        <source>Use the nearest text color of the same hue that reaches AA (4.5:1)</source>
         <translation>Prendre la couleur de texte la plus proche, de même teinte, qui atteint AA (4.5:1)</translation>
     </message>
     <message>
-        <source>Use the nearest text colour of the same hue that reaches AAA (7:1)</source>
+        <source>Use the nearest text color of the same hue that reaches AAA (7:1)</source>
         <translation>Prendre la couleur de texte la plus proche, de même teinte, qui atteint AAA (7:1)</translation>
     </message>
     <message>
@@ -1280,7 +1280,7 @@ Voulez-vous copier ce code dans le presse-papiers maintenant&#xa0;?</translation
         <translation>%1 atteint</translation>
     </message>
     <message>
-        <source>No colour reaches %1</source>
+        <source>No color reaches %1</source>
         <translation>%1 impossible</translation>
     </message>
     <message>

@@ -815,7 +815,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>box-shadow</translation>
     </message>
     <message>
-        <source>Offsets, blur and colour: 2px 2px 4px #888888</source>
+        <source>Offsets, blur and color: 2px 2px 4px #888888</source>
         <translation>Смещения, размытие и цвет: 2px 2px 4px #888888</translation>
     </message>
     <message>
@@ -858,7 +858,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Это код вашего цвета.</translation>
     </message>
     <message>
-        <source>Colour code</source>
+        <source>Color code</source>
         <translation>Код цвета</translation>
     </message>
     <message>
@@ -930,7 +930,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Вид кода</translation>
     </message>
     <message>
-        <source>The colour names were not read.
+        <source>The color names were not read.
 %1</source>
         <translation>Названия цветов не прочитаны.
 %1</translation>
@@ -960,7 +960,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Ко&amp;нтраст...</translation>
     </message>
     <message>
-        <source>Check the contrast of this colour with another, with the nearest colours that pass.</source>
+        <source>Check the contrast of this color with another, with the nearest colors that pass.</source>
         <translation>Проверить контраст этого цвета с другим и ближайшие цвета, которые проходят.</translation>
     </message>
     <message>
@@ -968,7 +968,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>О&amp;чистить</translation>
     </message>
     <message>
-        <source>Forget the colours of the history.</source>
+        <source>Forget the colors of the history.</source>
         <translation>Забыть цвета из истории.</translation>
     </message>
     <message>
@@ -980,7 +980,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Сохранить историю как палитру GIMP или как пользовательские свойства CSS.</translation>
     </message>
     <message>
-        <source>The colours copied or picked last, newest first: a click or Enter makes one the colour.</source>
+        <source>The colors copied or picked last, newest first: a click or Enter makes one the color.</source>
         <translation>Последние скопированные или выбранные цвета, новые сверху: щелчок или Enter делает цвет текущим.</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@ Do you want to copy this code to clipboard now?</source>
 %1: %2</translation>
     </message>
     <message>
-        <source>Colour swatch</source>
+        <source>Color swatch</source>
         <translation>Образец цвета</translation>
     </message>
 </context>
@@ -1147,7 +1147,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Нет цвета %1</translation>
     </message>
     <message>
-        <source>The nearest colour of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
+        <source>The nearest color of the same hue (lightness moved in OKLCH) that reaches the grade; Alt and its number use it.</source>
         <translation>Ближайший цвет того же оттенка (светлота сдвинута в OKLCH), достигающий уровня; Alt и его номер применяют его.</translation>
     </message>
     <message>
@@ -1204,11 +1204,11 @@ Do you want to copy this code to clipboard now?</source>
 <context>
     <name>tintwell::frmContrast</name>
     <message>
-        <source>&amp;Text colour:</source>
+        <source>&amp;Text color:</source>
         <translation>Цвет &amp;текста:</translation>
     </message>
     <message>
-        <source>Text colour</source>
+        <source>Text color</source>
         <translation>Цвет текста</translation>
     </message>
     <message>
@@ -1216,11 +1216,11 @@ Do you want to copy this code to clipboard now?</source>
         <translation>...</translation>
     </message>
     <message>
-        <source>Choose the text colour in the colour dialog</source>
+        <source>Choose the text color in the color dialog</source>
         <translation>Выбрать цвет текста в диалоге выбора цвета</translation>
     </message>
     <message>
-        <source>Choose the text colour</source>
+        <source>Choose the text color</source>
         <translation>Выбрать цвет текста</translation>
     </message>
     <message>
@@ -1228,15 +1228,15 @@ Do you want to copy this code to clipboard now?</source>
         <translation>&amp;Фон:</translation>
     </message>
     <message>
-        <source>Background colour</source>
+        <source>Background color</source>
         <translation>Цвет фона</translation>
     </message>
     <message>
-        <source>Choose the background colour in the colour dialog</source>
+        <source>Choose the background color in the color dialog</source>
         <translation>Выбрать цвет фона в диалоге выбора цвета</translation>
     </message>
     <message>
-        <source>Choose the background colour</source>
+        <source>Choose the background color</source>
         <translation>Выбрать цвет фона</translation>
     </message>
     <message>
@@ -1248,11 +1248,11 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Образец</translation>
     </message>
     <message>
-        <source>Use the nearest text colour of the same hue that reaches AA (4.5:1)</source>
+        <source>Use the nearest text color of the same hue that reaches AA (4.5:1)</source>
         <translation>Взять ближайший цвет текста того же оттенка, достигающий AA (4.5:1)</translation>
     </message>
     <message>
-        <source>Use the nearest text colour of the same hue that reaches AAA (7:1)</source>
+        <source>Use the nearest text color of the same hue that reaches AAA (7:1)</source>
         <translation>Взять ближайший цвет текста того же оттенка, достигающий AAA (7:1)</translation>
     </message>
     <message>
@@ -1280,7 +1280,7 @@ Do you want to copy this code to clipboard now?</source>
         <translation>Уже %1</translation>
     </message>
     <message>
-        <source>No colour reaches %1</source>
+        <source>No color reaches %1</source>
         <translation>%1 недостижим</translation>
     </message>
     <message>

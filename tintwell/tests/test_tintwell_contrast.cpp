@@ -88,7 +88,7 @@ void TestTintwellContrast::checks_two_colours_data()
             .ratio = "1:1",
             .grade = "fails",
             .aa = "&Use #060606 for AA",
-            .aaa = "No colour reaches AAA",
+            .aaa = "No color reaches AAA",
             .aa_on = true,
             .aaa_on = false },
         { .name = "a code half typed checks nothing",

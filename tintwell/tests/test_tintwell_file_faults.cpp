@@ -90,7 +90,7 @@ void TestTintwellFileFaults::unusable_colour_list_is_told()
     }
     QCOMPARE(tool.messages.shown.size(), 1);
     QCOMPARE(
-        tool.messages.shown[0].text, "The colour names were not read.\n" + list + ": " + reason);
+        tool.messages.shown[0].text, "The color names were not read.\n" + list + ": " + reason);
     QCOMPARE(tool.messages.shown[0].icon, common::MessageIcon::Warning);
 }
 

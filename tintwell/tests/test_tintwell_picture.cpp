@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "picture_tool.h"
 
+#include <QAccessible>
+
 using namespace tintwell::testing;
 
 class TestTintwellPicture : public QObject {
@@ -272,17 +274,24 @@ void TestTintwellPicture::keys()
     auto *box = child<PictureBox>(w, "picMain");
     QVERIFY(box->hasFocus());
     QVERIFY(!box->pick_point());
+    // A screen reader meets a picture, and hears the colour under the point as the name of
+    // the focused picture changing.
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(told->role(), QAccessible::Graphic);
+    QCOMPARE(told->text(QAccessible::Name), QString("Picture"));
 
     // The first arrow shows the point at the view's corner; Shift moves ten pixels.
     QTest::keyClick(box, Qt::Key_Right);
     QCOMPARE(box->pick_point(), std::optional<QPoint>(QPoint(0, 0)));
     QCOMPARE(w.windowTitle(), QString("#FF8000"));
+    QCOMPARE(told->text(QAccessible::Name), QString("Picture: #FF8000"));
     QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(box, Qt::Key_Down);
     QTest::keyClick(box, Qt::Key_Left);
     QCOMPARE(box->pick_point(), std::optional<QPoint>(QPoint(19, 1)));
     QCOMPARE(w.windowTitle(), QString("#0000FF"));
+    QCOMPARE(told->text(QAccessible::Name), QString("Picture: #0000FF"));
 
     // Past the view's edge, the view follows the point.
     for (int i = 0; i < 70; ++i)

@@ -413,7 +413,7 @@ void TestTintwellWindow::accessible_names()
     Tool tool;
     Form1 &w = *tool.window;
     for (auto [name, expected] : { std::pair { "Slider3", "Red" }, std::pair { "Slider1", "Green" },
-             std::pair { "Slider2", "Blue" }, std::pair { "Text1", "Colour code" },
+             std::pair { "Slider2", "Blue" }, std::pair { "Text1", "Color code" },
              std::pair { "cmdPickScreen", "Pick from screen" } })
         QCOMPARE(accessible_name(child<QWidget>(w, name)), QString(expected));
     // On Linux Qt names a combo box by its current item; a screen reader takes the caption

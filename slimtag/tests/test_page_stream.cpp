@@ -254,14 +254,15 @@ private slots:
             QCOMPARE(streamed(text, part, nullptr).written, text);
     }
 
-    // A large page goes out in parts as it is read, never held whole.
+    // A large page goes out in parts as it is read, never held whole, nor a byte at a time
+    // where its size is not known (a pipe).
     void writes_as_it_reads()
     {
         const std::string text(5 * PageStream::part_size + 17, 'x');
         const Options options;
         const Result result = streamed(text, PageStream::part_size, &options);
         QCOMPARE(result.written.size(), text.size() + 2);
-        QVERIFY(result.writes >= 5);
+        QVERIFY2(result.writes >= 5 && result.writes <= 7, std::to_string(result.writes).c_str());
     }
 
     void the_encoding_is_told_from_the_opening_in_small_parts()

@@ -228,8 +228,16 @@ private slots:
                 const SafeResult result = streamed_safely(c.text, part, 256, c.kind);
                 QVERIFY(result.outcome.fell_back);
                 QCOMPARE(result.written, c.expected);
-                QVERIFY(!result.outcome.compacted_less.empty());
+                QCOMPARE(QString::fromStdString(result.outcome.compacted_less),
+                    "a tag, comment or block ran past the 0 KiB read ahead; white space from "
+                    "there on kept");
             }
+            // Said in the user's language, as every reason is.
+            qputenv("LANGUAGE", "de");
+            const SafeResult german = streamed_safely(c.text, 64, 256, c.kind);
+            qunsetenv("LANGUAGE");
+            QVERIFY2(german.outcome.compacted_less.starts_with("ein Tag"),
+                german.outcome.compacted_less.c_str());
             QCOMPARE(streamed_safely(c.text, 64, safe_window, c.kind).written,
                 compact_safely(c.text, c.kind));
         }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <string_view>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace slimtag::batch {
 
@@ -26,13 +28,16 @@ namespace {
     constexpr std::string_view guessed_encoding
         = "no declared encoding and bytes beyond ASCII; left as it is";
 
-    // Whether a result differs from its page, told as both stream by: the page's bytes are kept
-    // only until the result has matched them. A result that lags its page by more than two
-    // parts has lost more than the two bytes of the line end appended, so it differs.
+    // Whether a result differs from its page, told as both stream by. A page from a file is
+    // read again, a little at a time, where the result reaches it, so nothing of it is held;
+    // one from standard input is kept only until the result has matched it. A result that lags
+    // that page by more than `most` bytes has lost more than the two bytes of the line end
+    // appended, so it differs.
     class Comparison {
     public:
-        explicit Comparison(std::size_t most)
+        Comparison(std::size_t most, int file)
             : limit(most)
+            , fd(file)
         {
         }
 
@@ -40,6 +45,10 @@ namespace {
         {
             if (differs)
                 return;
+            if (fd >= 0) {
+                page_size += bytes.size();
+                return;
+            }
             page.append(bytes);
             if (page.size() - matched > limit)
                 differ();
@@ -49,6 +58,11 @@ namespace {
         {
             if (differs)
                 return;
+            if (fd >= 0) {
+                if (!on_disk(bytes))
+                    differ();
+                return;
+            }
             if (page.size() - matched < bytes.size()
                 || page.compare(matched, bytes.size(), bytes) != 0) {
                 differ();
@@ -61,7 +75,10 @@ namespace {
             }
         }
 
-        bool changed() const { return differs || matched != page.size(); }
+        bool changed() const
+        {
+            return differs || (fd >= 0 ? compared != page_size : matched != page.size());
+        }
 
     private:
         void differ()
@@ -70,9 +87,39 @@ namespace {
             page = std::string();
         }
 
+        // Whether the file holds `bytes` where the result has reached.
+        bool on_disk(std::string_view bytes)
+        {
+            constexpr std::size_t piece = std::size_t(64) << 10;
+            if (!buffer)
+                buffer.reset(new char[piece]);
+            while (!bytes.empty()) {
+                const std::size_t want = std::min(piece, bytes.size());
+                std::size_t got = 0;
+                while (got < want) {
+                    const ssize_t n = ::pread(
+                        fd, buffer.get() + got, want - got, static_cast<off_t>(compared + got));
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n <= 0)
+                        return false; // the page ends before the result, or cannot be read
+                    got += static_cast<std::size_t>(n);
+                }
+                if (std::memcmp(buffer.get(), bytes.data(), want) != 0)
+                    return false;
+                compared += want;
+                bytes.remove_prefix(want);
+            }
+            return true;
+        }
+
         std::size_t limit;
+        int fd; // the page's file, or -1 for standard input
         std::string page;
         std::size_t matched = 0;
+        std::uint64_t page_size = 0; // read from the file
+        std::uint64_t compared = 0; // of the file, matched by the result
+        std::unique_ptr<char[]> buffer;
         bool differs = false;
     };
 
@@ -192,9 +239,8 @@ namespace {
         // both whole for a page held in memory, which --safe reads whole.
         std::optional<Comparison> comparison;
         if (mode == Mode::check)
-            comparison.emplace(!request.safe ? 2 * PageStream::part_size
-                    : file.valid()           ? 2 * safe_window
-                                             : common::posix::no_limit);
+            comparison.emplace(!request.safe ? 2 * PageStream::part_size : common::posix::no_limit,
+                file.valid() ? file.get() : -1);
         const ReadPart read_part = held ? parts_of_text(held.get(), held_size) : parts_of(from);
         PageStream stream(
             [&](char *into, std::size_t room, std::size_t &got) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "file_io.h"
 
+#include "command_texts.h"
 #include "safe_pass_parts.h"
 
 #include "common/core/files.h"
@@ -174,9 +175,10 @@ namespace {
                 &write_part);
             outcome.fell_back = pass->fell_back();
             if (outcome.fell_back && outcome.compacted_less.empty())
-                outcome.compacted_less = "a tag, comment or block ran past the "
-                    + std::to_string(look_ahead >> 10)
-                    + " KiB read ahead; white space from there on kept";
+                outcome.compacted_less = command_text(
+                    "a tag, comment or block ran past the %1 KiB read ahead; white space from "
+                    "there on kept",
+                    { std::to_string(look_ahead >> 10) });
         }
         outcome.read_error = streamed.read_error;
         outcome.before = streamed.before;

@@ -257,6 +257,8 @@ namespace {
             return sheet;
         }
         read_style_rules(text, sheet->rules);
+        if (!sheet->rules.unread.empty()) // more rules than a page may hold
+            sheet->unread = path + ": " + sheet->rules.unread;
         bool understood = true;
         for (const std::string &address : imports_of(text, understood)) {
             std::string why;
@@ -301,9 +303,14 @@ namespace {
             const std::shared_ptr<const SheetRules> sheet = cache.rules_of(path);
             const PageStyles &rules = sheet->rules;
             styles.readable = styles.readable && rules.readable;
-            styles.classes.insert(styles.classes.end(), rules.classes.begin(), rules.classes.end());
-            styles.ids.insert(styles.ids.end(), rules.ids.begin(), rules.ids.end());
-            styles.names.insert(styles.names.end(), rules.names.begin(), rules.names.end());
+            const auto take = [this](std::vector<std::string> &into, const auto &from) {
+                for (const std::string &name : from)
+                    if (styles.hold(name.size()))
+                        into.push_back(name);
+            };
+            take(styles.classes, rules.classes);
+            take(styles.ids, rules.ids);
+            take(styles.names, rules.names);
             if (!sheet->unread.empty()) {
                 fail(sheet->unread);
                 return;

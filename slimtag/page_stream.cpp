@@ -20,8 +20,10 @@ namespace {
 PageStream::PageStream(ReadPart reader, std::size_t most, std::size_t expected_size)
     : read(std::move(reader))
     // A page smaller than a part is read in one part of its size, and one read more to see its
-    // end (a page that grew meanwhile takes further parts).
-    , part(std::max<std::size_t>(1, std::min({ most, part_size, expected_size + 1 })))
+    // end (a page that grew meanwhile takes further parts). One of unknown size (~0, which one
+    // more would wrap to nothing) takes whole parts.
+    , part(std::max<std::size_t>(1,
+          std::min({ most, part_size, expected_size < part_size ? expected_size + 1 : part_size })))
     , expected(expected_size)
     , capacity(std::max(part, opening_size) + slack)
     // Not zero-filled: every byte is read before it is looked at.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "safe_pass_styles.h"
 
+#include "command_texts.h"
 #include "safe_pass_scan.h"
 #include "segment_breaks.h"
 
@@ -209,17 +210,20 @@ namespace {
                 if (name.empty())
                     continue;
                 if (c == '.') {
-                    styles.classes.push_back(lowered(name));
+                    if (styles.hold(name.size()))
+                        styles.classes.push_back(lowered(name));
                     return;
                 }
                 if (id.empty())
                     id = name;
             }
-            if (!id.empty())
-                styles.ids.push_back(lowered(id));
-            else if (!type.empty())
-                styles.names.push_back(lowered(type));
-            else
+            if (!id.empty()) {
+                if (styles.hold(id.size()))
+                    styles.ids.push_back(lowered(id));
+            } else if (!type.empty()) {
+                if (styles.hold(type.size()))
+                    styles.names.push_back(lowered(type));
+            } else
                 styles.readable = false;
         }
     };
@@ -315,6 +319,27 @@ bool contenteditable_preserves(std::string_view value)
     return has_reference(value) || equals_ignoring_ascii_case(css_trimmed(value), "plaintext-only");
 }
 
+bool PageStyles::hold(std::size_t bytes)
+{
+    if (held > facts_limit)
+        return false;
+    held += bytes + sizeof(std::string);
+    if (held <= facts_limit)
+        return true;
+    readable = false;
+    self_contained = false;
+    if (unread.empty())
+        unread = command_text(
+            "more than %1 KiB of style rules and links", { std::to_string(facts_limit >> 10) });
+    classes = {};
+    ids = {};
+    names = {};
+    links = {};
+    import_blocks = {};
+    bases = {};
+    return false;
+}
+
 bool PageStyles::protects_name(std::string_view name) const
 {
     return listed_ignoring_case(names, name);
@@ -367,13 +392,15 @@ std::size_t StyleScan::scan(std::string_view page, bool last, std::size_t look_a
             const std::size_t length = close == std::string_view::npos ? close : close - i;
             if (mentions(page.substr(i, length), "stylesheet")) {
                 styles.self_contained = false;
-                styles.links.emplace_back(page.substr(i, length));
+                if (styles.hold(std::min(length, page.size() - i)))
+                    styles.links.emplace_back(page.substr(i, length));
             }
         } else if (tag_named(i, "base")) {
             const std::size_t close = page.find('>', i);
             const std::size_t length = close == std::string_view::npos ? close : close - i;
-            styles.bases.push_back({ std::string(page.substr(i, length)), styles.links.size(),
-                styles.import_blocks.size() });
+            if (styles.hold(std::min(length, page.size() - i)))
+                styles.bases.push_back({ std::string(page.substr(i, length)), styles.links.size(),
+                    styles.import_blocks.size() });
         } else if (tag_named(i, "style")) {
             const std::size_t open_end = page.find('>', i);
             if (open_end == std::string_view::npos) {
@@ -396,7 +423,7 @@ std::size_t StyleScan::scan(std::string_view page, bool last, std::size_t look_a
             }
             const std::string_view block = page.substr(open_end + 1, close - open_end - 1);
             SheetReader(styles).read(block);
-            if (mentions(block, "@import"))
+            if (mentions(block, "@import") && styles.hold(block.size()))
                 styles.import_blocks.emplace_back(block);
             read_on = close;
         }

@@ -33,6 +33,9 @@ bool xml_space_preserves(std::string_view value);
 // value with a character reference in it.
 bool contenteditable_preserves(std::string_view value);
 
+// The most a page's style facts hold (PageStyles::hold), its linked sheets' rules included.
+inline constexpr std::size_t facts_limit = std::size_t(1) << 20;
+
 struct PageStyles {
     // The rules of the <style> blocks and linked sheets could all be read: each one that keeps
     // white space names its element by a class, an id or a tag name. Where one does not (a rule
@@ -57,6 +60,12 @@ struct PageStyles {
     std::vector<Base> bases;
     // Why a sheet of the page could not be read, when one could not (readable is then false).
     std::string unread;
+    // The bytes the lists above hold. Past facts_limit the rules count as unknown, as for a
+    // sheet that cannot be read, and the lists are let go: a page of a million <link> tags or
+    // style rules keeps its white space in text and --safe its memory small.
+    std::size_t held = 0;
+    // Counts one entry of `bytes` more: false where it is not to be kept, past the limit.
+    bool hold(std::size_t bytes);
     // The page may hold a zero-width space (raw, as a reference, or a <wbr>), beside which a
     // line break is kept (segment_breaks.h); without one, every line break in text is a space.
     bool zero_width_spaces = true;

@@ -258,6 +258,7 @@ void TestBatchFolders::check_lists_what_would_change()
     write_file("same-length.html", "<p>a\nb</p>");
     write_file("bom-done.html", "\xEF\xBB\xBF<p>a</p>");
     write_file("bom-spaced.html", "\xEF\xBB\xBF<p>  a</p>");
+    write_file("fixed-point.html", "<p>a b</p> \r\n");
     struct Case {
         std::vector<std::string> arguments;
         int status;
@@ -281,6 +282,15 @@ void TestBatchFolders::check_lists_what_would_change()
             .out = "site/about/done.html: 12 bytes, compacted already\n"
                    "site/index.html: 29 -> 25 bytes, would change\n"
                    "2 files, 41 B -> 37 B, saved 9.8%, 1 would change\n" },
+        // The default pass: the line end it appends makes the result longer than a page
+        // compacted already, unless that page's own last line end becomes the space it ends with.
+        { .arguments = { "--check", "site/about/done.html" },
+            .status = 1,
+            .out = "site/about/done.html\n" },
+        { .arguments
+            = { "--check", "--line-breaks=space", "--pair-spaces=yes", "fixed-point.html" },
+            .status = 0,
+            .out = "" },
         // A byte order mark is part of the page, never a change of its own.
         { .arguments = { "--safe", "--check", "bom-done.html" }, .status = 0, .out = "" },
         { .arguments = { "--safe", "--check", "bom-spaced.html" },

@@ -189,6 +189,10 @@ void TestLinkedSheets::keeps_text_where_a_sheet_cannot_be_read()
     write(at("star.css"), "* { white-space: pre-wrap }");
     write(at("big.css"), "");
     std::filesystem::resize_file(at("big.css"), safe::sheet_limit + 1);
+    std::string many;
+    while (many.size() <= 2 * safe::facts_limit)
+        many += ".k { white-space: pre }\n";
+    write(at("many.css"), many);
     const struct {
         const char *link;
         const char *said; // in the -v note
@@ -199,6 +203,7 @@ void TestLinkedSheets::keeps_text_where_a_sheet_cannot_be_read()
         { .link = "big.css", .said = "larger than" },
         { .link = "deep/s0.css", .said = "levels deep" },
         { .link = "star.css", .said = "names no class, id or element" },
+        { .link = "many.css", .said = "many.css: more than 1024 KiB of style rules and links" },
     };
     for (const auto &row : rows) {
         const std::string page = std::string("<link rel=stylesheet href=\"") + row.link

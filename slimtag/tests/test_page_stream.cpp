@@ -228,8 +228,16 @@ private slots:
                 const SafeResult result = streamed_safely(c.text, part, 256, c.kind);
                 QVERIFY(result.outcome.fell_back);
                 QCOMPARE(result.written, c.expected);
-                QVERIFY(!result.outcome.compacted_less.empty());
+                QCOMPARE(QString::fromStdString(result.outcome.compacted_less),
+                    "a tag, comment or block ran past the 0 KiB read ahead; white space from "
+                    "there on kept");
             }
+            // Said in the user's language, as every reason is.
+            qputenv("LANGUAGE", "de");
+            const SafeResult german = streamed_safely(c.text, 64, 256, c.kind);
+            qunsetenv("LANGUAGE");
+            QVERIFY2(german.outcome.compacted_less.starts_with("ein Tag"),
+                german.outcome.compacted_less.c_str());
             QCOMPARE(streamed_safely(c.text, 64, safe_window, c.kind).written,
                 compact_safely(c.text, c.kind));
         }
@@ -254,14 +262,15 @@ private slots:
             QCOMPARE(streamed(text, part, nullptr).written, text);
     }
 
-    // A large page goes out in parts as it is read, never held whole.
+    // A large page goes out in parts as it is read, never held whole, nor a byte at a time
+    // where its size is not known (a pipe).
     void writes_as_it_reads()
     {
         const std::string text(5 * PageStream::part_size + 17, 'x');
         const Options options;
         const Result result = streamed(text, PageStream::part_size, &options);
         QCOMPARE(result.written.size(), text.size() + 2);
-        QVERIFY(result.writes >= 5);
+        QVERIFY2(result.writes >= 5 && result.writes <= 7, std::to_string(result.writes).c_str());
     }
 
     void the_encoding_is_told_from_the_opening_in_small_parts()

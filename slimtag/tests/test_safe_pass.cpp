@@ -435,6 +435,23 @@ void TestSafePass::reads_the_page_styles()
             "<style>:is(p) {white-space:pre}</style>",
             "<style>.a\\:b { white-space: pre }</style>" })
         QVERIFY2(!styles(page).readable, page);
+
+    // A page's facts are held up to a limit, past which its rules count as unknown and the
+    // lists are let go: a page of a million <link> tags or rules takes no more memory.
+    const std::string link = "<link rel=stylesheet href=a.css>\n";
+    std::string links, rules = "<style>";
+    while (links.size() <= 2 * safe::facts_limit)
+        links += link;
+    while (rules.size() <= 2 * safe::facts_limit)
+        rules += ".k{white-space:pre} #i{white-space:pre}\n";
+    for (const std::string &page : { links, rules + "</style>" }) {
+        const safe::PageStyles many = safe::page_styles_of(page);
+        QVERIFY(!many.readable && !many.self_contained);
+        QCOMPARE(
+            QString::fromStdString(many.unread), "more than 1024 KiB of style rules and links");
+        QVERIFY(many.links.empty() && many.classes.empty() && many.ids.empty());
+    }
+    QCOMPARE(styles(links.substr(0, 100 * link.size()).c_str()).links.size(), std::size_t(100));
 }
 
 void TestSafePass::agrees_with_the_reference()

@@ -126,6 +126,7 @@ void setup_window(QWidget &window)
     window.setAttribute(Qt::WA_AlwaysShowToolTips);
     window.installEventFilter(new FocusShown(&window));
     window.installEventFilter(new FontsOpenedBeforeMap(&window));
+    ApplicationFontUntilShown::hold_for(window);
 }
 
 }

@@ -190,7 +190,7 @@ void Form1::set_up_controls()
 
     code_box->setText(QStringLiteral("&lt;"));
 
-    preview->setFont(page_font());
+    preview->set_page_font(page_font());
 
     note_label->setTextFormat(Qt::PlainText);
     note_label->setWordWrap(true);

@@ -104,9 +104,11 @@ void ApplicationFontUntilShown::hold_for(QWidget &window)
         if (shown->isVisible())
             return;
     }
-    font_before_held = QApplication::font();
-    QApplication::setFont(window.font());
-    window.installEventFilter(new ApplicationFontUntilShown(window));
+    // The application's default alone (QGuiApplication's), not QApplication::setFont, which
+    // would drop the fonts the platform gives kinds of controls (menus, tips).
+    font_before_held = QGuiApplication::font();
+    QGuiApplication::setFont(window.font());
+    qApp->installEventFilter(new ApplicationFontUntilShown(window));
 }
 
 ApplicationFontUntilShown::ApplicationFontUntilShown(QWidget &window)
@@ -122,14 +124,21 @@ void ApplicationFontUntilShown::put_back()
         return;
     QFont before = *font_before_held;
     font_before_held.reset();
-    QApplication::setFont(before);
+    QGuiApplication::setFont(before);
+    // A window made meanwhile with no font of its own (a message, a list's drop-down) took the
+    // held one: it takes the application's again.
+    for (QWidget *made : QApplication::topLevelWidgets()) {
+        if (!made->testAttribute(Qt::WA_SetFont))
+            made->setFont(QFont());
+    }
 }
 
 bool ApplicationFontUntilShown::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isWindow()) {
         put_back();
-        watched->removeEventFilter(this);
+        qApp->removeEventFilter(this);
         deleteLater();
     }
     return false;

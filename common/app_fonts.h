@@ -40,10 +40,11 @@ protected:
 
 // A one-line box, an editable list or a rich-text label lays out its text in the application's
 // font when it is made, before it takes its window's: the whole lookup and glyph cache of the
-// default family, for a font the window never shows. So until the first window of the program
-// shows, the application's font is that window's own. Its controls take their font from the
-// window and a window of its own has its font set, so nothing shown changes when the font is
-// put back, as the window shows or, never shown, goes.
+// default family, for a font the window never shows. So while the program's first window is
+// made, the application's font is that window's own. Its controls take their font from the
+// window, so nothing shown changes when the font is put back: as soon as any window shows (a
+// message shown while the window is made included, which then shows in the application's own
+// font), or when the window goes unshown.
 class ApplicationFontUntilShown : public QObject {
 public:
     // Takes the application's font for `window` where no window is on the screen yet and no

@@ -3,7 +3,9 @@
 // of one of its top-level windows, which the server reports once the program has put pixels
 // there (a window mapped blank, before its first paint, does not count). Reads the program's
 // peak memory at that moment and then ends it. Prints
-// "<ms to first paint> <peak KiB> <ms to first map>".
+// "<ms to first paint> <peak KiB> <ms to first map> <processor ms>", the last its user and system
+// time until it was ended (every thread's, those that ended before included), which the load
+// of the machine moves less than the first.
 //   startup_timer PROGRAM [ARG...]
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -15,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +69,8 @@ int main(int argc, char *argv[])
         _exit(127);
     }
     double mapped_ms = -1;
+    double painted_ms = -1;
+    long peak = -1;
     while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
         const int type = event->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
@@ -77,15 +82,19 @@ int main(int argc, char *argv[])
         } else if (type == XCB_MAP_NOTIFY && mapped_ms < 0) {
             mapped_ms = since_start();
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
-            const double painted_ms = since_start();
-            std::printf("%.1f %ld %.1f\n", painted_ms, peak_kib(child), mapped_ms);
+            painted_ms = since_start();
+            peak = peak_kib(child);
             std::free(event);
             break;
         }
         std::free(event);
     }
     kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
+    rusage used {};
+    wait4(child, nullptr, 0, &used);
+    auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    std::printf(
+        "%.1f %ld %.1f %.1f\n", painted_ms, peak, mapped_ms, ms(used.ru_utime) + ms(used.ru_stime));
     xcb_disconnect(connection);
     return 0;
 }

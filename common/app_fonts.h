@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QObject>
+
+class QWidget;
 #include <thread>
 
 namespace common {
@@ -34,6 +36,28 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// A one-line box, an editable list or a rich-text label lays out its text in the application's
+// font when it is made, before it takes its window's: the whole lookup and glyph cache of the
+// default family, for a font the window never shows. So while the program's first window is
+// made, the application's font is that window's own. Its controls take their font from the
+// window, so nothing shown changes when the font is put back: as soon as any window shows (a
+// message shown while the window is made included, which then shows in the application's own
+// font), or when the window goes unshown.
+class ApplicationFontUntilShown : public QObject {
+public:
+    // Takes the application's font for `window` where no window is on the screen yet and no
+    // other window holds it; otherwise does nothing.
+    static void hold_for(QWidget &window);
+    ~ApplicationFontUntilShown() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit ApplicationFontUntilShown(QWidget &window);
+    void put_back();
 };
 
 }

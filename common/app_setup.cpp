@@ -64,10 +64,15 @@ Application open_application(
     // display connection removes DESKTOP_STARTUP_ID (set on a start from a menu entry) from the
     // environment, which moves the entries after it while the thread may be reading them.
     // The locale is set here first, as the application sets it, so that its setting changes
-    // nothing; and with a startup id the thread waits until the application exists.
+    // nothing; and the startup id is moved to the end of the environment before the thread
+    // starts, so that its removal moves no other entry: the thread reads each where it stands
+    // (the removed text itself stays in memory), and the application still finds the id.
     std::setlocale(LC_ALL, "");
-    const bool environment_changes = qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID");
-    if (fonts == FontLibrary::AtStart && !environment_changes)
+    if (const QByteArray startup_id = qgetenv("DESKTOP_STARTUP_ID"); !startup_id.isNull()) {
+        ::unsetenv("DESKTOP_STARTUP_ID");
+        ::setenv("DESKTOP_STARTUP_ID", startup_id.constData(), 1);
+    }
+    if (fonts == FontLibrary::AtStart)
         font_library.start();
     start_messages.program = program;
     start_messages.hint = no_display_hint;
@@ -81,8 +86,6 @@ Application open_application(
     // Before any window is made: a window's interface is made once, when it is first asked for.
     install_window_accessible();
     release_start_messages();
-    if (fonts == FontLibrary::AtStart)
-        font_library.start();
     QApplication::setStyle(new StartupStyle);
     install_translations(*app);
 
@@ -130,6 +133,7 @@ void setup_window(QWidget &window, WindowKind kind)
     window.setAttribute(Qt::WA_AlwaysShowToolTips);
     window.installEventFilter(new FocusShown(&window));
     window.installEventFilter(new FontsOpenedBeforeMap(&window));
+    ApplicationFontUntilShown::hold_for(window);
 }
 
 }

@@ -33,6 +33,13 @@ HtmlView::HtmlView(QWidget *parent)
     setOpenExternalLinks(false);
 }
 
+void HtmlView::set_page_font(const QFont &font)
+{
+    page_font = font;
+    if (shown_address != QLatin1String(blank_address) && !shown_address.isEmpty())
+        setFont(font);
+}
+
 bool HtmlView::navigate(const QString &address)
 {
     if (address == QLatin1String(blank_address)) {
@@ -47,6 +54,8 @@ bool HtmlView::navigate(const QString &address)
         return false;
     std::string page = common::text_file::decode(*bytes).text;
     std::string html = resolve_references(without_trailing_white_space(page));
+    if (page_font && font() != *page_font)
+        setFont(*page_font);
     // Pictures and style sheets named in the page are found beside the file.
     document()->setBaseUrl(QUrl::fromLocalFile(address));
     setHtml(QString::fromUtf8(html.data(), qsizetype(html.size())));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QTextBrowser>
+#include <optional>
 
 namespace glyphory {
 
@@ -20,8 +21,13 @@ public:
     // What the view was last navigated to.
     QString address() const { return shown_address; }
 
+    // The font a page is shown in. A blank page draws no text, and laying it out in a face of
+    // its own would open that face before the window shows: it is taken with the first page.
+    void set_page_font(const QFont &font);
+
 private:
     QString shown_address;
+    std::optional<QFont> page_font;
 };
 
 }

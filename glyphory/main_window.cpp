@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -65,8 +66,30 @@ namespace {
         return font;
     }
 
+    // The picture as the build drew it at this scale (raw QImage::Format_RGB32 pixels), where it
+    // did: drawn here, its text would open three faces before the window can show.
+    std::optional<QPixmap> built_title_art(qreal device_pixel_ratio)
+    {
+        const int scale = qRound(device_pixel_ratio);
+        if (scale < 1 || !qFuzzyCompare(qreal(scale), device_pixel_ratio))
+            return std::nullopt;
+        const QResource built(QStringLiteral(":/glyphory/title@%1x.rgb32").arg(scale));
+        const QByteArray bytes = built.isValid() ? built.uncompressedData() : QByteArray();
+        const QSize pixels = title_picture_size * scale;
+        if (bytes.size() != qsizetype(pixels.width()) * pixels.height() * 4)
+            return std::nullopt;
+        QPixmap picture
+            = QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(bytes.constData()),
+                pixels.width(), pixels.height(), QImage::Format_RGB32)
+                                     .copy());
+        picture.setDevicePixelRatio(device_pixel_ratio);
+        return picture;
+    }
+
     QPixmap title_art(qreal device_pixel_ratio)
     {
+        if (std::optional<QPixmap> built = built_title_art(device_pixel_ratio))
+            return *built;
         QPixmap picture(title_picture_size * device_pixel_ratio);
         picture.setDevicePixelRatio(device_pixel_ratio);
         picture.fill(Qt::white);
@@ -167,7 +190,7 @@ void Form1::set_up_controls()
 
     code_box->setText(QStringLiteral("&lt;"));
 
-    preview->setFont(page_font());
+    preview->set_page_font(page_font());
 
     note_label->setTextFormat(Qt::PlainText);
     note_label->setWordWrap(true);

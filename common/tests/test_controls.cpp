@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QProxyStyle>
@@ -106,6 +107,7 @@ private slots:
     void return_presses_a_focused_button();
     void overflow_arrows_are_the_styles_own();
     void menu_bar_loads_no_picture_plugin();
+    void window_font_is_the_application_font_until_a_window_shows();
 };
 
 void TestControls::rows_make_name_and_place_data()
@@ -368,6 +370,53 @@ int menu_bar_child()
     }
     std::printf("arrow drawn\n");
     return 0;
+}
+
+// While the first window is made the application's font is the window's own, and it is put back
+// once any window shows (a message box shown meanwhile gets the application's own font) or the
+// window goes unshown; nothing the window shows changes.
+void TestControls::window_font_is_the_application_font_until_a_window_shows()
+{
+    const QFont before = QApplication::font();
+    QFont mono(QStringLiteral("Liberation Mono"));
+    mono.setPointSizeF(13);
+    QVERIFY(mono != before);
+    // The platform's font for a kind of control stays.
+    QFont menus(QStringLiteral("Liberation Serif"));
+    menus.setPointSizeF(11);
+    QApplication::setFont(menus, "QMenu");
+    {
+        QWidget window;
+        window.setFont(mono);
+        common::setup_window(window);
+        QCOMPARE(QApplication::font(), mono);
+        auto *box = new QLineEdit(QStringLiteral("text"), &window);
+        // A later window leaves the font to the first.
+        QWidget dialog;
+        dialog.setFont(before);
+        common::setup_window(dialog);
+        QCOMPARE(QApplication::font(), mono);
+
+        QWidget message;
+        QMenu menu;
+        message.show();
+        QCOMPARE(QApplication::font(), before);
+        QCOMPARE(message.font(), before);
+        QCOMPARE(menu.font(), menus);
+        QCOMPARE(window.font(), mono);
+        QCOMPARE(box->font(), mono);
+        window.show();
+        QCOMPARE(QApplication::font(), before);
+    }
+    {
+        QWidget unshown;
+        unshown.setFont(mono);
+        common::setup_window(unshown);
+        QCOMPARE(QApplication::font(), mono);
+    }
+    QCOMPARE(QApplication::font(), before);
+    QCOMPARE(QApplication::font("QMenu"), menus);
+    QApplication::setFont(before);
 }
 
 int main(int argc, char *argv[])

@@ -12,11 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QResource>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +63,8 @@ private slots:
     void bad_files_data();
     void bad_files();
     void layout_at_another_scale();
+    void title_picture_data();
+    void title_picture();
     void shipped_list();
     void fallback_folder();
 };
@@ -338,6 +343,41 @@ void TestGlyphoryWindow::layout_at_another_scale()
 
 // What ships: each entry a reference that a browser resolves in full, one character listed
 // once, and the letters that hand-written pages use most in both cases.
+// The title picture as the build drew it is the picture as a window draws it: the same pixels
+// at each scale drawn, and the window shows it.
+void TestGlyphoryWindow::title_picture_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+}
+
+void TestGlyphoryWindow::title_picture()
+{
+    QFETCH(int, scale);
+    const QSize size(76, 152);
+    QImage drawn(size * scale, QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(scale);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        QSvgRenderer(QStringLiteral(":/glyphory/title.svg"))
+            .render(&painter, QRectF(QPointF(0, 0), size));
+    }
+    QResource built(QStringLiteral(":/glyphory/title@%1x.rgb32").arg(scale));
+    QVERIFY(built.isValid());
+    const QByteArray bytes = built.uncompressedData();
+    QCOMPARE(bytes.size(), drawn.sizeInBytes());
+    QVERIFY(bytes == QByteArray(reinterpret_cast<const char *>(drawn.constBits()), bytes.size()));
+
+    if (scale == 1) {
+        Tool tool;
+        tool.open();
+        QImage shown = tool.find<QLabel>("Image1")->pixmap().toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), drawn);
+    }
+}
+
 void TestGlyphoryWindow::shipped_list()
 {
     QString folder = qEnvironmentVariable("HANDTOOLS_BIN");

@@ -21,6 +21,7 @@ private slots:
     void references_data();
     void references();
     void blank_and_missing_pages();
+    void pages_in_the_page_font();
 
 private:
     QString write_page(const QByteArray &bytes)
@@ -91,6 +92,24 @@ void TestHtmlView::blank_and_missing_pages()
     QVERIFY(view.navigate("about:blank"));
     QCOMPARE(shown(view), QString());
     QCOMPARE(view.address(), QString("about:blank"));
+}
+
+// Every page is shown in the page font, whether it was given before the first page or after.
+void TestHtmlView::pages_in_the_page_font()
+{
+    QFont page(QStringLiteral("Times New Roman"));
+    page.setPointSizeF(12);
+    HtmlView before;
+    before.set_page_font(page);
+    QVERIFY(before.navigate("about:blank"));
+    QVERIFY(before.navigate(write_page("<p>a</p>")));
+    QCOMPARE(before.font(), page);
+    QCOMPARE(before.document()->defaultFont(), page);
+
+    HtmlView after;
+    QVERIFY(after.navigate(write_page("<p>a</p>")));
+    after.set_page_font(page);
+    QCOMPARE(after.document()->defaultFont(), page);
 }
 
 QTEST_MAIN(TestHtmlView)

@@ -109,7 +109,7 @@ namespace {
             while (i < n) {
                 if (i >= stop)
                     return i;
-                const Output before = out;
+                const Output::Mark before = out.mark();
                 // Asked before the walk, which may write over the tag.
                 const bool wbr = zero_width_spaces && t[i] == '<' && i + 1 < n
                     && (t[i + 1] | 0x20) == 'w' && tag_named_at(t, i, "wbr", false);
@@ -127,7 +127,7 @@ namespace {
                         // for before the search that looks through items.
                         if (styles.self_contained && left == Look::block
                             && !(token.end < n && inline_tag_at(token.end))
-                            && right_look(token.end) == Look::block)
+                            && right_look(token.end, true) == Look::block)
                             out.drop(i, end);
                         else
                             keep_one(i, end);
@@ -139,7 +139,7 @@ namespace {
                 }
                 if (!whole && (token.end > near_end || looked_too_far)) {
                     // Kept as it was from this item on; nothing before it changes.
-                    out = before;
+                    out.back_to(before);
                     verbatim = true;
                     return n;
                 }
@@ -227,19 +227,20 @@ namespace {
             return left_side;
         }
 
-        // The look of the first item from p on that is not looked through.
-        Look right_look(std::size_t p)
+        // The look of the first item from p on that is not looked through; `not_inline`: the
+        // caller found no inline tag at p.
+        Look right_look(std::size_t p, bool not_inline)
         {
             if (p >= right_from && p <= right_at)
                 return right;
             right_from = p;
-            while (p < n) {
+            for (const std::size_t start = p; p < n;) {
                 if (!whole && p + guard > n) {
                     looked_too_far = true;
                     return Look::none;
                 }
                 // An inline element's tag shows by its name alone; its end does not matter.
-                if (inline_tag_at(p)) {
+                if (!(not_inline && p == start) && inline_tag_at(p)) {
                     right_at = p;
                     right = Look::content;
                     return right;
@@ -372,13 +373,14 @@ namespace {
         void read_value(Attribute attribute, std::string_view value, TagFacts &facts) const
         {
             if (attribute == Attribute::style) {
-                if (facts.traits.block && may_change_layout(value))
-                    facts.may_hide = true;
+                const bool block = facts.traits.block;
+                if (!block && facts.preserves)
+                    return;
                 // Most styles hold neither a white-space nor what could spell one.
-                if (!facts.preserves
-                    && (contains_ignoring_case(value, "white")
-                        || contains_ignoring_case(value, "plaintext")
-                        || value.find('\\') != value.npos || value.find('&') != value.npos))
+                const StyleMentions mentions = style_mentions(value, block);
+                if (mentions.layout)
+                    facts.may_hide = true;
+                if (!facts.preserves && mentions.white_space)
                     facts.preserves = preserves_white_space(value);
             } else if (attribute == Attribute::xml_space) {
                 facts.preserves = facts.preserves || xml_space_preserves(value);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The --safe pass over an HTML page.
+#include "safe_pass_attributes.h"
 #include "safe_pass_parts.h"
 #include "safe_pass_scan.h"
 #include "safe_pass_styles.h"
@@ -276,20 +277,6 @@ namespace {
             return !traits.block && !traits.nothing && !traits.kept;
         }
 
-        struct TagFacts {
-            NameKey name;
-            Traits traits;
-            bool end_tag = false;
-            // A hidden attribute, or a style that may change its layout (a display, a float).
-            bool may_hide = false;
-            // A white-space that keeps spaces or line breaks, from a style attribute or a rule
-            // of the page for its name, class or id: the element is kept whole.
-            bool preserves = false;
-            // An opener's name too long for a NameKey: copied into long_name, before the walk
-            // may write over it.
-            bool long_name = false;
-        };
-
         // The tag that starts at i ("<" and a letter, or "</" and a letter), to just after its
         // ">" (or the end of the text). Quotes count only around an attribute value. With
         // `emit`, white space in it outside quotes is compacted.
@@ -345,52 +332,11 @@ namespace {
                 }
                 const auto [value, value_end] = value_after<emit>(j + 1);
                 if (attribute != Attribute::other)
-                    read_value(attribute, unquoted(t, value, value_end), facts);
+                    read_value(attribute, unquoted(t, value, value_end), styles, facts);
                 j = value_end;
                 attribute = Attribute::other;
             }
             return n;
-        }
-
-        enum class Attribute { other, style, class_names, id, xml_space, contenteditable };
-
-        static Attribute attribute_of(std::string_view name, bool classes_or_ids)
-        {
-            if (name.size() == 5 && equals_ignoring_ascii_case(name, "style"))
-                return Attribute::style;
-            if (classes_or_ids && equals_ignoring_ascii_case(name, "class"))
-                return Attribute::class_names;
-            if (classes_or_ids && equals_ignoring_ascii_case(name, "id"))
-                return Attribute::id;
-            // SVG and MathML keep the white space of an element that says so, as <pre> does.
-            if (name.size() == 9 && equals_ignoring_ascii_case(name, "xml:space"))
-                return Attribute::xml_space;
-            if (name.size() == 15 && equals_ignoring_ascii_case(name, "contenteditable"))
-                return Attribute::contenteditable;
-            return Attribute::other;
-        }
-
-        void read_value(Attribute attribute, std::string_view value, TagFacts &facts) const
-        {
-            if (attribute == Attribute::style) {
-                const bool block = facts.traits.block;
-                if (!block && facts.preserves)
-                    return;
-                // Most styles hold neither a white-space nor what could spell one.
-                const StyleMentions mentions = style_mentions(value, block);
-                if (mentions.layout)
-                    facts.may_hide = true;
-                if (!facts.preserves && mentions.white_space)
-                    facts.preserves = preserves_white_space(value);
-            } else if (attribute == Attribute::xml_space) {
-                facts.preserves = facts.preserves || xml_space_preserves(value);
-            } else if (attribute == Attribute::contenteditable) {
-                facts.preserves = facts.preserves || contenteditable_preserves(value);
-            } else if (attribute == Attribute::class_names) {
-                facts.preserves = facts.preserves || styles.protects_class(value);
-            } else {
-                facts.preserves = facts.preserves || styles.protects_id(value);
-            }
         }
 
         // The value of an attribute after its "=" (j just after it), with the white space

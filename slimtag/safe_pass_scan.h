@@ -370,54 +370,6 @@ inline std::size_t compact_to_tag(std::string_view t, std::size_t i, std::size_t
     return next_tag_start(t.data(), i, n);
 }
 
-// What a style attribute's value mentions of the words the HTML pass asks about, in any letter
-// case: a white-space (or "plaintext", or a backslash or "&" that may spell one), and with
-// `layout` a display, float or position (may_change_layout's words). One look at its bytes.
-struct StyleMentions {
-    bool white_space = false;
-    bool layout = false;
-};
-
-inline StyleMentions style_mentions(std::string_view value, bool layout)
-{
-    StyleMentions found;
-    const auto starts = [&](std::size_t k, std::string_view word) {
-        return value.size() - k >= word.size()
-            && equals_ignoring_ascii_case(value.substr(k, word.size()), word);
-    };
-    const auto at = [&](std::size_t k) {
-        switch (value[k] | 0x20) {
-        case 'w':
-            found.white_space = found.white_space || starts(k, "white");
-            break;
-        case 'p':
-            found.white_space = found.white_space || starts(k, "plaintext");
-            found.layout = found.layout || (layout && starts(k, "position"));
-            break;
-        case 'd':
-            found.layout = found.layout || (layout && starts(k, "display"));
-            break;
-        case 'f':
-            found.layout = found.layout || (layout && starts(k, "float"));
-            break;
-        default:
-            found.white_space = found.white_space || value[k] == '\\' || value[k] == '&';
-        }
-    };
-    std::size_t k = 0;
-    for (; value.size() - k >= stretch; k += stretch) {
-        const Stretch s(value.data() + k);
-        Bits hits = s.equal_letter('w') | s.equal_letter('p') | s.equal('\\') | s.equal('&');
-        if (layout)
-            hits |= s.equal_letter('d') | s.equal_letter('f');
-        for (; hits; hits &= hits - 1)
-            at(k + first_of(hits));
-    }
-    for (; k < value.size(); ++k)
-        at(k);
-    return found;
-}
-
 // An attribute value [value, value_end) of the text without its quotes.
 inline std::string_view unquoted(std::string_view t, std::size_t value, std::size_t value_end)
 {

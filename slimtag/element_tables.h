@@ -249,7 +249,7 @@ namespace detail {
 
     inline constexpr std::array<Entry, table_size> table = merged_table();
 
-    // The search below compares first words alone: no two names may share one.
+    // The hash below is of first words alone: no two names may share one.
     constexpr bool first_words_differ()
     {
         for (std::size_t k = 1; k < table_size; ++k)
@@ -259,37 +259,78 @@ namespace detail {
     }
     static_assert(first_words_differ(), "two names of the tables share their first eight bytes");
 
-    inline constexpr std::array<std::uint64_t, table_size> first_words = [] {
-        std::array<std::uint64_t, table_size> words {};
-        for (std::size_t k = 0; k < table_size; ++k)
-            words[k] = table[k].key.low;
-        return words;
+    // A name's place in the table is found by one multiplication of its first word: `slots`
+    // holds, for each hash of a name in the tables, its entry, and a filler entry elsewhere. The
+    // multiplier is the first of a fixed sequence of odd numbers under which no two names share
+    // a slot.
+    inline constexpr int hash_bits = 9;
+    inline constexpr std::size_t filler_entry = table_size - 1;
+    static_assert(table[filler_entry].key == filler, "the table must end in a filler entry");
+
+    constexpr std::size_t slot_of(std::uint64_t low, std::uint64_t multiplier)
+    {
+        return static_cast<std::size_t>((low * multiplier) >> (64 - hash_bits));
+    }
+
+    constexpr std::uint64_t perfect_multiplier()
+    {
+        for (std::uint64_t multiplier = 0x9E3779B97F4A7C15ULL;;
+             multiplier = (multiplier * 0x5851F42D4C957F2DULL + 0x14057B7EF767814FULL) | 1) {
+            std::array<bool, std::size_t(1) << hash_bits> taken {};
+            bool clash = false;
+            for (std::size_t k = 0; k < table_size && !clash && !(table[k].key == filler); ++k) {
+                const std::size_t slot = slot_of(table[k].key.low, multiplier);
+                clash = taken[slot];
+                taken[slot] = true;
+            }
+            if (!clash)
+                return multiplier;
+        }
+    }
+
+    inline constexpr std::uint64_t multiplier = perfect_multiplier();
+
+    inline constexpr std::array<std::uint8_t, std::size_t(1) << hash_bits> slots = [] {
+        std::array<std::uint8_t, std::size_t(1) << hash_bits> in {};
+        for (std::uint8_t &slot : in)
+            slot = filler_entry;
+        for (std::size_t k = 0; k < table_size && !(table[k].key == filler); ++k)
+            in[slot_of(table[k].key.low, multiplier)] = static_cast<std::uint8_t>(k);
+        return in;
     }();
 
-    // The entry whose first word is the least not below `low`: a search of fixed steps without
-    // a branch on the data, since names in and out of the tables come mixed and a branch on
-    // them would be mispredicted.
-    inline const Entry &entry_at_or_after(std::uint64_t low)
+    // The entry of the name whose key's first word is `low`, or one whose key is not its own.
+    inline const Entry &entry_of(std::uint64_t low)
     {
-        std::size_t i = 0;
-        for (std::size_t step = table_size / 2; step > 0; step /= 2)
-            i += first_words[i + step - 1] < low ? step : 0;
-        return table[i];
+        return table[slots[slot_of(low, multiplier)]];
     }
+
+    // The same with the keys and traits in the slots themselves, for the question asked of every
+    // tag: one load fewer before the answer.
+    struct Slot {
+        NameKey key;
+        Traits traits;
+    };
+    inline constexpr std::array<Slot, std::size_t(1) << hash_bits> keyed_slots = [] {
+        std::array<Slot, std::size_t(1) << hash_bits> in {};
+        for (std::size_t k = 0; k < in.size(); ++k)
+            in[k] = { table[slots[k]].key, table[slots[k]].traits };
+        return in;
+    }();
 
 }
 
 // The tables' word on the name with the key; none for a name in none of them.
 inline Traits traits_of(const NameKey &key)
 {
-    const detail::Entry &e = detail::entry_at_or_after(key.low);
+    const detail::Slot &e = detail::keyed_slots[detail::slot_of(key.low, detail::multiplier)];
     return e.key == key ? e.traits : Traits {};
 }
 
 // The name in the tables that has the key (in lower case), or "".
 inline std::string_view name_of(const NameKey &key)
 {
-    const detail::Entry &e = detail::entry_at_or_after(key.low);
+    const detail::Entry &e = detail::entry_of(key.low);
     return e.key == key ? e.name : std::string_view();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The --safe pass over an HTML page.
+#include "safe_pass_attributes.h"
 #include "safe_pass_parts.h"
 #include "safe_pass_scan.h"
 #include "safe_pass_styles.h"
@@ -109,7 +110,7 @@ namespace {
             while (i < n) {
                 if (i >= stop)
                     return i;
-                const Output before = out;
+                const Output::Mark before = out.mark();
                 // Asked before the walk, which may write over the tag.
                 const bool wbr = zero_width_spaces && t[i] == '<' && i + 1 < n
                     && (t[i + 1] | 0x20) == 'w' && tag_named_at(t, i, "wbr", false);
@@ -127,7 +128,7 @@ namespace {
                         // for before the search that looks through items.
                         if (styles.self_contained && left == Look::block
                             && !(token.end < n && inline_tag_at(token.end))
-                            && right_look(token.end) == Look::block)
+                            && right_look(token.end, true) == Look::block)
                             out.drop(i, end);
                         else
                             keep_one(i, end);
@@ -139,7 +140,7 @@ namespace {
                 }
                 if (!whole && (token.end > near_end || looked_too_far)) {
                     // Kept as it was from this item on; nothing before it changes.
-                    out = before;
+                    out.back_to(before);
                     verbatim = true;
                     return n;
                 }
@@ -227,19 +228,20 @@ namespace {
             return left_side;
         }
 
-        // The look of the first item from p on that is not looked through.
-        Look right_look(std::size_t p)
+        // The look of the first item from p on that is not looked through; `not_inline`: the
+        // caller found no inline tag at p.
+        Look right_look(std::size_t p, bool not_inline)
         {
             if (p >= right_from && p <= right_at)
                 return right;
             right_from = p;
-            while (p < n) {
+            for (const std::size_t start = p; p < n;) {
                 if (!whole && p + guard > n) {
                     looked_too_far = true;
                     return Look::none;
                 }
                 // An inline element's tag shows by its name alone; its end does not matter.
-                if (inline_tag_at(p)) {
+                if (!(not_inline && p == start) && inline_tag_at(p)) {
                     right_at = p;
                     right = Look::content;
                     return right;
@@ -274,20 +276,6 @@ namespace {
             const Traits traits = traits_of(key_of(t.data() + start, j - start, n - start));
             return !traits.block && !traits.nothing && !traits.kept;
         }
-
-        struct TagFacts {
-            NameKey name;
-            Traits traits;
-            bool end_tag = false;
-            // A hidden attribute, or a style that may change its layout (a display, a float).
-            bool may_hide = false;
-            // A white-space that keeps spaces or line breaks, from a style attribute or a rule
-            // of the page for its name, class or id: the element is kept whole.
-            bool preserves = false;
-            // An opener's name too long for a NameKey: copied into long_name, before the walk
-            // may write over it.
-            bool long_name = false;
-        };
 
         // The tag that starts at i ("<" and a letter, or "</" and a letter), to just after its
         // ">" (or the end of the text). Quotes count only around an attribute value. With
@@ -344,51 +332,11 @@ namespace {
                 }
                 const auto [value, value_end] = value_after<emit>(j + 1);
                 if (attribute != Attribute::other)
-                    read_value(attribute, unquoted(t, value, value_end), facts);
+                    read_value(attribute, unquoted(t, value, value_end), styles, facts);
                 j = value_end;
                 attribute = Attribute::other;
             }
             return n;
-        }
-
-        enum class Attribute { other, style, class_names, id, xml_space, contenteditable };
-
-        static Attribute attribute_of(std::string_view name, bool classes_or_ids)
-        {
-            if (name.size() == 5 && equals_ignoring_ascii_case(name, "style"))
-                return Attribute::style;
-            if (classes_or_ids && equals_ignoring_ascii_case(name, "class"))
-                return Attribute::class_names;
-            if (classes_or_ids && equals_ignoring_ascii_case(name, "id"))
-                return Attribute::id;
-            // SVG and MathML keep the white space of an element that says so, as <pre> does.
-            if (name.size() == 9 && equals_ignoring_ascii_case(name, "xml:space"))
-                return Attribute::xml_space;
-            if (name.size() == 15 && equals_ignoring_ascii_case(name, "contenteditable"))
-                return Attribute::contenteditable;
-            return Attribute::other;
-        }
-
-        void read_value(Attribute attribute, std::string_view value, TagFacts &facts) const
-        {
-            if (attribute == Attribute::style) {
-                if (facts.traits.block && may_change_layout(value))
-                    facts.may_hide = true;
-                // Most styles hold neither a white-space nor what could spell one.
-                if (!facts.preserves
-                    && (contains_ignoring_case(value, "white")
-                        || contains_ignoring_case(value, "plaintext")
-                        || value.find('\\') != value.npos || value.find('&') != value.npos))
-                    facts.preserves = preserves_white_space(value);
-            } else if (attribute == Attribute::xml_space) {
-                facts.preserves = facts.preserves || xml_space_preserves(value);
-            } else if (attribute == Attribute::contenteditable) {
-                facts.preserves = facts.preserves || contenteditable_preserves(value);
-            } else if (attribute == Attribute::class_names) {
-                facts.preserves = facts.preserves || styles.protects_class(value);
-            } else {
-                facts.preserves = facts.preserves || styles.protects_id(value);
-            }
         }
 
         // The value of an attribute after its "=" (j just after it), with the white space

@@ -105,6 +105,17 @@ public:
     // Where the input is still as it was: from the end of the last change on.
     std::size_t kept_from() const { return unchanged_from; }
 
+    // How far the output is, to go back to (what was written after it is undone).
+    struct Mark {
+        std::size_t written, unchanged_from;
+    };
+    Mark mark() const { return { written, unchanged_from }; }
+    void back_to(Mark m)
+    {
+        written = m.written;
+        unchanged_from = m.unchanged_from;
+    }
+
     // The input up to `end` is all read: the rest of it kept.
     std::size_t finish(std::size_t end)
     {

@@ -36,6 +36,7 @@ private slots:
     void reads_the_page_styles();
     void agrees_with_the_reference();
     void agrees_at_every_place_in_a_stretch();
+    void reads_a_style_at_every_place_in_a_stretch();
 };
 
 namespace {
@@ -484,6 +485,31 @@ void TestSafePass::agrees_at_every_place_in_a_stretch()
                 "<a" + spaces + piece + "b=\"x\">",
                 "<div>" + pad + "</div>" + spaces + piece + "<p>",
                 "<i>" + pad + "</i>" + piece + "<b>", pad + piece, pad + " " + piece + "\r\n" };
+            for (const std::string &text : texts) {
+                const std::string expected = safe_oracle::compact_safely(text, SafeKind::html);
+                QCOMPARE(shown(compact_safely(text, SafeKind::html)), shown(expected));
+            }
+        }
+    }
+}
+
+// A style attribute's value is looked at a stretch at a time for the words that matter (a
+// white-space, a display, a float, a position, and what may spell one): each at every place of a
+// long value, after letters that start those words and end none, in a block and an inline tag.
+void TestSafePass::reads_a_style_at_every_place_in_a_stretch()
+{
+    const std::string words[] = { "", "white-space:pre", "WHITE-space: pre-wrap", "display:inline",
+        "Float:left", "position:absolute", "x:plaintext", "\\77hite-space:pre", "a:&#x77;", "whit",
+        "displa" };
+    for (int before = 0; before < 40; ++before) {
+        std::string pad;
+        for (int k = 0; k < before; ++k)
+            pad += "wdpfW;"[k % 6];
+        for (const std::string &word : words) {
+            const std::string value = pad + word;
+            const std::string texts[] = { "<span style=\"" + value + "\">a  b</span>  c",
+                "<div style='" + value + "'>a  b</div>\n<p>c</p>",
+                "<p>x</p> <p style=" + (value.empty() ? "x" : value) + ">a</p> <p>b</p>" };
             for (const std::string &text : texts) {
                 const std::string expected = safe_oracle::compact_safely(text, SafeKind::html);
                 QCOMPARE(shown(compact_safely(text, SafeKind::html)), shown(expected));

@@ -13,8 +13,12 @@ set -u
 bin=$1
 source "$2"
 fail() { echo "$*" >&2; end_children "$weston"; exit 1; }
+# No fades: the empty desktop is compared below, and under load a fade can stall long enough to
+# look settled half-way.
+printf '[shell]\nstartup-animation=none\nanimation=none\nclose-animation=none\nfocus-animation=none\n' \
+    >"$HOME/weston.ini"
 weston --backend=x11-backend.so --use-pixman --width=1000 --height=740 --socket=handtools-weston \
-    --no-config >"$HOME/weston.log" 2>&1 &
+    --config="$HOME/weston.ini" >"$HOME/weston.log" 2>&1 &
 weston=$!
 eventually test -S "$XDG_RUNTIME_DIR/handtools-weston" || { cat "$HOME/weston.log" >&2; fail "weston did not start"; }
 # Keys go to the X window under the pointer: weston's output, on its panel, where the pointer

@@ -44,6 +44,7 @@ namespace {
         std::atomic<bool> on { false };
         std::mutex lock;
         int error = 0;
+        std::optional<syncs::Call> failing;
         std::vector<syncs::Event> events;
     };
     SyncRecord sync_record;
@@ -64,7 +65,9 @@ namespace {
             return 0;
         const std::lock_guard hold(sync_record.lock);
         sync_record.events.push_back({ call, std::move(path), std::move(to) });
-        return call == syncs::Call::rename ? 0 : sync_record.error;
+        if (call == syncs::Call::rename || (sync_record.failing && *sync_record.failing != call))
+            return 0;
+        return sync_record.error;
     }
 
     template <typename Sync> int sync_loop(Sync sync)
@@ -227,11 +230,12 @@ void at_new_name()
 }
 
 namespace syncs {
-    void start_recording(int error)
+    void start_recording(int error, std::optional<Call> failing)
     {
         const std::lock_guard hold(sync_record.lock);
         sync_record.events.clear();
         sync_record.error = error;
+        sync_record.failing = failing;
         sync_record.on = true;
     }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,7 +96,7 @@ void at_new_name();
 
 // A sync seam for tests: while on, each sync and rename above is recorded with the path it
 // touched, in the order made (from every thread), so a test can tell a dropped sync; and a
-// sync may be made to fail with `error`.
+// sync (or only the syncs of one kind, `failing`) may be made to fail with `error`.
 namespace syncs {
     enum class Call { fdatasync, fsync, rename };
     struct Event {
@@ -103,7 +104,7 @@ namespace syncs {
         std::string path; // the file or folder synced, or the name renamed
         std::string to; // the new name of a rename
     };
-    void start_recording(int error = 0);
+    void start_recording(int error = 0, std::optional<Call> failing = {});
     // What was recorded since the start; the seam is off again.
     std::vector<Event> stop_recording();
 }

@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <sys/mount.h>
@@ -37,10 +38,13 @@ struct FaultedWrites {
 };
 
 // Every sync and rename through the file layer while it lives; with an `error`, every sync
-// fails with it, as a disk that reports a lost write does.
+// (or every one of the kind `failing`) fails with it, as a disk that reports a lost write does.
 class RecordedSyncs {
 public:
-    explicit RecordedSyncs(int error = 0) { posix::syncs::start_recording(error); }
+    explicit RecordedSyncs(int error = 0, std::optional<posix::syncs::Call> failing = {})
+    {
+        posix::syncs::start_recording(error, failing);
+    }
     ~RecordedSyncs() { (void)posix::syncs::stop_recording(); }
     RecordedSyncs(const RecordedSyncs &) = delete;
     RecordedSyncs &operator=(const RecordedSyncs &) = delete;

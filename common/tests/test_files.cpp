@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,9 +119,22 @@ void TestFiles::targets_that_are_no_regular_file_are_refused()
         QString::fromStdString(status.message()), "/dev/null: is a device, not a regular file");
     status = files::replace_file(native(folder.path()), "x");
     QCOMPARE(QString::fromStdString(status.message()), folder.path() + ": Is a directory");
-    // Nor is anything added to a FIFO or a device that is there already.
-    status = files::append_to_file(native(fifo), [](std::string_view, bool) { return "x"; });
-    QCOMPARE(QString::fromStdString(status.message()), fifo + ": is a FIFO, not a regular file");
+    // Nor is anything added to a FIFO or a device that is there already. The FIFO is held open
+    // here with more in it than the append may read, so an append that took it for a file
+    // fails at once, never waiting for an end that cannot come.
+    {
+        const posix::FileDescriptor held(::open(native(fifo).c_str(), O_RDWR | O_NONBLOCK));
+        const std::string waiting(17, 'w');
+        QVERIFY(held.valid() && ::write(held.get(), waiting.data(), waiting.size()) == 17);
+        status = files::append_to_file(
+            native(fifo), [](std::string_view, bool) { return "x"; }, waiting.size() - 1);
+        QCOMPARE(
+            QString::fromStdString(status.message()), fifo + ": is a FIFO, not a regular file");
+        // Nothing was taken out of it, nor put in.
+        char left[64];
+        const ssize_t got = ::read(held.get(), left, sizeof left);
+        QCOMPARE(std::string(left, std::size_t(std::max<ssize_t>(got, 0))), waiting);
+    }
     status = files::append_to_file("/dev/null", [](std::string_view, bool) { return "x"; });
     QCOMPARE(
         QString::fromStdString(status.message()), "/dev/null: is a device, not a regular file");

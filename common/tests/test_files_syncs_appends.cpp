@@ -52,6 +52,12 @@ void TestFilesSyncsAppends::texts_are_synced_before_their_names_data()
     QTest::newRow("written into a file with other links")
         << Write::hard_linked << QStringList { "fdatasync site.css" };
     QTest::newRow("an append") << Write::append << QStringList { "fdatasync site.css" };
+    QTest::newRow("a file replaced in parts") << Write::streamed << replaced;
+    QTest::newRow("written in parts into a file with other links")
+        << Write::streamed_into_linked << QStringList { "fdatasync site.css" };
+    // Linked in, not renamed: the link is no call the seam sees.
+    QTest::newRow("a file made only where none is")
+        << Write::created_once << QStringList { "fdatasync ~site.css", "fsync ." };
 }
 
 void TestFilesSyncsAppends::texts_are_synced_before_their_names()
@@ -73,6 +79,10 @@ void TestFilesSyncsAppends::a_failed_sync_fails_the_write_data()
     QTest::newRow("written into a file with other links")
         << Write::hard_linked << QStringList { "other", "site.css" };
     QTest::newRow("an append") << Write::append << QStringList { "site.css" };
+    QTest::newRow("a file replaced in parts") << Write::streamed << QStringList { "site.css" };
+    QTest::newRow("written in parts into a file with other links")
+        << Write::streamed_into_linked << QStringList { "other", "site.css" };
+    QTest::newRow("a file made only where none is") << Write::created_once << QStringList {};
 }
 
 // A disk that reports a lost write only at the sync: the failure is the caller's to see, the
@@ -90,7 +100,7 @@ void TestFilesSyncsAppends::a_failed_sync_fails_the_write()
     }
     QCOMPARE(QString::fromStdString(status.message()), path + ": " + reason_of(EIO));
     QCOMPARE(entries(folder.path()), left);
-    if (way == Write::replace || way == Write::append)
+    if (way == Write::replace || way == Write::append || way == Write::streamed)
         QCOMPARE(bytes_of(path), old_bytes);
 }
 

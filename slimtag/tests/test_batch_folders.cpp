@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include <fcntl.h>
@@ -168,12 +169,20 @@ void TestBatchFolders::output_tree_is_synced_before_the_run_ends()
             QVERIFY(at("fdatasync " + name) >= 0 && at("fdatasync " + name) < dist);
         QVERIFY(at("fdatasync dist/sub/c.html") >= 0 && at("fdatasync dist/sub/c.html") < sub);
     }
-    // A disk that reports a lost write only at the sync: the run fails and says why.
-    common::testing::RecordedSyncs failing(EIO);
-    const Run run = batch({ "--safe", "-r", "-o", "out", "site" }, all_off());
-    QCOMPARE(run.status, 1);
-    QVERIFY2(
-        QString::fromStdString(run.err).contains(common::testing::reason_of(EIO)), run.err.c_str());
+    // A disk that reports a lost write only at the sync, of the files or only of a folder's
+    // names: the run fails and says why.
+    for (const auto failing : { std::optional<common::posix::syncs::Call>(),
+             std::optional(common::posix::syncs::Call::fsync) }) {
+        const Run run = [&] {
+            common::testing::RecordedSyncs syncs(EIO, failing);
+            return batch({ "--safe", "-r", "-o", "out", "site" }, all_off());
+        }();
+        QCOMPARE(run.status, 1);
+        QVERIFY2(QString::fromStdString(run.err).contains(common::testing::reason_of(EIO)),
+            run.err.c_str());
+        QVERIFY2(!failing || run.err.find("out: ") != std::string::npos, run.err.c_str());
+        std::filesystem::remove_all("out");
+    }
 }
 
 void TestBatchFolders::a_folder_that_cannot_be_read_is_named()

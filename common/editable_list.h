@@ -7,8 +7,7 @@ class QComboBox;
 
 namespace common {
 
-// Makes the list editable, as the toolkit does, but with nothing that completes typed text: it
-// is taken as typed. Give the line box the list's accessible name too.
+// Makes the list editable. Give the line box the list's accessible name too.
 void make_editable_list(QComboBox *list);
 
 }

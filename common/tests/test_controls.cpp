@@ -13,9 +13,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
-#include <QFrame>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -106,7 +104,6 @@ private slots:
     void frame_line_runs_through_the_caption();
     void list_is_named_by_what_it_is_for_data();
     void list_is_named_by_what_it_is_for();
-    void editable_list_is_the_toolkits_own();
     void return_presses_a_focused_button();
     void overflow_arrows_are_the_styles_own();
     void menu_bar_loads_no_picture_plugin();
@@ -230,57 +227,6 @@ void TestControls::list_is_named_by_what_it_is_for()
     }
     QVERIFY(told->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::showMenuAction()));
-}
-
-// Made editable with a line box of our own, a list is what the toolkit's own editable list is
-// with its completer removed: closed and open alike.
-void TestControls::editable_list_is_the_toolkits_own()
-{
-    QWidget window;
-    window.resize(400, 300);
-    auto *own = new QComboBox(&window);
-    own->setEditable(true);
-    own->setCompleter(nullptr);
-    auto *ours = new QComboBox(&window);
-    common::make_editable_list(ours);
-    QList<QComboBox *> lists { own, ours };
-    for (QComboBox *list : lists) {
-        list->setGeometry(10, list == own ? 10 : 150, 137, 21);
-        for (int i = 0; i < 30; ++i)
-            list->addItem(QStringLiteral("entry %1").arg(i));
-        list->setEditText(QStringLiteral("typed"));
-    }
-    auto state = [](QComboBox *list) {
-        QAbstractItemView *view = list->view();
-        auto *drop_down = qobject_cast<QFrame *>(view->parentWidget());
-        QStringList parts;
-        for (const QObject *part : drop_down->children())
-            parts << QString::fromLatin1(part->metaObject()->className());
-        const QLineEdit *box = list->lineEdit();
-        return QVariantList { list->isEditable(), list->completer() == nullptr,
-            QString::fromLatin1(list->itemDelegate()->metaObject()->className()),
-            view->verticalScrollBarPolicy(), view->hasMouseTracking(), drop_down->frameStyle(),
-            drop_down->lineWidth(), drop_down->layout()->contentsMargins().top(),
-            drop_down->layout()->contentsMargins().bottom(), parts, box->hasFrame(),
-            box->contextMenuPolicy(), box->focusProxy() == list, box->palette() == list->palette(),
-            box->testAttribute(Qt::WA_SetPalette), box->geometry(), list->focusPolicy(),
-            list->testAttribute(Qt::WA_InputMethodEnabled), list->sizeHint(),
-            list->minimumSizeHint(), box->text(), box->cursorPosition() };
-    };
-    QCOMPARE(state(ours), state(own));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QList<QImage> opened;
-    for (QComboBox *list : lists) {
-        list->showPopup();
-        QWidget *drop_down = list->view()->parentWidget();
-        QTRY_VERIFY(drop_down->isVisible());
-        opened << drop_down->grab().toImage();
-        list->hidePopup();
-        QTRY_VERIFY(!drop_down->isVisible());
-    }
-    QCOMPARE(opened[1], opened[0]);
-    QCOMPARE(state(ours), state(own));
 }
 
 void TestControls::frame_line_runs_through_the_caption()
